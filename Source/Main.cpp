@@ -1,0 +1,3 @@
+#include "A6PocApplication.h"
+
+START_JUCE_APPLICATION (A6PocApplication)

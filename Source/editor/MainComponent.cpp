@@ -1,0 +1,154 @@
+#include "editor/MainComponent.h"
+
+#include "editor/DesignFit.h"
+
+MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
+                              std::function<void (const juce::MidiMessage&)> sendMidiToHostToUse,
+                              bool autoOpenHardwareMidiToUse,
+                              std::function<void (const juce::String&, int)> notifyHostParameterChangeToUse)
+    : directHardwareMidiAllowed (directHardwareMidiAllowedToUse),
+      autoOpenHardwareMidi (autoOpenHardwareMidiToUse),
+      sendMidiToHost (std::move (sendMidiToHostToUse)),
+      notifyHostParameterChange (std::move (notifyHostParameterChangeToUse))
+{
+    for (auto& bank : slotWedgePresets)
+        bank.fill (-1);
+
+    statusLog.setMultiLine (true, true);
+    statusLog.setReadOnly (true);
+    statusLog.setScrollbarsShown (true);
+    statusLog.setCaretVisible (false);
+
+    createSettingsFile();
+
+    loadEffectsUserPresets();
+    loadEnvelopeUserPresets();
+    loadSectionUserPresets();
+
+    loadStartupLayout();
+
+    setWantsKeyboardFocus (true);
+
+    applyLayoutDropdownColours();
+    applyPanelDropdownColours();
+
+    addAndMakeVisible (pageViewport);
+    addChildComponent (statusLog);
+
+    configureSurfaceWidgets();
+
+    applyFontSetting();
+    decodeSurfaceImages();
+
+    listenForA6SettingsHover();
+    listenForProgramSettingsHover();
+    listenForMidiSettingsHover();
+    applySelectorButtonLookAndFeel();
+    wireLayoutEditor();
+    pageViewport.setViewedComponent (&pageContent, false);
+    pageViewport.setScrollBarsShown (true, false);
+    pageViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
+    buildLfoPage();
+    buildVoiceMixPage();
+    buildPerformancePage();
+    buildSectionPresetButtons();
+    createParameterControls();
+    seedFactoryUserPresets();
+    selectDefaultDetailsForPage (0);
+    loadStartupEnvironment();
+    refreshSendButtons();
+    hideSettingsPages();
+    validateSidebarPages();
+    refreshTopMenuButtonColours();
+    updateProgramSelectionButton();
+    refreshProgramDisplay (false);
+    refreshBankKindButtons();
+    applyLcdColourSettings();
+    applyValueBoxColourSetting();
+    applyDropdownColourSetting();
+    applyLayoutColourSetting();
+
+    // Nothing received or applied while building may stay pending for the first tick.
+    resetMidiHandOverState();
+
+    setSize (designSurfaceWidth, designSurfaceHeight);
+
+    installCustomRangeChangeHandlers();
+    refreshClearCustomRangesButton();
+    refreshOscTuningReadouts();
+
+    juce::MessageManager::callAsync ([safeThis = juce::Component::SafePointer<MainComponent> (this)]
+    {
+        if (safeThis != nullptr)
+            safeThis->runDeferredSurfaceRefresh();
+    });
+
+    startTimerHz (30);
+
+    if (directHardwareMidiAllowed && autoOpenHardwareMidi)
+    {
+        juce::Timer::callAfterDelay (1000, [safeThis = juce::Component::SafePointer<MainComponent> (this)]
+        {
+            if (safeThis != nullptr)
+                safeThis->refreshMidiDevices();
+        });
+    }
+    else if (directHardwareMidiAllowed)
+    {
+        appendMonitorLog ("Plugin mode: direct hardware MIDI ports are available as a manual fallback. "
+                          "Use MIDI SETTINGS > SCAN only when you want the editor to talk to the hardware directly.\n\n");
+    }
+    else
+    {
+        appendMonitorLog ("Plugin mode: direct hardware MIDI ports are disabled until the host MIDI transport is connected.\n\n");
+    }
+}
+
+MainComponent::~MainComponent()
+{
+    stopTimer();
+
+    // The MIDI threads must be quiet before anything they touch goes away.
+    if (a6MidiInput != nullptr)
+        a6MidiInput->stop();
+    if (controllerMidiInput != nullptr)
+        controllerMidiInput->stop();
+
+    releaseValueBoxLook (*this);
+    releaseSelectorButtonLookAndFeel();
+
+    closeMidiPorts();
+}
+
+void MainComponent::resetMidiHandOverState()
+{
+    for (auto& value : pendingControlValues.values)
+        value.store (-1);
+    for (auto& flag : pendingControlValues.highlight)
+        flag.store (false);
+
+    for (auto& state : bankSelectState)
+    {
+        state.msb.store (-1);
+        state.lsb.store (-1);
+        state.received.store (false);
+    }
+
+    for (auto& state : controllerDecodeState)
+    {
+        state.nrpn.fill (-1);
+        state.rpn.fill (-1);
+        state.lastParameterKind = 0;
+        state.fourteenBitMsb.fill (-1);
+    }
+
+    const juce::ScopedLock lock (programCacheLock);
+    receivedProgramDumps.received.fill (false);
+    for (auto& dump : receivedProgramDumps.dumps)
+        dump.reset();
+}
+
+void MainComponent::handleHostMidiMessage (const juce::MidiMessage& message)
+{
+    handleIncomingMidiMessage (nullptr, message);
+}

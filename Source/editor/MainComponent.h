@@ -1,0 +1,243 @@
+#pragma once
+
+#include <juce_audio_devices/juce_audio_devices.h>
+#include <juce_gui_extra/juce_gui_extra.h>
+
+#include "device/A6ParameterTable.h"
+#include "editor/HostInterfaces.h"
+#include "generator/MidiMonitorEntry.h"
+#include "library/LibraryModel.h"
+#include "midi/ControllerEvent.h"
+#include "midi/MidiPortBackend.h"
+#include "tools/AssignableTargetId.h"
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+/** The editor surface and the hub of the program.
+
+    One component of fixed design size 1280 by 1024 that owns every widget, table, queue
+    and lock of the editor. Its member functions are defined in the folder of the
+    subsystem they belong to (Source/midi/MainComponent*.cpp, Source/library/... and so on);
+    this header groups the members the same way. */
+class MainComponent : public juce::Component,
+                      public a6::HostMidiInputSink,
+                      public juce::MidiInputCallback,
+                      public juce::Timer
+{
+public:
+    MainComponent (bool directHardwareMidiAllowed,
+                   std::function<void (const juce::MidiMessage&)> sendMidiToHost,
+                   bool autoOpenHardwareMidi,
+                   std::function<void (const juce::String&, int)> notifyHostParameterChange);
+    ~MainComponent() override;
+
+    //==============================================================================================
+    // juce::Component
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void mouseMove (const juce::MouseEvent&) override;
+    void mouseEnter (const juce::MouseEvent&) override;
+    void mouseExit (const juce::MouseEvent&) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
+    bool keyPressed (const juce::KeyPress&) override;
+
+    //==============================================================================================
+    // Host wiring
+    void handleHostMidiMessage (const juce::MidiMessage& message) override;
+
+    const bool directHardwareMidiAllowed;
+    const bool autoOpenHardwareMidi;
+    std::function<void (const juce::MidiMessage&)> sendMidiToHost;
+    std::function<void (const juce::String&, int)> notifyHostParameterChange;
+
+    /** Set while a host automation value is applied; no edit is reported back meanwhile. */
+    bool applyingHostParameterChange = false;
+
+    /** Host automation targets (see applyHostParameterChange). */
+    std::optional<InterfaceNrpnDescription> describeInterfaceNrpn (int nrpn);
+    bool applyValueToInterfaceTarget (const InterfaceNrpnDescription& description, int value);
+    std::optional<EffectCellRef> resolveEffectTargetId (const juce::String& id);
+    bool applyValueToEffectTarget (const EffectCellRef& cell, int value);
+    std::optional<ModRouteField> resolveModTargetId (const juce::String& id);
+    bool applyValueToModTarget (const ModRouteField& field, int value);
+    void applyParameterValueAndSend (const juce::String& parameterId, int rawValue);
+
+    //==============================================================================================
+    // Plug-in editor state
+    juce::var writePluginSurfaceState();
+    bool restorePluginSurfaceState (const juce::var& state);
+
+    //==============================================================================================
+    // Construction services of the subsystems, called in this order by the constructor
+    void createSettingsFile();
+    void loadEffectsUserPresets();
+    void loadEnvelopeUserPresets();
+    void loadSectionUserPresets();
+    void loadStartupLayout();
+    void applyLayoutDropdownColours();
+    void applyPanelDropdownColours();
+    void configureSurfaceWidgets();
+    void applyFontSetting();
+    void decodeSurfaceImages();
+    void applyLogoForLayoutColour();
+    void listenForA6SettingsHover();
+    void listenForProgramSettingsHover();
+    void listenForMidiSettingsHover();
+    void applySelectorButtonLookAndFeel();
+    void releaseSelectorButtonLookAndFeel();
+    void releaseValueBoxLook (juce::Component& root);
+    void wireLayoutEditor();
+    void buildLfoPage();
+    void buildVoiceMixPage();
+    void buildPerformancePage();
+    void buildSectionPresetButtons();
+    void createParameterControls();
+    void seedFactoryUserPresets();
+    void selectDefaultDetailsForPage (int pageGroup);
+    void loadStartupEnvironment();
+    void refreshSendButtons();
+    void hideSettingsPages();
+    void validateSidebarPages();
+    void refreshTopMenuButtonColours();
+    void updateProgramSelectionButton();
+    void refreshProgramDisplay (bool logSelection);
+    void refreshBankKindButtons();
+    void applyLcdColourSettings();
+    void applyValueBoxColourSetting();
+    void applyDropdownColourSetting();
+    void applyLayoutColourSetting();
+    void resetMidiHandOverState();
+    void installCustomRangeChangeHandlers();
+    void refreshClearCustomRangesButton();
+    void refreshOscTuningReadouts();
+    void runDeferredSurfaceRefresh();
+
+    //==============================================================================================
+    // MIDI link and A6 synchronisation
+    void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
+    void timerCallback() override;
+    void refreshMidiDevices();
+    void closeMidiPorts();
+
+    /** The current MIDI device lists (refreshMidiDevices keeps them). */
+    juce::Array<juce::MidiDeviceInfo> availableMidiInputs, availableMidiOutputs;
+
+    /** The open ports; empty when closed. */
+    std::unique_ptr<A6MidiInputPort> a6MidiInput, controllerMidiInput;
+    std::unique_ptr<A6MidiOutputPort> a6MidiOutput;
+
+    /** Per-channel Bank Select state, -1 = none. */
+    struct BankSelectState
+    {
+        std::atomic<int> msb { -1 };
+        std::atomic<int> lsb { -1 };
+        std::atomic<bool> received { false };
+    };
+
+    /** One pending value per parameter-table row, written by the MIDI thread, -1 = empty. */
+    struct PendingControlValues
+    {
+        std::array<std::atomic<int>, a6ParameterCount> values;
+        std::array<std::atomic<bool>, a6ParameterCount> highlight;
+    };
+
+    /** Per-channel state of the controller input's decoder; -1 = empty. */
+    struct ControllerDecodeState
+    {
+        std::array<int, 4> nrpn { -1, -1, -1, -1 };  ///< parameter MSB, LSB, value MSB, LSB
+        std::array<int, 4> rpn { -1, -1, -1, -1 };
+        int lastParameterKind = 0;                  ///< 0 none, 1 NRPN, 2 RPN
+        std::array<int, 32> fourteenBitMsb;
+    };
+
+    /** The bank being received, guarded by programCacheLock. */
+    struct ReceivedProgramDumps
+    {
+        int bank = -1;
+        std::array<juce::MemoryBlock, librarySlotsPerBank> dumps;
+        std::array<bool, librarySlotsPerBank> received {};
+    };
+
+    PendingControlValues pendingControlValues;
+    std::array<BankSelectState, 16> bankSelectState;
+    std::array<ControllerDecodeState, 16> controllerDecodeState;
+    ReceivedProgramDumps receivedProgramDumps;
+
+    //==============================================================================================
+    // Library model (per-slot tables)
+    SlotTable<juce::String> programNames;
+    SlotTable<juce::StringArray> slotTags;
+    SlotTable<juce::String> slotNotes;
+    SlotTable<juce::var> slotParameters;
+    SlotTable<juce::var> slotToolStates;
+    SlotTable<int> slotWedgePresets;
+    int currentWedgePreset = -1;
+    SlotTable<juce::MemoryBlock> programSysexCache;
+    SlotTable<bool> programSysexCacheValid {};
+    SlotTable<juce::File> slotProgramFiles;
+    SlotTable<bool> slotInBankFile {};
+    BankTable<juce::File> bankFiles;
+    BankTable<juce::String> bankNotes;
+    BankTable<juce::String> bankNames;
+    juce::String environmentNotes;
+
+    //==============================================================================================
+    // Status log and MIDI event queues
+    void appendStatusLog (const juce::String& text);
+    void appendMonitorLog (const juce::String& text);
+    void trimStatusLog();
+    bool queueDiagnosticLine (const juce::String& line);
+    void flushQueuedDiagnosticLines();
+    void clearQueuedDiagnosticLines();
+    void recordMidiEvent (const ControllerEvent& event);
+    void recordMidiMonitorEvent (MidiControlAssignment& source, const juce::String& text, juce::uint8 pairable);
+    void clearMidiEventHistory();
+    MidiControlAssignment classifyControllerEvent (const ControllerEvent& event);
+
+    /** The MONITOR tool's text, read-only. */
+    juce::TextEditor statusLog;
+    /** Running number of characters (code points) in the log. */
+    int statusLogLength = 0;
+    /** Set while a sidebar pane shows MONITOR. */
+    std::atomic<bool> monitorShown { false };
+    /** Set while MIDI learning is armed. */
+    std::atomic<bool> midiLearnArmed { false };
+
+    juce::StringArray queuedDiagnosticLines;          // guarded by diagnosticLineLock
+    std::vector<ControllerEvent> controllerEventQueue; // guarded by controllerHistoryLock
+    std::vector<MidiMonitorEntry> midiLearnCandidates; // guarded by controllerHistoryLock
+
+    static constexpr int maxQueuedDiagnosticLines = 200;
+    static constexpr int maxControllerEvents = 128;
+    static constexpr int maxMidiLearnCandidates = 128;
+    static constexpr int statusLogTrimThreshold = 50000;
+    static constexpr int statusLogKeptTail = 32000;
+
+    //==============================================================================================
+    // Locks shared with the MIDI thread
+    juce::CriticalSection intakeRequestLock;
+    juce::CriticalSection captureRequestLock;
+    juce::CriticalSection diagnosticLineLock;
+    juce::CriticalSection controllerHistoryLock;
+    juce::CriticalSection incomingNrpnLock;
+    juce::CriticalSection programCacheLock;
+
+    //==============================================================================================
+    // Page area
+    juce::Viewport pageViewport;
+    juce::Component pageContent;
+
+    //==============================================================================================
+    // Looks
+    juce::TooltipWindow tooltipWindow { nullptr, 700 };
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
+};

@@ -1,0 +1,28 @@
+// Surface painting, layout and input of MainComponent.
+#include "editor/MainComponent.h"
+
+void MainComponent::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff202020));
+}
+
+void MainComponent::resized() {}
+
+void MainComponent::mouseMove (const juce::MouseEvent&) {}
+void MainComponent::mouseEnter (const juce::MouseEvent&) {}
+void MainComponent::mouseExit (const juce::MouseEvent&) {}
+void MainComponent::mouseDown (const juce::MouseEvent&) {}
+void MainComponent::mouseDrag (const juce::MouseEvent&) {}
+void MainComponent::mouseUp (const juce::MouseEvent&) {}
+
+bool MainComponent::keyPressed (const juce::KeyPress&)
+{
+    return false;
+}
+
+void MainComponent::configureSurfaceWidgets() {}
+void MainComponent::runDeferredSurfaceRefresh()
+{
+    resized();
+    repaint();
+}

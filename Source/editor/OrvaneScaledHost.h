@@ -1,0 +1,36 @@
+#pragma once
+
+#include "editor/HostInterfaces.h"
+#include "editor/MainComponent.h"
+
+/** Owns the editor surface and shows its 1280 by 1024 design rectangle uniformly scaled
+    into its own bounds. A plug-in host reaches the editor through its three interfaces. */
+class OrvaneScaledHost : public juce::Component,
+                         public a6::HostMidiInputSink,
+                         public a6::HostParameterInputSink,
+                         public a6::EditorStateSink
+{
+public:
+    OrvaneScaledHost (bool directHardwareMidiAllowed,
+                      std::function<void (const juce::MidiMessage&)> sendMidiToHost,
+                      bool autoOpenHardwareMidi,
+                      std::function<void (const juce::String&, int)> notifyHostParameterChange);
+    ~OrvaneScaledHost() override = default;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    void handleHostMidiMessage (const juce::MidiMessage& message) override;
+    void handleHostParameterChange (const juce::String& targetId, int value) override;
+    juce::var getEditorState() override;
+    bool restoreEditorState (const juce::var& state) override;
+
+    MainComponent& getMainComponent() noexcept { return mainComponent; }
+
+private:
+    void updateScaleTransform();
+
+    MainComponent mainComponent;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvaneScaledHost)
+};

@@ -1,0 +1,142 @@
+// The status log of the MONITOR tool and the queues that hand lines and controller events
+// from the MIDI threads to the message thread.
+#include "editor/MainComponent.h"
+
+void MainComponent::appendStatusLog (const juce::String& text)
+{
+    if (text.isEmpty())
+        return;
+
+    const auto end = statusLog.getText().length();
+    statusLog.setHighlightedRegion ({ end, end });
+    statusLog.moveCaretToEnd();
+    statusLog.insertTextAtCaret (text);
+    statusLogLength += text.length();
+    statusLog.moveCaretToEnd();
+    trimStatusLog();
+}
+
+void MainComponent::appendMonitorLog (const juce::String& text)
+{
+    if (text.isNotEmpty() && monitorShown.load())
+        appendStatusLog (text);
+}
+
+void MainComponent::trimStatusLog()
+{
+    if (statusLogLength <= statusLogTrimThreshold)
+        return;
+
+    const auto text = statusLog.getText();
+    const auto length = text.length();
+
+    if (length <= statusLogTrimThreshold)
+    {
+        statusLogLength = length;
+        return;
+    }
+
+    const auto start = juce::jmax (0, length - statusLogKeptTail);
+    auto tailStart = start;
+    const auto lineFeed = text.indexOfChar (start, '\n');
+
+    if (lineFeed >= 0 && lineFeed + 1 < length)
+        tailStart = lineFeed + 1;
+
+    const auto trimmed = juce::String ("[older diagnostic log discarded]\n") + text.substring (tailStart);
+    statusLog.setText (trimmed, juce::dontSendNotification);
+    statusLogLength = trimmed.length();
+    statusLog.moveCaretToEnd();
+}
+
+bool MainComponent::queueDiagnosticLine (const juce::String& line)
+{
+    if (! monitorShown.load())
+        return false;
+
+    const juce::ScopedLock lock (diagnosticLineLock);
+    queuedDiagnosticLines.add (line);
+
+    if (queuedDiagnosticLines.size() > maxQueuedDiagnosticLines)
+        queuedDiagnosticLines.removeRange (0, queuedDiagnosticLines.size() - maxQueuedDiagnosticLines);
+
+    return true;
+}
+
+void MainComponent::flushQueuedDiagnosticLines()
+{
+    if (! monitorShown.load())
+    {
+        clearQueuedDiagnosticLines();
+        return;
+    }
+
+    juce::StringArray lines;
+    {
+        const juce::ScopedLock lock (diagnosticLineLock);
+        if (queuedDiagnosticLines.isEmpty())
+            return;
+
+        lines.swapWith (queuedDiagnosticLines);
+    }
+
+    const auto joined = lines.joinIntoString ({});
+    if (joined.isNotEmpty() && monitorShown.load())
+        appendStatusLog (joined);
+}
+
+void MainComponent::clearQueuedDiagnosticLines()
+{
+    juce::StringArray released;
+    const juce::ScopedLock lock (diagnosticLineLock);
+    released.swapWith (queuedDiagnosticLines);
+}
+
+void MainComponent::recordMidiEvent (const ControllerEvent& event)
+{
+    if (midiLearnArmed.load())
+    {
+        auto source = classifyControllerEvent (event);
+        recordMidiMonitorEvent (source, {}, event.pairable ? 1 : 0);
+        return;
+    }
+
+    const juce::ScopedLock lock (controllerHistoryLock);
+    controllerEventQueue.push_back (event);
+
+    if (controllerEventQueue.size() > static_cast<size_t> (maxControllerEvents))
+        controllerEventQueue.erase (controllerEventQueue.begin(),
+                                    controllerEventQueue.end() - maxControllerEvents);
+}
+
+void MainComponent::recordMidiMonitorEvent (MidiControlAssignment& source, const juce::String& text, juce::uint8 pairable)
+{
+    if (! midiLearnArmed.load())
+        return;
+
+    source.normalise();
+
+    if (source.controller == -1)
+        return;
+
+    MidiMonitorEntry entry;
+    entry.source = source;
+    entry.text = text.trim();
+    entry.priority = midiLearnPriorityForType (source.inputType);
+    entry.pairable = pairable;
+    entry.time = juce::Time::getMillisecondCounter();
+
+    const juce::ScopedLock lock (controllerHistoryLock);
+    midiLearnCandidates.push_back (std::move (entry));
+
+    if (midiLearnCandidates.size() > static_cast<size_t> (maxMidiLearnCandidates))
+        midiLearnCandidates.erase (midiLearnCandidates.begin(),
+                                   midiLearnCandidates.end() - maxMidiLearnCandidates);
+}
+
+void MainComponent::clearMidiEventHistory()
+{
+    const juce::ScopedLock lock (controllerHistoryLock);
+    controllerEventQueue.clear();
+    midiLearnCandidates.clear();
+}

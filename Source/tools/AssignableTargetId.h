@@ -1,0 +1,40 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+#include <optional>
+
+/** A named interface NRPN: an A6 value without a row in the parameter table. */
+struct InterfaceNrpnDescription
+{
+    juce::String displayName;
+    juce::String valueText;
+    int nrpn = -1;
+    int rawValue = 0;
+    int rawMinimum = 0;
+    int rawMaximum = 4095;
+};
+
+/** One cell of the digital-effects parameter grid. */
+struct EffectCellRef
+{
+    int column = -1;
+    int row = -1;
+    int nrpn = -1;
+};
+
+/** One field of a modulation route addressed by a "__mod:" target id. */
+struct ModRouteField
+{
+    juce::String route;
+    int fieldCode = 0;   ///< 1 enable, 2 source, 3 destination, 4 level, 5 offset
+    juce::String displayName;
+    int nrpn = -1;
+    int rawMinimum = 0;
+    int rawMaximum = 4095;
+};
+
+/** "__interface:" followed by the NRPN number. */
+juce::String makeInterfaceTargetId (int nrpn);
+
+/** The NRPN (0 or more) of an id made of "__interface:" and a decimal number, else none. */
+std::optional<int> parseInterfaceTargetId (const juce::String& id);

@@ -1,0 +1,42 @@
+// Assignable targets of host automation, the morph knob, macros and controllers.
+#include "editor/MainComponent.h"
+
+std::optional<InterfaceNrpnDescription> MainComponent::describeInterfaceNrpn (int)
+{
+    return std::nullopt;
+}
+
+bool MainComponent::applyValueToInterfaceTarget (const InterfaceNrpnDescription&, int)
+{
+    return false;
+}
+
+std::optional<EffectCellRef> MainComponent::resolveEffectTargetId (const juce::String&)
+{
+    return std::nullopt;
+}
+
+bool MainComponent::applyValueToEffectTarget (const EffectCellRef&, int)
+{
+    return false;
+}
+
+std::optional<ModRouteField> MainComponent::resolveModTargetId (const juce::String&)
+{
+    return std::nullopt;
+}
+
+bool MainComponent::applyValueToModTarget (const ModRouteField&, int)
+{
+    return false;
+}
+
+MidiControlAssignment MainComponent::classifyControllerEvent (const ControllerEvent& event)
+{
+    MidiControlAssignment result;
+    result.inputType = event.kind;
+    result.channel = event.channel < 1 ? 1 : juce::jmin (16, event.channel);
+    result.controller = juce::jlimit (0, 127, event.controller);
+    result.lsbController = juce::jlimit (0, 127, event.lsbController);
+    return result;
+}

@@ -1,0 +1,20 @@
+// Entry of the test executables: JUCE's message thread is the main thread, and no test
+// ever sees the real user's home folder.
+#include <gtest/gtest.h>
+
+#include "support/TestEnvironment.h"
+
+int main (int argc, char** argv)
+{
+    ::testing::InitGoogleTest (&argc, argv);
+
+    for (int i = 1; i < argc; ++i)
+        if (juce::String (argv[i]) == "--orvane-with-display")
+            orvane::test::setDisplayAvailable (true);
+
+    // A process-wide scratch home first, so that even a test that forgets its own
+    // temporary folder cannot write into the user's files.
+    orvane::test::TemporaryAppData processHome;
+    const juce::ScopedJuceInitialiser_GUI juce;
+    return RUN_ALL_TESTS();
+}
