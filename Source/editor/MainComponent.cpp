@@ -36,6 +36,7 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     addChildComponent (statusLog);
 
     configureSurfaceWidgets();
+    configureSettingsPages();
 
     applyFontSetting();
     decodeSurfaceImages();
@@ -54,7 +55,7 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     buildSectionPresetButtons();
     createParameterControls();
     seedFactoryUserPresets();
-    selectDefaultDetailsForPage (0);
+    selectDefaultDetailsForPage (currentPageGroup);
     loadStartupEnvironment();
     refreshSendButtons();
     hideSettingsPages();

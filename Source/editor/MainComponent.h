@@ -6,6 +6,7 @@
 #include "device/A6ParameterTable.h"
 #include "editor/HostInterfaces.h"
 #include "generator/MidiMonitorEntry.h"
+#include "library/FactoryNames.h"
 #include "library/LibraryModel.h"
 #include "midi/ControllerEvent.h"
 #include "midi/MidiPortBackend.h"
@@ -187,6 +188,9 @@ public:
     BankTable<juce::String> bankNotes;
     BankTable<juce::String> bankNames;
     juce::String environmentNotes;
+    BankTable<juce::String> bankIds = makeFactoryBankIds();
+    std::array<juce::String, libraryTagCount> tagNames = makeFactoryTagNames();
+    SlotTable<juce::String> factoryProgramNames = makeFactoryProgramNames();
 
     //==============================================================================================
     // Status log and MIDI event queues
@@ -237,6 +241,55 @@ public:
     //==============================================================================================
     // Looks
     juce::TooltipWindow tooltipWindow { nullptr, 700 };
+
+    //==============================================================================================
+    // Preferences and start-up settings
+    void configureSettingsPages();
+    int getIntSetting (juce::StringRef key, int defaultValue) const;
+    void saveSettings();
+    int validSidebarPageOr (int page, int fallback) const;
+    void fillSidebarPageMenu (juce::ComboBox& list);
+    void keepSidebarPagesDistinct (bool keepTop);
+    void rebuildSidebarPageMenus();
+    void refreshDiagnosticModeToggle();
+    void refreshUnsavedWarningsToggle();
+    void refreshAutoSaveToolsToggle();
+    void onSquareWidthFixChanged();
+    void onEnvelopeTimeResponsivenessChanged();
+    void onLayoutColourChanged();
+    void onDefaultLedColourChanged();
+    void onDiagnosticModeToggled();
+    void onUnsavedWarningsToggled();
+    void onAutoSaveToolsToggled();
+
+    /** The settings file; empty when it could not be created. */
+    std::unique_ptr<juce::PropertiesFile> settingsFile;
+
+    /** Read by the MIDI input thread: channels 0 (all) or 1..16, decode mode 1..5. */
+    std::atomic<int> inputListenChannel { 0 };
+    std::atomic<int> outputSendChannel { 0 };
+    std::atomic<int> controllerListenChannel { 0 };
+    std::atomic<int> controllerDecodeMode { 1 };
+
+    bool squareWidthCentre52 = false;
+    bool diagnosticMode = false;
+    bool unsavedWarningsEnabled = true;
+    bool autoSaveTools = false;
+
+    /** The page tab shown (0..5) and the parameter page group it shows. */
+    int selectedPageTabIndex = 0;
+    int currentPageGroup = 0;
+
+    /** Settings-page selectors; the selected item id is the setting. */
+    juce::ComboBox a6InputChannelList, a6OutputChannelList, controllerChannelList, controllerDecodeModeList;
+    juce::ComboBox oscEngineList, filterEngineList;
+    juce::ComboBox squareWidthFixList, envelopeTimeResponseList, defaultPageList;
+    juce::ComboBox defaultSidebarTopList, defaultSidebarBottomList, digitalEffectParameterVisibilityList;
+    juce::ComboBox layoutColourList, defaultLedColourList, lcdColourList, lcdScreenTypeList;
+    juce::ComboBox valueBoxColourList, dropdownColourList, programFontList;
+
+    /** ON/OFF toggles of the Program Settings page. */
+    juce::TextButton diagnosticModeToggle, unsavedWarningsToggle, autoSaveToolsToggle;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
