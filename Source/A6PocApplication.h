@@ -11,8 +11,8 @@ public:
     A6PocApplication();
     ~A6PocApplication() override;
 
-    const juce::String getApplicationName() override { return "Orvane"; }
-    const juce::String getApplicationVersion() override { return "0.11.0"; }
+    const juce::String getApplicationName() override;
+    const juce::String getApplicationVersion() override;
     bool moreThanOneInstanceAllowed() override { return true; }
 
     void initialise (const juce::String& commandLine) override;
