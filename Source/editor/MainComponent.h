@@ -238,6 +238,11 @@ public:
     // Looks
     juce::TooltipWindow tooltipWindow { nullptr, 700 };
 
+    //==============================================================================================
+    // LCD widgets
+    /** Styles a drop-down list of an editor page: active dropdown colours, LCD pop-up menu. */
+    void applyActiveDropdownPalette (juce::ComboBox& comboBox);
+
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
 };
