@@ -9,6 +9,8 @@
 #include "widgets/LcdColourPalette.h"
 #include "widgets/LcdPaletteStyling.h"
 
+#include <set>
+
 namespace
 {
 /** Keeps the program-wide screen flag and palettes as the test found them. */
@@ -82,20 +84,35 @@ LcdTextStyle forcedStyle (float dotSize, LcdFontVariant variant)
 
 TEST_F (LcdPainting, GlyphDotsLandOnTheirSquares)
 {
-    auto image = blankImage (40, 40);
+    // Q has no offsets; i and the comma sit one column right and one or nine rows down.
+    const juce::String text ("Qi,");
+    auto image = blankImage (60, 40);
     {
         juce::Graphics g (image);
-        drawLcdText (g, "Q", { 3, 4, 30, 30 }, forcedStyle (2.0f, LcdFontVariant::normalized));
+        drawLcdText (g, text, { 3, 4, 57, 30 }, forcedStyle (2.0f, LcdFontVariant::normalized));
     }
 
-    const auto& glyph = LcdBitmapFont::findGlyph ('Q', LcdFontVariant::normalized);
+    std::set<std::pair<int, int>> litPixels;
+    int pen = 0;
+
+    for (auto character : toLcdAscii (text))
+    {
+        const auto& glyph = LcdBitmapFont::findGlyph (static_cast<juce::uint8> (character), LcdFontVariant::normalized);
+
+        for (int r = 0; r < glyph.height; ++r)
+            for (int c = 0; c < glyph.width; ++c)
+                if (glyph.isLit (r, c))
+                    for (int dy = 0; dy < 2; ++dy)
+                        for (int dx = 0; dx < 2; ++dx)
+                            litPixels.insert ({ 3 + (pen + glyph.xOffset + c) * 2 + dx, 4 + (glyph.yOffset + r) * 2 + dy });
+
+        pen += glyph.advance;
+    }
 
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 40; ++x)
+        for (int x = 0; x < 60; ++x)
         {
-            const int column = (x - 3) / 2 - glyph.xOffset;
-            const int row = (y - 4) / 2 - glyph.yOffset;
-            const bool lit = x >= 3 && y >= 4 && glyph.isLit (row, column);
+            const bool lit = litPixels.count ({ x, y }) > 0;
             ASSERT_EQ (image.getPixelAt (x, y), lit ? juce::Colours::red : juce::Colours::transparentBlack)
                 << "pixel " << x << ", " << y;
         }

@@ -133,6 +133,29 @@ TEST_F (LcdPaletteStyling, TextEditorsTakeTheLcdPalette)
     EXPECT_EQ (colourOf (editor, juce::TextEditor::focusedOutlineColourId), 0xff2f312fu);
 }
 
+TEST_F (LcdPaletteStyling, RestylingATextEditorRecoloursTheTextItHolds)
+{
+    juce::TextEditor editor;
+    editor.setBounds (0, 0, 200, 30);
+    editor.setFont (juce::Font (18.0f, juce::Font::bold));
+    applyLcdPaletteToTextEditor (editor, true);
+    editor.setText ("PROGRAM NAME", false);
+
+    // BLACK: white text on black. Text left in the YELLOW scheme's dark colour would vanish.
+    setLcdColourScheme (3);
+    ASSERT_TRUE (restyleLcdPaletteWidget (editor));
+
+    const auto image = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
+    int brightPixels = 0;
+
+    for (int y = 4; y < 26; ++y)
+        for (int x = 4; x < 196; ++x)
+            if (image.getPixelAt (x, y).getBrightness() > 0.8f)
+                ++brightPixels;
+
+    EXPECT_GT (brightPixels, 20);
+}
+
 TEST_F (LcdPaletteStyling, LayoutTextAlpha)
 {
     struct Case
