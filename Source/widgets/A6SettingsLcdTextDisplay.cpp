@@ -11,6 +11,14 @@ juce::Font boldFont (float height)
 {
     return juce::Font (height, juce::Font::bold);
 }
+
+/** The advance width of a text set in one line. */
+float textWidth (const juce::Font& font, const juce::String& text)
+{
+    juce::GlyphArrangement glyphs;
+    glyphs.addLineOfText (font, text, 0.0f, 0.0f);
+    return glyphs.getBoundingBox (0, -1, true).getRight();
+}
 } // namespace
 
 A6SettingsLcdTextDisplay::A6SettingsLcdTextDisplay()
@@ -75,7 +83,7 @@ std::vector<DetailsLine> A6SettingsLcdTextDisplay::buildDetailsLines (int width)
 {
     const auto bodyFont = boldFont (14.5f);
     return ::buildDetailsLines (getText(), static_cast<float> (width),
-                                [&bodyFont] (const juce::String& text) { return bodyFont.getStringWidthFloat (text); });
+                                [&bodyFont] (const juce::String& text) { return textWidth (bodyFont, text); });
 }
 
 std::vector<SectionLine> A6SettingsLcdTextDisplay::buildSectionLines (int width) const
@@ -85,7 +93,7 @@ std::vector<SectionLine> A6SettingsLcdTextDisplay::buildSectionLines (int width)
 
     return ::buildSectionLines (getText(), showDiagnosticLines, emphasiseAfterRawValue, static_cast<float> (width),
                                 [&normal, &emphasised] (const juce::String& text, bool isEmphasised)
-                                { return (isEmphasised ? emphasised : normal).getStringWidthFloat (text); });
+                                { return textWidth (isEmphasised ? emphasised : normal, text); });
 }
 
 SettingsLcdLayout A6SettingsLcdTextDisplay::getCurrentLayout() const

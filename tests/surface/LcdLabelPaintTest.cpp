@@ -396,6 +396,22 @@ TEST_F (LcdPainting, SettingsDisplayConfiguration)
 
     display.setLcdFontVariant (LcdFontVariant::normalized);
     EXPECT_EQ (display.getLcdFontVariant(), LcdFontVariant::normalized);
+
+    // Details text wraps at the width measured in its 14.5 px bold font.
+    display.setDisplayText ("DETAILS:\nThe filter sweeps down slowly");
+    EXPECT_EQ (display.buildDetailsLines (1000).size(), 2u);
+
+    const auto narrow = display.buildDetailsLines (90);
+    EXPECT_GT (narrow.size(), 3u);
+    juce::StringArray words;
+
+    for (size_t i = 1; i < narrow.size(); ++i)
+    {
+        EXPECT_EQ (narrow[i].continuation, i > 1);
+        words.add (narrow[i].text);
+    }
+
+    EXPECT_EQ (words.joinIntoString (" "), "The filter sweeps down slowly");
 }
 
 TEST_F (LcdPainting, SettingsDisplayDiagnosticModeAndFading)
