@@ -291,6 +291,11 @@ public:
     /** ON/OFF toggles of the Program Settings page. */
     juce::TextButton diagnosticModeToggle, unsavedWarningsToggle, autoSaveToolsToggle;
 
+    //==============================================================================================
+    // LCD widgets
+    /** Styles a drop-down list of an editor page: active dropdown colours, LCD pop-up menu. */
+    void applyActiveDropdownPalette (juce::ComboBox& comboBox);
+
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
 };

@@ -1,0 +1,226 @@
+#include "widgets/A6SettingsLcdTextDisplay.h"
+
+#include "widgets/LcdColourPalette.h"
+#include "widgets/LcdPaletteStyling.h"
+
+#include <cmath>
+
+namespace
+{
+juce::Font boldFont (float height)
+{
+    return juce::Font (height, juce::Font::bold);
+}
+
+/** The advance width of a text set in one line. */
+float textWidth (const juce::Font& font, const juce::String& text)
+{
+    juce::GlyphArrangement glyphs;
+    glyphs.addLineOfText (font, text, 0.0f, 0.0f);
+    return glyphs.getBoundingBox (0, -1, true).getRight();
+}
+} // namespace
+
+A6SettingsLcdTextDisplay::A6SettingsLcdTextDisplay()
+{
+    setTextStyle (13.0f, juce::Justification::centredLeft, 2);
+    setEnabled (true);
+    applyLcdPalette (*this, true);
+}
+
+A6SettingsLcdTextDisplay::~A6SettingsLcdTextDisplay() = default;
+
+void A6SettingsLcdTextDisplay::setDisplayText (const juce::String& text)
+{
+    setText (text, juce::dontSendNotification);
+}
+
+void A6SettingsLcdTextDisplay::setTextStyle (float fontHeight, juce::Justification textJustification, int maximumLines)
+{
+    const auto newFont = boldFont (fontHeight);
+
+    if (getFont() != newFont)
+        setFont (newFont);
+
+    setJustificationType (textJustification);
+    maxLines = maximumLines < 2 ? 1 : maximumLines;
+    repaint();
+}
+
+void A6SettingsLcdTextDisplay::setTextInsets (int horizontal, int vertical)
+{
+    setLcdInsets (horizontal, vertical);
+    horizontalInset = juce::jmax (0, horizontal);
+    verticalInset = juce::jmax (0, vertical);
+    repaint();
+}
+
+void A6SettingsLcdTextDisplay::enableNameValueLayout()     { nameValueLayout = true; repaint(); }
+void A6SettingsLcdTextDisplay::enableParameterHelpLayout() { parameterHelpLayout = true; repaint(); }
+void A6SettingsLcdTextDisplay::enableDetailsLayout()       { detailsLayout = true; repaint(); }
+
+void A6SettingsLcdTextDisplay::setLcdFontVariant (LcdFontVariant variant)
+{
+    lcdFontVariant = variant;
+    A6LcdLabel::setLcdFontVariant (variant);
+    repaint();
+}
+
+void A6SettingsLcdTextDisplay::setDiagnosticLines (bool diagnosticMode)
+{
+    showDiagnosticLines = diagnosticMode;
+    repaint();
+    emphasiseAfterRawValue = ! diagnosticMode;
+    repaint();
+}
+
+void A6SettingsLcdTextDisplay::setReservedBottomHeight (int height)
+{
+    reservedBottomHeight = height;
+}
+
+std::vector<DetailsLine> A6SettingsLcdTextDisplay::buildDetailsLines (int width) const
+{
+    const auto bodyFont = boldFont (14.5f);
+    return ::buildDetailsLines (getText(), static_cast<float> (width),
+                                [&bodyFont] (const juce::String& text) { return textWidth (bodyFont, text); });
+}
+
+std::vector<SectionLine> A6SettingsLcdTextDisplay::buildSectionLines (int width) const
+{
+    const auto normal = boldFont (sectionBodyFontHeight (false, parameterHelpLayout));
+    const auto emphasised = boldFont (sectionBodyFontHeight (true, parameterHelpLayout));
+
+    return ::buildSectionLines (getText(), showDiagnosticLines, emphasiseAfterRawValue, static_cast<float> (width),
+                                [&normal, &emphasised] (const juce::String& text, bool isEmphasised)
+                                { return textWidth (isEmphasised ? emphasised : normal, text); });
+}
+
+SettingsLcdLayout A6SettingsLcdTextDisplay::getCurrentLayout() const
+{
+    return chooseSettingsLcdLayout (getText(), nameValueLayout, parameterHelpLayout, detailsLayout, maxLines);
+}
+
+juce::Colour A6SettingsLcdTextDisplay::getEffectiveTextColour() const
+{
+    const auto text = findColour (juce::Label::textColourId);
+    return isEnabled() ? text : withScaledLcdAlpha (text, 0.45);
+}
+
+void A6SettingsLcdTextDisplay::paint (juce::Graphics& g)
+{
+    switch (getCurrentLayout())
+    {
+        case SettingsLcdLayout::details:
+            drawDetailsLayout (g);
+            return;
+
+        case SettingsLcdLayout::sectioned:
+            drawSectionedLayout (g);
+            return;
+
+        case SettingsLcdLayout::multiLine:
+            paintPanel (g);
+            g.setColour (getEffectiveTextColour());
+            g.setFont (getFont());
+            g.drawFittedText (getText(),
+                              juce::Rectangle<int> (horizontalInset, verticalInset,
+                                                    juce::jmax (getWidth() - 2 * horizontalInset, 0),
+                                                    juce::jmax (getHeight() - 2 * verticalInset, 0)),
+                              getJustificationType(), maxLines, 0.82f);
+            return;
+
+        case SettingsLcdLayout::singleLine:
+            A6LcdLabel::paint (g);
+            return;
+    }
+}
+
+void A6SettingsLcdTextDisplay::paintPanel (juce::Graphics& g)
+{
+    drawLcdPanelBackground (g,
+                            { 0.5f, 0.5f, juce::jmax (static_cast<float> (getWidth()) - 1.0f, 0.0f),
+                              juce::jmax (static_cast<float> (getHeight()) - 1.0f, 0.0f) },
+                            findColour (juce::Label::backgroundColourId),
+                            findColour (juce::Label::textColourId),
+                            findColour (juce::Label::outlineColourId));
+}
+
+bool A6SettingsLcdTextDisplay::getTypesetArea (int& innerWidth, int& availableHeight) const
+{
+    innerWidth = juce::jmax (getWidth() - 2 * horizontalInset, 0);
+    const auto innerHeight = juce::jmax (getHeight() - 2 * verticalInset, 0);
+    availableHeight = innerHeight - juce::jmin (innerHeight, reservedBottomHeight);
+    return innerWidth > 0 && availableHeight > 0;
+}
+
+void A6SettingsLcdTextDisplay::drawFittedLine (juce::Graphics& g, const juce::String& text,
+                                               juce::Rectangle<int> bounds, float fontHeight)
+{
+    g.setFont (boldFont (fontHeight));
+    g.drawFittedText (text, bounds, juce::Justification::centredLeft, 1, 0.82f);
+}
+
+void A6SettingsLcdTextDisplay::drawSectionedLayout (juce::Graphics& g)
+{
+    int innerWidth = 0, availableHeight = 0;
+
+    if (! getTypesetArea (innerWidth, availableHeight))
+        return;
+
+    paintPanel (g);
+
+    const auto lines = buildSectionLines (innerWidth);
+    const auto page = placeSectionLines (lines, parameterHelpLayout, horizontalInset, verticalInset, innerWidth, availableHeight);
+    const auto colour = getEffectiveTextColour();
+
+    for (const auto& placed : page.lines)
+    {
+        const auto& line = lines[placed.index];
+
+        if (line.kind == SectionLine::value)
+        {
+            if (line.text.isEmpty() || placed.bounds.isEmpty())
+                continue;
+
+            LcdTextStyle style;
+            style.justification = juce::Justification::centredLeft;
+            style.litColour = colour;
+            style.unlitColour = colour.withAlpha (juce::uint8 { 0x09 });
+            style.fontVariant = lcdFontVariant;
+            style.drawUnlitGrid = true;
+            style.minimumPixelSize = juce::jmax (static_cast<float> (placed.bounds.getHeight()) / 14.0f * 0.7f, 1.65f);
+            style.unlitGridMinimumPixelSize = 2.0f;
+            style.verticalOffset = 1.0f;
+            style.fitFactor = 1.0f;
+            style.forcedPixelSize = 0.0f;
+            drawLcdText (g, line.text, placed.bounds, style);
+            continue;
+        }
+
+        g.setColour (colour);
+        drawFittedLine (g, line.text, placed.bounds, placed.fontHeight);
+    }
+}
+
+void A6SettingsLcdTextDisplay::drawDetailsLayout (juce::Graphics& g)
+{
+    int innerWidth = 0, availableHeight = 0;
+
+    if (! getTypesetArea (innerWidth, availableHeight))
+        return;
+
+    paintPanel (g);
+
+    const auto lines = buildDetailsLines (innerWidth);
+    const auto page = placeDetailsLines (lines, horizontalInset, verticalInset, innerWidth, availableHeight);
+    g.setColour (getEffectiveTextColour());
+
+    for (const auto& placed : page.lines)
+    {
+        const auto& line = lines[placed.index];
+
+        if (line.kind != DetailsLine::blank)
+            drawFittedLine (g, line.text, placed.bounds, placed.fontHeight);
+    }
+}
