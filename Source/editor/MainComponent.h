@@ -238,6 +238,16 @@ public:
     // Looks
     juce::TooltipWindow tooltipWindow { nullptr, 700 };
 
+    //==============================================================================================
+    // Program SysEx cache: the raw dump of every Program slot received or loaded, guarded by
+    // programCacheLock together with receivedProgramDumps
+    void clearProgramSysexCache();
+    void storeProgramSysex (int bank, int program, const juce::MemoryBlock& dump);
+    bool readProgramSysexCache (int bank, int program, juce::MemoryBlock& out);
+    bool findReceivedProgramSysex (int bank, int program, juce::MemoryBlock& out);
+    bool decodeProgramSysexFromDocument (const juce::var& document, int programNumber,
+                                         juce::MemoryBlock& out, bool report);
+
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
 };
