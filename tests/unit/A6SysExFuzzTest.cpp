@@ -183,7 +183,8 @@ TEST (A6SysExFuzz, MutatedMessages)
             for (int change = random.nextInt (4) + 1; change > 0; --change)
             {
                 // Keep most mutations inside the frame and header, where the parsers decide.
-                const auto index = static_cast<size_t> (random.nextInt (random.nextBool() ? 10 : static_cast<int> (mutated.size())));
+                const auto size = static_cast<int> (mutated.size());
+                const auto index = static_cast<size_t> (random.nextInt (random.nextBool() ? juce::jmin (10, size) : size));
                 mutated[index] = static_cast<juce::uint8> (random.nextInt (256));
             }
 
