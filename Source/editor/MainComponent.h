@@ -10,7 +10,16 @@
 #include "library/LibraryModel.h"
 #include "midi/ControllerEvent.h"
 #include "midi/MidiPortBackend.h"
+#include "overlays/A6AlertOverlay.h"
 #include "tools/AssignableTargetId.h"
+#include "widgets/A6ImageKnobLookAndFeel.h"
+#include "widgets/A6ImageSliderLookAndFeel.h"
+#include "widgets/A6MacroButtonLookAndFeel.h"
+#include "widgets/A6PanelButtonLookAndFeel.h"
+#include "widgets/A6TopBarButtonLookAndFeel.h"
+#include "widgets/A6ValueBoxLabelLookAndFeel.h"
+
+#include "OrvaneBinaryData.h"
 
 #include <array>
 #include <atomic>
@@ -305,6 +314,61 @@ public:
     bool findReceivedProgramSysex (int bank, int program, juce::MemoryBlock& out);
     bool decodeProgramSysexFromDocument (const juce::var& document, int programNumber,
                                          juce::MemoryBlock& out, bool report);
+
+    //==============================================================================================
+    // Alerts: every notice and question of the editor is an alert overlay over the surface
+    /** Shows an alert, replacing the one on screen (whose callback then never runs). The
+        result of the clicked button, or 0 for Escape, reaches onResult asynchronously after
+        the alert is removed, and only while the editor exists. */
+    void showAlertOverlay (const juce::String& title, const juce::String& message, std::vector<AlertButton> buttons,
+                           std::function<void (int)> onResult, bool compact = false);
+    /** A notice with a single OK button. */
+    void showOkAlert (const juce::String& title, const juce::String& message);
+    /** Gives the alert on screen the whole surface, the front and the keyboard focus (on resize). */
+    void layoutAlertOverlay();
+
+    std::unique_ptr<A6AlertOverlay> alertOverlay;
+
+    //==============================================================================================
+    // Looks and images: the surface's twelve looks (made once, alive as long as the editor) and
+    // the images decoded by decodeSurfaceImages. Widgets that use a look must drop it in the
+    // destructor before these members go.
+    A6PanelButtonLookAndFeel largeBlackButtonLook {
+        OrvaneBinaryData::LargeBlack_png, static_cast<size_t> (OrvaneBinaryData::LargeBlack_pngSize),
+        OrvaneBinaryData::LargeBlackDepressed_png, static_cast<size_t> (OrvaneBinaryData::LargeBlackDepressed_pngSize)
+    };
+    A6PanelButtonLookAndFeel largeGreyButtonLook {
+        OrvaneBinaryData::LargeGrey_png, static_cast<size_t> (OrvaneBinaryData::LargeGrey_pngSize),
+        OrvaneBinaryData::LargeGreyDepressed_png, static_cast<size_t> (OrvaneBinaryData::LargeGreyDepressed_pngSize)
+    };
+    A6PanelButtonLookAndFeel smallDarkGreyButtonLook {
+        OrvaneBinaryData::SmallDarkGreyButton_png, static_cast<size_t> (OrvaneBinaryData::SmallDarkGreyButton_pngSize),
+        OrvaneBinaryData::SmallDarkGreyButtonDepressed_png, static_cast<size_t> (OrvaneBinaryData::SmallDarkGreyButtonDepressed_pngSize)
+    };
+    A6PanelButtonLookAndFeel smallBlackButtonLook {
+        OrvaneBinaryData::SmallBlackButton_png, static_cast<size_t> (OrvaneBinaryData::SmallBlackButton_pngSize),
+        OrvaneBinaryData::SmallBlackButtonDepressed_png, static_cast<size_t> (OrvaneBinaryData::SmallBlackButtonDepressed_pngSize)
+    };
+    A6PanelButtonLookAndFeel smallLightGreyButtonLook {
+        OrvaneBinaryData::SmallLightGreyButton_png, static_cast<size_t> (OrvaneBinaryData::SmallLightGreyButton_pngSize),
+        OrvaneBinaryData::SmallLightGreyButtonDepressed_png, static_cast<size_t> (OrvaneBinaryData::SmallLightGreyButtonDepressed_pngSize)
+    };
+    A6TopBarButtonLookAndFeel topBarButtonLook;
+    A6MacroButtonLookAndFeel macroButtonLook;
+    A6ValueBoxLabelLookAndFeel valueBoxLook;
+    A6ImageKnobLookAndFeel knobLook {
+        OrvaneBinaryData::A6KnobWhite_png, static_cast<size_t> (OrvaneBinaryData::A6KnobWhite_pngSize),
+        OrvaneBinaryData::A6KnobRed_png, static_cast<size_t> (OrvaneBinaryData::A6KnobRed_pngSize)
+    };
+    A6ImageSliderLookAndFeel sliderLook { OrvaneBinaryData::A6Slider_png, static_cast<size_t> (OrvaneBinaryData::A6Slider_pngSize) };
+    juce::LookAndFeel_V4 layoutDropdownLook;
+    juce::LookAndFeel_V4 panelDropdownLook; ///< the settings drop-down look
+
+    juce::Image orvaneLogoImage, orvaneLogoLimitedRedImage, orvaneLogoHeckBlackImage;
+    /** Help illustrations of topics 1..6 at index 0..5, dark lines and light lines. */
+    std::array<juce::Image, 6> helpIllustrationImages, helpIllustrationWhiteImages;
+    juce::Image ledOnImage, ledOffImage, ledRedImage, ledOrangeImage, ledWhiteImage;
+    juce::Image bottomBarGreyTexture;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

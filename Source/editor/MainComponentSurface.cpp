@@ -6,7 +6,10 @@ void MainComponent::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xff202020));
 }
 
-void MainComponent::resized() {}
+void MainComponent::resized()
+{
+    layoutAlertOverlay();
+}
 
 void MainComponent::mouseMove (const juce::MouseEvent&) {}
 void MainComponent::mouseEnter (const juce::MouseEvent&) {}

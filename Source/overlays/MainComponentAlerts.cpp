@@ -1,0 +1,64 @@
+// Alerts and confirmations of the editor surface.
+#include "editor/MainComponent.h"
+
+namespace
+{
+/** The title band of an alert takes the layout's base colour. */
+juce::Colour alertAccentColour (MainComponent&)
+{
+    // CLASSIC BLUE, the layout colour the surface starts with.
+    return juce::Colour (0xff17457d);
+}
+} // namespace
+
+void MainComponent::showAlertOverlay (const juce::String& title, const juce::String& message, std::vector<AlertButton> buttons,
+                                      std::function<void (int)> onResult, bool compact)
+{
+    juce::Component::SafePointer<MainComponent> safeThis (this);
+    const auto accent = alertAccentColour (*this);
+
+    // The alert on screen goes without a word: its caller never hears from it.
+    alertOverlay.reset();
+
+    // Set once the overlay exists, so the delivery step removes only the alert that produced
+    // the result and leaves a newer one on screen.
+    auto producer = std::make_shared<juce::Component::SafePointer<A6AlertOverlay>>();
+
+    auto deliverLater = [safeThis, producer, callback = std::move (onResult)] (int result)
+    {
+        juce::MessageManager::callAsync ([safeThis, producer, callback, result]
+        {
+            if (safeThis == nullptr)
+                return;
+
+            if (auto* producing = producer->getComponent(); producing != nullptr && safeThis->alertOverlay.get() == producing)
+                safeThis->alertOverlay.reset();
+
+            if (callback != nullptr)
+                callback (result);
+        });
+    };
+
+    alertOverlay = std::make_unique<A6AlertOverlay> (title, message, accent, std::move (buttons), std::move (deliverLater), compact);
+    *producer = alertOverlay.get();
+
+    addAndMakeVisible (*alertOverlay);
+    layoutAlertOverlay();
+}
+
+void MainComponent::showOkAlert (const juce::String& title, const juce::String& message)
+{
+    showAlertOverlay (title, message, { { "OK", 0 } }, [] (int) {}, false);
+}
+
+void MainComponent::layoutAlertOverlay()
+{
+    if (alertOverlay == nullptr)
+        return;
+
+    alertOverlay->setBounds (getLocalBounds());
+    alertOverlay->toFront (false);
+
+    if (alertOverlay->isShowing())
+        alertOverlay->grabKeyboardFocus();
+}

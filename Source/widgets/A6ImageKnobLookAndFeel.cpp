@@ -1,0 +1,68 @@
+#include "widgets/A6ImageKnobLookAndFeel.h"
+
+#include "editor/ComponentPropertyKeys.h"
+#include "widgets/LcdPaletteStyling.h"
+#include "widgets/LookDrawingHelpers.h"
+
+#include <cmath>
+
+namespace
+{
+juce::Image decodePng (const void* data, size_t size)
+{
+    if (data == nullptr || size == 0)
+        return {};
+
+    return juce::ImageCache::getFromMemory (data, static_cast<int> (size));
+}
+} // namespace
+
+A6ImageKnobLookAndFeel::A6ImageKnobLookAndFeel (const void* whitePngData, size_t whitePngSize,
+                                                const void* redPngData, size_t redPngSize)
+    : whiteImage (decodePng (whitePngData, whitePngSize)),
+      redImage (decodePng (redPngData, redPngSize))
+{
+}
+
+juce::Rectangle<float> A6ImageKnobLookAndFeel::knobSquare (const juce::Component& slider, int x, int y, int width, int height)
+{
+    const auto a = static_cast<float> (juce::jmax (0, width - 2));
+    const auto b = static_cast<float> (juce::jmax (0, height - 2));
+    const auto m = juce::jmin (a, b);
+
+    // The layout editor may shrink a knob, never grow it past its space.
+    const auto d = juce::jmin (getPositiveFloatProperty (slider, PropertyKeys::layoutEditorVisualSize, m), m);
+
+    return { static_cast<float> (x) + 1.0f + (a - d) / 2.0f, static_cast<float> (y) + 1.0f + (b - d) / 2.0f, d, d };
+}
+
+void A6ImageKnobLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height,
+                                               float sliderPosProportional, float rotaryStartAngle,
+                                               float rotaryEndAngle, juce::Slider& slider)
+{
+    const auto square = knobSquare (slider, x, y, width, height);
+
+    const auto customRange = LookDrawing::readBoolProperty (slider, PropertyKeys::a6CustomRangeActive, false);
+    const auto& image = (customRange && redImage.isValid()) ? redImage : whiteImage;
+
+    if (! image.isValid())
+    {
+        g.setColour (juce::Colour (0xff222222));
+        g.fillEllipse (square);
+        return;
+    }
+
+    auto position = sliderPosProportional;
+
+    if (! std::isfinite (position) || position < 0.0f)
+        position = 0.0f;
+    else
+        position = juce::jmin (1.0f, position);
+
+    const auto angle = rotaryStartAngle + position * (rotaryEndAngle - rotaryStartAngle);
+
+    juce::Graphics::ScopedSaveState state (g);
+    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+    g.addTransform (juce::AffineTransform::rotation (angle, square.getCentreX(), square.getCentreY()));
+    g.drawImage (image, square, juce::RectanglePlacement::stretchToFit);
+}

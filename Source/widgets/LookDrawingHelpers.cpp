@@ -1,0 +1,28 @@
+#include "widgets/LookDrawingHelpers.h"
+
+#include <cmath>
+
+namespace LookDrawing
+{
+bool isEnabledWithParents (const juce::Component& component)
+{
+    for (auto* c = &component; c != nullptr; c = c->getParentComponent())
+        if (! c->isEnabled())
+            return false;
+
+    return true;
+}
+
+bool readBoolProperty (const juce::Component& component, const juce::Identifier& key, bool defaultValue)
+{
+    if (const auto* value = component.getProperties().getVarPointer (key))
+        return static_cast<bool> (*value);
+
+    return defaultValue;
+}
+
+juce::Font makeFont (float height, bool bold)
+{
+    return juce::Font (height, bold ? juce::Font::bold : juce::Font::plain);
+}
+} // namespace LookDrawing

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** Small colour and property helpers shared by the look-and-feel classes and widgets. */
+namespace LookDrawing
+{
+/** True when the component and all its parents are enabled. */
+bool isEnabledWithParents (const juce::Component& component);
+
+/** The property as a bool when it exists, else the default. */
+bool readBoolProperty (const juce::Component& component, const juce::Identifier& key, bool defaultValue);
+
+/** Font of the default typeface; bold or plain. */
+juce::Font makeFont (float height, bool bold);
+} // namespace LookDrawing
