@@ -213,7 +213,7 @@ bool installDefaultKnownProgramTags (const juce::File& libraryRoot)
 
     juce::TemporaryFile temporary (target);
 
-    if (! temporary.getFile().replaceWithText (withCrLfLineEnds (defaultKnownProgramTagsText()), false, false, nullptr))
+    if (! temporary.getFile().appendText (withCrLfLineEnds (defaultKnownProgramTagsText()), false, false, nullptr))
         return false;
 
     return temporary.overwriteTargetFileWithTemporary();
