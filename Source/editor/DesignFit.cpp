@@ -1,11 +1,6 @@
 #include "editor/DesignFit.h"
 
-#include <cmath>
-
-int roundHalfAwayFromZero (double value) noexcept
-{
-    return static_cast<int> (std::round (value));
-}
+#include "device/Rounding.h"
 
 DesignFit fitDesignRectangle (juce::Rectangle<int> bounds, juce::Point<int> designSize)
 {
@@ -28,14 +23,14 @@ DesignFit fitDesignRectangle (juce::Rectangle<int> bounds, juce::Point<int> desi
     if (boundsAspect >= designAspect)
     {
         fittedHeight = bounds.getHeight();
-        fittedWidth = roundHalfAwayFromZero (bounds.getHeight() * designAspect);
+        fittedWidth = roundHalfAwayToInt (bounds.getHeight() * designAspect);
         fittedWidth = fittedWidth < 1 ? 1 : juce::jmin (fittedWidth, bounds.getWidth());
         scale = static_cast<double> (bounds.getHeight()) / designHeight;
     }
     else
     {
         fittedWidth = bounds.getWidth();
-        fittedHeight = roundHalfAwayFromZero (bounds.getWidth() / designAspect);
+        fittedHeight = roundHalfAwayToInt (bounds.getWidth() / designAspect);
         fittedHeight = fittedHeight < 1 ? 1 : juce::jmin (fittedHeight, bounds.getHeight());
         scale = static_cast<double> (bounds.getWidth()) / designWidth;
     }

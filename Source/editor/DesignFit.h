@@ -17,6 +17,3 @@ constexpr int designSurfaceHeight = 1024;
 /** Fits a rectangle of designSize's proportions into bounds at the largest uniform scale.
     An odd leftover pixel goes to the right and bottom. */
 DesignFit fitDesignRectangle (juce::Rectangle<int> bounds, juce::Point<int> designSize);
-
-/** Rounds to the nearest integer, halves away from zero. */
-int roundHalfAwayFromZero (double value) noexcept;

@@ -373,6 +373,16 @@ public:
     /** Styles a drop-down list of an editor page: active dropdown colours, LCD pop-up menu. */
     void applyActiveDropdownPalette (juce::ComboBox& comboBox);
 
+    //==============================================================================================
+    // Program SysEx cache: the raw dump of every Program slot received or loaded, guarded by
+    // programCacheLock together with receivedProgramDumps
+    void clearProgramSysexCache();
+    void storeProgramSysex (int bank, int program, const juce::MemoryBlock& dump);
+    bool readProgramSysexCache (int bank, int program, juce::MemoryBlock& out);
+    bool findReceivedProgramSysex (int bank, int program, juce::MemoryBlock& out);
+    bool decodeProgramSysexFromDocument (const juce::var& document, int programNumber,
+                                         juce::MemoryBlock& out, bool report);
+
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
 };

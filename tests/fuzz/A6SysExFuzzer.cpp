@@ -1,0 +1,63 @@
+// libFuzzer target: every parser of received SysEx bytes on one input.
+#include "device/A6SysEx.h"
+#include "device/MixImage.h"
+#include "device/ProgramImage.h"
+#include "library/ExtractProgramDump.h"
+
+#include <cstdlib>
+
+namespace
+{
+void check (bool condition)
+{
+    if (! condition)
+        std::abort();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput (const juce::uint8* data, size_t size)
+{
+    if (size > 1u << 20)
+        return 0;
+
+    const auto length = static_cast<int> (size);
+    const auto* bytes = size > 0 ? data : nullptr;
+
+    isA6SysEx (bytes, length);
+
+    const auto packed = packSevenBit (bytes, length);
+    check (packed.size() == size + (size + 6) / 7);
+    const auto unpacked = unpackSevenBit (packed.data(), static_cast<int> (packed.size()));
+    check (unpacked == ByteVector (data, data + size));
+    unpackSevenBit (bytes, length);
+
+    const auto header = parseProgramDumpHeader (bytes, length);
+    check (! header.valid || header.expectedLength == length);
+
+    const auto image = unpackProgramDump (bytes, length);
+    check (image.empty() || isValidProgramImage (image));
+
+    if (! image.empty())
+    {
+        auto edited = image;
+        setProgramNameInImage (edited, "Fuzzed");
+        buildEditedDumpFromReceived (bytes, length, edited);
+    }
+
+    const auto mix = parseMixDump (bytes, length);
+    MixChannelRecord record;
+    for (int channel = 0; channel < 16; ++channel)
+        readMixChannel (mix, channel, record);
+
+    const ByteVector input (data, data + size);
+    programNameFromImage (input);
+    for (const auto offset : { -1, 0, length - 2, length - 1, length, 2047 })
+    {
+        readWord (input, offset);
+        readSevenBitPair (input, offset);
+    }
+
+    const juce::MemoryBlock block (data, size);
+    extractProgramDumpMessage (block, 3);
+    return 0;
+}
