@@ -1,12 +1,11 @@
 #include "library/LibraryNames.h"
 
+#include "device/ProgramImage.h"
+
 namespace
 {
 constexpr juce::juce_wchar firstPrintable = 32;
 constexpr juce::juce_wchar lastPrintable = 126;
-
-constexpr size_t programNameOffset = 2;
-constexpr size_t programNameLength = 16;
 
 /** A fallback no caller has any reason to pass; used when a fallback leaves nothing. */
 constexpr const char* lastResortStem = "file";
@@ -209,11 +208,5 @@ int findBankIndexById (const juce::String& id, const BankTable<juce::String>& ba
 
 juce::String programNameTextFromDump (const std::vector<juce::uint8>& image)
 {
-    juce::String name;
-
-    for (size_t i = programNameOffset; i < programNameOffset + programNameLength && i < image.size(); ++i)
-        if (isPrintableAscii (image[i]))
-            name += static_cast<juce::juce_wchar> (image[i]);
-
-    return name.trim();
+    return programNameFromImage (image);
 }

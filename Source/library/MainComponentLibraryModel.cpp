@@ -91,16 +91,7 @@ void MainComponent::resetLibrary()
     clearWedgePresetAssignments();
     clearSlotToolStates();
     clearAllSlotParameters();
-
-    // The Program SysEx cache, emptied under its lock.
-    const juce::ScopedLock lock (programCacheLock);
-
-    for (auto& bank : programSysexCache)
-        for (auto& dump : bank)
-            dump.reset();
-
-    for (auto& bank : programSysexCacheValid)
-        bank.fill (false);
+    clearProgramSysexCache();
 }
 
 void MainComponent::setSlotSourceFile (int bank, int program, const juce::File& file)

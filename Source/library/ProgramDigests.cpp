@@ -1,46 +1,14 @@
 #include "library/ProgramDigests.h"
 
+#include "device/A6SysEx.h"
+
 #include <juce_cryptography/juce_cryptography.h>
 
 namespace
 {
-constexpr size_t storedDumpLength = 2350;
-constexpr size_t editBufferDumpLength = 2349;
-constexpr size_t programImageLength = 2048;
-constexpr int editBufferNumber = 0x10;
 constexpr size_t nameOffset = 2;
 constexpr size_t nameLength = 16;
 constexpr int sha256HexLength = 64;
-
-/** Where the packed payload of a valid Program dump starts; 0 when the dump is not one.
-    (The same checks as the SysEx codec's Program dump header.) */
-size_t programDumpPayloadOffset (const juce::uint8* dump, size_t length) noexcept
-{
-    if (length < 8 || dump[0] != 0xF0 || dump[1] != 0x00 || dump[2] != 0x00 || dump[3] != 0x0E
-        || dump[4] != 0x1D || dump[length - 1] != 0xF7)
-        return 0;
-
-    if (dump[5] == 0x00 && length == storedDumpLength)
-        return 8;
-
-    if (dump[5] == 0x02 && length == editBufferDumpLength && dump[6] == editBufferNumber)
-        return 7;
-
-    return 0;
-}
-
-/** The A6's 7-in-8 unpacking: the packed bytes form one bit stream, least significant bit
-    first, seven bits per byte. */
-std::vector<juce::uint8> unpackSevenBit (const juce::uint8* packed, size_t length)
-{
-    std::vector<juce::uint8> image (length * 7 / 8, 0);
-
-    for (size_t bit = 0; bit < image.size() * 8; ++bit)
-        if (((packed[bit / 7] >> (bit % 7)) & 1) != 0)
-            image[bit / 8] = static_cast<juce::uint8> (image[bit / 8] | (1 << (bit % 8)));
-
-    return image;
-}
 } // namespace
 
 juce::String sha256HexOfBytes (const void* bytes, size_t length)
@@ -60,17 +28,20 @@ ProgramHashSet computeProgramHashSet (const juce::uint8* dump, size_t length)
 
     hashes.rawSysExSha256 = sha256HexOfBytes (dump, length);
 
-    const auto payloadOffset = programDumpPayloadOffset (dump, length);
-
-    if (payloadOffset == 0)
+    // Longer messages are no Program dump; the header parser takes an int length.
+    if (length > static_cast<size_t> (A6SysExSizes::storedProgramDumpLength))
         return hashes;
 
-    const auto payloadLength = length - payloadOffset - 1;
-    hashes.packedPayloadSha256 = sha256HexOfBytes (dump + payloadOffset, payloadLength);
+    const auto header = parseProgramDumpHeader (dump, static_cast<int> (length));
 
-    auto image = unpackSevenBit (dump + payloadOffset, payloadLength);
+    if (! header.valid)
+        return hashes;
 
-    if (image.size() != programImageLength || image[0] != 0xA6 || image[1] != 0x0A)
+    hashes.packedPayloadSha256 = sha256HexOfBytes (dump + header.payloadOffset, static_cast<size_t> (header.payloadLength));
+
+    auto image = unpackProgramDump (dump, static_cast<int> (length));
+
+    if (image.empty())
         return hashes;
 
     hashes.programPayloadSha256 = sha256HexOfBytes (image.data(), image.size());
