@@ -7,6 +7,9 @@
 #include "editor/HostInterfaces.h"
 #include "generator/MidiMonitorEntry.h"
 #include "library/FactoryNames.h"
+#include "library/FileChooserLauncher.h"
+#include "library/KnownProgramTags.h"
+#include "library/LibraryFolders.h"
 #include "library/LibraryModel.h"
 #include "midi/ControllerEvent.h"
 #include "midi/MidiPortBackend.h"
@@ -16,6 +19,7 @@
 #include "widgets/A6ImageSliderLookAndFeel.h"
 #include "widgets/A6MacroButtonLookAndFeel.h"
 #include "widgets/A6PanelButtonLookAndFeel.h"
+#include "widgets/A6SettingsLcdTextDisplay.h"
 #include "widgets/A6TopBarButtonLookAndFeel.h"
 #include "widgets/A6ValueBoxLabelLookAndFeel.h"
 
@@ -200,6 +204,79 @@ public:
     BankTable<juce::String> bankIds = makeFactoryBankIds();
     std::array<juce::String, libraryTagCount> tagNames = makeFactoryTagNames();
     SlotTable<juce::String> factoryProgramNames = makeFactoryProgramNames();
+
+    /** The selection: bank 0..4 and the program as tens (0, 10 ... 120) and units (0..9). */
+    int selectedBank = 0;
+    int selectedProgramTens = 0;
+    int selectedProgramUnits = 0;
+    /** The tool slot: the slot the live editor values and sidebar tool state belong to. */
+    int toolSlotBank = 0;
+    int toolSlotProgram = 0;
+    /** The environment document that is saved after edits. */
+    juce::File currentEnvironmentFile;
+    /** The Mix image kept from the last Mix read, with the slot it belongs to. */
+    KeptMixImage keptMixImage;
+
+    /** The selected program: tens + units, clamped to 0..127. */
+    int getSelectedProgram() const noexcept;
+    juce::String selectedBankDefaultName() const;
+    juce::String bankDisplayName (int bank) const;
+
+    void resetProgramNames();
+    void resetBankNames();
+    void clearSlotSourceFiles();
+    void clearSlotTags();
+    void clearNotes();
+    void clearWedgePresetAssignments();
+    void clearSlotToolStates();
+    void clearAllSlotParameters();
+    /** Every table to its reset value and the Program SysEx cache emptied; tag names, the
+        selection and the current environment file stay. */
+    void resetLibrary();
+
+    void setSlotSourceFile (int bank, int program, const juce::File& file);
+    void setBankSourceFile (int bank, const juce::File& file);
+    bool readSlotParameters (int bank, int program, const juce::DynamicObject* document);
+    void writeSlotParameters (juce::DynamicObject* document, int bank, int program) const;
+    void clearSlotParameters (int bank, int program);
+    bool hasCachedMixForSlot (int bank, int program) const;
+    bool hasCachedMixForCurrentSlot() const;
+    void setSlotTags (int bank, int program, const juce::StringArray& tags);
+
+    //==============================================================================================
+    // Library storage: the folder tree under the library root, the known-program tag table
+    // and the file dialogs
+    juce::File getLibraryRootDirectory() const;
+    LibraryFolders getLibraryFolders() const;
+    juce::File getDefaultEnvironmentFile() const;
+    juce::File findDeveloperSourceTree() const;
+    juce::File getSyncCapturesDirectory() const;
+    juce::File getGeneratorIntakeDirectory() const;
+    juce::File getGeneratorIntakeCategoryDirectory (int category) const;
+    juce::File getBassFeedbackDirectory() const;
+    juce::File getGenerationFeedbackDirectory (int category) const;
+    juce::File getLatestProgramBankDirectory (int bank) const;
+    void ensureLibraryFolders();
+    void showFileStructureHelp();
+    void chooseStorageFolder();
+    void setLibraryRootDirectory (const juce::File& folder);
+    void installDefaultKnownProgramTags();
+    TagAssociationTable loadKnownProgramTags() const;
+
+    /** True when the selected bank is a Mix bank exactly when one is needed; otherwise
+        reports which kind of bank the action needs and returns false. */
+    bool checkCurrentBankKind (bool needsMixBank, const juce::String& actionName);
+    void launchSaveFileChooser (const juce::String& title, const juce::File& startFile, const juce::String& pattern,
+                                const juce::String& extension, std::function<void (const juce::File&)> onChosen);
+    void launchOpenFileChooser (const juce::String& title, const juce::File& start, const juce::String& pattern,
+                                std::function<void (const juce::File&)> onChosen);
+    void launchFolderChooser (const juce::String& title, const juce::File& startFolder,
+                              std::function<void (const juce::File&)> onChosen);
+
+    /** Every file dialog of the editor opens through this launcher; tests replace it. */
+    std::unique_ptr<FileChooserLauncher> fileChooserLauncher = makeNativeFileChooserLauncher();
+    /** The Librarian settings page's help display. */
+    A6SettingsLcdTextDisplay librarianHelpDisplay;
 
     //==============================================================================================
     // Status log and MIDI event queues

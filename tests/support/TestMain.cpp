@@ -2,6 +2,7 @@
 // ever sees the real user's home folder.
 #include <gtest/gtest.h>
 
+#include "library/LibraryFolders.h"
 #include "support/TestEnvironment.h"
 
 int main (int argc, char** argv)
@@ -15,6 +16,11 @@ int main (int argc, char** argv)
     // A process-wide scratch home first, so that even a test that forgets its own
     // temporary folder cannot write into the user's files.
     orvane::test::TemporaryAppData processHome;
+
+    // Run from a checkout, the executable lies inside a developer source tree: no test may
+    // send capture folders into it. Tests of that search give their own start folder.
+    setDeveloperSourceTreeSearchStartForTesting (juce::File());
+
     const juce::ScopedJuceInitialiser_GUI juce;
     return RUN_ALL_TESTS();
 }

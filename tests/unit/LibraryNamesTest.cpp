@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "library/FactoryNames.h"
+#include "library/LibraryNames.h"
+#include "library/TagList.h"
+
+#include <functional>
+
+namespace
+{
+juce::String repeated (const char* text, int count)
+{
+    return juce::String::repeatedString (text, count);
+}
+
+/** One text rule applied to one input. */
+struct TextRuleCase
+{
+    const char* rule;
+    std::function<juce::String (const juce::String&)> apply;
+    juce::String input;
+    juce::String expected;
+};
+
+juce::String stemWith (const juce::String& text, const juce::String& fallback)
+{
+    return makeFileNameStem (text, fallback);
+}
+
+TEST (LibraryTextRules, EveryRuleWithItsEdgeCases)
+{
+    const auto sanitize = [] (const juce::String& t) { return sanitizeA6Name (t); };
+    const auto sanitizeTemporary = [] (const juce::String& t) { return sanitizeA6NameFromTemporary (juce::String (t)); };
+    const auto normalize = [] (const juce::String& t) { return normalizeName (t); };
+    const auto stem = [] (const juce::String& t) { return stemWith (t, "program-007"); };
+    const auto tagName = [] (const juce::String& t) { return normalizeTagName (t); };
+    const auto tag = [] (const juce::String& t) { return normalizeTag (t); };
+
+    const auto twenty = juce::String ("ABCDEFGHIJ KLMNOPQRS");
+    const auto sixteenBehindDropped = juce::String::fromUTF8 ("\xc3\xa9") + "0123456789ABCDEF";
+
+    const TextRuleCase cases[] = {
+        // The A6 name rule: 16 printable ASCII characters, counted after dropped ones.
+        { "sanitize", sanitize, "   Deep\tBass\n", "Deep Bass" },
+        { "sanitize", sanitize, twenty, "ABCDEFGHIJ KLMNO" },
+        { "sanitize", sanitize, "ABCDEFGHIJKLMNO PQRS", "ABCDEFGHIJKLMNO" },
+        { "sanitize", sanitize, juce::String::fromUTF8 ("Caf\xc3\xa9 Night"), "Caf Night" },
+        { "sanitize", sanitize, "\t \t  ", "" },
+        { "sanitize", sanitize, sixteenBehindDropped, "0123456789ABCDEF" },
+        { "sanitize", sanitize, juce::String::fromUTF8 ("\xe2\x98\x83 Snow"), "Snow" },
+        { "sanitize", sanitize, "Acidic    +( )+", "Acidic    +( )+" },
+        { "sanitize", sanitize, "a\x7f" "b", "ab" },
+        { "sanitize", sanitizeTemporary, "  Lead\r\nOne  ", "Lead  One" },
+
+        // The compared form of names.
+        { "normalize", normalize, "  Deep   Abyss\tBass ", "deep abyss bass" },
+        { "normalize", normalize, "A\t\tB", "a b" },
+        { "normalize", normalize, "   \t ", "" },
+        { "normalize", normalize, "MIX (USER)", "mix (user)" },
+
+        // File-name stems: 48 characters counted before dashes collapse.
+        { "stem", stem, "Deep Abyss Bass", "Deep-Abyss-Bass" },
+        { "stem", stem, "Drum&Bass HooVer", "DrumBass-HooVer" },
+        { "stem", stem, "> Chord Androma", "Chord-Androma" },
+        { "stem", stem, "=Depth=", "Depth" },
+        { "stem", stem, "!?*", "program-007" },
+        { "stem", stem, "a _-_ b", "a-b" },
+        { "stem", stem, repeated ("x", 60), repeated ("x", 48) },
+        { "stem", stem, repeated ("a", 30) + repeated (" ", 30) + repeated ("b", 10), repeated ("a", 30) },
+        { "stem", [] (const juce::String& t) { return stemWith (t, "fallback text"); }, "   ", "fallback-text" },
+        { "stem", [] (const juce::String& t) { return stemWith (t, "x y"); }, "!!", "x y" },
+
+        // Names that must not leave their folder or name a device.
+        { "stem", stem, "../../etc/passwd", "etcpasswd" },
+        { "stem", stem, "..\\..\\Windows\\win.ini", "Windowswinini" },
+        { "stem", stem, "C:\\temp\\x", "Ctempx" },
+        { "stem", stem, "/absolute", "absolute" },
+        { "stem", stem, "..", "program-007" },
+        { "stem", stem, "CON", "CON_" },
+        { "stem", stem, "nul", "nul_" },
+        { "stem", stem, "Com1", "Com1_" },
+        { "stem", stem, "LPT9.", "LPT9_" },
+        { "stem", stem, "CONSOLE", "CONSOLE" },
+        { "stem", stem, "COM10", "COM10" },
+        { "stem", [] (const juce::String& t) { return stemWith (t, "../evil"); }, "", "evil" },
+        { "stem", [] (const juce::String& t) { return stemWith (t, "AUX"); }, "", "AUX_" },
+        { "stem", [] (const juce::String& t) { return stemWith (t, "..."); }, "", "file" },
+
+        // Tag names as typed, and tags as compared.
+        { "tag name", tagName, "Strings Choir!", "stringschoir" },
+        { "tag name", tagName, "abcdefghijklmnopqrst", "abcdefghijklm" },
+        { "tag name", tagName, juce::String::fromUTF8 ("\xc3\x84-Pad"), "-pad" },
+        { "tag name", tagName, "    ", "" },
+        { "tag name", tagName, " Seq_Arp-2 ", "seq_arp-2" },
+        { "tag", tag, "  Favorite ", "favorite" },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (c.apply (c.input), c.expected) << c.rule << " of \"" << c.input << "\"";
+}
+
+TEST (LibraryTextRules, PrintableAsciiCharactersAreTheNinetyFiveInOrder)
+{
+    const auto characters = printableAsciiCharacters();
+    ASSERT_EQ (characters.length(), 95);
+    EXPECT_EQ (characters[0], ' ');
+    EXPECT_EQ (characters[94], '~');
+
+    for (int i = 0; i < characters.length(); ++i)
+        EXPECT_EQ (characters[i], 32 + i);
+}
+
+TEST (LibraryTextRules, BankIdLookupComparesExactly)
+{
+    const auto ids = makeFactoryBankIds();
+
+    struct Case { const char* id; int expected; };
+    const Case cases[] = {
+        { "USER", 0 }, { "PRESET2", 2 }, { "MIX (USER)", 3 }, { "MIX (PRESET)", 4 },
+        { "mix (user)", -1 }, { "MIX (USER) ", -1 }, { " USER", -1 }, { "", -1 }, { "PRESET3", -1 },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (findBankIndexById (c.id, ids), c.expected) << c.id;
+}
+
+TEST (LibraryTextRules, ProgramNameOfAnImage)
+{
+    std::vector<juce::uint8> image (2048, 0);
+    image[0] = 0xA6;
+    image[1] = 0x0A;
+    const char name[] = "  Deep\x01 Bass    ";
+
+    for (size_t i = 0; i < 16; ++i)
+        image[2 + i] = static_cast<juce::uint8> (name[i]);
+
+    EXPECT_EQ (programNameTextFromDump (image), "Deep Bass");
+
+    image[11] = 0xC8; // a byte above 126 is not part of the name
+    EXPECT_EQ (programNameTextFromDump (image), "Deep Bss");
+
+    EXPECT_EQ (programNameTextFromDump ({}), "");
+    EXPECT_EQ (programNameTextFromDump ({ 0xA6, 0x0A, 'A', 'B' }), "AB");
+    EXPECT_EQ (programNameTextFromDump (std::vector<juce::uint8> (2048, 0x20)), "");
+}
+
+TEST (LibraryFileNames, SafeComponentsStayInsideTheirFolder)
+{
+    struct Case { juce::String name; bool safe; };
+    const Case cases[] = {
+        { "Deep-Abyss-Bass.a6p", true },
+        { "x y.a6b", true },
+        { juce::String::fromUTF8 ("Caf\xc3\xa9.a6p"), true },
+        { "", false },
+        { ".", false },
+        { "..", false },
+        { "../x.a6p", false },
+        { "a/b.a6p", false },
+        { "a\\b.a6p", false },
+        { "/etc/passwd", false },
+        { "C:x.a6p", false },
+        { "name.", false },
+        { "name ", false },
+        { "CON", false },
+        { "con.a6p", false },
+        { "NUL .txt", false },
+        { "COM3.layout.json", false },
+        { juce::String ("LPT") + juce::String::charToString (0xb9), false },
+        { "CONSOLE.a6p", true },
+        { "a\tb", false },
+        { "what?.a6p", false },
+        { "pipe|.a6p", false },
+        { repeated ("a", 255), true },
+        { repeated ("a", 256), false },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (isSafeFileNameComponent (c.name), c.safe) << "\"" << c.name << "\"";
+
+    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("library");
+
+    EXPECT_EQ (childFileWithin (folder, "Deep-Bass.a6p"), folder.getChildFile ("Deep-Bass.a6p"));
+    EXPECT_EQ (childFileWithin (folder, "../../x.a6p"), juce::File());
+    EXPECT_EQ (childFileWithin (folder, "/etc/passwd"), juce::File());
+    EXPECT_EQ (childFileWithin (juce::File(), "x.a6p"), juce::File());
+
+    // Every stem of a hostile name, with any extension, is a file directly in the folder.
+    const juce::String hostile[] = { "../../../etc/passwd", "..", "/", "C:\\Windows\\System32", "CON", "aux.txt",
+                                     "~/.ssh/id_rsa", "a/../../b", "\\\\server\\share", "prn", "COM1 ", "." };
+
+    for (const auto& name : hostile)
+    {
+        const auto file = childFileWithin (folder, makeFileNameStem (name, "program-000") + ".a6p");
+        EXPECT_EQ (file.getParentDirectory(), folder) << name;
+    }
+}
+
+TEST (LibraryFileNames, ExtensionIsForced)
+{
+    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("Banks");
+
+    struct Case { const char* name; const char* extension; const char* expected; };
+    const Case cases[] = {
+        { "My Bank", ".a6b", "My Bank.a6b" },
+        { "My Bank.txt", ".a6b", "My Bank.a6b" },
+        { "My Bank.A6B", ".a6b", "My Bank.A6B" },
+        { "My Bank.a6b", "a6b", "My Bank.a6b" },
+        { "archive.tar.gz", ".syx", "archive.tar.syx" },
+        { "v1.2 Lead", ".a6p", "v1.a6p" },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (ensureFileExtension (folder.getChildFile (c.name), c.extension), folder.getChildFile (c.expected))
+            << c.name;
+
+    EXPECT_EQ (ensureFileExtension (juce::File(), ".a6b"), juce::File());
+}
+} // namespace
