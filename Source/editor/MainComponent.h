@@ -184,6 +184,107 @@ public:
     std::array<ControllerDecodeState, 16> controllerDecodeState;
     ReceivedProgramDumps receivedProgramDumps;
 
+    // The editor's connection to the A6: the one road of outgoing MIDI, the ports and the
+    // ports remembered in the settings file.
+    /** Sends one message to the open A6 output, else to the host; nothing without either. */
+    void sendMidiToA6 (const juce::MidiMessage& message);
+    /** True when the A6 output is open or a host MIDI route exists. */
+    bool hasMidiOutput() const;
+    /** The channel of messages to the A6, 1..16. */
+    int nrpnSendChannel() const;
+    void autoConnectSavedMidiPorts();
+    bool openA6MidiInput();
+    bool openA6MidiOutput();
+    bool openControllerInput();
+    void confirmChangedMidiConnection();
+    void handleInitialSyncChoice (int result);
+    bool hasSavedMidiPort (juce::StringRef identifierKey, juce::StringRef nameKey) const;
+    int findSavedMidiPortIndex (const juce::Array<juce::MidiDeviceInfo>& devices,
+                                juce::StringRef identifierKey, juce::StringRef nameKey) const;
+    bool matchesSavedMidiPort (const juce::MidiDeviceInfo& device, juce::StringRef identifierKey, juce::StringRef nameKey) const;
+    juce::String savedMidiPortLabel (juce::StringRef identifierKey, juce::StringRef nameKey) const;
+    void rememberOpenedA6Ports();
+    void saveControllerInputSettings();
+
+    /** Device selectors of the MIDI settings page; item id = 1-based position in the device list. */
+    juce::ComboBox a6InputDeviceList, a6OutputDeviceList, controllerInputDeviceList;
+
+    /** The A6 ports as opened (name and identifier). */
+    juce::MidiDeviceInfo currentA6Input, currentA6Output;
+    bool a6InputOpen = false, a6OutputOpen = false;
+
+    /** One-shot guards: the reconnection at start, the controller's, and the Initial A6 Sync
+        prompt for the current pair of ports. */
+    bool midiAutoConnectDone = false, controllerAutoConnectDone = false;
+    bool initialSyncOffered = false;
+
+    /** Whether the A6's Program mode and bank state are established; cleared whenever the
+        ports change. */
+    std::atomic<bool> a6ModeKnown { false };
+
+    /** MONITOR's MIDI OUT switch: outgoing messages are traced while it is on. */
+    std::atomic<bool> midiOutputMonitorFlag { false };
+
+    /** The last NRPN received from the A6 (written by the MIDI input thread); its channel is
+        the send channel when none is configured. */
+    struct LastReceivedNrpn
+    {
+        std::atomic<int> number { -1 };
+        std::atomic<int> value { -1 };
+        std::atomic<int> channel { 1 };
+        std::atomic<bool> matched { false };
+    };
+
+    LastReceivedNrpn lastReceivedNrpn;
+
+    // Services of other subsystems that the MIDI link calls. Placeholders until those land
+    // (Source/midi/TemporaryServiceStubs.cpp).
+    void refreshProgramNameAndHints();
+    void startProgramSync();
+    void applyStoredEditorParameterValues();
+    void resetA6NrpnAssembly();
+    void clearWedgePresetAssignment (const juce::String& reason);
+    void selectInterfaceTarget (const juce::String& name, int nrpn, int value, int minimum, int maximum,
+                                const juce::String& valueText, const juce::String& targetId, bool assignToMacro);
+    void syncMacroKnobsWithInterfaceNrpn (int nrpn, int value);
+    void showFxMapLastEdit (const juce::String& action, int nrpn, int value);
+    void refreshLastNrpnLabel();
+    /** Nonzero while a Wedge preset transfer runs. */
+    int wedgeTransferRunning = 0;
+    /** What the placeholders were asked, one line each, for tests. */
+    juce::StringArray temporaryServiceCalls;
+
+    //==============================================================================================
+    // NRPN sending: every parameter change sent to the A6, and the record of recent sends by
+    // which the incoming side recognises the A6's echo of them
+    void sendNrpnMessages (int channel, int nrpn, int value);
+    void sendControlNrpn (const A6ParameterInfo& info, int rawValue);
+    void sendInterfaceNrpn (const juce::String& actionText, int nrpn, int value, bool selectDetails,
+                            const juce::String& valueText, const juce::String& hostTargetId);
+    void sendPostFilterSources (int rawValue);
+    void scheduleOscTuningResend (const A6ParameterInfo& info, int rawValue);
+    void resendOscTuningValue (const juce::String& parameterId, int rawValue, int generation);
+    void resendSettledDigitalEffectNrpn (int nrpn, int value, int index, int generation);
+    void reportParameterToHost (const A6ParameterInfo& info, int rawValue);
+    void reportTargetToHost (const juce::String& targetId, int value, int minimum, int maximum);
+    /** Re-sends the last NRPN received one raw step up (direction >= 0) or down; always true. */
+    bool sendDiagnosticNrpnNudge (int direction);
+    /** True while an NRPN with this number and value counts as the A6's echo of the last
+        interface NRPN sent. Safe on the MIDI input thread. */
+    bool isInterfaceNrpnEcho (int nrpn, int value) const;
+
+    std::atomic<int> lastSentNrpn { 0 }, lastSentNrpnValue { 0 };
+    std::atomic<int> lastSentEnvelopeNrpn { 0 };
+    /** MonotonicClock time up to which the A6 sending lastSentEnvelopeNrpn back is an echo. */
+    std::atomic<juce::int64> envelopeEchoDeadline { 0 };
+    std::atomic<int> lastSentInterfaceNrpn { 0 }, lastSentInterfaceValue { 0 };
+    std::atomic<juce::int64> interfaceEchoDeadline { 0 };
+    /** Raised by every oscillator tuning send; a pending second send of an older value stops. */
+    std::atomic<int> oscTuningResendGeneration { 0 };
+    /** One counter per digital-effect value NRPN 3604..3638, raised by each send of it (all by
+        an algorithm send); a pending settled re-send of an older value stops. */
+    std::array<std::atomic<int>, 35> digitalEffectSendGenerations {};
+
     //==============================================================================================
     // Library model (per-slot tables)
     SlotTable<juce::String> programNames;

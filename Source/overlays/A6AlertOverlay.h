@@ -42,6 +42,9 @@ public:
     const juce::String& getTitle() const noexcept { return title; }
     const juce::String& getMessage() const noexcept { return message; }
 
+    /** The buttons as the caller gave them (text and result). */
+    const std::vector<AlertButton>& getButtons() const noexcept { return buttons; }
+
     /** The button components, in the caller's order. */
     const std::vector<std::unique_ptr<juce::TextButton>>& getButtonComponents() const noexcept { return buttonComponents; }
 
