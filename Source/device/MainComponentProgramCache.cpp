@@ -70,3 +70,8 @@ bool MainComponent::decodeProgramSysexFromDocument (const juce::var& document, i
 
     return ! out.isEmpty();
 }
+
+bool MainComponent::loadProgramSysexForSlot (int bank, int program, juce::MemoryBlock& out)
+{
+    return programSysexCacheOf (*this).loadForSlot (bank, program, getLatestProgramBankDirectory (bank), out);
+}

@@ -490,6 +490,8 @@ public:
     void storeProgramSysex (int bank, int program, const juce::MemoryBlock& dump);
     bool readProgramSysexCache (int bank, int program, juce::MemoryBlock& out);
     bool findReceivedProgramSysex (int bank, int program, juce::MemoryBlock& out);
+    /** The received dump of a Program slot, else its file in the bank's latest received folder. */
+    bool loadProgramSysexForSlot (int bank, int program, juce::MemoryBlock& out);
     bool decodeProgramSysexFromDocument (const juce::var& document, int programNumber,
                                          juce::MemoryBlock& out, bool report);
 
