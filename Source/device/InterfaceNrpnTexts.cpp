@@ -193,7 +193,7 @@ bool isModLevelOrOffsetName (const juce::String& name)
 
     // Routes such as "OSC1 MOD1" and "OSC1 PWM" have no " MOD " in their field names; their
     // level and offset are on the same scales as every other route's.
-    const auto route = routeBefore (name, u.endsWith (" LEVEL") ? " LEVEL" : " OFFSET");
+    const auto route = routeBefore (u, u.endsWith (" LEVEL") ? " LEVEL" : " OFFSET");
     return modRouteNrpns (route).has_value();
 }
 
