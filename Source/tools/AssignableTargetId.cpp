@@ -1,9 +1,18 @@
 #include "tools/AssignableTargetId.h"
 
+#include "device/ModulationRoutes.h"
+
+#include <array>
+
 namespace
 {
 constexpr const char* interfacePrefix = "__interface:";
-}
+constexpr const char* modPrefix = "__mod:";
+
+// Field words by code 1..5.
+constexpr std::array<const char*, 5> modFieldWords { "enable", "source", "destination", "level", "offset" };
+constexpr std::array<const char*, 5> modFieldDisplaySuffixes { " ENABLE", " SOURCE", " DESTINATION", " LEVEL", " OFFSET" };
+} // namespace
 
 juce::String makeInterfaceTargetId (int nrpn)
 {
@@ -20,4 +29,52 @@ std::optional<int> parseInterfaceTargetId (const juce::String& id)
         return std::nullopt;
 
     return digits.getIntValue();
+}
+
+juce::String makeModTargetId (const juce::String& routeName, int fieldCode)
+{
+    const auto word = fieldCode >= 1 && fieldCode <= 5 ? modFieldWords[static_cast<size_t> (fieldCode - 1)] : "tab";
+    return juce::String (modPrefix) + routeName.trim() + ":" + word;
+}
+
+std::optional<int> parseModTargetField (const juce::String& fieldName)
+{
+    for (size_t i = 0; i < modFieldWords.size(); ++i)
+        if (fieldName == modFieldWords[i])
+            return static_cast<int> (i) + 1;
+
+    return std::nullopt;
+}
+
+std::optional<ModRouteField> parseModTargetId (const juce::String& id)
+{
+    if (! id.startsWith (modPrefix))
+        return std::nullopt;
+
+    const auto rest = id.substring (juce::String (modPrefix).length());
+    const auto colon = rest.lastIndexOfChar (':');
+    const auto routeName = (colon >= 0 ? rest.substring (0, colon) : rest).trim();
+    const auto fieldWord = (colon >= 0 ? rest.substring (colon + 1) : rest).trim().toLowerCase();
+
+    const auto fieldCode = parseModTargetField (fieldWord);
+    const auto routeIndex = modRouteIndex (routeName);
+
+    if (! fieldCode || routeName.isEmpty() || routeIndex < 0)
+        return std::nullopt;
+
+    const auto& row = modRouteTable[static_cast<size_t> (routeIndex)];
+    const std::array<int, 5> nrpns { row.enableNrpn, row.sourceNrpn, row.destinationNrpn, row.levelNrpn, row.offsetNrpn };
+    const auto slot = static_cast<size_t> (*fieldCode - 1);
+
+    if (nrpns[slot] < 0)
+        return std::nullopt;
+
+    ModRouteField field;
+    field.route = routeName;
+    field.fieldCode = *fieldCode;
+    field.displayName = routeName + modFieldDisplaySuffixes[slot];
+    field.nrpn = nrpns[slot];
+    field.rawMinimum = 0;
+    field.rawMaximum = *fieldCode == 1 ? juce::jmax (1, row.enableOnValue) : 4095;
+    return field;
 }

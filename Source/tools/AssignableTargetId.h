@@ -38,3 +38,16 @@ juce::String makeInterfaceTargetId (int nrpn);
 
 /** The NRPN (0 or more) of an id made of "__interface:" and a decimal number, else none. */
 std::optional<int> parseInterfaceTargetId (const juce::String& id);
+
+/** "__mod:", the trimmed route name, ":" and the field's word ("enable", "source",
+    "destination", "level", "offset"; "tab" for any other code). */
+juce::String makeModTargetId (const juce::String& routeName, int fieldCode);
+
+/** The field code 1..5 of a field word (exact, lower case); none for "tab" and anything else. */
+std::optional<int> parseModTargetField (const juce::String& fieldName);
+
+/** The route field a "__mod:" id names: the route name up to the last ":" (trimmed, compared
+    exactly with the route table's names) and the field word after it (trimmed, any letter
+    case). None for another prefix, an unknown route or field, and the destination of a route
+    without a destination NRPN. */
+std::optional<ModRouteField> parseModTargetId (const juce::String& id);

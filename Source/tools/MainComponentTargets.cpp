@@ -21,9 +21,9 @@ bool MainComponent::applyValueToEffectTarget (const EffectCellRef&, int)
     return false;
 }
 
-std::optional<ModRouteField> MainComponent::resolveModTargetId (const juce::String&)
+std::optional<ModRouteField> MainComponent::resolveModTargetId (const juce::String& id)
 {
-    return std::nullopt;
+    return parseModTargetId (id);
 }
 
 bool MainComponent::applyValueToModTarget (const ModRouteField&, int)
