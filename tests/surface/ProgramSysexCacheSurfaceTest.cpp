@@ -97,3 +97,27 @@ TEST_F (ProgramSysexCacheSurface, DocumentSysexReportsOnlyWhenAsked)
     EXPECT_EQ (out, block (three));
     EXPECT_EQ (editor.statusLog.getText(), "");
 }
+
+TEST_F (ProgramSysexCacheSurface, SlotDumpFallsBackToTheLatestReceivedBankFile)
+{
+    const auto root = appData.getHome().getChildFile ("Library");
+    editor.setLibraryRootDirectory (root);
+
+    const auto onDisk = block (storedProgramDump (neutralProgramImage ("From File"), 1, 7));
+    const auto folder = editor.getLatestProgramBankDirectory (1);
+    ASSERT_TRUE (folder.createDirectory());
+    ASSERT_TRUE (folder.getChildFile ("program-007.syx").replaceWithData (onDisk.getData(), onDisk.getSize()));
+
+    juce::MemoryBlock out;
+    EXPECT_TRUE (editor.loadProgramSysexForSlot (1, 7, out));
+    EXPECT_EQ (out, onDisk);
+
+    const auto cached = block (storedProgramDump (neutralProgramImage ("Cached"), 1, 7));
+    editor.storeProgramSysex (1, 7, cached);
+    EXPECT_TRUE (editor.loadProgramSysexForSlot (1, 7, out));
+    EXPECT_EQ (out, cached) << "the cache comes before the file";
+
+    EXPECT_FALSE (editor.loadProgramSysexForSlot (1, 8, out)) << "no file for that program";
+    EXPECT_FALSE (editor.loadProgramSysexForSlot (3, 7, out)) << "Mix banks keep no Program dumps";
+    EXPECT_FALSE (editor.loadProgramSysexForSlot (1, 128, out));
+}
