@@ -6,21 +6,10 @@
 
 #include <cmath>
 
-namespace
-{
-juce::Image decodePng (const void* data, size_t size)
-{
-    if (data == nullptr || size == 0)
-        return {};
-
-    return juce::ImageCache::getFromMemory (data, static_cast<int> (size));
-}
-} // namespace
-
 A6ImageKnobLookAndFeel::A6ImageKnobLookAndFeel (const void* whitePngData, size_t whitePngSize,
                                                 const void* redPngData, size_t redPngSize)
-    : whiteImage (decodePng (whitePngData, whitePngSize)),
-      redImage (decodePng (redPngData, redPngSize))
+    : whiteImage (LookDrawing::decodePng (whitePngData, whitePngSize)),
+      redImage (LookDrawing::decodePng (redPngData, redPngSize))
 {
 }
 

@@ -4,19 +4,8 @@
 #include "widgets/LcdPaletteStyling.h"
 #include "widgets/LookDrawingHelpers.h"
 
-namespace
-{
-juce::Image decodePng (const void* data, size_t size)
-{
-    if (data == nullptr || size == 0)
-        return {};
-
-    return juce::ImageCache::getFromMemory (data, static_cast<int> (size));
-}
-} // namespace
-
 A6ImageSliderLookAndFeel::A6ImageSliderLookAndFeel (const void* capPngData, size_t capPngSize)
-    : capImage (decodePng (capPngData, capPngSize))
+    : capImage (LookDrawing::decodePng (capPngData, capPngSize))
 {
 }
 

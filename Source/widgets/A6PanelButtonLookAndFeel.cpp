@@ -6,21 +6,10 @@
 
 #include <cmath>
 
-namespace
-{
-juce::Image decodePng (const void* data, size_t size)
-{
-    if (data == nullptr || size == 0)
-        return {};
-
-    return juce::ImageCache::getFromMemory (data, static_cast<int> (size));
-}
-} // namespace
-
 A6PanelButtonLookAndFeel::A6PanelButtonLookAndFeel (const void* normalPngData, size_t normalPngSize,
                                                     const void* pressedPngData, size_t pressedPngSize)
-    : normalImage (decodePng (normalPngData, normalPngSize)),
-      pressedImage (decodePng (pressedPngData, pressedPngSize))
+    : normalImage (LookDrawing::decodePng (normalPngData, normalPngSize)),
+      pressedImage (LookDrawing::decodePng (pressedPngData, pressedPngSize))
 {
 }
 

@@ -4,6 +4,14 @@
 
 namespace LookDrawing
 {
+juce::Image decodePng (const void* data, size_t size)
+{
+    if (data == nullptr || size == 0)
+        return {};
+
+    return juce::ImageCache::getFromMemory (data, static_cast<int> (size));
+}
+
 bool isEnabledWithParents (const juce::Component& component)
 {
     for (auto* c = &component; c != nullptr; c = c->getParentComponent())

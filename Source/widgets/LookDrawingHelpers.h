@@ -11,6 +11,9 @@ bool isEnabledWithParents (const juce::Component& component);
 /** The property as a bool when it exists, else the default. */
 bool readBoolProperty (const juce::Component& component, const juce::Identifier& key, bool defaultValue);
 
+/** Decodes embedded PNG data (through JUCE's image cache); an invalid image when there is none. */
+juce::Image decodePng (const void* data, size_t size);
+
 /** Font of the default typeface; bold or plain. */
 juce::Font makeFont (float height, bool bold);
 } // namespace LookDrawing
