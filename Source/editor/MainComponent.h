@@ -286,6 +286,12 @@ public:
     std::array<std::atomic<int>, 35> digitalEffectSendGenerations {};
 
     //==============================================================================================
+    // Incoming MIDI dispatch and the timer pump
+
+    //==============================================================================================
+    // Parameter controls: creation, wiring, lookup and clipboard
+
+    //==============================================================================================
     // Library model (per-slot tables)
     SlotTable<juce::String> programNames;
     SlotTable<juce::StringArray> slotTags;
@@ -380,6 +386,9 @@ public:
     A6SettingsLcdTextDisplay librarianHelpDisplay;
 
     //==============================================================================================
+    // Program, Mix and environment documents
+
+    //==============================================================================================
     // Status log and MIDI event queues
     void appendStatusLog (const juce::String& text);
     void appendMonitorLog (const juce::String& text);
@@ -410,6 +419,9 @@ public:
     static constexpr int maxMidiLearnCandidates = 128;
     static constexpr int statusLogTrimThreshold = 50000;
     static constexpr int statusLogKeptTail = 32000;
+
+    //==============================================================================================
+    // Parameter details and help
 
     //==============================================================================================
     // Locks shared with the MIDI thread
