@@ -51,3 +51,75 @@ void MainComponent::refreshLastNrpnLabel()
 {
     temporaryServiceCalls.add ("refreshLastNrpnLabel");
 }
+
+//==============================================================================================
+// Services that the parameter controls call.
+
+void MainComponent::refreshParameterDetailsPanel (const A6ParameterInfo& info, int rawValue, int changeSource,
+                                                  bool allowToolAssignment)
+{
+    // The details panel shows the parameter last touched; copy and paste address it.
+    selectedParameterId = info.id;
+    temporaryServiceCalls.add ("refreshParameterDetailsPanel " + juce::String (info.id) + "|" + juce::String (rawValue) + "|"
+                               + juce::String (changeSource) + "|" + (allowToolAssignment ? "tools" : "no tools"));
+}
+
+void MainComponent::refreshOscTuningPanels()
+{
+    temporaryServiceCalls.add ("refreshOscTuningPanels");
+}
+
+void MainComponent::refreshOscWavesPanels()
+{
+    temporaryServiceCalls.add ("refreshOscWavesPanels");
+}
+
+void MainComponent::refreshOscEnvPitchPanels()
+{
+    temporaryServiceCalls.add ("refreshOscEnvPitchPanels");
+}
+
+void MainComponent::refreshOsc2ToOsc1FmPanel()
+{
+    temporaryServiceCalls.add ("refreshOsc2ToOsc1FmPanel");
+}
+
+void MainComponent::refreshNoiseExtModPanel()
+{
+    temporaryServiceCalls.add ("refreshNoiseExtModPanel");
+}
+
+void MainComponent::refreshArpeggiatorRows()
+{
+    temporaryServiceCalls.add ("refreshArpeggiatorRows");
+}
+
+void MainComponent::refreshEnvelopeModels()
+{
+    temporaryServiceCalls.add ("refreshEnvelopeModels");
+}
+
+void MainComponent::refreshLfoModels()
+{
+    temporaryServiceCalls.add ("refreshLfoModels");
+}
+
+void MainComponent::refreshPerformancePage()
+{
+    temporaryServiceCalls.add ("refreshPerformancePage");
+}
+
+void MainComponent::refreshAllParameterDisplays()
+{
+    temporaryServiceCalls.add ("refreshAllParameterDisplays");
+}
+
+void MainComponent::toggleModOverlay (const juce::String& destination, int section)
+{
+    temporaryServiceCalls.add ("toggleModOverlay " + destination + "|" + juce::String (section));
+}
+
+void MainComponent::refreshSelectedParameterDetails()
+{
+    temporaryServiceCalls.add ("refreshSelectedParameterDetails");
+}

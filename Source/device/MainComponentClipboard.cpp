@@ -1,0 +1,100 @@
+// Control lookup, the mirroring of controls that share an NRPN, the value texts that consult
+// the live control, and the one-entry clipboard of parameter values.
+#include "editor/MainComponent.h"
+
+#include "device/ParameterTexts.h"
+
+ParameterControl* MainComponent::findParameterControl (const juce::String& parameterId) const
+{
+    for (const auto& control : parameterControls)
+        if (parameterId == control->getInfo().id)
+            return control.get();
+
+    return nullptr;
+}
+
+ParameterControl* MainComponent::findParameterControlForCString (const char* parameterId) const
+{
+    return parameterId == nullptr ? nullptr : findParameterControl (juce::String (juce::CharPointer_UTF8 (parameterId)));
+}
+
+void MainComponent::syncControlsSharingNrpn (const A6ParameterInfo& info, int rawValue)
+{
+    if (info.nrpn < 0)
+        return;
+
+    const juce::String id (info.id);
+
+    for (auto& control : parameterControls)
+    {
+        const auto& other = control->getInfo();
+
+        if (other.nrpn == info.nrpn && id != other.id)
+            control->setRawValueSilently (rawValue);
+    }
+}
+
+juce::String MainComponent::parameterValueText (const A6ParameterInfo& info, int rawValue) const
+{
+    juce::String controlText;
+
+    if (specialParameterValueText (info, rawValue).isEmpty())
+        if (const auto* control = findParameterControl (info.id))
+            controlText = control->valueTextForRaw (rawValue);
+
+    return composeParameterValueText (info, rawValue, controlText);
+}
+
+//==============================================================================================
+void MainComponent::copyControlValue (const ParameterControl& control)
+{
+    copiedParameterValue = makeParameterClipboard (control.getInfo(), control.getRawValue());
+    appendMonitorLog ("Copied " + copiedParameterValue.name + " value " + juce::String (copiedParameterValue.rawValue) + ".\n");
+}
+
+void MainComponent::copyParameterValue()
+{
+    const auto* control = findParameterControl (selectedParameterId);
+
+    if (control != nullptr && control->getInfo().controlKind != controlMomentaryButton)
+    {
+        copyControlValue (*control);
+        return;
+    }
+
+    getLookAndFeel().playAlertSound();
+    appendMonitorLog ("Copy parameter value is unavailable. Select a copyable parameter first.\n");
+}
+
+void MainComponent::pasteParameterValue()
+{
+    auto* control = findParameterControl (selectedParameterId);
+
+    if (control == nullptr)
+    {
+        getLookAndFeel().playAlertSound();
+        appendMonitorLog ("Paste parameter value is unavailable. Select a compatible target parameter first.\n");
+        return;
+    }
+
+    const auto& info = control->getInfo();
+    const auto& copy = copiedParameterValue;
+
+    if (! isParameterClipboardCompatible (copy, info))
+    {
+        getLookAndFeel().playAlertSound();
+        appendMonitorLog ("Paste parameter value blocked. Copied " + copy.name + " is not compatible with "
+                          + juce::String (info.name) + ".\n");
+        return;
+    }
+
+    control->setRawValueSilently (copy.rawValue);
+    programEdited = true;
+    refreshParameterDetailsPanel (info, control->getRawValue(), 0, true);
+    refreshAllParameterDisplays();
+
+    if (sendImmediately.getToggleState())
+        sendControlNrpn (info, control->getRawValue());
+
+    appendMonitorLog ("Pasted " + copy.name + " value " + juce::String (copy.rawValue) + " to " + juce::String (info.name) + ".\n");
+}
