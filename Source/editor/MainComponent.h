@@ -387,6 +387,48 @@ public:
 
     //==============================================================================================
     // Program, Mix and environment documents
+    /** The editor's parameter values as a "parameters" array. */
+    juce::var buildParametersArray();
+    /** Sets controls from a "parameters" array without sending anything; the number set. */
+    int applyDocumentParameters (const juce::var& parameters, bool skipSquareWaveValues);
+    /** Stores the live editor values as the slot's stored values (valid slots only). */
+    void storeEditorParametersInSlot (int bank, int program);
+
+    /** The Program (isMix false) or Mix document of the current slot; changes nothing. */
+    juce::var writeProgramDocument (bool isMix);
+    /** Adds the cached-SysEx keys of a Program slot (cache, else the bank being received). */
+    bool writeCachedProgramSysex (juce::DynamicObject* slot, int bank, int program, bool withDigests);
+    /** The bank 0..4 a loaded Program or Mix document goes to. */
+    int documentBankIndex (bool isMix, const juce::DynamicObject* document) const;
+    /** The default file-name stem of the current slot's document. */
+    juce::String defaultDocumentFileStem (bool isMix) const;
+    /** Writes a library document safely and reports it in the status log under the kind. */
+    bool saveDocumentFile (const juce::File& file, const juce::var& document, const juce::String& kind);
+
+    /** The library tables as an environment document. */
+    juce::var buildExchangeDocument();
+    /** Takes an environment document into the tables; false, changing nothing, when it is
+        not one. Refreshing the surface is left to the caller. */
+    bool readExchangeDocument (const juce::var& document);
+    /** Rewrites the current environment file from the tables; false when the write failed. */
+    bool saveEnvironment();
+    /** Writes "Before A6 Sync <time>.a6x"; the file written, or an empty file on failure. */
+    juce::File backupEnvironmentBeforeSync();
+    void chooseEnvironmentFileToSave();
+    void loadEnvironmentFile (const juce::File& file);
+    void logStartupStep (const juce::String& step, double milliseconds);
+    /** Renames an unreadable environment file to "<name> unreadable <time>" beside it and
+        reports where it went; false when it could not be moved. */
+    bool keepUnreadableEnvironmentAside (const juce::File& file);
+
+    /** An unreadable default environment that could not be moved aside at start-up; no save
+        replaces it until it has been moved. */
+    juce::File unreadableEnvironmentFile;
+
+    /** The clock of document time stamps and backup names; tests replace it. */
+    std::function<juce::Time()> documentClock = [] { return juce::Time::getCurrentTime(); };
+    /** High-resolution milliseconds at which the editor's construction began. */
+    const double constructionStartMilliseconds = juce::Time::getMillisecondCounterHiRes();
 
     //==============================================================================================
     // Status log and MIDI event queues
