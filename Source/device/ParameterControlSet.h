@@ -6,12 +6,6 @@
 
 #include <vector>
 
-/** A received NRPN value fitted to a parameter: the arpeggiator length is clamped into its
-    raw range; an envelope's key base (raw 0..127) takes a larger value as a full-scale one
-    (0..4095, or 0..16383 above 4095) and scales it down; every other value is returned as it
-    came (the caller clamps). */
-int scaleIncomingNrpnValue (const A6ParameterInfo& info, int value);
-
 /** The positions, in list order, of the controls whose parameter has this NRPN. Controls
     is any list of pointers to objects with getInfo(), such as the editor's control list. */
 template <typename ControlList>

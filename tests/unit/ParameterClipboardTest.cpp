@@ -106,27 +106,6 @@ TEST (ParameterClipboard, CompatibilityTable)
     EXPECT_FALSE (isParameterClipboardCompatible (CopiedParameterValue {}, row ("filter1.keytrack"))) << "nothing copied";
 }
 
-TEST (ParameterControlSet, IncomingValuesFittedToTheParameter)
-{
-    struct Case
-    {
-        const char* id;
-        int value, expected;
-    };
-
-    const Case cases[] {
-        { "env1.keybase", 60, 60 },       { "env1.keybase", 127, 127 },   { "env1.keybase", -3, 0 },
-        { "env1.keybase", 4095, 127 },    { "env1.keybase", 2048, 64 },   { "env1.keybase", 128, 4 },
-        { "env1.keybase", 16383, 127 },   { "env1.keybase", 8191, 63 },   { "env1.keybase", 40000, 127 },
-        { "env3.keybase", 4096, 32 },
-        { "performance.arp.length", 5000, 4095 }, { "performance.arp.length", -1, 0 },
-        { "osc1.semitone", 5000, 5000 },  { "osc1.semitone", -9, -9 },
-    };
-
-    for (const auto& c : cases)
-        EXPECT_EQ (scaleIncomingNrpnValue (row (c.id), c.value), c.expected) << c.id << " " << c.value;
-}
-
 TEST (ParameterControlSet, ControlsOfAnNrpn)
 {
     struct Control
