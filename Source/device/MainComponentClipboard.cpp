@@ -2,7 +2,10 @@
 // the live control, and the one-entry clipboard of parameter values.
 #include "editor/MainComponent.h"
 
+#include "device/ParameterControlSet.h"
 #include "device/ParameterTexts.h"
+
+#include <cstring>
 
 ParameterControl* MainComponent::findParameterControl (const juce::String& parameterId) const
 {
@@ -16,6 +19,21 @@ ParameterControl* MainComponent::findParameterControl (const juce::String& param
 ParameterControl* MainComponent::findParameterControlForCString (const char* parameterId) const
 {
     return parameterId == nullptr ? nullptr : findParameterControl (juce::String (juce::CharPointer_UTF8 (parameterId)));
+}
+
+ParameterControl* MainComponent::controlOfRow (int row) const
+{
+    if (! juce::isPositiveAndBelow (row, a6ParameterCount))
+        return nullptr;
+
+    const auto* id = a6ParameterTable[static_cast<size_t> (row)].id;
+
+    // Straight to the row's position; a list that is not in table order is searched.
+    if (static_cast<size_t> (row) < parameterControls.size())
+        if (auto* control = parameterControls[static_cast<size_t> (row)].get(); control != nullptr && std::strcmp (control->getInfo().id, id) == 0)
+            return control;
+
+    return findParameterControlForCString (id);
 }
 
 void MainComponent::syncControlsSharingNrpn (const A6ParameterInfo& info, int rawValue)
@@ -90,7 +108,7 @@ void MainComponent::pasteParameterValue()
 
     control->setRawValueSilently (copy.rawValue);
     programEdited = true;
-    refreshParameterDetailsPanel (info, control->getRawValue(), 0, true);
+    refreshParameterDetailsPanel (info, control->getRawValue(), changeSourceEditor, true);
     refreshAllParameterDisplays();
 
     if (sendImmediately.getToggleState())

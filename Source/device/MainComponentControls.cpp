@@ -8,11 +8,6 @@
 
 namespace
 {
-// What last changed a value, as the details panel names it.
-constexpr int changeSourceEditor = 0;
-constexpr int changeSourceMacro = 2;
-constexpr int changeSourceMorph = 3;
-
 bool isOneOf (const juce::String& id, std::initializer_list<const char*> ids)
 {
     for (const auto* candidate : ids)

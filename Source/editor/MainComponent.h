@@ -467,6 +467,8 @@ public:
     /** The control of a parameter id (exact, case-sensitive), or null. */
     ParameterControl* findParameterControl (const juce::String& parameterId) const;
     ParameterControl* findParameterControlForCString (const char* parameterId) const;
+    /** The control of a parameter table row (the controls are built in table order), or null. */
+    ParameterControl* controlOfRow (int row) const;
     /** Gives an edited value to the other controls with the same NRPN, silently. */
     void syncControlsSharingNrpn (const A6ParameterInfo& info, int rawValue);
     /** The value text every caller shows (upper case): the named value, else the live
