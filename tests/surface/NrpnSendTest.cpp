@@ -377,8 +377,8 @@ TEST_F (NrpnSend, OnlyTheLastTuningEditIsSentTwice)
     // Through the controls: the second send goes only while the control still holds the value.
     const auto edit = [this] (const char* id, int raw) { editor->findParameterControl (id)->setRawValueAndNotify (raw); };
 
+    // The second edit comes inside the first one's repeat delay, however busy the machine is.
     edit ("osc1.cents", 2000);
-    pumpFor (100);
     edit ("osc2.fine", 2100);
     ASSERT_TRUE (pumpUntil ([this] { return host.size() >= 12; }, 2000));
     pumpFor (300);
