@@ -76,9 +76,16 @@ bool MainComponent::applyPendingControlValues (bool followIncoming, int holdTick
             --highlightTicks;
 
         if (auto* control = controlOfRow (static_cast<int> (row)))
-            control->nameLabel.setColour (juce::Label::textColourId,
-                                          juce::Colour (highlighted ? ParameterControl::activityTextColour
-                                                                    : ParameterControl::textColour));
+        {
+            // Only the highlight's own colour is put back, so other styling of the label stays.
+            auto& label = control->nameLabel;
+            const juce::Colour activity (ParameterControl::activityTextColour);
+
+            if (highlighted)
+                label.setColour (juce::Label::textColourId, activity);
+            else if (label.findColour (juce::Label::textColourId) == activity)
+                label.setColour (juce::Label::textColourId, juce::Colour (ParameterControl::textColour));
+        }
     }
 
     return anyApplied;
