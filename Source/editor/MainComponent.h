@@ -418,9 +418,10 @@ public:
         return rows;
     }
 
-    // Hand-overs that arrive with later work. Placeholders until then
-    // (Source/midi/MainComponentSysExResponses.cpp, Source/midi/TemporaryServiceStubs.cpp);
-    // they run on the delivering thread and note their calls under handOverPlaceholderLock.
+    // Hand-overs, run on the delivering thread. The SysEx handlers are in
+    // Source/midi/MainComponentSysExResponses.cpp and MainComponentProgramEditBuffer.cpp; the
+    // others are placeholders until their work arrives (Source/midi/TemporaryServiceStubs.cpp)
+    // and note their calls under handOverPlaceholderLock.
     bool handleControllerInput (const juce::MidiMessage& message);
     bool handleGlobalDump (const juce::MidiMessage& message);
     bool handleStoredProgramDump (const juce::MidiMessage& message);
