@@ -4,6 +4,7 @@
 #include <juce_gui_extra/juce_gui_extra.h>
 
 #include "device/A6ParameterTable.h"
+#include "device/MixImage.h"
 #include "device/ModulationNames.h"
 #include "device/ParameterDetailsTexts.h"
 #include "device/ParameterHelpTexts.h"
@@ -15,9 +16,11 @@
 #include "library/LibraryFolders.h"
 #include "library/LibraryModel.h"
 #include "midi/ControllerEvent.h"
+#include "midi/EditBufferPurposes.h"
 #include "midi/IncomingNrpnQueue.h"
 #include "midi/MidiPortBackend.h"
 #include "midi/NrpnAssembler.h"
+#include "midi/SyncState.h"
 #include "overlays/A6AlertOverlay.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
 #include "tools/AssignableTargetId.h"
@@ -186,6 +189,7 @@ public:
         int bank = -1;
         std::array<juce::MemoryBlock, librarySlotsPerBank> dumps;
         std::array<bool, librarySlotsPerBank> received {};
+        std::array<juce::String, librarySlotsPerBank> names;
     };
 
     PendingControlValues pendingControlValues;
@@ -416,9 +420,10 @@ public:
         return rows;
     }
 
-    // Hand-overs that arrive with later work. Placeholders until then
-    // (Source/midi/MainComponentSysExResponses.cpp, Source/midi/TemporaryServiceStubs.cpp);
-    // they run on the delivering thread and note their calls under handOverPlaceholderLock.
+    // Hand-overs, run on the delivering thread. The SysEx handlers are in
+    // Source/midi/MainComponentSysExResponses.cpp and MainComponentProgramEditBuffer.cpp; the
+    // others are placeholders until their work arrives (Source/midi/TemporaryServiceStubs.cpp)
+    // and note their calls under handOverPlaceholderLock.
     bool handleControllerInput (const juce::MidiMessage& message);
     bool handleGlobalDump (const juce::MidiMessage& message);
     bool handleStoredProgramDump (const juce::MidiMessage& message);
@@ -839,6 +844,120 @@ public:
     std::array<juce::Image, 6> helpIllustrationImages, helpIllustrationWhiteImages;
     juce::Image ledOnImage, ledOffImage, ledRedImage, ledOrangeImage, ledWhiteImage;
     juce::Image bottomBarGreyTexture;
+
+    //==============================================================================================
+    // SysEx responses and the Program edit buffer
+    // The A6's dumps are checked and taken apart on the thread that delivers them; what the
+    // surface shows reaches the message thread as posted messages (which do nothing once the
+    // editor is gone), through the sync state and through the queued selection.
+
+    /** Shared by the sync operations, the SysEx handlers and the timer. */
+    SyncState syncState;
+
+    /** A selection the A6 reported, for the timer: a mailbox of one entry that a newer write
+        replaces. Written field by field (bank, program, then the flag); -1 = empty. */
+    struct QueuedHardwareSelection
+    {
+        std::atomic<int> bank { -1 };
+        std::atomic<int> program { -1 };
+        std::atomic<bool> refreshEditor { false };
+    };
+
+    QueuedHardwareSelection queuedHardwareSelection;
+
+    /** Prepares a bank receive: empties the received bank under the receive lock, then sets
+        the bank, the count and the job and arms the receive last. Sends nothing. */
+    void armBankReceive (int bank, int job);
+    /** Disarms any bank receive and empties the received bank under the receive lock. */
+    void clearReceivedProgramDumps();
+
+    /** Asks the A6 for its Program edit buffer. readbackId < 0 is a plain refresh, which also
+        holds incoming NRPN values until the dump has been applied. */
+    void requestProgramEditBuffer (const juce::String& reason, int readbackId);
+    /** Timer step: gives up a request the A6 has not answered in time, ending its hold. */
+    void expireEditBufferRequest();
+    /** Takes everything the dump that has just arrived was asked for. Any thread. */
+    EditBufferPurposes takeEditBufferPurposes (bool requestPending);
+    IntakeCaptureRequest takeIntakeRequest();
+    SysExExportRequest takeCaptureRequest();
+
+    void applyProgramEditBuffer (const ProgramEditBufferMessage& message);
+    void reportProgramEditBufferFailure (const ProgramEditBufferFailureMessage& message);
+    /** Puts a decoded Program's values into the parameters without sending anything: every
+        parameter value goes through applyIncomingControlValue, every interface value through
+        the queued-NRPN handler chain. */
+    void applyLoopAndSquareValuesFromDump (const DecodedProgram& program);
+
+    /** The readback that asked for the pending request, -1 for none. */
+    std::atomic<int> editBufferReadbackId { -1 };
+    /** MonotonicClock time after which a pending request counts as unanswered. */
+    std::atomic<juce::int64> editBufferRequestDeadline { 0 };
+    /** Capture purposes of the pending request; each requester sets its own. */
+    std::atomic<bool> bassReferenceCaptureRequested { false }, verificationCaptureRequested { false };
+    std::atomic<bool> fxMapCaptureRequested { false }, filterMapCaptureRequested { false };
+    IntakeCaptureRequest pendingIntakeRequest;   // guarded by intakeRequestLock
+    std::atomic<bool> sysExExportPending { false };
+    SysExExportRequest pendingSysExExport;       // guarded by captureRequestLock
+    /** The number of the digital-effects readback in progress. */
+    std::atomic<int> effectReadbackNumber { 0 };
+
+    static constexpr int editBufferRequestTimeoutMilliseconds = 8000;
+    static constexpr int refreshHoldTicks = 120;
+
+    /** The pending read of the A6's current Mix. */
+    struct MixReadRequest
+    {
+        std::atomic<bool> pending { false };
+        std::atomic<int> requestNumber { 0 };
+        std::atomic<int> mixBank { -1 };
+        std::atomic<int> mixNumber { -1 };
+        std::atomic<int> scheduleCounter { 0 };
+    };
+
+    MixReadRequest mixReadRequest;
+
+    /** A Save Mix waiting for the current Mix read, with the Mix slot it saves. */
+    struct SaveMixWait
+    {
+        bool waiting = false;
+        int bank = -1;
+        int number = -1;
+    };
+
+    SaveMixWait saveMixWait;
+
+    void applyCurrentMix (const juce::String& name, const MixImage& image, int bank, int number);
+    void reportMixReadFailure();
+    /** Keeps a valid image of a Mix slot (bank 3 or 4, number 0..127) as the current Mix and
+        shows its 16 channels; false, keeping nothing, for anything else. */
+    bool decodeMixChannels (const MixImage& image, int bank, int number, const juce::String& title);
+    void continueSaveMix (bool readSucceeded);
+
+    /** Taken on the message thread; posted messages copy it, the MIDI thread never creates one. */
+    const juce::Component::SafePointer<MainComponent> postedMessageTarget { this };
+
+    // Services of other subsystems that the SysEx responses call. Placeholders until those
+    // land (Source/midi/TemporaryServiceStubs.cpp); each notes its call in temporaryServiceCalls.
+    void handleRenameEditBuffer (const juce::MemoryBlock& dump);
+    bool updateProgramNameFromDump (const juce::MemoryBlock& dump);
+    juce::String logEnvelopeLoopMonitor (const juce::MemoryBlock& dump, const juce::String& label);
+    juce::String writeEnvelopeLoopTrace (const juce::MemoryBlock& dump, const DecodedProgram& program, const juce::String& label);
+    void writeSysExExportFile (const juce::String& path, const juce::MemoryBlock& bytes, const juce::String& kindLabel);
+    bool applyDigitalEffectsReadback (const DecodedProgram& program, int readbackId, const juce::MemoryBlock& dump);
+    void finishEffectReadbackProgress (int readbackNumber, bool success, const juce::String& text);
+    juce::String saveBassIntakeCapture (const juce::MemoryBlock& dump, const DecodedProgram& program);
+    juce::String saveVerificationCapture (const juce::MemoryBlock& dump, const DecodedProgram& program);
+    juce::String saveFxMapCapture (const juce::MemoryBlock& dump, const DecodedProgram& program);
+    juce::String saveFilterMapCapture (const juce::MemoryBlock& dump, const DecodedProgram& program);
+    juce::String saveCategoryIntakeCapture (const juce::MemoryBlock& dump, const DecodedProgram& program, int category);
+    /** True once the FX map (filter map) checklist has no step left. */
+    bool isFxMapChecklistComplete() const;
+    bool isFilterMapChecklistComplete() const;
+    void setGenerationStatus (const juce::String& text, double progress, bool busy, bool error);
+    void refreshGenerationPageButtons();
+    void setMixSettingsStatus (const juce::String& text);
+    void showMixChannels (const std::array<MixChannelRecord, MixImageLayout::channelCount>& channels, const juce::String& title);
+    void saveProgramOrMixFile (bool isMix);
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

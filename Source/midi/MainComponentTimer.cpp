@@ -16,6 +16,9 @@ void MainComponent::timerCallback()
     // environment check, the sync driver and the controller queue are stepped here, in that
     // order, as they join the editor.
 
+    // An edit-buffer request the A6 left unanswered stops holding incoming values.
+    expireEditBufferRequest();
+
     // This tick decides with the count it found; the decrement shows from the next tick on.
     auto holdTicksBeforeTick = incomingHoldTicks.load();
 

@@ -59,11 +59,6 @@ void MainComponent::handleBankSelect (int channel, int value)
     noteHandOverPlaceholderCall ("handleBankSelect ch=" + juce::String (channel) + " value=" + juce::String (value));
 }
 
-bool MainComponent::syncWaitsForEditBuffer() const
-{
-    return false;
-}
-
 bool MainComponent::isEffectReadbackEcho (int, int) const
 {
     return false;
@@ -175,4 +170,133 @@ double MainComponent::voiceMixLevelPercent()
 {
     temporaryServiceCalls.add ("voiceMixLevelPercent");
     return 0.0;
+}
+
+// Services the SysEx responses call, from the librarian, the digital effects, the captures and
+// the Mix settings panel.
+namespace
+{
+juce::String describeDumpArgument (const juce::MemoryBlock& dump)
+{
+    return juce::String (static_cast<int> (dump.getSize())) + " bytes";
+}
+
+juce::String describeDecodedArgument (const DecodedProgram& program)
+{
+    return program.parameterValues.empty() ? "nothing decoded" : juce::String (static_cast<int> (program.parameterValues.size())) + " values";
+}
+} // namespace
+
+void MainComponent::handleRenameEditBuffer (const juce::MemoryBlock& dump)
+{
+    temporaryServiceCalls.add ("handleRenameEditBuffer " + describeDumpArgument (dump));
+}
+
+bool MainComponent::updateProgramNameFromDump (const juce::MemoryBlock& dump)
+{
+    temporaryServiceCalls.add ("updateProgramNameFromDump " + describeDumpArgument (dump));
+    return false;
+}
+
+juce::String MainComponent::logEnvelopeLoopMonitor (const juce::MemoryBlock& dump, const juce::String& label)
+{
+    temporaryServiceCalls.add ("logEnvelopeLoopMonitor " + describeDumpArgument (dump) + " " + label);
+    return {};
+}
+
+juce::String MainComponent::writeEnvelopeLoopTrace (const juce::MemoryBlock& dump, const DecodedProgram& program, const juce::String& label)
+{
+    temporaryServiceCalls.add ("writeEnvelopeLoopTrace " + describeDumpArgument (dump) + " " + describeDecodedArgument (program) + " " + label);
+    return {};
+}
+
+void MainComponent::writeSysExExportFile (const juce::String& path, const juce::MemoryBlock& bytes, const juce::String& kindLabel)
+{
+    temporaryServiceCalls.add ("writeSysExExportFile " + path + " " + describeDumpArgument (bytes) + " " + kindLabel);
+}
+
+bool MainComponent::applyDigitalEffectsReadback (const DecodedProgram& program, int readbackId, const juce::MemoryBlock& dump)
+{
+    // Without the effects grid no read-back value can match the selected effect.
+    temporaryServiceCalls.add ("applyDigitalEffectsReadback " + describeDecodedArgument (program) + " id=" + juce::String (readbackId)
+                               + " " + describeDumpArgument (dump));
+    return false;
+}
+
+void MainComponent::finishEffectReadbackProgress (int readbackNumber, bool success, const juce::String& text)
+{
+    temporaryServiceCalls.add ("finishEffectReadbackProgress " + juce::String (readbackNumber) + (success ? " success " : " failure ") + text);
+}
+
+juce::String MainComponent::saveBassIntakeCapture (const juce::MemoryBlock& dump, const DecodedProgram& program)
+{
+    temporaryServiceCalls.add ("saveBassIntakeCapture " + describeDumpArgument (dump) + " " + describeDecodedArgument (program));
+    return {};
+}
+
+juce::String MainComponent::saveVerificationCapture (const juce::MemoryBlock& dump, const DecodedProgram& program)
+{
+    temporaryServiceCalls.add ("saveVerificationCapture " + describeDumpArgument (dump) + " " + describeDecodedArgument (program));
+    return {};
+}
+
+juce::String MainComponent::saveFxMapCapture (const juce::MemoryBlock& dump, const DecodedProgram& program)
+{
+    temporaryServiceCalls.add ("saveFxMapCapture " + describeDumpArgument (dump) + " " + describeDecodedArgument (program));
+    return {};
+}
+
+juce::String MainComponent::saveFilterMapCapture (const juce::MemoryBlock& dump, const DecodedProgram& program)
+{
+    temporaryServiceCalls.add ("saveFilterMapCapture " + describeDumpArgument (dump) + " " + describeDecodedArgument (program));
+    return {};
+}
+
+juce::String MainComponent::saveCategoryIntakeCapture (const juce::MemoryBlock& dump, const DecodedProgram& program, int category)
+{
+    temporaryServiceCalls.add ("saveCategoryIntakeCapture " + describeDumpArgument (dump) + " " + describeDecodedArgument (program)
+                               + " category=" + juce::String (category));
+    return {};
+}
+
+bool MainComponent::isFxMapChecklistComplete() const
+{
+    return false;
+}
+
+bool MainComponent::isFilterMapChecklistComplete() const
+{
+    return false;
+}
+
+void MainComponent::setGenerationStatus (const juce::String& text, double progress, bool busy, bool error)
+{
+    temporaryServiceCalls.add ("setGenerationStatus " + text + " " + juce::String (progress, 2) + (busy ? " busy" : " idle")
+                               + (error ? " error" : " normal"));
+}
+
+void MainComponent::refreshGenerationPageButtons()
+{
+    temporaryServiceCalls.add ("refreshGenerationPageButtons");
+}
+
+void MainComponent::setMixSettingsStatus (const juce::String& text)
+{
+    temporaryServiceCalls.add ("setMixSettingsStatus " + text);
+}
+
+void MainComponent::showMixChannels (const std::array<MixChannelRecord, MixImageLayout::channelCount>& channels, const juce::String& title)
+{
+    juce::StringArray enabled;
+
+    for (const auto& channel : channels)
+        if (channel.enabled)
+            enabled.add (juce::String (channel.channel + 1));
+
+    temporaryServiceCalls.add ("showMixChannels " + title + " enabled=" + enabled.joinIntoString (","));
+}
+
+void MainComponent::saveProgramOrMixFile (bool isMix)
+{
+    temporaryServiceCalls.add (juce::String ("saveProgramOrMixFile ") + (isMix ? "mix" : "program"));
 }
