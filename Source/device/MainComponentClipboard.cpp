@@ -1,9 +1,7 @@
-// Control lookup, the mirroring of controls that share an NRPN, the value texts that consult
-// the live control, and the one-entry clipboard of parameter values.
+// Control lookup, the mirroring of controls that share an NRPN, and the one-entry clipboard of
+// parameter values.
 #include "editor/MainComponent.h"
 
-#include "device/ParameterControlSet.h"
-#include "device/ParameterTexts.h"
 
 #include <cstring>
 
@@ -50,17 +48,6 @@ void MainComponent::syncControlsSharingNrpn (const A6ParameterInfo& info, int ra
         if (other.nrpn == info.nrpn && id != other.id)
             control->setRawValueSilently (rawValue);
     }
-}
-
-juce::String MainComponent::parameterValueText (const A6ParameterInfo& info, int rawValue) const
-{
-    juce::String controlText;
-
-    if (specialParameterValueText (info, rawValue).isEmpty())
-        if (const auto* control = findParameterControl (info.id))
-            controlText = control->valueTextForRaw (rawValue);
-
-    return composeParameterValueText (info, rawValue, controlText);
 }
 
 //==============================================================================================

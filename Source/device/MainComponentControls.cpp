@@ -269,5 +269,4 @@ void MainComponent::refreshClearCustomRangesButton()
         clearKnobsButton.setEnabled (exists);
 }
 
-void MainComponent::selectDefaultDetailsForPage (int) {}
 void MainComponent::refreshOscTuningReadouts() {}

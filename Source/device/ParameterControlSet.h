@@ -6,12 +6,6 @@
 
 #include <vector>
 
-/** What last changed a parameter's value, as the details panel names it. */
-constexpr int changeSourceEditor = 0;
-constexpr int changeSourceA6 = 1;
-constexpr int changeSourceMacro = 2;
-constexpr int changeSourceMorph = 3;
-
 /** The positions, in list order, of the controls whose parameter has this NRPN. Controls
     is any list of pointers to objects with getInfo(), such as the editor's control list. */
 template <typename ControlList>

@@ -4,10 +4,13 @@
 #include <juce_gui_extra/juce_gui_extra.h>
 
 #include "device/A6ParameterTable.h"
+#include "device/MixImage.h"
 #include "device/ModRouteFields.h"
 #include "device/ModulationNames.h"
 #include "device/ParameterClipboard.h"
 #include "device/ParameterControl.h"
+#include "device/ParameterDetailsTexts.h"
+#include "device/ParameterHelpTexts.h"
 #include "editor/HostInterfaces.h"
 #include "generator/MidiMonitorEntry.h"
 #include "library/FactoryNames.h"
@@ -16,10 +19,13 @@
 #include "library/LibraryFolders.h"
 #include "library/LibraryModel.h"
 #include "midi/ControllerEvent.h"
+#include "midi/EditBufferPurposes.h"
 #include "midi/IncomingNrpnQueue.h"
 #include "midi/MidiPortBackend.h"
 #include "midi/NrpnAssembler.h"
+#include "midi/SyncState.h"
 #include "overlays/A6AlertOverlay.h"
+#include "overlays/ParameterHelpExpandedHeaderBanner.h"
 #include "tools/AssignableTargetId.h"
 #include "widgets/A6CustomRangeSlider.h"
 #include "widgets/A6ImageKnobLookAndFeel.h"
@@ -188,6 +194,7 @@ public:
         int bank = -1;
         std::array<juce::MemoryBlock, librarySlotsPerBank> dumps;
         std::array<bool, librarySlotsPerBank> received {};
+        std::array<juce::String, librarySlotsPerBank> names;
     };
 
     PendingControlValues pendingControlValues;
@@ -255,8 +262,6 @@ public:
     void applyStoredEditorParameterValues();
     void resetA6NrpnAssembly();
     void clearWedgePresetAssignment (const juce::String& reason);
-    void selectInterfaceTarget (const juce::String& name, int nrpn, int value, int minimum, int maximum,
-                                const juce::String& valueText, const juce::String& targetId, bool assignToMacro);
     void syncMacroKnobsWithInterfaceNrpn (int nrpn, int value);
     void showFxMapLastEdit (const juce::String& action, int nrpn, int value);
     void refreshLastNrpnLabel();
@@ -440,9 +445,10 @@ public:
         return rows;
     }
 
-    // Hand-overs that arrive with later work. Placeholders until then
-    // (Source/midi/MainComponentSysExResponses.cpp, Source/midi/TemporaryServiceStubs.cpp);
-    // they run on the delivering thread and note their calls under handOverPlaceholderLock.
+    // Hand-overs, run on the delivering thread. The SysEx handlers are in
+    // Source/midi/MainComponentSysExResponses.cpp and MainComponentProgramEditBuffer.cpp; the
+    // others are placeholders until their work arrives (Source/midi/TemporaryServiceStubs.cpp)
+    // and note their calls under handOverPlaceholderLock.
     bool handleControllerInput (const juce::MidiMessage& message);
     bool handleGlobalDump (const juce::MidiMessage& message);
     bool handleStoredProgramDump (const juce::MidiMessage& message);
@@ -471,9 +477,6 @@ public:
     ParameterControl* controlOfRow (int row) const;
     /** Gives an edited value to the other controls with the same NRPN, silently. */
     void syncControlsSharingNrpn (const A6ParameterInfo& info, int rawValue);
-    /** The value text every caller shows (upper case): the named value, else the live
-        control's text, else the text from the parameter's description. */
-    juce::String parameterValueText (const A6ParameterInfo& info, int rawValue) const;
 
     // The callbacks of every control: the road of an edit made on the surface.
     void onControlValueChanged (const A6ParameterInfo& info, int rawValue);
@@ -509,7 +512,6 @@ public:
 
     // Services of other subsystems that the controls call. Placeholders until those land
     // (Source/midi/TemporaryServiceStubs.cpp).
-    void refreshParameterDetailsPanel (const A6ParameterInfo& info, int rawValue, int changeSource, bool allowToolAssignment);
     void refreshOscTuningPanels();
     void refreshOscWavesPanels();
     void refreshOscEnvPitchPanels();
@@ -521,9 +523,6 @@ public:
     void refreshPerformancePage();
     void refreshAllParameterDisplays();
     void toggleModOverlay (const juce::String& destination, int section);
-    void refreshSelectedParameterDetails();
-    /** The parameter whose details are shown; empty when none. */
-    juce::String selectedParameterId;
 
     //==============================================================================================
     // Library model (per-slot tables)
@@ -698,6 +697,92 @@ public:
 
     //==============================================================================================
     // Parameter details and help
+    // The PARAMETER DETAILS page shows the parameter or target last touched, and that selection
+    // also chooses the PARAMETER HELP topic and the MIDI CONTROL target. The texts come from
+    // the pure functions of device/ParameterDetailsTexts.h and device/ParameterHelpTexts.h;
+    // these members keep the selection and put the texts on the widgets. Message thread only.
+    /** Sets up the details and help widgets (hidden; the sidebar layout places them). */
+    void configureParameterDetailsWidgets();
+    juce::String buildParameterInfoText (const A6ParameterInfo& info, int rawValue);
+    juce::String buildInterfaceInfoText (const juce::String& name, int nrpn, int value, int minimum, int maximum,
+                                         const juce::String& valueText);
+    /** Selects a parameter (changeSource is a ParameterChangeSource) and shows its details. */
+    void refreshParameterDetailsPanel (const A6ParameterInfo& info, int rawValue, int changeSource, bool allowToolAssignment);
+    /** Selects an interface value, route field or other non-parameter target and shows it. */
+    void selectInterfaceTarget (const juce::String& name, int nrpn, int value, int minimum, int maximum,
+                                const juce::String& valueText, const juce::String& targetId, bool assignToMacro);
+    /** Shows the selected target when it is not a parameter; false when there is none to show. */
+    bool showDetailsForSelectedTarget();
+    /** Re-shows the details when this target is the selected one. */
+    void refreshDetailsForTarget (const juce::String& targetId);
+    /** Re-shows the details of the selected parameter at its current value, or of the
+        selected target. */
+    void refreshSelectedParameterDetails();
+    /** The value text every caller shows for a parameter's raw value, upper case. */
+    juce::String parameterValueText (const A6ParameterInfo& info, int rawValue);
+    /** The raw value the editor holds for a parameter; none when it has no control. */
+    std::optional<int> currentParameterRawValue (const juce::String& parameterId);
+
+    juce::String selectedParameterId;   ///< empty while a non-parameter target is shown
+    juce::String helpKey;               ///< the PARAMETER HELP topic
+    juce::String selectedTargetId;      ///< the MIDI CONTROL, morph and macro target
+    int parameterChangeSource = changeSourceEditor;
+    /** The short name of the parameter last shown; read by the DIGITAL FX CONFIG text. */
+    juce::String detailsParameterName { "Tempo" };
+    /** While set, details refreshes do nothing. */
+    bool suspendDetails = false;
+    A6SettingsLcdTextDisplay parameterDetailsDisplay;
+
+    /** A help topic: the help key and the parameter id it was chosen for (may be empty). */
+    struct HelpTopic
+    {
+        juce::String key, parameterId;
+    };
+
+    HelpTopic currentHelpTopic() const;
+    void refreshParameterHelpPanel();
+    void expandParameterHelp();
+    void collapseExpandedHelp();
+    void updateHelpIllustration (const juce::String& key);
+    void rememberShownHelp (const juce::String& key, const juce::String& parameterId, const juce::String& title,
+                            const juce::String& helpText, const juce::String& detailsText, bool hasDetails);
+    void repaintHelpPane();
+    /** The text of the DIGITAL FX CONFIG page. */
+    juce::String refreshDigitalEffectHelpPanel();
+    /** Puts a help topic's texts on the help widgets and enables EXPAND for its details. */
+    void showParameterHelpContent (const ParameterHelpContent& content);
+
+    A6SettingsLcdTextDisplay helpTextDisplay;
+    ParameterHelpExpandedHeaderBanner helpHeaderBanner;
+    A6SettingsLcdTextDisplay helpDetailsDisplay;   ///< the expanded view's DETAILS text
+    juce::TextButton helpExpandButton { "EXPAND" };
+    juce::TextButton helpCloseButton { "CLOSE" };
+    juce::ImageComponent helpIllustration;
+    bool helpExpanded = false;
+    juce::String expandedHelpKey, expandedHelpParameterId;
+    juce::String lastHelpKey, lastHelpParameterId, lastHelpTitle, lastHelpText, lastHelpDetailsText;
+    bool lastHelpHasDetails = false;
+    /** Where help entries come from (the digital-effects help table); tests replace it. */
+    std::function<const ParameterHelpEntry* (const juce::String&)> parameterHelpLookup = findParameterHelp;
+
+    // Services of other subsystems that the details and help call. Placeholders until those
+    // land (Source/midi/TemporaryServiceStubs.cpp).
+    void syncMacroKnobsWithParameter (const A6ParameterInfo& info, int rawValue);
+    void syncMorphSlotsWithParameter (const A6ParameterInfo& info, int rawValue);
+    void showVerificationLastEdit (const A6ParameterInfo& info, int rawValue);
+    bool assignMorphSlotFromParameter (const A6ParameterInfo& info, int rawValue);
+    void assignParameterToSelectedMacro (const A6ParameterInfo& info, int rawValue);
+    void assignTargetToSelectedMacro (const juce::String& targetId, int value, int minimum, int maximum);
+    bool isAssignableTargetId (const juce::String& targetId);
+    void refreshMidiControlPage();
+    void hideModOverlay();
+    juce::String digitalEffectDetailsText (const EffectCellRef& cell, const juce::String& columnTitle);
+    juce::String digitalEffectColumnTitle (int column);
+    bool prefersDarkArtwork();
+    /** The VOICE MIX LEVEL slider's percent. */
+    double voiceMixLevelPercent();
+    /** The current digital-effects algorithm 0..28 (owned by the digital-effects page). */
+    int digitalEffectAlgorithm = 0;
 
     //==============================================================================================
     // Locks shared with the MIDI thread
@@ -837,6 +922,120 @@ public:
     std::array<juce::Image, 6> helpIllustrationImages, helpIllustrationWhiteImages;
     juce::Image ledOnImage, ledOffImage, ledRedImage, ledOrangeImage, ledWhiteImage;
     juce::Image bottomBarGreyTexture;
+
+    //==============================================================================================
+    // SysEx responses and the Program edit buffer
+    // The A6's dumps are checked and taken apart on the thread that delivers them; what the
+    // surface shows reaches the message thread as posted messages (which do nothing once the
+    // editor is gone), through the sync state and through the queued selection.
+
+    /** Shared by the sync operations, the SysEx handlers and the timer. */
+    SyncState syncState;
+
+    /** A selection the A6 reported, for the timer: a mailbox of one entry that a newer write
+        replaces. Written field by field (bank, program, then the flag); -1 = empty. */
+    struct QueuedHardwareSelection
+    {
+        std::atomic<int> bank { -1 };
+        std::atomic<int> program { -1 };
+        std::atomic<bool> refreshEditor { false };
+    };
+
+    QueuedHardwareSelection queuedHardwareSelection;
+
+    /** Prepares a bank receive: empties the received bank under the receive lock, then sets
+        the bank, the count and the job and arms the receive last. Sends nothing. */
+    void armBankReceive (int bank, int job);
+    /** Disarms any bank receive and empties the received bank under the receive lock. */
+    void clearReceivedProgramDumps();
+
+    /** Asks the A6 for its Program edit buffer. readbackId < 0 is a plain refresh, which also
+        holds incoming NRPN values until the dump has been applied. */
+    void requestProgramEditBuffer (const juce::String& reason, int readbackId);
+    /** Timer step: gives up a request the A6 has not answered in time, ending its hold. */
+    void expireEditBufferRequest();
+    /** Takes everything the dump that has just arrived was asked for. Any thread. */
+    EditBufferPurposes takeEditBufferPurposes (bool requestPending);
+    IntakeCaptureRequest takeIntakeRequest();
+    SysExExportRequest takeCaptureRequest();
+
+    void applyProgramEditBuffer (const ProgramEditBufferMessage& message);
+    void reportProgramEditBufferFailure (const ProgramEditBufferFailureMessage& message);
+    /** Puts a decoded Program's values into the parameters without sending anything: every
+        parameter value goes through applyIncomingControlValue, every interface value through
+        the queued-NRPN handler chain. */
+    void applyLoopAndSquareValuesFromDump (const DecodedProgram& program);
+
+    /** The readback that asked for the pending request, -1 for none. */
+    std::atomic<int> editBufferReadbackId { -1 };
+    /** MonotonicClock time after which a pending request counts as unanswered. */
+    std::atomic<juce::int64> editBufferRequestDeadline { 0 };
+    /** Capture purposes of the pending request; each requester sets its own. */
+    std::atomic<bool> bassReferenceCaptureRequested { false }, verificationCaptureRequested { false };
+    std::atomic<bool> fxMapCaptureRequested { false }, filterMapCaptureRequested { false };
+    IntakeCaptureRequest pendingIntakeRequest;   // guarded by intakeRequestLock
+    std::atomic<bool> sysExExportPending { false };
+    SysExExportRequest pendingSysExExport;       // guarded by captureRequestLock
+    /** The number of the digital-effects readback in progress. */
+    std::atomic<int> effectReadbackNumber { 0 };
+
+    static constexpr int editBufferRequestTimeoutMilliseconds = 8000;
+    static constexpr int refreshHoldTicks = 120;
+
+    /** The pending read of the A6's current Mix. */
+    struct MixReadRequest
+    {
+        std::atomic<bool> pending { false };
+        std::atomic<int> requestNumber { 0 };
+        std::atomic<int> mixBank { -1 };
+        std::atomic<int> mixNumber { -1 };
+        std::atomic<int> scheduleCounter { 0 };
+    };
+
+    MixReadRequest mixReadRequest;
+
+    /** A Save Mix waiting for the current Mix read, with the Mix slot it saves. */
+    struct SaveMixWait
+    {
+        bool waiting = false;
+        int bank = -1;
+        int number = -1;
+    };
+
+    SaveMixWait saveMixWait;
+
+    void applyCurrentMix (const juce::String& name, const MixImage& image, int bank, int number);
+    void reportMixReadFailure();
+    /** Keeps a valid image of a Mix slot (bank 3 or 4, number 0..127) as the current Mix and
+        shows its 16 channels; false, keeping nothing, for anything else. */
+    bool decodeMixChannels (const MixImage& image, int bank, int number, const juce::String& title);
+    void continueSaveMix (bool readSucceeded);
+
+    /** Taken on the message thread; posted messages copy it, the MIDI thread never creates one. */
+    const juce::Component::SafePointer<MainComponent> postedMessageTarget { this };
+
+    // Services of other subsystems that the SysEx responses call. Placeholders until those
+    // land (Source/midi/TemporaryServiceStubs.cpp); each notes its call in temporaryServiceCalls.
+    void handleRenameEditBuffer (const juce::MemoryBlock& dump);
+    bool updateProgramNameFromDump (const juce::MemoryBlock& dump);
+    juce::String logEnvelopeLoopMonitor (const juce::MemoryBlock& dump, const juce::String& label);
+    juce::String writeEnvelopeLoopTrace (const juce::MemoryBlock& dump, const DecodedProgram& program, const juce::String& label);
+    void writeSysExExportFile (const juce::String& path, const juce::MemoryBlock& bytes, const juce::String& kindLabel);
+    bool applyDigitalEffectsReadback (const DecodedProgram& program, int readbackId, const juce::MemoryBlock& dump);
+    void finishEffectReadbackProgress (int readbackNumber, bool success, const juce::String& text);
+    juce::String saveBassIntakeCapture (const juce::MemoryBlock& dump, const DecodedProgram& program);
+    juce::String saveVerificationCapture (const juce::MemoryBlock& dump, const DecodedProgram& program);
+    juce::String saveFxMapCapture (const juce::MemoryBlock& dump, const DecodedProgram& program);
+    juce::String saveFilterMapCapture (const juce::MemoryBlock& dump, const DecodedProgram& program);
+    juce::String saveCategoryIntakeCapture (const juce::MemoryBlock& dump, const DecodedProgram& program, int category);
+    /** True once the FX map (filter map) checklist has no step left. */
+    bool isFxMapChecklistComplete() const;
+    bool isFilterMapChecklistComplete() const;
+    void setGenerationStatus (const juce::String& text, double progress, bool busy, bool error);
+    void refreshGenerationPageButtons();
+    void setMixSettingsStatus (const juce::String& text);
+    void showMixChannels (const std::array<MixChannelRecord, MixImageLayout::channelCount>& channels, const juce::String& title);
+    void saveProgramOrMixFile (bool isMix);
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

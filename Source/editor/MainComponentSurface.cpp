@@ -33,7 +33,11 @@ bool MainComponent::keyPressed (const juce::KeyPress& key)
     return false;
 }
 
-void MainComponent::configureSurfaceWidgets() {}
+void MainComponent::configureSurfaceWidgets()
+{
+    configureParameterDetailsWidgets();
+}
+
 void MainComponent::runDeferredSurfaceRefresh()
 {
     resized();

@@ -3,7 +3,6 @@
 #include "editor/MainComponent.h"
 
 #include "device/MeasuredCurves.h"
-#include "device/ParameterControlSet.h"
 #include "midi/MonotonicClock.h"
 
 void MainComponent::timerCallback()
@@ -16,6 +15,9 @@ void MainComponent::timerCallback()
     // The selection made on the A6, sync captures, System Sync, the tag-hash export, the
     // environment check, the sync driver and the controller queue are stepped here, in that
     // order, as they join the editor.
+
+    // An edit-buffer request the A6 left unanswered stops holding incoming values.
+    expireEditBufferRequest();
 
     // This tick decides with the count it found; the decrement shows from the next tick on.
     auto holdTicksBeforeTick = incomingHoldTicks.load();
@@ -107,7 +109,7 @@ void MainComponent::applyIncomingControlValue (int row, int rawValue)
         control->applyDeviceRawValue (value);
         held = control->getRawValue();
         reportParameterToHost (info, held);
-        refreshParameterDetailsPanel (info, held, changeSourceA6, true);
+        refreshParameterDetailsPanel (info, held, changeSourceA6Midi, true);
     }
 
     lastAppliedControlValues[static_cast<size_t> (row)] = value;

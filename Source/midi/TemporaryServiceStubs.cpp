@@ -24,14 +24,6 @@ void MainComponent::clearWedgePresetAssignment (const juce::String& reason)
     temporaryServiceCalls.add ("clearWedgePresetAssignment " + reason);
 }
 
-void MainComponent::selectInterfaceTarget (const juce::String& name, int nrpn, int value, int minimum, int maximum,
-                                           const juce::String& valueText, const juce::String& targetId, bool assignToMacro)
-{
-    temporaryServiceCalls.add ("selectInterfaceTarget " + name + "|" + juce::String (nrpn) + "|" + juce::String (value) + "|"
-                               + juce::String (minimum) + ".." + juce::String (maximum) + "|" + valueText + "|" + targetId
-                               + "|" + (assignToMacro ? "macro" : "no macro"));
-}
-
 void MainComponent::syncMacroKnobsWithInterfaceNrpn (int nrpn, int value)
 {
     temporaryServiceCalls.add ("syncMacroKnobsWithInterfaceNrpn " + juce::String (nrpn) + " " + juce::String (value));
@@ -67,11 +59,6 @@ void MainComponent::handleBankSelect (int channel, int value)
     noteHandOverPlaceholderCall ("handleBankSelect ch=" + juce::String (channel) + " value=" + juce::String (value));
 }
 
-bool MainComponent::syncWaitsForEditBuffer() const
-{
-    return false;
-}
-
 bool MainComponent::isEffectReadbackEcho (int, int) const
 {
     return false;
@@ -90,15 +77,6 @@ juce::String MainComponent::effectCellNameForNrpn (int)
 
 //==============================================================================================
 // Services that the parameter controls call.
-
-void MainComponent::refreshParameterDetailsPanel (const A6ParameterInfo& info, int rawValue, int changeSource,
-                                                  bool allowToolAssignment)
-{
-    // The details panel shows the parameter last touched; copy and paste address it.
-    selectedParameterId = info.id;
-    temporaryServiceCalls.add ("refreshParameterDetailsPanel " + juce::String (info.id) + "|" + juce::String (rawValue) + "|"
-                               + juce::String (changeSource) + "|" + (allowToolAssignment ? "tools" : "no tools"));
-}
 
 void MainComponent::refreshOscTuningPanels()
 {
@@ -155,7 +133,212 @@ void MainComponent::toggleModOverlay (const juce::String& destination, int secti
     temporaryServiceCalls.add ("toggleModOverlay " + destination + "|" + juce::String (section));
 }
 
-void MainComponent::refreshSelectedParameterDetails()
+// Services that the parameter details and help call, from the tools, overlays, route,
+// appearance, page and digital-effects work. Each records its call and answers as if nothing
+// were assigned, shown or stored yet.
+namespace
 {
-    temporaryServiceCalls.add ("refreshSelectedParameterDetails");
+juce::String describeCall (const juce::String& name, const A6ParameterInfo& info, int rawValue)
+{
+    return name + " " + juce::String (info.id) + " " + juce::String (rawValue);
+}
+} // namespace
+
+void MainComponent::syncMacroKnobsWithParameter (const A6ParameterInfo& info, int rawValue)
+{
+    temporaryServiceCalls.add (describeCall ("syncMacroKnobsWithParameter", info, rawValue));
+}
+
+void MainComponent::syncMorphSlotsWithParameter (const A6ParameterInfo& info, int rawValue)
+{
+    temporaryServiceCalls.add (describeCall ("syncMorphSlotsWithParameter", info, rawValue));
+}
+
+void MainComponent::showVerificationLastEdit (const A6ParameterInfo& info, int rawValue)
+{
+    temporaryServiceCalls.add (describeCall ("showVerificationLastEdit", info, rawValue));
+}
+
+bool MainComponent::assignMorphSlotFromParameter (const A6ParameterInfo& info, int rawValue)
+{
+    temporaryServiceCalls.add (describeCall ("assignMorphSlotFromParameter", info, rawValue));
+    return false;
+}
+
+void MainComponent::assignParameterToSelectedMacro (const A6ParameterInfo& info, int rawValue)
+{
+    temporaryServiceCalls.add (describeCall ("assignParameterToSelectedMacro", info, rawValue));
+}
+
+void MainComponent::assignTargetToSelectedMacro (const juce::String& targetId, int value, int minimum, int maximum)
+{
+    temporaryServiceCalls.add ("assignTargetToSelectedMacro " + targetId + " " + juce::String (value) + " "
+                               + juce::String (minimum) + ".." + juce::String (maximum));
+}
+
+bool MainComponent::isAssignableTargetId (const juce::String& targetId)
+{
+    // The ids that name something the editor can address today.
+    return findParameterInfo (targetId) != nullptr || parseInterfaceTargetId (targetId).has_value()
+        || parseModTargetId (targetId).has_value() || resolveEffectTargetId (targetId).has_value();
+}
+
+void MainComponent::refreshMidiControlPage()
+{
+    temporaryServiceCalls.add ("refreshMidiControlPage");
+}
+
+void MainComponent::hideModOverlay()
+{
+    temporaryServiceCalls.add ("hideModOverlay");
+}
+
+juce::String MainComponent::digitalEffectDetailsText (const EffectCellRef&, const juce::String&)
+{
+    return {};
+}
+
+juce::String MainComponent::digitalEffectColumnTitle (int)
+{
+    return {};
+}
+
+bool MainComponent::prefersDarkArtwork()
+{
+    return false;
+}
+
+double MainComponent::voiceMixLevelPercent()
+{
+    temporaryServiceCalls.add ("voiceMixLevelPercent");
+    return 0.0;
+}
+
+// Services the SysEx responses call, from the librarian, the digital effects, the captures and
+// the Mix settings panel.
+namespace
+{
+juce::String describeDumpArgument (const juce::MemoryBlock& dump)
+{
+    return juce::String (static_cast<int> (dump.getSize())) + " bytes";
+}
+
+juce::String describeDecodedArgument (const DecodedProgram& program)
+{
+    return program.parameterValues.empty() ? "nothing decoded" : juce::String (static_cast<int> (program.parameterValues.size())) + " values";
+}
+} // namespace
+
+void MainComponent::handleRenameEditBuffer (const juce::MemoryBlock& dump)
+{
+    temporaryServiceCalls.add ("handleRenameEditBuffer " + describeDumpArgument (dump));
+}
+
+bool MainComponent::updateProgramNameFromDump (const juce::MemoryBlock& dump)
+{
+    temporaryServiceCalls.add ("updateProgramNameFromDump " + describeDumpArgument (dump));
+    return false;
+}
+
+juce::String MainComponent::logEnvelopeLoopMonitor (const juce::MemoryBlock& dump, const juce::String& label)
+{
+    temporaryServiceCalls.add ("logEnvelopeLoopMonitor " + describeDumpArgument (dump) + " " + label);
+    return {};
+}
+
+juce::String MainComponent::writeEnvelopeLoopTrace (const juce::MemoryBlock& dump, const DecodedProgram& program, const juce::String& label)
+{
+    temporaryServiceCalls.add ("writeEnvelopeLoopTrace " + describeDumpArgument (dump) + " " + describeDecodedArgument (program) + " " + label);
+    return {};
+}
+
+void MainComponent::writeSysExExportFile (const juce::String& path, const juce::MemoryBlock& bytes, const juce::String& kindLabel)
+{
+    temporaryServiceCalls.add ("writeSysExExportFile " + path + " " + describeDumpArgument (bytes) + " " + kindLabel);
+}
+
+bool MainComponent::applyDigitalEffectsReadback (const DecodedProgram& program, int readbackId, const juce::MemoryBlock& dump)
+{
+    // Without the effects grid no read-back value can match the selected effect.
+    temporaryServiceCalls.add ("applyDigitalEffectsReadback " + describeDecodedArgument (program) + " id=" + juce::String (readbackId)
+                               + " " + describeDumpArgument (dump));
+    return false;
+}
+
+void MainComponent::finishEffectReadbackProgress (int readbackNumber, bool success, const juce::String& text)
+{
+    temporaryServiceCalls.add ("finishEffectReadbackProgress " + juce::String (readbackNumber) + (success ? " success " : " failure ") + text);
+}
+
+juce::String MainComponent::saveBassIntakeCapture (const juce::MemoryBlock& dump, const DecodedProgram& program)
+{
+    temporaryServiceCalls.add ("saveBassIntakeCapture " + describeDumpArgument (dump) + " " + describeDecodedArgument (program));
+    return {};
+}
+
+juce::String MainComponent::saveVerificationCapture (const juce::MemoryBlock& dump, const DecodedProgram& program)
+{
+    temporaryServiceCalls.add ("saveVerificationCapture " + describeDumpArgument (dump) + " " + describeDecodedArgument (program));
+    return {};
+}
+
+juce::String MainComponent::saveFxMapCapture (const juce::MemoryBlock& dump, const DecodedProgram& program)
+{
+    temporaryServiceCalls.add ("saveFxMapCapture " + describeDumpArgument (dump) + " " + describeDecodedArgument (program));
+    return {};
+}
+
+juce::String MainComponent::saveFilterMapCapture (const juce::MemoryBlock& dump, const DecodedProgram& program)
+{
+    temporaryServiceCalls.add ("saveFilterMapCapture " + describeDumpArgument (dump) + " " + describeDecodedArgument (program));
+    return {};
+}
+
+juce::String MainComponent::saveCategoryIntakeCapture (const juce::MemoryBlock& dump, const DecodedProgram& program, int category)
+{
+    temporaryServiceCalls.add ("saveCategoryIntakeCapture " + describeDumpArgument (dump) + " " + describeDecodedArgument (program)
+                               + " category=" + juce::String (category));
+    return {};
+}
+
+bool MainComponent::isFxMapChecklistComplete() const
+{
+    return false;
+}
+
+bool MainComponent::isFilterMapChecklistComplete() const
+{
+    return false;
+}
+
+void MainComponent::setGenerationStatus (const juce::String& text, double progress, bool busy, bool error)
+{
+    temporaryServiceCalls.add ("setGenerationStatus " + text + " " + juce::String (progress, 2) + (busy ? " busy" : " idle")
+                               + (error ? " error" : " normal"));
+}
+
+void MainComponent::refreshGenerationPageButtons()
+{
+    temporaryServiceCalls.add ("refreshGenerationPageButtons");
+}
+
+void MainComponent::setMixSettingsStatus (const juce::String& text)
+{
+    temporaryServiceCalls.add ("setMixSettingsStatus " + text);
+}
+
+void MainComponent::showMixChannels (const std::array<MixChannelRecord, MixImageLayout::channelCount>& channels, const juce::String& title)
+{
+    juce::StringArray enabled;
+
+    for (const auto& channel : channels)
+        if (channel.enabled)
+            enabled.add (juce::String (channel.channel + 1));
+
+    temporaryServiceCalls.add ("showMixChannels " + title + " enabled=" + enabled.joinIntoString (","));
+}
+
+void MainComponent::saveProgramOrMixFile (bool isMix)
+{
+    temporaryServiceCalls.add (juce::String ("saveProgramOrMixFile ") + (isMix ? "mix" : "program"));
 }

@@ -80,6 +80,7 @@ TEST_F (ModRouteSend, EachFieldSendsItsNrpnAndValue)
 TEST_F (ModRouteSend, UnknownRoutesFieldsAndValuesSendNothing)
 {
     editor->temporaryServiceCalls.clear();
+    const auto targetBefore = editor->selectedTargetId;
 
     editor->setModRouteEnabled ("osc1 mod1", true);
     editor->setModRouteField ("NO SUCH MOD", "level", 0, 0, 0, 50.0, 0.0);
@@ -91,7 +92,8 @@ TEST_F (ModRouteSend, UnknownRoutesFieldsAndValuesSendNothing)
 
     EXPECT_EQ (host.size(), 0u);
     EXPECT_TRUE (reports.isEmpty());
-    EXPECT_FALSE (editor->temporaryServiceCalls.joinIntoString ("\n").contains ("selectInterfaceTarget"));
+    EXPECT_EQ (editor->selectedTargetId, targetBefore);
+    EXPECT_FALSE (editor->temporaryServiceCalls.joinIntoString ("\n").contains ("syncMacroKnobsWithInterfaceNrpn"));
 
     // What could not be sent is not kept either.
     EXPECT_EQ (editor->modRouteFieldRaw ("S&H MOD", modFieldSource), 0);
@@ -104,10 +106,11 @@ TEST_F (ModRouteSend, StoredValuesFeedTheReadersAndTheDetails)
     editor->temporaryServiceCalls.clear();
     editor->setModRouteEnabled ("LFO 1 MOD", true);
 
-    EXPECT_EQ (editor->temporaryServiceCalls,
-               juce::StringArray ({ "refreshSelectedParameterDetails",
-                                    "selectInterfaceTarget LFO 1 MOD ENABLE|1033|1|0..16383|ON|__mod:LFO 1 MOD:enable|macro",
-                                    "syncMacroKnobsWithInterfaceNrpn 1033 1", "showFxMapLastEdit LFO 1 MOD ENABLE|1033|1" }));
+    // The route field becomes the selected target of the details and MIDI CONTROL pages.
+    EXPECT_EQ (editor->selectedTargetId, "__mod:LFO 1 MOD:enable");
+    EXPECT_TRUE (editor->selectedParameterId.isEmpty());
+    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("syncMacroKnobsWithInterfaceNrpn 1033 1"));
+    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("showFxMapLastEdit LFO 1 MOD ENABLE|1033|1"));
 
     editor->setModRouteField ("LFO 1 MOD", "source", 3, 2, 0, 0.0, 0.0);
     editor->setModRouteField ("LFO 1 MOD", "destination", 0, 0, 1, 0.0, 0.0);

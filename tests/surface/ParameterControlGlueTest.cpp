@@ -213,7 +213,8 @@ TEST (ControlGlueIncoming, AnNrpnFromTheA6LandsOnTheControlAndIsNotSentBack)
 
     EXPECT_EQ (semitone.valueBox.getText(), semitone.valueTextForRaw (3000));
     EXPECT_FALSE (editor.programEdited);
-    EXPECT_TRUE (editor.temporaryServiceCalls.contains ("refreshParameterDetailsPanel osc1.semitone|3000|1|tools"));
+    EXPECT_EQ (editor.selectedParameterId, "osc1.semitone");
+    EXPECT_EQ (editor.parameterChangeSource, changeSourceA6Midi);
     EXPECT_EQ (semitone.nameLabel.findColour (juce::Label::textColourId).getARGB(), ParameterControl::activityTextColour);
 
     // The A6 switches a latched button off by sending its on value again.

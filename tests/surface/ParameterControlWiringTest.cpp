@@ -84,6 +84,28 @@ protected:
 
     juce::String log() const { return editor->statusLog.getText(); }
 
+    /** An edit's road as the stand-ins of the display models record it, with "details <id>
+        <raw>" where the details panel showed the parameter (it keeps the macro knobs in step
+        with every value it shows). */
+    juce::StringArray roadCalls() const
+    {
+        static const juce::StringArray displays { "refreshOscTuningPanels", "refreshOscWavesPanels", "refreshOscEnvPitchPanels",
+                                                  "refreshOsc2ToOsc1FmPanel", "refreshNoiseExtModPanel", "refreshArpeggiatorRows",
+                                                  "refreshEnvelopeModels", "refreshLfoModels", "refreshPerformancePage",
+                                                  "refreshAllParameterDisplays" };
+        juce::StringArray calls;
+
+        for (const auto& call : editor->temporaryServiceCalls)
+        {
+            if (call.startsWith ("syncMacroKnobsWithParameter "))
+                calls.add ("details " + call.fromFirstOccurrenceOf (" ", false, false));
+            else if (displays.contains (call))
+                calls.add (call);
+        }
+
+        return calls;
+    }
+
     void clearRecords()
     {
         host.take();
@@ -241,8 +263,10 @@ TEST_F (ControlWiring, EditRefreshesDetailsAndDisplaysInOrder)
 {
     const juce::StringArray displays { "refreshOscTuningPanels", "refreshOscWavesPanels", "refreshOscEnvPitchPanels",
                                        "refreshOsc2ToOsc1FmPanel", "refreshNoiseExtModPanel", "refreshArpeggiatorRows" };
-    const auto expectedCalls = [&displays] (const juce::String& details, bool envelopes)
+    const auto expectedCalls = [&displays] (int raw, bool envelopes)
     {
+        // Shown twice: once by the control's show-details callback, once by its edit.
+        const auto details = "details env1.attacktime " + juce::String (raw);
         juce::StringArray calls { details, details };
         calls.addArray (displays);
         if (envelopes)
@@ -253,21 +277,25 @@ TEST_F (ControlWiring, EditRefreshesDetailsAndDisplaysInOrder)
 
     clearRecords();
     control ("env1.attacktime").setRawValueAndNotify (100);
-    EXPECT_EQ (editor->temporaryServiceCalls, expectedCalls ("refreshParameterDetailsPanel env1.attacktime|100|0|tools", true));
+    EXPECT_EQ (roadCalls(), expectedCalls (100, true));
+    EXPECT_EQ (editor->selectedParameterId, "env1.attacktime");
+    EXPECT_EQ (editor->parameterChangeSource, changeSourceEditor);
 
     // The morph knob and macros name themselves as the source; the envelope panel's own
     // writes do not rebuild the envelope models under it.
     clearRecords();
     editor->morphInProgress = true;
     control ("env1.attacktime").setRawValueAndNotify (101);
-    EXPECT_EQ (editor->temporaryServiceCalls, expectedCalls ("refreshParameterDetailsPanel env1.attacktime|101|3|tools", true));
+    EXPECT_EQ (roadCalls(), expectedCalls (101, true));
+    EXPECT_EQ (editor->parameterChangeSource, changeSourceMorph);
     editor->morphInProgress = false;
 
     clearRecords();
     editor->macroInProgress = true;
     editor->envelopePanelEditInProgress = true;
     control ("env1.attacktime").setRawValueAndNotify (102);
-    EXPECT_EQ (editor->temporaryServiceCalls, expectedCalls ("refreshParameterDetailsPanel env1.attacktime|102|2|tools", false));
+    EXPECT_EQ (roadCalls(), expectedCalls (102, false));
+    EXPECT_EQ (editor->parameterChangeSource, changeSourceMacro);
     editor->macroInProgress = false;
     editor->envelopePanelEditInProgress = false;
 }
@@ -391,7 +419,9 @@ TEST (ControlWiringHost, HostAutomationOfAPlainParameterSetsTheControlAndSendsOn
     EXPECT_EQ (editor.findParameterControl ("osc1.semitone")->getRawValue(), 3000);
     EXPECT_TRUE (editor.programEdited);
     EXPECT_FALSE (editor.applyingHostParameterChange);
-    EXPECT_TRUE (editor.temporaryServiceCalls.contains ("refreshParameterDetailsPanel osc1.semitone|3000|0|tools"));
+    // The tools follow the value; the selection stays where the user left it.
+    EXPECT_TRUE (editor.temporaryServiceCalls.contains ("syncMacroKnobsWithParameter osc1.semitone 3000"));
+    EXPECT_NE (editor.selectedParameterId, "osc1.semitone");
     EXPECT_TRUE (editor.temporaryServiceCalls.contains ("refreshEnvelopeModels"));
 
     pumpFor (400);
@@ -488,8 +518,7 @@ TEST_F (ControlWiring, CopyAndPasteBetweenCompatibleParameters)
     EXPECT_EQ (log(), "Pasted Key Track value 1234 to Key Track.\n");
     EXPECT_EQ (nrpnsIn (host.take()), juce::StringArray ({ "2434=1234" }));
     EXPECT_TRUE (reports.empty()) << "a paste is not reported to the host";
-    EXPECT_EQ (editor->temporaryServiceCalls,
-               juce::StringArray ({ "refreshParameterDetailsPanel filter2.keytrack|1234|0|tools", "refreshAllParameterDisplays" }));
+    EXPECT_EQ (roadCalls(), juce::StringArray ({ "details filter2.keytrack 1234", "refreshAllParameterDisplays" }));
 
     // With "Send immediately" off the paste waits like an edit.
     editor->sendImmediately.setToggleState (false, juce::dontSendNotification);

@@ -1,0 +1,282 @@
+// The A6's Program edit buffer: the one request every feature asks it through, the handler that
+// takes the answer on the delivering thread and the message-thread continuations that serve
+// each purpose the answer was asked for.
+#include "editor/MainComponent.h"
+
+#include "midi/A6SysExResponses.h"
+#include "midi/MonotonicClock.h"
+
+#include <utility>
+
+namespace
+{
+const juce::uint8 editBufferRequest[] { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x03, 0x10, 0xF7 };
+} // namespace
+
+//==============================================================================================
+void MainComponent::requestProgramEditBuffer (const juce::String& reason, int readbackId)
+{
+    if (! hasMidiOutput())
+    {
+        editBufferReadbackId.store (-1);
+        appendMonitorLog ("No MIDI output is open. Cannot refresh the current A6 Program edit buffer.\n");
+        return;
+    }
+
+    editBufferReadbackId.store (readbackId);
+
+    // A plain refresh keeps the values the A6 streams meanwhile from racing the dump.
+    if (readbackId < 0)
+    {
+        incomingHoldTicks.store (refreshHoldTicks);
+        holdIncomingNrpns();
+    }
+
+    // The deadline first: the MIDI thread only ever clears pending.
+    editBufferRequestDeadline.store (MonotonicClock::nowMilliseconds() + editBufferRequestTimeoutMilliseconds);
+    editBufferRequestPending.store (true);
+
+    sendMidiToA6 (juce::MidiMessage (editBufferRequest, static_cast<int> (sizeof (editBufferRequest))));
+    appendMonitorLog ("Requested A6 Program edit buffer " + reason + ".\n");
+}
+
+void MainComponent::expireEditBufferRequest()
+{
+    // Without an answer the request would hold incoming NRPN values for good.
+    if (! editBufferRequestPending.load() || MonotonicClock::nowMilliseconds() < editBufferRequestDeadline.load())
+        return;
+
+    if (! editBufferRequestPending.exchange (false))
+        return;
+
+    editBufferReadbackId.store (-1);
+    appendMonitorLog ("No A6 Program edit buffer arrived within 8000 ms of the request; incoming values are no longer held for it.\n");
+}
+
+IntakeCaptureRequest MainComponent::takeIntakeRequest()
+{
+    const juce::ScopedLock lock (intakeRequestLock);
+    return std::exchange (pendingIntakeRequest, {});
+}
+
+SysExExportRequest MainComponent::takeCaptureRequest()
+{
+    if (! sysExExportPending.exchange (false))
+        return {};
+
+    const juce::ScopedLock lock (captureRequestLock);
+    auto request = std::exchange (pendingSysExExport, {});
+    request.requested = true;
+    return request;
+}
+
+EditBufferPurposes MainComponent::takeEditBufferPurposes (bool requestPending)
+{
+    EditBufferPurposes purposes;
+
+    if (requestPending)
+    {
+        purposes.readbackId = editBufferReadbackId.exchange (-1);
+        purposes.readbackNumber = purposes.readbackId >= 0 ? effectReadbackNumber.load() : -1;
+    }
+
+    purposes.bassReferenceCapture = bassReferenceCaptureRequested.exchange (false);
+    purposes.verificationCapture = verificationCaptureRequested.exchange (false);
+    purposes.fxMapCapture = fxMapCaptureRequested.exchange (false);
+    purposes.filterMapCapture = filterMapCaptureRequested.exchange (false);
+    purposes.intake = takeIntakeRequest();
+    purposes.sysExExport = takeCaptureRequest();
+    return purposes;
+}
+
+//==============================================================================================
+bool MainComponent::handleProgramEditBuffer (const juce::MidiMessage& message)
+{
+    const auto* bytes = message.getRawData();
+    const auto length = message.getRawDataSize();
+
+    if (! (editBufferRequestPending.load() || syncState.waitingForEditBuffer.load())
+        || ! isA6MessageOfOpcode (bytes, length, A6SysExOpcode::programEditBufferDump, A6SysExSizes::minimumMessageLength))
+        return false;
+
+    // A pending request takes precedence: the sync then keeps waiting for an answer of its own.
+    const auto requestPending = editBufferRequestPending.load();
+    auto purposes = takeEditBufferPurposes (requestPending);
+    editBufferRequestPending.store (false);
+
+    if (! requestPending)
+    {
+        syncState.syncEditBufferCount.fetch_add (1);
+        syncState.waitingForEditBuffer.store (false);
+        syncState.phase.store (syncState.bankReceiveActive.load() ? syncPhaseReceivingBank : syncPhaseComplete);
+    }
+
+    ProgramEditBufferMessage decoded;
+    decoded.rawDump = juce::MemoryBlock (bytes, static_cast<size_t> (length));
+
+    if (! decodeProgramDump (bytes, length, decoded.program))
+    {
+        queueDiagnosticLine ("SYNC: received Program edit buffer, but the mapped controls could not be parsed.\n");
+
+        if (purposes.hasAnyPurpose())
+        {
+            ProgramEditBufferFailureMessage failure { std::move (decoded.rawDump), std::move (purposes) };
+
+            juce::MessageManager::callAsync ([target = postedMessageTarget, failure = std::move (failure)]
+            {
+                if (target != nullptr)
+                    target->reportProgramEditBufferFailure (failure);
+            });
+        }
+
+        return true;
+    }
+
+    if (! purposes.hasReadback())
+        holdIncomingNrpns();
+
+    const auto logLine = describeEditBufferReceived (purposes, requestPending);
+    decoded.purposes = std::move (purposes);
+    decoded.refresh = requestPending;
+
+    juce::MessageManager::callAsync ([target = postedMessageTarget, decoded = std::move (decoded)]
+    {
+        if (target != nullptr)
+            target->applyProgramEditBuffer (decoded);
+    });
+
+    queueDiagnosticLine (logLine);
+    return true;
+}
+
+//==============================================================================================
+void MainComponent::applyProgramEditBuffer (const ProgramEditBufferMessage& message)
+{
+    const auto& purposes = message.purposes;
+    const auto& dump = message.rawDump;
+
+    if (purposes.sysExExport.requested)
+        writeSysExExportFile (purposes.sysExExport.filePath, dump, purposes.sysExExport.kindLabel);
+
+    if (! purposes.hasReadback())
+    {
+        handleRenameEditBuffer (dump);
+        updateProgramNameFromDump (dump);
+
+        const auto bank = selectedBank;
+        const auto program = getSelectedProgram();
+        storeProgramSysex (bank, program, dump);
+
+        // Held before and after: values the A6 streams while the dump is applied are stale.
+        holdIncomingNrpns();
+        applyLoopAndSquareValuesFromDump (message.program);
+        holdIncomingNrpns();
+
+        storeEditorParametersInSlot (bank, program);
+        saveEnvironment();
+
+        appendMonitorLog ("Applied mapped OSC/ENV/LFO/S&H controls from Program edit-buffer sync.\n");
+        appendMonitorLog (logEnvelopeLoopMonitor (dump, message.refresh ? "A6 edit-buffer refresh" : "A6 edit-buffer sync"));
+        appendMonitorLog (writeEnvelopeLoopTrace (dump, message.program,
+                                                  message.refresh ? "program-edit-buffer-refresh" : "program-edit-buffer-sync"));
+
+        if (message.program.envelopeReport.isNotEmpty())
+            appendMonitorLog ("Program edit-buffer envelope controls:" + message.program.envelopeReport + ".\n");
+    }
+    else
+    {
+        const auto matched = applyDigitalEffectsReadback (message.program, purposes.readbackId, dump);
+        finishEffectReadbackProgress (purposes.readbackNumber, matched,
+                                      matched ? "Effect parameters loaded from the A6."
+                                              : "The returned effect data did not match the selected effect.");
+    }
+
+    const auto finishCapture = [this] (const juce::String& saverText, const juce::String& status)
+    {
+        appendMonitorLog (saverText);
+        setGenerationStatus (status, 1.0, false, false);
+        refreshGenerationPageButtons();
+    };
+
+    if (purposes.bassReferenceCapture)
+        finishCapture (saveBassIntakeCapture (dump, message.program), "BASS reference captured.");
+
+    if (purposes.verificationCapture)
+        finishCapture (saveVerificationCapture (dump, message.program), "Verification capture saved.");
+
+    if (purposes.fxMapCapture)
+    {
+        const auto text = saveFxMapCapture (dump, message.program);
+        finishCapture (text, isFxMapChecklistComplete() ? "FX map checklist complete." : "FX map capture saved. Next step ready.");
+    }
+
+    if (purposes.filterMapCapture)
+    {
+        const auto text = saveFilterMapCapture (dump, message.program);
+        finishCapture (text, isFilterMapChecklistComplete() ? "Filter map checklist complete."
+                                                            : "Filter map capture saved. Next step ready.");
+    }
+
+    if (purposes.intake.requested)
+        finishCapture (saveCategoryIntakeCapture (dump, message.program, purposes.intake.category),
+                       purposes.intake.categoryLabel + " baseline reference tagged.");
+}
+
+void MainComponent::reportProgramEditBufferFailure (const ProgramEditBufferFailureMessage& message)
+{
+    const auto& purposes = message.purposes;
+    const auto& dump = message.rawDump;
+    const DecodedProgram nothingDecoded;
+
+    if (purposes.hasReadback())
+    {
+        appendMonitorLog ("Digital Effects readback received an A6 Program dump that could not be parsed.\n");
+        finishEffectReadbackProgress (purposes.readbackNumber, false, "The A6 responded, but its effect data could not be read.");
+    }
+
+    if (purposes.sysExExport.requested)
+    {
+        writeSysExExportFile (purposes.sysExExport.filePath, dump, purposes.sysExExport.kindLabel);
+        appendMonitorLog ("Export SysEx: saved raw A6 Program edit-buffer response, but mapped controls could not be parsed.\n");
+    }
+
+    // Each capture keeps the raw bytes; its status says so in the error colour.
+    const auto finishRawCapture = [this] (const juce::String& line, const juce::String& saverText, const juce::String& status)
+    {
+        appendMonitorLog (line);
+        appendMonitorLog (saverText);
+        setGenerationStatus (status, 1.0, false, true);
+        refreshGenerationPageButtons();
+    };
+
+    if (purposes.bassReferenceCapture)
+        finishRawCapture ("BASS INTAKE: Program edit buffer was saved, but mapped controls could not be parsed.\n",
+                          saveBassIntakeCapture (dump, nothingDecoded), "BASS reference captured with raw data only.");
+
+    if (purposes.verificationCapture)
+        finishRawCapture ("VERIFY CAPTURE: Program edit buffer was saved, but mapped controls could not be parsed.\n",
+                          saveVerificationCapture (dump, nothingDecoded), "Verification capture saved with raw data only.");
+
+    if (purposes.fxMapCapture)
+    {
+        const auto text = saveFxMapCapture (dump, nothingDecoded);
+        finishRawCapture ("FX MAP: Program edit buffer was saved, but mapped controls could not be parsed.\n", text,
+                          isFxMapChecklistComplete() ? "FX map checklist complete." : "FX map capture saved with raw data only.");
+    }
+
+    if (purposes.filterMapCapture)
+    {
+        const auto text = saveFilterMapCapture (dump, nothingDecoded);
+        finishRawCapture ("FILTER MAP: Program edit buffer was saved, but mapped controls could not be parsed.\n", text,
+                          isFilterMapChecklistComplete() ? "Filter map checklist complete."
+                                                         : "Filter map capture saved with raw data only.");
+    }
+
+    if (purposes.intake.requested)
+    {
+        const auto& label = purposes.intake.categoryLabel;
+        finishRawCapture (label + " INTAKE: Program edit buffer was saved, but mapped controls could not be parsed.\n",
+                          saveCategoryIntakeCapture (dump, nothingDecoded, purposes.intake.category),
+                          label + " reference tagged with raw data only.");
+    }
+}
