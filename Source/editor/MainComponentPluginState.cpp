@@ -1,12 +1,114 @@
 // The editor state document kept by a plug-in host.
 #include "editor/MainComponent.h"
 
-juce::var MainComponent::writePluginSurfaceState()
+#include "editor/PluginSurfaceState.h"
+#include "overlays/Preferences.h"
+
+namespace
+{
+// The surface services the document reads and applies. The parameter controls, the sidebar
+// tools, the Wedge preset names and the page tabs are not on the surface yet; each service
+// stands in one function here, which its real counterpart replaces:
+//   parameterValues -> MainComponent::buildParametersArray
+//   applyParameterValues -> MainComponent::applyDocumentParameters (skip flag false)
+//   toolStateOf / applyToolState -> buildSidebarToolStateJson / applySidebarToolStateJson
+//   wedgePresetNameOf -> wedgePresetName
+//   showPageTab -> MainComponent::selectPage
+//   refreshRestoredSurface -> MainComponent::refreshLibraryDisplays, and
+//                             MainComponent::refreshAllParameterDisplays when none was applied
+// Until then the tool state of the selected slot round-trips as stored.
+
+juce::var parameterValues (MainComponent&)
+{
+    return juce::Array<juce::var>();
+}
+
+int applyParameterValues (MainComponent&, const juce::var&)
+{
+    return 0;
+}
+
+juce::var toolStateOf (MainComponent& editor, int bank, int program)
+{
+    if (! isValidLibrarySlot (bank, program))
+        return {};
+
+    return editor.slotToolStates[static_cast<size_t> (bank)][static_cast<size_t> (program)];
+}
+
+void applyToolState (MainComponent& editor, int bank, int program, const juce::var& state)
+{
+    if (isValidLibrarySlot (bank, program))
+        editor.slotToolStates[static_cast<size_t> (bank)][static_cast<size_t> (program)] = state;
+}
+
+juce::String wedgePresetNameOf (int)
 {
     return {};
 }
 
-bool MainComponent::restorePluginSurfaceState (const juce::var&)
+void refreshRestoredSurface (MainComponent& editor, int)
 {
-    return false;
+    editor.repaint();
+}
+
+void showPageTab (MainComponent& editor, int tab)
+{
+    editor.selectedPageTabIndex = tab;
+    editor.currentPageGroup = Preferences::pageGroupForTab (tab);
+    editor.resized();
+}
+} // namespace
+
+juce::var MainComponent::writePluginSurfaceState()
+{
+    const auto bank = clampLibraryBank (selectedBank);
+    const auto program = getSelectedProgram();
+
+    auto wedgePreset = -1;
+
+    if (isValidLibrarySlot (bank, program))
+        wedgePreset = slotWedgePresets[static_cast<size_t> (bank)][static_cast<size_t> (program)];
+
+    return writePluginSurfaceDocument ({ selectedPageTabIndex, bank, program },
+                                       parameterValues (*this),
+                                       toolStateOf (*this, toolSlotBank, toolSlotProgram),
+                                       wedgePreset,
+                                       wedgePresetNameOf (wedgePreset));
+}
+
+bool MainComponent::restorePluginSurfaceState (const juce::var& state)
+{
+    const auto restored = readPluginSurfaceDocument (state, { selectedPageTabIndex, selectedBank, getSelectedProgram() });
+
+    if (! restored.has_value())
+        return false;
+
+    const auto& selection = restored->selection;
+    const auto bank = selection.bankIndex;
+    const auto program = selection.programIndex;
+
+    selectedBank = bank;
+    selectedProgramTens = restored->programGroup();
+    selectedProgramUnits = restored->programNumber();
+
+    slotWedgePresets[static_cast<size_t> (bank)][static_cast<size_t> (program)] = restored->wedgePreset;
+    currentWedgePreset = restored->wedgePreset;
+
+    // Set silently: nothing goes to the A6 and nothing is reported to the host.
+    const auto applied = applyParameterValues (*this, restored->parameters);
+
+    if (isJsonObject (restored->controlPages))
+        applyToolState (*this, bank, program, restored->controlPages);
+
+    toolSlotBank = bank;
+    toolSlotProgram = program;
+
+    showPageTab (*this, selection.pageTabIndex);
+    refreshRestoredSurface (*this, applied);
+
+    if (diagnosticMode && monitorShown.load())
+        appendStatusLog (describeRestoredPluginSurface (selection, applied));
+
+    return true;
 }
