@@ -242,8 +242,9 @@ bool MainComponent::sendDiagnosticNrpnNudge (int direction)
             appendMonitorLog (line);
     };
 
-    const auto nrpn = lastReceivedNrpn.number.load();
-    const auto value = lastReceivedNrpn.value.load();
+    const auto last = readLastReceivedNrpn();
+    const auto nrpn = last.number;
+    const auto value = last.value;
 
     if (nrpn < 0 || value < 0)
     {
@@ -270,9 +271,7 @@ bool MainComponent::sendDiagnosticNrpnNudge (int direction)
     sendNrpnMessages (channel, nrpn, nudged);
 
     // The next nudge steps on from the value just sent.
-    lastReceivedNrpn.channel.store (channel);
-    lastReceivedNrpn.number.store (nrpn);
-    lastReceivedNrpn.value.store (nudged);
+    storeLastReceivedNrpn (nrpn, nudged, channel, last.matched);
     lastSentNrpn.store (nrpn);
     lastSentNrpnValue.store (nudged);
     refreshLastNrpnLabel();

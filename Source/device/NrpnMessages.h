@@ -57,6 +57,16 @@ bool isEnvelopeParameterId (juce::StringRef id) noexcept;
 /** True for the six oscillator tuning parameters, which are sent a second time. */
 bool isOscTuningParameterId (juce::StringRef id) noexcept;
 
+/** The text of every parameter control's SEND button. */
+constexpr const char* sendButtonText = "SEND";
+
+/** The SEND button's tooltip: a re-send while "Send immediately" is on, else a send. */
+constexpr const char* sendButtonTooltip (bool sendImmediately) noexcept
+{
+    return sendImmediately ? "Re-send this parameter's current value to the A6."
+                           : "Send this parameter's current value to the A6.";
+}
+
 /** True while an echo window with this deadline covers the given time; a deadline of 0 or
     less covers nothing. */
 constexpr bool echoWindowCovers (juce::int64 deadline, juce::int64 now) noexcept { return deadline > 0 && now <= deadline; }

@@ -93,34 +93,6 @@ juce::String roundedIntegerText (double value)
     return juce::String (roundHalfAwayToInt (value));
 }
 
-/** The midpoint of a linear row's display range when the raw value is its middle raw value,
-    so that a centred knob reads the centre and not one step to either side of it. */
-double snapLinearDisplayToCentre (const A6ParameterInfo& info, int raw, double display)
-{
-    if (info.valueMapping != mappingLinear || info.rawMax <= info.rawMin)
-        return display;
-
-    const auto r = std::clamp (raw, info.rawMin, info.rawMax);
-
-    if (std::abs (2 * static_cast<int64_t> (r) - info.rawMin - info.rawMax) > 1)
-        return display;
-
-    const auto centre = (info.displayMin + info.displayMax) / 2.0;
-
-    if (info.displayStep > 0.0)
-    {
-        const auto steps = (centre - info.displayMin) / info.displayStep;
-
-        if (std::abs (steps - std::round (steps)) >= 1.0e-6)
-            return display;
-    }
-
-    if (std::abs (display - centre) > std::max (1.0e-6, 2.0 * info.displayStep))
-        return display;
-
-    return centre;
-}
-
 juce::String lfoDelayText (const A6ParameterInfo& info, int raw)
 {
     const auto x = parameterDisplayValue (info, raw);
@@ -267,6 +239,32 @@ juce::String fixedDecimalText (double value, int decimals)
     return juce::String (value, decimals);
 }
 
+double snapDisplayValueToCentre (const A6ParameterInfo& info, int raw, double display)
+{
+    if (info.valueMapping != mappingLinear || info.rawMax <= info.rawMin)
+        return display;
+
+    const auto r = std::clamp (raw, info.rawMin, info.rawMax);
+
+    if (std::abs (2 * static_cast<int64_t> (r) - info.rawMin - info.rawMax) > 1)
+        return display;
+
+    const auto centre = (info.displayMin + info.displayMax) / 2.0;
+
+    if (info.displayStep > 0.0)
+    {
+        const auto steps = (centre - info.displayMin) / info.displayStep;
+
+        if (std::abs (steps - std::round (steps)) >= 1.0e-6)
+            return display;
+    }
+
+    if (std::abs (display - centre) > std::max (1.0e-6, 2.0 * info.displayStep))
+        return display;
+
+    return centre;
+}
+
 //==============================================================================
 juce::String specialParameterValueText (const A6ParameterInfo& info, int raw)
 {
@@ -351,7 +349,7 @@ double parameterDisplayValue (const A6ParameterInfo& info, int raw)
     if (info.displayStep > 0.0)
         value = std::round (value / info.displayStep) * info.displayStep;
 
-    return snapLinearDisplayToCentre (info, r, value);
+    return snapDisplayValueToCentre (info, r, value);
 }
 
 juce::String genericParameterValueText (const A6ParameterInfo& info, int raw)

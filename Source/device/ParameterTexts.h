@@ -58,6 +58,12 @@ juce::String envelopeValueText (const A6ParameterInfo& info, const juce::String&
     measured tempo, filter frequency and arpeggiator curves a live control applies). */
 double parameterDisplayValue (const A6ParameterInfo& info, int raw);
 
+/** The midpoint of a linear row's display range when the raw value is the middle raw value
+    (or one of the two middle values) and the display value lies within two display steps of
+    that midpoint, so that a centred knob reads the centre and not one step to either side of
+    it; otherwise the display value unchanged. */
+double snapDisplayValueToCentre (const A6ParameterInfo& info, int raw, double display);
+
 /** The value text by control kind: OFF/ON, the option label, PRESS, or the display value. */
 juce::String genericParameterValueText (const A6ParameterInfo& info, int raw);
 

@@ -58,6 +58,7 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     selectDefaultDetailsForPage (currentPageGroup);
     loadStartupEnvironment();
     refreshSendButtons();
+    configureIncomingMidiWidgets();
     hideSettingsPages();
     validateSidebarPages();
     refreshTopMenuButtonColours();

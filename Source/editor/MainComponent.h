@@ -12,7 +12,9 @@
 #include "library/LibraryFolders.h"
 #include "library/LibraryModel.h"
 #include "midi/ControllerEvent.h"
+#include "midi/IncomingNrpnQueue.h"
 #include "midi/MidiPortBackend.h"
+#include "midi/NrpnAssembler.h"
 #include "overlays/A6AlertOverlay.h"
 #include "tools/AssignableTargetId.h"
 #include "widgets/A6ImageKnobLookAndFeel.h"
@@ -145,6 +147,9 @@ public:
 
     /** The open ports; empty when closed. */
     std::unique_ptr<A6MidiInputPort> a6MidiInput, controllerMidiInput;
+    /** The controller port's identity as the input callback sees it (its source argument);
+        null while no controller input is open. Read on the MIDI threads. */
+    std::atomic<juce::MidiInput*> controllerInputSource { nullptr };
     std::unique_ptr<A6MidiOutputPort> a6MidiOutput;
 
     /** Per-channel Bank Select state, -1 = none. */
@@ -287,6 +292,146 @@ public:
 
     //==============================================================================================
     // Incoming MIDI dispatch and the timer pump
+    // What arrives from the A6 is taken apart on the thread that delivers it and reaches the
+    // surface only through the pending slots, the NRPN queue and the other hand-overs, which
+    // the 30 Hz timer drains on the message thread. Nothing received is sent back.
+
+    /** One step of the A6 input's NRPN assembly; a value when the message completed one.
+        Any delivering thread. */
+    std::optional<AssembledNrpn> assembleNrpn (const juce::MidiMessage& message);
+    /** The decoded-NRPN monitor line of an assembled NRPN (constant-table names only, so it
+        can be built on the MIDI thread). */
+    juce::String describeDecodedNrpn (const AssembledNrpn& nrpn) const;
+    void dispatchIncomingSysEx (const juce::MidiMessage& message);
+    void handleIncomingBankSelect (int channel, int controller, int value);
+    void handleAssembledNrpn (const AssembledNrpn& nrpn, bool tracing);
+
+    /** Puts a value received for the parameter with this id into its pending slot, scaled to
+        the parameter, and sets its highlight byte when asked. Any thread. */
+    void queuePendingControlValue (juce::StringRef parameterId, int value, bool highlight);
+    /** Stores an already scaled value in the pending slot of a parameter-table row. */
+    void storePendingControlValue (int row, int value, bool highlight) noexcept;
+    /** NRPN 1932: the value goes to OSC 2 TO OSC 1 Soft Amount and to the FM destinations the
+        assign switch selects. Any thread; true. */
+    bool queueOsc2ToOsc1AmountFromMidi (int value, bool highlight);
+    /** The raw value of "osc2toosc1.assign" as the MIDI thread may read it. */
+    int osc2ToOsc1AssignRaw() const noexcept;
+    /** True when an NRPN for an envelope parameter is the A6 echoing the editor's last
+        envelope send within its window. MIDI thread; takes no lock. */
+    bool isEnvelopeNrpnEcho (const A6ParameterInfo& info, int nrpn) const;
+    /** True while incoming values are held: hold ticks left, an edit-buffer request pending, or
+        before the hold deadline. */
+    bool isIncomingNrpnHoldActive() const;
+    /** Holds incoming NRPNs for incomingHoldMilliseconds from now (a later deadline stays) and
+        empties the NRPN queue. */
+    void holdIncomingNrpns();
+
+    /** The last NRPN received, read or written as one unit (the label and the send channel
+        never mix two NRPNs). */
+    struct LastReceivedNrpnValues
+    {
+        int number = -1;
+        int value = -1;
+        int channel = 1;
+        bool matched = false;
+    };
+
+    void storeLastReceivedNrpn (int number, int value, int channel, bool matched);
+    LastReceivedNrpnValues readLastReceivedNrpn() const;
+
+    /** The A6's Global settings as the Global dump reports them; read on the MIDI thread. */
+    struct A6GlobalState
+    {
+        std::atomic<int> mixChannel { 1 };
+        std::atomic<int> programChannel { 1 };
+        std::atomic<int> bankSelectType { 0 };   ///< 0 CC 0 = 0 then CC 32 = bank, 1 CC 0 only, 2 CC 32 only
+    };
+
+    A6GlobalState a6GlobalState;
+
+    NrpnAssembler a6NrpnAssembler;       // guarded by nrpnAssemblyLock
+    juce::SpinLock nrpnAssemblyLock;     // host MIDI and a hardware input may both deliver
+    IncomingNrpnQueue incomingNrpnQueue; // guarded by incomingNrpnLock
+    mutable juce::SpinLock lastReceivedNrpnLock;
+
+    /** MONITOR's MIDI IN switch: incoming messages are traced while it is on. */
+    std::atomic<bool> midiInputMonitorFlag { false };
+    /** Timer ticks during which incoming values are held (only envelope loop and shape values
+        are applied meanwhile). */
+    std::atomic<int> incomingHoldTicks { 0 };
+    /** MonotonicClock time before which incoming NRPNs without a control are held; it only
+        ever moves forward. */
+    std::atomic<juce::int64> incomingHoldUntilMs { 0 };
+    /** Set while a Program edit-buffer request is unanswered. */
+    std::atomic<bool> editBufferRequestPending { false };
+    /** The assign switch value that NRPN 1932 fans out by; kept by the message thread. */
+    std::atomic<int> osc2ToOsc1AssignShared { 0 };
+
+    static constexpr int incomingHoldMilliseconds = 4000;
+    static constexpr int highlightTicksOnReceive = 8;
+
+    // The timer's side: one tick of timerCallback applies what arrived.
+    /** Exchanges every pending slot with empty and applies what it held; true when at least
+        one value was applied. */
+    bool applyPendingControlValues (bool followIncoming, int holdTicksBeforeTick, bool highlightEnabled);
+    /** Sets one parameter to a value received from the A6, silently (nothing is sent). */
+    void applyIncomingControlValue (int row, int rawValue);
+    void refreshDisplaysAfterIncomingValues();
+    /** Takes the NRPN queue under its lock and applies the entries in arrival order. */
+    void drainIncomingNrpnQueue();
+    void discardIncomingNrpnQueue();
+    void logPendingWindowSize();
+    /** Called on resize while MONITOR is shown: the size is logged once it has settled. */
+    void noteWindowSizeForLog (int width, int height);
+
+    /** While off, received values are dropped and the NRPN queue is emptied every tick. */
+    juce::ToggleButton followIncomingToggle { "Follow incoming" };
+    /** Ticks each parameter's name label still shows the highlight colour. */
+    std::array<int, a6ParameterCount> controlHighlightTicks {};
+    /** The last value the timer applied to each row, -1 for none, and how many it applied. */
+    std::array<int, a6ParameterCount> lastAppliedControlValues = makeFilledRowArray (-1);
+    std::array<int, a6ParameterCount> appliedControlValueCounts {};
+
+    bool windowSizeLogPending = false;
+    int pendingWindowWidth = 0, pendingWindowHeight = 0;
+    juce::int64 windowSizeLogDue = 0;
+    int lastLoggedWindowWidth = -1, lastLoggedWindowHeight = -1;
+    static constexpr int windowSizeLogDelayMilliseconds = 500;
+
+    // The diagnostic "Last NRPN" label of the top bar.
+    void configureIncomingMidiWidgets();
+    void updateLastNrpnLabel();
+    /** The display name of an NRPN: envelope page, parameter, route field, interface value or
+        digital-effect cell; empty when none knows it. Message thread. */
+    juce::String nameForNrpn (int nrpn, int value);
+    juce::String effectCellNameForNrpn (int nrpn);
+    juce::Label lastNrpnLabel;
+
+    static std::array<int, a6ParameterCount> makeFilledRowArray (int value)
+    {
+        std::array<int, a6ParameterCount> rows {};
+        rows.fill (value);
+        return rows;
+    }
+
+    // Hand-overs that arrive with later work. Placeholders until then
+    // (Source/midi/MainComponentSysExResponses.cpp, Source/midi/TemporaryServiceStubs.cpp);
+    // they run on the delivering thread and note their calls under handOverPlaceholderLock.
+    bool handleControllerInput (const juce::MidiMessage& message);
+    bool handleGlobalDump (const juce::MidiMessage& message);
+    bool handleStoredProgramDump (const juce::MidiMessage& message);
+    bool handleMixEditBuffer (const juce::MidiMessage& message);
+    bool handleProgramEditBuffer (const juce::MidiMessage& message);
+    juce::String describeUnclassifiedSysEx (const juce::MidiMessage& message, bool duringSync);
+    void handleProgramChange (const juce::MidiMessage& message);
+    void handleBankSelect (int channel, int value);
+    bool syncWaitsForEditBuffer() const;
+    bool isEffectReadbackEcho (int nrpn, int value) const;
+    /** The queued-NRPN handler chain; message thread. */
+    void applyIncomingInterfaceNrpn (int nrpn, int value, bool startReadback);
+    void noteHandOverPlaceholderCall (const juce::String& call);
+    juce::StringArray handOverPlaceholderCalls; // guarded by handOverPlaceholderLock
+    juce::CriticalSection handOverPlaceholderLock;
 
     //==============================================================================================
     // Parameter controls: creation, wiring, lookup and clipboard
@@ -387,6 +532,48 @@ public:
 
     //==============================================================================================
     // Program, Mix and environment documents
+    /** The editor's parameter values as a "parameters" array. */
+    juce::var buildParametersArray();
+    /** Sets controls from a "parameters" array without sending anything; the number set. */
+    int applyDocumentParameters (const juce::var& parameters, bool skipSquareWaveValues);
+    /** Stores the live editor values as the slot's stored values (valid slots only). */
+    void storeEditorParametersInSlot (int bank, int program);
+
+    /** The Program (isMix false) or Mix document of the current slot; changes nothing. */
+    juce::var writeProgramDocument (bool isMix);
+    /** Adds the cached-SysEx keys of a Program slot (cache, else the bank being received). */
+    bool writeCachedProgramSysex (juce::DynamicObject* slot, int bank, int program, bool withDigests);
+    /** The bank 0..4 a loaded Program or Mix document goes to. */
+    int documentBankIndex (bool isMix, const juce::DynamicObject* document) const;
+    /** The default file-name stem of the current slot's document. */
+    juce::String defaultDocumentFileStem (bool isMix) const;
+    /** Writes a library document safely and reports it in the status log under the kind. */
+    bool saveDocumentFile (const juce::File& file, const juce::var& document, const juce::String& kind);
+
+    /** The library tables as an environment document. */
+    juce::var buildExchangeDocument();
+    /** Takes an environment document into the tables; false, changing nothing, when it is
+        not one. Refreshing the surface is left to the caller. */
+    bool readExchangeDocument (const juce::var& document);
+    /** Rewrites the current environment file from the tables; false when the write failed. */
+    bool saveEnvironment();
+    /** Writes "Before A6 Sync <time>.a6x"; the file written, or an empty file on failure. */
+    juce::File backupEnvironmentBeforeSync();
+    void chooseEnvironmentFileToSave();
+    void loadEnvironmentFile (const juce::File& file);
+    void logStartupStep (const juce::String& step, double milliseconds);
+    /** Renames an unreadable environment file to "<name> unreadable <time>" beside it and
+        reports where it went; false when it could not be moved. */
+    bool keepUnreadableEnvironmentAside (const juce::File& file);
+
+    /** An unreadable default environment that could not be moved aside at start-up; no save
+        replaces it until it has been moved. */
+    juce::File unreadableEnvironmentFile;
+
+    /** The clock of document time stamps and backup names; tests replace it. */
+    std::function<juce::Time()> documentClock = [] { return juce::Time::getCurrentTime(); };
+    /** High-resolution milliseconds at which the editor's construction began. */
+    const double constructionStartMilliseconds = juce::Time::getMillisecondCounterHiRes();
 
     //==============================================================================================
     // Status log and MIDI event queues

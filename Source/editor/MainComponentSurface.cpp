@@ -9,6 +9,9 @@ void MainComponent::paint (juce::Graphics& g)
 void MainComponent::resized()
 {
     layoutAlertOverlay();
+
+    if (monitorShown.load())
+        noteWindowSizeForLog (getWidth(), getHeight());
 }
 
 void MainComponent::mouseMove (const juce::MouseEvent&) {}

@@ -288,6 +288,7 @@ bool MainComponent::openControllerInput()
     if (controllerMidiInput != nullptr)
     {
         controllerMidiInput->stop();
+        controllerInputSource.store (nullptr);
         controllerMidiInput.reset();
     }
 
@@ -312,6 +313,7 @@ bool MainComponent::openControllerInput()
     clearMidiEventHistory();
 
     controllerMidiInput = std::move (port);
+    controllerInputSource.store (controllerMidiInput->getJuceInput());
     controllerMidiInput->start();
     saveControllerInputSettings();
 
@@ -326,6 +328,7 @@ void MainComponent::closeMidiPorts()
         if (input != nullptr)
             input->stop();
 
+    controllerInputSource.store (nullptr);
     a6MidiInput.reset();
     controllerMidiInput.reset();
     a6MidiOutput.reset();

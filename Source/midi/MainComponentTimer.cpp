@@ -1,7 +1,133 @@
-// The 30 Hz message-thread pump of everything the MIDI thread hands over.
+// The 30 Hz message-thread pump of everything the MIDI thread hands over. The only place where
+// received values reach the parameters; nothing here sends to the A6.
 #include "editor/MainComponent.h"
+
+#include "device/MeasuredCurves.h"
+#include "midi/MonotonicClock.h"
 
 void MainComponent::timerCallback()
 {
+    const auto followIncoming = followIncomingToggle.getToggleState();
+    const auto highlightEnabled = diagnosticMode;
+
+    logPendingWindowSize();
+
+    // The selection made on the A6, sync captures, System Sync, the tag-hash export, the
+    // environment check, the sync driver and the controller queue are stepped here, in that
+    // order, as they join the editor.
+
+    // This tick decides with the count it found; the decrement shows from the next tick on.
+    auto holdTicksBeforeTick = incomingHoldTicks.load();
+
+    while (holdTicksBeforeTick > 0 && ! incomingHoldTicks.compare_exchange_weak (holdTicksBeforeTick, holdTicksBeforeTick - 1))
+    {
+    }
+
+    if (applyPendingControlValues (followIncoming, holdTicksBeforeTick, highlightEnabled))
+        refreshDisplaysAfterIncomingValues();
+
+    if (followIncoming && holdTicksBeforeTick <= 0 && ! isIncomingNrpnHoldActive())
+        drainIncomingNrpnQueue();
+    else
+        discardIncomingNrpnQueue();
+
+    if (diagnosticMode)
+        refreshLastNrpnLabel();
+
+    // Last: lines queued by the MIDI thread during this tick's work still reach the log now.
     flushQueuedDiagnosticLines();
+}
+
+bool MainComponent::applyPendingControlValues (bool followIncoming, int holdTicksBeforeTick, bool highlightEnabled)
+{
+    auto anyApplied = false;
+
+    for (size_t row = 0; row < a6ParameterTable.size(); ++row)
+    {
+        const auto& info = a6ParameterTable[row];
+        auto& highlightTicks = controlHighlightTicks[row];
+        const auto received = pendingControlValues.values[row].exchange (-1);
+
+        if (received != -1)
+        {
+            // While a Program loads, only the envelope loop and shape values get through: the
+            // A6 sends those after the dump.
+            const auto apply = followIncoming
+                            && (holdTicksBeforeTick <= 0 || isEnvelopeLoopOrShapeParameter (info.id));
+
+            if (apply)
+            {
+                applyIncomingControlValue (static_cast<int> (row), received);
+                anyApplied = true;
+            }
+
+            if (highlightEnabled)
+                highlightTicks = highlightTicksOnReceive;
+        }
+
+        if (pendingControlValues.highlight[row].exchange (false) && highlightEnabled)
+            highlightTicks = highlightTicksOnReceive;
+
+        // The name label shows the highlight colour on every tick that finds the count above 0.
+        if (highlightTicks > 0)
+            --highlightTicks;
+    }
+
+    return anyApplied;
+}
+
+void MainComponent::applyIncomingControlValue (int row, int rawValue)
+{
+    if (row < 0 || row >= a6ParameterCount)
+        return;
+
+    const auto& info = a6ParameterTable[static_cast<size_t> (row)];
+    const auto value = juce::jlimit (static_cast<int> (info.rawMin), static_cast<int> (info.rawMax), rawValue);
+
+    // Until the parameter controls exist, the value is only recorded; the control's silent
+    // setter takes it from here.
+    lastAppliedControlValues[static_cast<size_t> (row)] = value;
+    ++appliedControlValueCounts[static_cast<size_t> (row)];
+
+    if (juce::StringRef (info.id) == juce::StringRef ("osc2toosc1.assign"))
+        osc2ToOsc1AssignShared.store (value);
+}
+
+void MainComponent::refreshDisplaysAfterIncomingValues()
+{
+    refreshOscTuningReadouts();
+}
+
+//==============================================================================================
+void MainComponent::noteWindowSizeForLog (int width, int height)
+{
+    pendingWindowWidth = width;
+    pendingWindowHeight = height;
+    windowSizeLogDue = MonotonicClock::nowMilliseconds() + windowSizeLogDelayMilliseconds;
+    windowSizeLogPending = true;
+}
+
+void MainComponent::logPendingWindowSize()
+{
+    if (! windowSizeLogPending)
+        return;
+
+    if (! monitorShown.load())
+    {
+        windowSizeLogPending = false;
+        return;
+    }
+
+    if (MonotonicClock::nowMilliseconds() < windowSizeLogDue)
+        return;
+
+    windowSizeLogPending = false;
+
+    if (pendingWindowWidth == lastLoggedWindowWidth && pendingWindowHeight == lastLoggedWindowHeight)
+        return;
+
+    lastLoggedWindowWidth = pendingWindowWidth;
+    lastLoggedWindowHeight = pendingWindowHeight;
+    appendMonitorLog ("Window size: width=" + juce::String (pendingWindowWidth) + " height="
+                      + juce::String (pendingWindowHeight) + ".\n");
 }

@@ -1,5 +1,7 @@
 #include "midi/MidiMessageDescription.h"
 
+#include "midi/NrpnAssembler.h"
+
 namespace
 {
 juce::String describeKind (const juce::MidiMessage& message)
@@ -50,4 +52,23 @@ juce::String describeMidiMessage (const juce::String& prefix, const juce::MidiMe
         bytes << (i > 0 ? " " : "") << juce::String::toHexString (data[i]).paddedLeft ('0', 2).toUpperCase();
 
     return prefix + ": " + describeKind (message) + " bytes=" + bytes + "\n";
+}
+
+juce::String describeDecodedNrpn (const AssembledNrpn& nrpn, const juce::String& name,
+                                  const juce::String& envelopeLoopText, bool confirmsLastSend)
+{
+    juce::String line ("Decoded NRPN: ch=" + juce::String (nrpn.channel) + " parameter=" + juce::String (nrpn.number));
+
+    if (name.isNotEmpty())
+        line << " name=\"" << name << "\"";
+
+    if (envelopeLoopText.isNotEmpty())
+        line << " env-loop=\"" << envelopeLoopText << "\"";
+
+    line << " value=" << nrpn.value << " msb=" << nrpn.valueMsb << " lsb=" << nrpn.valueLsb;
+
+    if (confirmsLastSend)
+        line << "  confirmation-of-last-send";
+
+    return line + "\n";
 }

@@ -19,11 +19,6 @@ void MainComponent::applyStoredEditorParameterValues()
     temporaryServiceCalls.add ("applyStoredEditorParameterValues");
 }
 
-void MainComponent::resetA6NrpnAssembly()
-{
-    temporaryServiceCalls.add ("resetA6NrpnAssembly");
-}
-
 void MainComponent::clearWedgePresetAssignment (const juce::String& reason)
 {
     temporaryServiceCalls.add ("clearWedgePresetAssignment " + reason);
@@ -47,7 +42,48 @@ void MainComponent::showFxMapLastEdit (const juce::String& action, int nrpn, int
     temporaryServiceCalls.add ("showFxMapLastEdit " + action + "|" + juce::String (nrpn) + "|" + juce::String (value));
 }
 
-void MainComponent::refreshLastNrpnLabel()
+// Services of the incoming side, from other subsystems. Those called on the delivering (MIDI)
+// thread note their calls in handOverPlaceholderCalls under its lock instead.
+void MainComponent::noteHandOverPlaceholderCall (const juce::String& call)
 {
-    temporaryServiceCalls.add ("refreshLastNrpnLabel");
+    const juce::ScopedLock lock (handOverPlaceholderLock);
+    handOverPlaceholderCalls.add (call);
+}
+
+bool MainComponent::handleControllerInput (const juce::MidiMessage& message)
+{
+    noteHandOverPlaceholderCall ("handleControllerInput " + juce::String::toHexString (message.getRawData(), message.getRawDataSize()));
+    return true;
+}
+
+void MainComponent::handleProgramChange (const juce::MidiMessage& message)
+{
+    noteHandOverPlaceholderCall ("handleProgramChange ch=" + juce::String (message.getChannel())
+                                 + " program=" + juce::String (message.getProgramChangeNumber()));
+}
+
+void MainComponent::handleBankSelect (int channel, int value)
+{
+    noteHandOverPlaceholderCall ("handleBankSelect ch=" + juce::String (channel) + " value=" + juce::String (value));
+}
+
+bool MainComponent::syncWaitsForEditBuffer() const
+{
+    return false;
+}
+
+bool MainComponent::isEffectReadbackEcho (int, int) const
+{
+    return false;
+}
+
+void MainComponent::applyIncomingInterfaceNrpn (int nrpn, int value, bool startReadback)
+{
+    temporaryServiceCalls.add ("applyIncomingInterfaceNrpn " + juce::String (nrpn) + " " + juce::String (value)
+                               + (startReadback ? " readback" : ""));
+}
+
+juce::String MainComponent::effectCellNameForNrpn (int)
+{
+    return {};
 }

@@ -325,6 +325,7 @@ void MainComponent::onDiagnosticModeToggled()
 {
     diagnosticMode = diagnosticModeToggle.getToggleState();
     refreshDiagnosticModeToggle();
+    updateLastNrpnLabel();
     rebuildSidebarPageMenus();
     saveSettings();
 }

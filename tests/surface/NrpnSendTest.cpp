@@ -441,13 +441,12 @@ TEST_F (NrpnSend, DiagnosticNudge)
     }
 
     // The nudge becomes the last NRPN, so the next one steps on from it.
-    editor->temporaryServiceCalls.clear();
     editor->sendDiagnosticNrpnNudge (-1);
     EXPECT_EQ (editor->lastReceivedNrpn.value.load(), 126);
     EXPECT_EQ (editor->lastReceivedNrpn.channel.load(), 3);
     EXPECT_EQ (editor->lastSentNrpn.load(), 2817);
     EXPECT_EQ (editor->lastSentNrpnValue.load(), 126);
-    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("refreshLastNrpnLabel"));
+    EXPECT_EQ (editor->lastNrpnLabel.getText(), "Last NRPN: ch 3 / 2817 = 126 (ENV 2 Attack Time)");
 
     // Outside diagnostic mode it still sends, silently.
     editor->diagnosticMode = false;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** The text of a library document: the whole JSON value on one line, a blank after every
+    colon and after every comma between members and array elements, no line break at the
+    end. Strings are written as UTF-8 with only the escapes JSON requires (quote, backslash
+    and the control characters below 0x20); every other character, ASCII or not, is written
+    as itself. Numbers, booleans and null are written as the framework writes them (at most
+    15 decimal places). */
+juce::String libraryDocumentText (const juce::var& document);
+
+/** The JSON value of a document's text; void when the text is not valid JSON. */
+juce::var parseLibraryDocument (const juce::String& text);
+
+/** A document value read as an integer, as the readers take numbers: an integer as it is,
+    a decimal number cut towards zero (limited to about ±9.2e18, 0 when not finite), a text
+    by its leading digits, anything else 0. Never overflows. */
+juce::int64 documentInteger (const juce::var& value);
+
+/** A document value read as a text: a string as it is, a number or boolean as the
+    framework writes it, anything else (objects, arrays, null, a missing key) empty. */
+juce::String documentText (const juce::var& value);

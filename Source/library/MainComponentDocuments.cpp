@@ -1,0 +1,267 @@
+// Program, Mix and environment documents: MainComponent gathers the slot data and the
+// editor's values, the document functions build and read the JSON, and every file is
+// written through SafeFileWriter.
+#include "editor/MainComponent.h"
+
+#include "library/DocumentJson.h"
+#include "library/EnvironmentDocument.h"
+#include "library/ProgramDocument.h"
+#include "library/SafeFileWriter.h"
+#include "library/WedgePresetAssignment.h"
+
+namespace
+{
+template <typename Table>
+auto& at (Table& table, int bank, int program)
+{
+    return table[static_cast<size_t> (bank)][static_cast<size_t> (program)];
+}
+
+/** The editor holds no Wedge preset names of its own yet; an assignment is written with an
+    empty name, and readers use only its number. */
+juce::String wedgePresetNameForDocuments (int)
+{
+    return {};
+}
+
+/** The sidebar tool state written into a Program or Mix document: the tool slot's stored
+    state, or an empty state when it has none. */
+juce::var toolStateForDocument (const MainComponent& editor)
+{
+    const auto& stored = at (editor.slotToolStates, clampLibraryBank (editor.toolSlotBank),
+                             clampLibraryProgram (editor.toolSlotProgram));
+    return stored.getDynamicObject() != nullptr ? stored : juce::var (new juce::DynamicObject());
+}
+
+/** The tables as an environment document holds them, with each Program slot's dump as
+    writeCachedProgramSysex finds it (copied under the cache lock). */
+std::unique_ptr<EnvironmentContent> snapshotEnvironment (MainComponent& editor)
+{
+    auto content = std::make_unique<EnvironmentContent>();
+    content->programNames = editor.programNames;
+    content->slotTags = editor.slotTags;
+    content->slotNotes = editor.slotNotes;
+    content->slotWedgePresets = editor.slotWedgePresets;
+    content->slotParameters = editor.slotParameters;
+    content->slotToolStates = editor.slotToolStates;
+    content->bankNames = editor.bankNames;
+    content->bankNotes = editor.bankNotes;
+    content->tagNames = editor.tagNames;
+    content->environmentNotes = editor.environmentNotes;
+    content->selectedBank = clampLibraryBank (editor.selectedBank);
+    content->selectedProgram = editor.getSelectedProgram();
+
+    for (int bank = 0; bank <= lastProgramBank; ++bank)
+        for (int program = 0; program < librarySlotsPerBank; ++program)
+            editor.findReceivedProgramSysex (bank, program, at (content->programDumps, bank, program));
+
+    return content;
+}
+
+bool writeDocument (const juce::File& file, const juce::var& document)
+{
+    return replaceFileTextSafely (file, libraryDocumentText (document));
+}
+} // namespace
+
+juce::var MainComponent::buildParametersArray()
+{
+    // Filled from the parameter controls once they exist.
+    return juce::Array<juce::var>();
+}
+
+int MainComponent::applyDocumentParameters (const juce::var&, bool)
+{
+    // Applied to the parameter controls once they exist.
+    return 0;
+}
+
+void MainComponent::storeEditorParametersInSlot (int bank, int program)
+{
+    if (! isValidLibrarySlot (bank, program))
+        return;
+
+    // An editor without parameter controls has no values to store; its empty array must not
+    // replace values the slot took from a document.
+    auto parameters = buildParametersArray();
+
+    if (isNonEmptyParametersArray (parameters))
+        at (slotParameters, bank, program) = std::move (parameters);
+}
+
+juce::var MainComponent::writeProgramDocument (bool isMix)
+{
+    const auto bank = clampLibraryBank (selectedBank);
+    const auto program = getSelectedProgram();
+
+    ProgramDocumentInputs inputs;
+    inputs.isMix = isMix;
+    inputs.bank = bank;
+    inputs.program = program;
+    inputs.bankId = bankIds[static_cast<size_t> (bank)];
+    inputs.name = at (programNames, bank, program);
+    inputs.notes = at (slotNotes, bank, program);
+    inputs.tags = at (slotTags, bank, program);
+    inputs.parameters = buildParametersArray();
+    inputs.controlPages = toolStateForDocument (*this);
+
+    const auto preset = at (slotWedgePresets, bank, program);
+    inputs.wedgePreset = makeWedgePresetAssignment (preset, wedgePresetNameForDocuments (preset));
+    inputs.capturedAt = documentClock();
+
+    if (isMix)
+    {
+        if (hasCachedMixForSlot (bank, program))
+            inputs.mixImage = keptMixImage.bytes;
+    }
+    else
+    {
+        loadProgramSysexForSlot (selectedBank, program, inputs.programDump);
+    }
+
+    return buildProgramDocument (inputs);
+}
+
+bool MainComponent::writeCachedProgramSysex (juce::DynamicObject* slot, int bank, int program, bool withDigests)
+{
+    if (slot == nullptr || isMixBank (bank) || ! isValidLibrarySlot (bank, program))
+        return false;
+
+    juce::MemoryBlock dump;
+    findReceivedProgramSysex (bank, program, dump);
+    return putCachedProgramSysex (slot, dump, withDigests);
+}
+
+int MainComponent::documentBankIndex (bool isMix, const juce::DynamicObject* document) const
+{
+    return chooseDocumentBank (selectedBank, isMix, document);
+}
+
+juce::String MainComponent::defaultDocumentFileStem (bool isMix) const
+{
+    const auto program = getSelectedProgram();
+    return defaultDocumentFileStemFor (at (programNames, clampLibraryBank (selectedBank), program), isMix, program);
+}
+
+bool MainComponent::saveDocumentFile (const juce::File& file, const juce::var& document, const juce::String& kind)
+{
+    const auto saved = writeDocument (file, document);
+    appendMonitorLog ((saved ? "Saved " : "Could not save ") + kind + " file: " + file.getFullPathName() + "\n");
+    return saved;
+}
+
+juce::var MainComponent::buildExchangeDocument()
+{
+    return buildEnvironmentDocument (*snapshotEnvironment (*this), bankIds, wedgePresetNameForDocuments);
+}
+
+bool MainComponent::readExchangeDocument (const juce::var& document)
+{
+    const auto startingPoint = makeResetEnvironmentContent (factoryProgramNames, bankIds, selectedBank, getSelectedProgram());
+    const auto content = readEnvironmentDocument (document, *startingPoint, bankIds);
+
+    if (content == nullptr)
+        return false;
+
+    resetLibrary();
+
+    programNames = content->programNames;
+    slotTags = content->slotTags;
+    slotNotes = content->slotNotes;
+    slotWedgePresets = content->slotWedgePresets;
+    slotParameters = content->slotParameters;
+    slotToolStates = content->slotToolStates;
+    bankNames = content->bankNames;
+    bankNotes = content->bankNotes;
+    tagNames = content->tagNames;
+    environmentNotes = content->environmentNotes;
+
+    for (int bank = 0; bank <= lastProgramBank; ++bank)
+        for (int program = 0; program < librarySlotsPerBank; ++program)
+            if (const auto& dump = at (content->programDumps, bank, program); ! dump.isEmpty())
+                storeProgramSysex (bank, program, dump);
+
+    selectedBank = clampLibraryBank (content->selectedBank);
+    const auto program = clampLibraryProgram (content->selectedProgram);
+    selectedProgramTens = program - program % 10;
+    selectedProgramUnits = program % 10;
+
+    toolSlotBank = selectedBank;
+    toolSlotProgram = getSelectedProgram();
+    return true;
+}
+
+bool MainComponent::saveEnvironment()
+{
+    if (currentEnvironmentFile == juce::File())
+        currentEnvironmentFile = getDefaultEnvironmentFile();
+
+    storeEditorParametersInSlot (toolSlotBank, toolSlotProgram);
+
+    if (unreadableEnvironmentFile != juce::File())
+    {
+        if (unreadableEnvironmentFile == currentEnvironmentFile && currentEnvironmentFile.existsAsFile()
+            && ! keepUnreadableEnvironmentAside (currentEnvironmentFile))
+            return false;
+
+        unreadableEnvironmentFile = juce::File();
+    }
+
+    if (writeDocument (currentEnvironmentFile, buildExchangeDocument()))
+        return true;
+
+    // The file keeps its previous content; the next edit tries again.
+    appendMonitorLog ("Could not save Environment file: " + currentEnvironmentFile.getFullPathName() + "\n");
+    return false;
+}
+
+juce::File MainComponent::backupEnvironmentBeforeSync()
+{
+    ensureLibraryFolders();
+
+    const auto stamp = documentClock().formatted ("%Y%m%d-%H%M%S");
+    const auto backup = firstUnusedNumberedFile (getDefaultEnvironmentFile().getParentDirectory(),
+                                                 "Before A6 Sync " + stamp, ".a6x");
+
+    storeEditorParametersInSlot (toolSlotBank, toolSlotProgram);
+
+    return writeDocument (backup, buildExchangeDocument()) ? backup : juce::File();
+}
+
+void MainComponent::chooseEnvironmentFileToSave()
+{
+    const auto fileName = currentEnvironmentFile == juce::File() ? juce::String ("A6 Environment.a6x")
+                                                                 : currentEnvironmentFile.getFileName();
+    const auto proposed = getDefaultEnvironmentFile().getParentDirectory().getChildFile (fileName);
+
+    launchSaveFileChooser ("Save Environment", proposed, "*.a6x", ".a6x", [this] (const juce::File& chosen)
+    {
+        currentEnvironmentFile = chosen;
+        saveDocumentFile (chosen, buildExchangeDocument(), "Environment");
+    });
+}
+
+void MainComponent::loadEnvironmentFile (const juce::File& file)
+{
+    const auto text = file.existsAsFile() ? file.loadFileAsString() : juce::String();
+
+    if (! readExchangeDocument (parseLibraryDocument (text)))
+    {
+        appendMonitorLog ("Could not load Environment file. The selected file is not an Orvane Environment document: "
+                          + file.getFullPathName() + "\n");
+        return;
+    }
+
+    currentEnvironmentFile = file;
+    applyStoredEditorParameterValues();
+    resized();
+    saveEnvironment();
+    appendMonitorLog ("Loaded Environment file: " + file.getFullPathName() + "\n");
+}
+
+void MainComponent::logStartupStep (const juce::String& step, double milliseconds)
+{
+    const auto line = "STARTUP: " + step + " at " + juce::String (milliseconds, 1) + " ms.\n";
+    appendStatusLog (line);
+    juce::Logger::outputDebugString (line.trimEnd());
+}

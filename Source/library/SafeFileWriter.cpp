@@ -1,0 +1,62 @@
+#include "library/SafeFileWriter.h"
+
+namespace
+{
+/** A short name of its own, whatever the target is called: a temporary name derived from
+    a long target name could exceed the file system's limit and make a valid save fail. */
+juce::File makeTemporaryFileBeside (const juce::File& target)
+{
+    return target.getParentDirectory().getNonexistentChildFile (".orvane-write-"
+                                                                + juce::String::toHexString (juce::Random::getSystemRandom().nextInt()),
+                                                                ".tmp", false);
+}
+} // namespace
+
+bool replaceFileContentSafely (const juce::File& target, const void* data, size_t numBytes)
+{
+    if (target == juce::File() || target.isDirectory())
+        return false;
+
+    const auto folder = target.getParentDirectory();
+
+    if (! folder.isDirectory() && ! folder.createDirectory().wasOk())
+        return false;
+
+    juce::TemporaryFile temporary (target, makeTemporaryFileBeside (target));
+
+    {
+        juce::FileOutputStream out (temporary.getFile());
+
+        if (! out.openedOk())
+            return false;
+
+        if (numBytes > 0 && ! out.write (data, numBytes))
+            return false;
+
+        out.flush();
+
+        if (out.getStatus().failed())
+            return false;
+    }
+
+    if (temporary.getFile().getSize() != static_cast<juce::int64> (numBytes))
+        return false;
+
+    return temporary.overwriteTargetFileWithTemporary();
+}
+
+bool replaceFileTextSafely (const juce::File& target, const juce::String& text)
+{
+    const auto utf8 = text.toUTF8();
+    return replaceFileContentSafely (target, utf8.getAddress(), utf8.sizeInBytes() - 1);
+}
+
+juce::File firstUnusedNumberedFile (const juce::File& folder, const juce::String& stem, const juce::String& extension)
+{
+    auto candidate = folder.getChildFile (stem + extension);
+
+    for (int number = 2; candidate.exists(); ++number)
+        candidate = folder.getChildFile (stem + "-" + juce::String (number) + extension);
+
+    return candidate;
+}

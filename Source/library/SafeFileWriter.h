@@ -1,0 +1,18 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** Replaces the whole content of a file so that it is either fully replaced or left exactly
+    as it was: the bytes go to a hidden temporary file in the target's folder, which is then
+    renamed over the target. The target's folder is created (with its parents) when missing.
+
+    Refuses an empty file and a target that is a folder. The temporary file never outlives
+    the call. True when the target now holds exactly the given bytes. */
+bool replaceFileContentSafely (const juce::File& target, const void* data, size_t numBytes);
+
+/** replaceFileContentSafely with the text as UTF-8, without a byte-order mark. */
+bool replaceFileTextSafely (const juce::File& target, const juce::String& text);
+
+/** The first file of the folder that does not exist yet among stem + extension, then
+    stem + "-2" + extension, stem + "-3" + extension and so on. */
+juce::File firstUnusedNumberedFile (const juce::File& folder, const juce::String& stem, const juce::String& extension);

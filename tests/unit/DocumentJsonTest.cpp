@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "library/DocumentJson.h"
+
+TEST (DocumentJson, SingleLineFormWithUtf8AndEscapes)
+{
+    auto* inner = new juce::DynamicObject();
+    inner->setProperty ("empty", juce::Array<juce::var>());
+    inner->setProperty ("flag", true);
+    inner->setProperty ("nothing", juce::var());
+
+    auto* document = new juce::DynamicObject();
+    const juce::var holder (document);
+    document->setProperty ("text", juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 \xe2\x99\xab \"q\" \\ /")));
+    document->setProperty ("controls", "tab\tline\nreturn\rbell\x07");
+    document->setProperty ("numbers", juce::Array<juce::var> { 1, -2, juce::int64 (5000000000LL), 0.5 });
+    document->setProperty ("inner", juce::var (inner));
+    document->setProperty ("emptyObject", juce::var (new juce::DynamicObject()));
+
+    const auto text = libraryDocumentText (holder);
+    EXPECT_EQ (text, juce::String (juce::CharPointer_UTF8 (
+                         "{\"text\": \"Caf\xc3\xa9 \xe2\x99\xab \\\"q\\\" \\\\ /\", "
+                         "\"controls\": \"tab\\tline\\nreturn\\rbell\\u0007\", "
+                         "\"numbers\": [1, -2, 5000000000, 0.5], "
+                         "\"inner\": {\"empty\": [], \"flag\": true, \"nothing\": null}, \"emptyObject\": {}}")));
+
+    // What it writes, the framework reads back unchanged.
+    EXPECT_EQ (libraryDocumentText (parseLibraryDocument (text)), text);
+    EXPECT_EQ (parseLibraryDocument (text)["text"].toString(), holder["text"].toString());
+}
+
+TEST (DocumentJson, ParseFailureIsVoid)
+{
+    EXPECT_TRUE (parseLibraryDocument ("{\"format\": \"A6Exchange\", \"banks\": [").isVoid());
+    EXPECT_TRUE (parseLibraryDocument ("").isVoid());
+    EXPECT_TRUE (parseLibraryDocument ("[1, 2]").isArray());
+}
+
+TEST (DocumentJson, NumbersAndTextsAsTheReadersTakeThem)
+{
+    struct Case
+    {
+        juce::var value;
+        juce::int64 integer;
+        const char* text;
+    };
+
+    const Case cases[] {
+        { 42, 42, "42" },
+        { -7, -7, "-7" },
+        { juce::int64 (5000000000LL), 5000000000LL, "5000000000" },
+        { 12.9, 12, "12.9" },
+        { -12.9, -12, "-12.9" },
+        { 1.0e300, 9000000000000000000LL, "1.0e300" },
+        { "1024", 1024, "1024" },
+        { "  -35 apples", -35, "  -35 apples" },
+        { "99999999999999999999999", std::numeric_limits<juce::int64>::max(), "99999999999999999999999" },
+        { "x", 0, "x" },
+        { true, 1, "1" },
+        { juce::var(), 0, "" },
+        { juce::Array<juce::var> { 5 }, 0, "" },
+        { juce::var (new juce::DynamicObject()), 0, "" },
+    };
+
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (documentInteger (c.value), c.integer) << c.text;
+        EXPECT_EQ (documentText (c.value), c.text) << c.text;
+    }
+}
