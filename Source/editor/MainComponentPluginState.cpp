@@ -6,34 +6,24 @@
 
 namespace
 {
-// The surface services the document reads and applies. The parameter controls, the sidebar
-// tools, the Wedge preset names and the page tabs are not on the surface yet; each service
-// stands in one function here, which its real counterpart replaces:
-//   parameterValues -> MainComponent::buildParametersArray
-//   applyParameterValues -> MainComponent::applyDocumentParameters (skip flag false)
+// Surface services the document uses that are not on the surface yet; each stands in one
+// function here, which its real counterpart replaces:
 //   toolStateOf / applyToolState -> buildSidebarToolStateJson / applySidebarToolStateJson
-//   wedgePresetNameOf -> wedgePresetName
+//   wedgePresetNameOf -> the Wedge preset names
 //   showPageTab -> MainComponent::selectPage
-//   refreshRestoredSurface -> MainComponent::refreshLibraryDisplays, and
+//   refreshRestoredSurface -> MainComponent::updateSidebarToolSlot,
+//                             MainComponent::refreshLibraryDisplays, and
 //                             MainComponent::refreshAllParameterDisplays when none was applied
-// Until then the tool state of the selected slot round-trips as stored.
-
-juce::var parameterValues (MainComponent&)
-{
-    return juce::Array<juce::var>();
-}
-
-int applyParameterValues (MainComponent&, const juce::var&)
-{
-    return 0;
-}
+// Until then the tool state of a slot round-trips as stored.
 
 juce::var toolStateOf (MainComponent& editor, int bank, int program)
 {
-    if (! isValidLibrarySlot (bank, program))
-        return {};
+    if (isValidLibrarySlot (bank, program))
+        if (const auto& stored = editor.slotToolStates[static_cast<size_t> (bank)][static_cast<size_t> (program)];
+            isJsonObject (stored))
+            return stored;
 
-    return editor.slotToolStates[static_cast<size_t> (bank)][static_cast<size_t> (program)];
+    return juce::var (new juce::DynamicObject());
 }
 
 void applyToolState (MainComponent& editor, int bank, int program, const juce::var& state)
@@ -71,7 +61,7 @@ juce::var MainComponent::writePluginSurfaceState()
         wedgePreset = slotWedgePresets[static_cast<size_t> (bank)][static_cast<size_t> (program)];
 
     return writePluginSurfaceDocument ({ selectedPageTabIndex, bank, program },
-                                       parameterValues (*this),
+                                       buildParametersArray(),
                                        toolStateOf (*this, toolSlotBank, toolSlotProgram),
                                        wedgePreset,
                                        wedgePresetNameOf (wedgePreset));
@@ -95,8 +85,13 @@ bool MainComponent::restorePluginSurfaceState (const juce::var& state)
     slotWedgePresets[static_cast<size_t> (bank)][static_cast<size_t> (program)] = restored->wedgePreset;
     currentWedgePreset = restored->wedgePreset;
 
-    // Set silently: nothing goes to the A6 and nothing is reported to the host.
-    const auto applied = applyParameterValues (*this, restored->parameters);
+    // Every entry counts, the square-wave values too. Set silently: nothing goes to the A6,
+    // and nothing is reported back to the host that is restoring its own project.
+    const auto applied = [&]
+    {
+        const juce::ScopedValueSetter<bool> fromHost (applyingHostParameterChange, true);
+        return applyDocumentParameters (restored->parameters, false);
+    }();
 
     if (isJsonObject (restored->controlPages))
         applyToolState (*this, bank, program, restored->controlPages);

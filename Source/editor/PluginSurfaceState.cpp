@@ -1,12 +1,13 @@
 #include "editor/PluginSurfaceState.h"
 
+#include "library/WedgePresetAssignment.h"
+
 #include <cmath>
 #include <limits>
 
 namespace
 {
 constexpr const char* schemaName = "orvane.plugin-state.v1";
-constexpr int wedgePresetCount = 228;
 
 /** The stored number rounded half away from zero; a value beyond the 32-bit range, or not
     a number at all, gives -1 so that the caller's clamp treats it as negative. */
@@ -33,24 +34,6 @@ int readSelectionNumber (const juce::DynamicObject& document, const char* key, i
 
     return roundedStoredNumber (document.getProperty (key));
 }
-
-/** The ordinary JSON-value-to-int conversion of an assignment's "program": integers as they
-    are, other numbers truncated, numeric text parsed. */
-int readWedgePreset (const juce::DynamicObject& document)
-{
-    const auto* assignment = document.getProperty ("wedgePreset").getDynamicObject();
-
-    if (assignment == nullptr || ! assignment->hasProperty ("program"))
-        return -1;
-
-    const auto stored = assignment->getProperty ("program");
-    const auto number = stored.isString() ? stored.toString().getDoubleValue() : static_cast<double> (stored);
-
-    if (! std::isfinite (number) || number <= -1.0 || number >= static_cast<double> (wedgePresetCount))
-        return -1;
-
-    return static_cast<int> (number);
-}
 } // namespace
 
 juce::var writePluginSurfaceDocument (const PluginSurfaceSelection& selection,
@@ -72,16 +55,9 @@ juce::var writePluginSurfaceDocument (const PluginSurfaceSelection& selection,
     if (isJsonObject (controlPages))
         document->setProperty ("controlPages", controlPages);
 
-    if (wedgePreset >= 0 && wedgePreset < wedgePresetCount
-        && selection.bankIndex >= 0 && selection.bankIndex <= 4)
-    {
-        auto* assignment = new juce::DynamicObject();
-        assignment->setProperty ("schema", "a6.wedge-preset-assignment.v1");
-        assignment->setProperty ("group", "Alesis Wedge");
-        assignment->setProperty ("program", wedgePreset);
-        assignment->setProperty ("name", wedgePresetName);
-        document->setProperty ("wedgePreset", juce::var (assignment));
-    }
+    if (selection.bankIndex >= 0 && selection.bankIndex <= 4)
+        if (const auto assignment = makeWedgePresetAssignment (wedgePreset, wedgePresetName); ! assignment.isVoid())
+            document->setProperty ("wedgePreset", assignment);
 
     return result;
 }
@@ -103,7 +79,7 @@ std::optional<RestoredPluginSurface> readPluginSurfaceDocument (const juce::var&
 
     restored.selection.pageTabIndex = juce::jlimit (0, 5, readSelectionNumber (*document, "selectedPageTabIndex", current.pageTabIndex));
 
-    restored.wedgePreset = readWedgePreset (*document);
+    restored.wedgePreset = readWedgePresetProgram (document->getProperty ("wedgePreset"));
     restored.parameters = document->getProperty ("parameters");
 
     if (const auto controlPages = document->getProperty ("controlPages"); isJsonObject (controlPages))
