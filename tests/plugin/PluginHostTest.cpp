@@ -243,9 +243,7 @@ TEST_F (PluginHost, TheFirstAutomatedChangeCreatesTheEditorSurface)
     EXPECT_TRUE (document["parameters"].isArray());
 }
 
-// Host automation of a plain parameter reaches the A6 once the parameter controls apply
-// host values (MainComponent::applyParameterValueAndSend).
-TEST_F (PluginHost, DISABLED_AutomationReachesTheA6AsItsNrpnInTheNextBlock)
+TEST_F (PluginHost, AutomationReachesTheA6AsItsNrpnInOneBlock)
 {
     HostedPlugin plugin;
     plugin.startAudio();
@@ -274,9 +272,7 @@ TEST_F (PluginHost, DISABLED_AutomationReachesTheA6AsItsNrpnInTheNextBlock)
     EXPECT_EQ (bytes.joinIntoString (", "), "B0 63 12, B0 62 00, B0 06 10, B0 26 00");
 }
 
-// An NRPN from the A6 moves its host parameter once incoming MIDI reaches the parameter
-// controls.
-TEST_F (PluginHost, DISABLED_AnNrpnFromTheA6ReachesTheHostInsideAGesture)
+TEST_F (PluginHost, AnNrpnFromTheA6ReachesTheHostInsideAGesture)
 {
     HostedPlugin plugin;
     plugin.startAudio();
