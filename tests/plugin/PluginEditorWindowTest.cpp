@@ -45,6 +45,20 @@ juce::String savedSize (HostedPlugin& plugin)
     return xml != nullptr ? xml->getStringAttribute ("editorWidth") + "x" + xml->getStringAttribute ("editorHeight") : "(no state)";
 }
 
+juce::String savedSelection (HostedPlugin& plugin)
+{
+    const auto state = plugin.saveState();
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
+    const auto* child = xml != nullptr ? xml->getChildByName ("EditorStateJson") : nullptr;
+
+    if (child == nullptr)
+        return "(no document)";
+
+    const auto document = juce::JSON::parse (child->getAllSubText());
+    return "bank " + document["selectedBankIndex"].toString() + " program " + document["selectedProgramIndex"].toString()
+         + " page " + document["selectedPageTabIndex"].toString();
+}
+
 juce::String windowStateFileSize()
 {
     const auto file = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
@@ -80,6 +94,15 @@ protected:
 TEST_F (PluginEditorWindow, OpensAtTheDesignSizeAndRemembersEveryAcceptedSize)
 {
     HostedPlugin plugin;
+
+    // A project without a window size, whose editor shows bank 2, program 37, page tab 4.
+    juce::XmlElement project ("OrvanePluginState");
+    project.createNewChildElement ("EditorStateJson")
+        ->addTextElement (R"({"selectedPageTabIndex": 4, "selectedBankIndex": 2, "selectedProgramIndex": 37})");
+    juce::MemoryBlock state;
+    juce::AudioProcessor::copyXmlToBinary (project, state);
+    plugin.restoreState (state);
+
     plugin.startAudio();
 
     auto window = open (plugin);
@@ -119,6 +142,10 @@ TEST_F (PluginEditorWindow, OpensAtTheDesignSizeAndRemembersEveryAcceptedSize)
     ASSERT_NE (window, nullptr);
     EXPECT_TRUE (pumpUntil ([&] { return sizeText (window->getEditor()) == "1600x1280"; }, 5000)) << sizeText (window->getEditor());
     window.reset();
+
+    // The editor surface that the first window took the project's document into is the one
+    // still there.
+    EXPECT_EQ (savedSelection (plugin), "bank 2 program 37 page 4");
 
     // A new instance without a size of its own opens at the size last used anywhere.
     HostedPlugin another;

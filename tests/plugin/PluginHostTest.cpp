@@ -216,6 +216,18 @@ TEST_F (PluginHost, OutputsSilenceAndEchoesNoMidi)
                            juce::MidiMessage::noteOff (1, 60) });
 
     ASSERT_TRUE (plugin.waitForBlocks (40));
+    EXPECT_EQ (plugin.loudBlocks(), 0);
+    EXPECT_TRUE (plugin.takeMidiFromPlugin().empty());
+
+    // Bypassed by the host, the plug-in does not pass the A6's messages back to it either.
+    auto* bypass = plugin.get().getParameters()[ourParameterCount];
+    ASSERT_EQ (bypass->getName (100), "Bypass");
+    automate (*bypass, 1.0f);
+    ASSERT_TRUE (plugin.waitForBlocks (4));
+
+    plugin.sendToPlugin ({ juce::MidiMessage::controllerEvent (1, 99, 18), juce::MidiMessage::controllerEvent (1, 98, 0),
+                           juce::MidiMessage::noteOn (1, 60, static_cast<juce::uint8> (100)) });
+    ASSERT_TRUE (plugin.waitForBlocks (20));
     plugin.stopAudio();
 
     EXPECT_EQ (plugin.loudBlocks(), 0);
@@ -227,15 +239,21 @@ TEST_F (PluginHost, TheFirstAutomatedChangeCreatesTheEditorSurface)
     HostedPlugin plugin;
     plugin.startAudio();
 
-    // Without the surface, there is no editor state to save.
+    // Without the surface, there is no editor state to save, and host MIDI goes nowhere:
+    // this NRPN of F1 Freq is not applied later either.
+    plugin.sendToPlugin ({ juce::MidiMessage::controllerEvent (1, 99, 18), juce::MidiMessage::controllerEvent (1, 98, 0),
+                           juce::MidiMessage::controllerEvent (1, 6, 16), juce::MidiMessage::controllerEvent (1, 38, 0) });
     ASSERT_TRUE (plugin.waitForBlocks (20));
+    pumpFor (200);
     EXPECT_EQ (editorStateOf (plugin.saveState()), "(none)");
 
-    auto* frequency = plugin.parameterNamed ("F1 Freq");
-    ASSERT_NE (frequency, nullptr);
-    automate (*frequency, 0.5f);
+    auto* detune = plugin.parameterNamed ("P Detune");
+    ASSERT_NE (detune, nullptr);
+    automate (*detune, 0.5f);
 
     ASSERT_TRUE (waitForEditorSurface (plugin));
+    pumpFor (300);
+    EXPECT_EQ (plugin.parameterNamed ("F1 Freq")->getValue(), 0.0f);
 
     const auto document = juce::JSON::parse (stateXml (plugin.saveState())->getChildByName ("EditorStateJson")->getAllSubText());
     EXPECT_EQ (document["schema"].toString(), "orvane.plugin-state.v1");
@@ -280,6 +298,8 @@ TEST_F (PluginHost, AnNrpnFromTheA6ReachesTheHostInsideAGesture)
     // Host MIDI reaches the editor surface only once it exists.
     automate (*plugin.parameterNamed ("P Detune"), 0.25f);
     ASSERT_TRUE (waitForEditorSurface (plugin));
+    ASSERT_TRUE (plugin.waitForBlocks (4));
+    plugin.takeMidiFromPlugin();
 
     ParameterReports reports;
     auto* frequency = plugin.parameterNamed ("F1 Freq");
@@ -289,9 +309,18 @@ TEST_F (PluginHost, AnNrpnFromTheA6ReachesTheHostInsideAGesture)
                            juce::MidiMessage::controllerEvent (1, 6, 16), juce::MidiMessage::controllerEvent (1, 38, 0) });
 
     EXPECT_TRUE (pumpUntil ([&] { return reports.get().contains ("end"); }, 5000));
-    frequency->removeListener (&reports);
-
     EXPECT_EQ (reports.get().joinIntoString (", "), "begin, value 0.5001, end");
+
+    // The same value once more is no change for the host; and what the A6 reported is not
+    // sent back to it as automation.
+    plugin.sendToPlugin ({ juce::MidiMessage::controllerEvent (1, 99, 18), juce::MidiMessage::controllerEvent (1, 98, 0),
+                           juce::MidiMessage::controllerEvent (1, 6, 16), juce::MidiMessage::controllerEvent (1, 38, 0) });
+    ASSERT_TRUE (plugin.waitForBlocks (8));
+    pumpFor (300);
+
+    frequency->removeListener (&reports);
+    EXPECT_EQ (reports.get().joinIntoString (", "), "begin, value 0.5001, end");
+    EXPECT_TRUE (plugin.takeMidiFromPlugin().empty());
 }
 
 //==============================================================================
