@@ -13,6 +13,10 @@ namespace
 constexpr int ourParameterCount = 495;
 constexpr int emulatedControllerCount = 16 * 130;   // JUCE's MIDI CC parameters, see below
 
+// Creating the editor surface takes a few seconds on a slow machine or a sanitizer build;
+// the waits end as soon as what they wait for has happened.
+constexpr int surfaceTimeoutMilliseconds = 30000;
+
 class PluginHost : public ::testing::Test
 {
 protected:
@@ -67,7 +71,7 @@ void automate (juce::AudioProcessorParameter& parameter, float normalised)
 /** The plug-in creates its editor surface for the first automated change. */
 bool waitForEditorSurface (HostedPlugin& plugin)
 {
-    return pumpUntil ([&] { return editorStateOf (plugin.saveState()) != "(none)"; }, 10000);
+    return pumpUntil ([&] { return editorStateOf (plugin.saveState()) != "(none)"; }, surfaceTimeoutMilliseconds);
 }
 
 const char* const savedDocument = R"({"schema": "orvane.plugin-state.v1", "version": 1, "selectedPageTabIndex": 4,
@@ -276,7 +280,7 @@ TEST_F (PluginHost, AutomationReachesTheA6AsItsNrpnInOneBlock)
         for (auto& m : plugin.takeMidiFromPlugin())
             sent.push_back (m);
         return sent.size() >= 4;
-    }, 5000));
+    }, surfaceTimeoutMilliseconds));
 
     // NRPN 2304 = 18 x 128 + 0 with the value 2048 = 16 x 128 + 0, in one block from its start.
     ASSERT_EQ (sent.size(), 4u);
@@ -308,7 +312,7 @@ TEST_F (PluginHost, AnNrpnFromTheA6ReachesTheHostInsideAGesture)
     plugin.sendToPlugin ({ juce::MidiMessage::controllerEvent (1, 99, 18), juce::MidiMessage::controllerEvent (1, 98, 0),
                            juce::MidiMessage::controllerEvent (1, 6, 16), juce::MidiMessage::controllerEvent (1, 38, 0) });
 
-    EXPECT_TRUE (pumpUntil ([&] { return reports.get().contains ("end"); }, 5000));
+    EXPECT_TRUE (pumpUntil ([&] { return reports.get().contains ("end"); }, surfaceTimeoutMilliseconds));
     EXPECT_EQ (reports.get().joinIntoString (", "), "begin, value 0.5001, end");
 
     // The same value once more is no change for the host; and what the A6 reported is not
@@ -360,7 +364,7 @@ TEST_F (PluginHost, TheStateRoundTripsIntoASecondInstance)
     // The surface, once created, takes the document over.
     second.startAudio();
     automate (*second.parameterNamed ("P Detune"), 0.25f);
-    ASSERT_TRUE (pumpUntil ([&] { return editorStateOf (second.saveState()).contains ("\"name\": \"\""); }, 10000));
+    ASSERT_TRUE (pumpUntil ([&] { return editorStateOf (second.saveState()).contains ("\"name\": \"\""); }, surfaceTimeoutMilliseconds));
 
     const auto document = juce::JSON::parse (stateXml (second.saveState())->getChildByName ("EditorStateJson")->getAllSubText());
     EXPECT_EQ (static_cast<int> (document["selectedBankIndex"]), 2);
