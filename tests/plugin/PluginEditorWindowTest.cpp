@@ -68,6 +68,7 @@ juce::String windowStateFileSize()
              ? xml->getStringAttribute ("editorWidth") + "x" + xml->getStringAttribute ("editorHeight")
              : "(no file)";
 }
+} // namespace
 
 class PluginEditorWindow : public ::testing::Test
 {
@@ -89,7 +90,6 @@ protected:
 
     TemporaryAppData appData;
 };
-} // namespace
 
 TEST_F (PluginEditorWindow, OpensAtTheDesignSizeAndRemembersEveryAcceptedSize)
 {

@@ -17,12 +17,6 @@ constexpr int emulatedControllerCount = 16 * 130;   // JUCE's MIDI CC parameters
 // the waits end as soon as what they wait for has happened.
 constexpr int surfaceTimeoutMilliseconds = 30000;
 
-class PluginHost : public ::testing::Test
-{
-protected:
-    TemporaryAppData appData;
-};
-
 /** The plug-in's saved state read as the XML document it holds. */
 std::unique_ptr<juce::XmlElement> stateXml (const juce::MemoryBlock& state)
 {
@@ -106,6 +100,12 @@ private:
     juce::StringArray events;
 };
 } // namespace
+
+class PluginHost : public ::testing::Test
+{
+protected:
+    TemporaryAppData appData;
+};
 
 TEST_F (PluginHost, IdentifiesItselfAsTheOrvaneInstrument)
 {
