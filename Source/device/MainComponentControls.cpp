@@ -2,7 +2,6 @@
 #include "editor/MainComponent.h"
 
 void MainComponent::createParameterControls() {}
-void MainComponent::selectDefaultDetailsForPage (int) {}
 void MainComponent::refreshSendButtons() {}
 void MainComponent::installCustomRangeChangeHandlers() {}
 void MainComponent::refreshClearCustomRangesButton() {}
