@@ -108,7 +108,6 @@ void MainComponent::applyIncomingControlValue (int row, int rawValue)
     {
         control->applyDeviceRawValue (value);
         held = control->getRawValue();
-        reportParameterToHost (info, held);
         refreshParameterDetailsPanel (info, held, changeSourceA6Midi, true);
     }
 
@@ -117,6 +116,8 @@ void MainComponent::applyIncomingControlValue (int row, int rawValue)
 
     if (juce::StringRef (info.id) == juce::StringRef ("osc2toosc1.assign"))
         osc2ToOsc1AssignShared.store (held);
+
+    reportParameterToHost (info, held);
 }
 
 void MainComponent::refreshDisplaysAfterIncomingValues()
