@@ -43,17 +43,6 @@ std::vector<juce::MidiMessage> bankSelectMessages (int bankSelectType, int chann
     }
 }
 
-std::vector<juce::MidiMessage> slotSelectMessages (bool mixMode, int bankSelectType, int channel, int bankByte, int program)
-{
-    std::vector<juce::MidiMessage> messages { modeSelectMessage (mixMode) };
-
-    for (auto& message : bankSelectMessages (bankSelectType, channel, bankByte))
-        messages.push_back (std::move (message));
-
-    messages.push_back (juce::MidiMessage (0xC0 | (clampChannel (channel) - 1), program & 0x7F));
-    return messages;
-}
-
 int bankOfBankSelect (int channel, int value, int programChannel, int mixChannel) noexcept
 {
     if (value < 0)

@@ -34,9 +34,6 @@ juce::MidiMessage modeSelectMessage (bool mixMode);
     clamped to 1..16 and the bank byte to 0..127. */
 std::vector<juce::MidiMessage> bankSelectMessages (int bankSelectType, int channel, int bankByte);
 
-/** Mode select, Bank Select and Program Change (program & 7F) that select one slot. */
-std::vector<juce::MidiMessage> slotSelectMessages (bool mixMode, int bankSelectType, int channel, int bankByte, int program);
-
 /** The library bank a Bank Select from the A6 names: on the Program channel values 0..2 are
     banks 0..2, else on the Mix channel values 0..1 are banks 3..4; -1 when it names none
     (negative value, value out of range, another channel). */
