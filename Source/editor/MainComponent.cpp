@@ -59,6 +59,7 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     loadStartupEnvironment();
     refreshSendButtons();
     configureIncomingMidiWidgets();
+    configureSelectionLinkWidgets();
     hideSettingsPages();
     validateSidebarPages();
     refreshTopMenuButtonColours();
