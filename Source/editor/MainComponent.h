@@ -5,6 +5,9 @@
 
 #include "device/A6ParameterTable.h"
 #include "device/MixImage.h"
+#include "device/ModulationNames.h"
+#include "device/ParameterDetailsTexts.h"
+#include "device/ParameterHelpTexts.h"
 #include "editor/HostInterfaces.h"
 #include "generator/MidiMonitorEntry.h"
 #include "library/FactoryNames.h"
@@ -23,6 +26,7 @@
 #include "midi/SelectionEcho.h"
 #include "midi/SyncState.h"
 #include "overlays/A6AlertOverlay.h"
+#include "overlays/ParameterHelpExpandedHeaderBanner.h"
 #include "tools/AssignableTargetId.h"
 #include "widgets/A6ImageKnobLookAndFeel.h"
 #include "widgets/A6ImageSliderLookAndFeel.h"
@@ -258,8 +262,6 @@ public:
     void applyStoredEditorParameterValues();
     void resetA6NrpnAssembly();
     void clearWedgePresetAssignment (const juce::String& reason);
-    void selectInterfaceTarget (const juce::String& name, int nrpn, int value, int minimum, int maximum,
-                                const juce::String& valueText, const juce::String& targetId, bool assignToMacro);
     void syncMacroKnobsWithInterfaceNrpn (int nrpn, int value);
     void showFxMapLastEdit (const juce::String& action, int nrpn, int value);
     void refreshLastNrpnLabel();
@@ -423,9 +425,10 @@ public:
         return rows;
     }
 
-    // Hand-overs that arrive with later work. Placeholders until then
-    // (Source/midi/MainComponentSysExResponses.cpp, Source/midi/TemporaryServiceStubs.cpp);
-    // they run on the delivering thread and note their calls under handOverPlaceholderLock.
+    // Hand-overs, run on the delivering thread. The SysEx handlers are in
+    // Source/midi/MainComponentSysExResponses.cpp and MainComponentProgramEditBuffer.cpp; the
+    // others are placeholders until their work arrives (Source/midi/TemporaryServiceStubs.cpp)
+    // and note their calls under handOverPlaceholderLock.
     bool handleControllerInput (const juce::MidiMessage& message);
     bool handleGlobalDump (const juce::MidiMessage& message);
     bool handleStoredProgramDump (const juce::MidiMessage& message);
@@ -618,6 +621,95 @@ public:
 
     //==============================================================================================
     // Parameter details and help
+    // The PARAMETER DETAILS page shows the parameter or target last touched, and that selection
+    // also chooses the PARAMETER HELP topic and the MIDI CONTROL target. The texts come from
+    // the pure functions of device/ParameterDetailsTexts.h and device/ParameterHelpTexts.h;
+    // these members keep the selection and put the texts on the widgets. Message thread only.
+    /** Sets up the details and help widgets (hidden; the sidebar layout places them). */
+    void configureParameterDetailsWidgets();
+    juce::String buildParameterInfoText (const A6ParameterInfo& info, int rawValue);
+    juce::String buildInterfaceInfoText (const juce::String& name, int nrpn, int value, int minimum, int maximum,
+                                         const juce::String& valueText);
+    /** Selects a parameter (changeSource is a ParameterChangeSource) and shows its details. */
+    void refreshParameterDetailsPanel (const A6ParameterInfo& info, int rawValue, int changeSource, bool allowToolAssignment);
+    /** Selects an interface value, route field or other non-parameter target and shows it. */
+    void selectInterfaceTarget (const juce::String& name, int nrpn, int value, int minimum, int maximum,
+                                const juce::String& valueText, const juce::String& targetId, bool assignToMacro);
+    /** Shows the selected target when it is not a parameter; false when there is none to show. */
+    bool showDetailsForSelectedTarget();
+    /** Re-shows the details when this target is the selected one. */
+    void refreshDetailsForTarget (const juce::String& targetId);
+    /** Re-shows the details of the selected parameter at its current value, or of the
+        selected target. */
+    void refreshSelectedParameterDetails();
+    /** The value text every caller shows for a parameter's raw value, upper case. */
+    juce::String parameterValueText (const A6ParameterInfo& info, int rawValue);
+    /** The raw value the editor holds for a parameter; none when it has no control. */
+    std::optional<int> currentParameterRawValue (const juce::String& parameterId);
+
+    juce::String selectedParameterId;   ///< empty while a non-parameter target is shown
+    juce::String helpKey;               ///< the PARAMETER HELP topic
+    juce::String selectedTargetId;      ///< the MIDI CONTROL, morph and macro target
+    int parameterChangeSource = changeSourceEditor;
+    /** The short name of the parameter last shown; read by the DIGITAL FX CONFIG text. */
+    juce::String detailsParameterName { "Tempo" };
+    /** While set, details refreshes do nothing. */
+    bool suspendDetails = false;
+    A6SettingsLcdTextDisplay parameterDetailsDisplay;
+
+    /** A help topic: the help key and the parameter id it was chosen for (may be empty). */
+    struct HelpTopic
+    {
+        juce::String key, parameterId;
+    };
+
+    HelpTopic currentHelpTopic() const;
+    void refreshParameterHelpPanel();
+    void expandParameterHelp();
+    void collapseExpandedHelp();
+    void updateHelpIllustration (const juce::String& key);
+    void rememberShownHelp (const juce::String& key, const juce::String& parameterId, const juce::String& title,
+                            const juce::String& helpText, const juce::String& detailsText, bool hasDetails);
+    void repaintHelpPane();
+    /** The text of the DIGITAL FX CONFIG page. */
+    juce::String refreshDigitalEffectHelpPanel();
+    /** Puts a help topic's texts on the help widgets and enables EXPAND for its details. */
+    void showParameterHelpContent (const ParameterHelpContent& content);
+
+    A6SettingsLcdTextDisplay helpTextDisplay;
+    ParameterHelpExpandedHeaderBanner helpHeaderBanner;
+    A6SettingsLcdTextDisplay helpDetailsDisplay;   ///< the expanded view's DETAILS text
+    juce::TextButton helpExpandButton { "EXPAND" };
+    juce::TextButton helpCloseButton { "CLOSE" };
+    juce::ImageComponent helpIllustration;
+    bool helpExpanded = false;
+    juce::String expandedHelpKey, expandedHelpParameterId;
+    juce::String lastHelpKey, lastHelpParameterId, lastHelpTitle, lastHelpText, lastHelpDetailsText;
+    bool lastHelpHasDetails = false;
+    /** Where help entries come from (the digital-effects help table); tests replace it. */
+    std::function<const ParameterHelpEntry* (const juce::String&)> parameterHelpLookup = findParameterHelp;
+
+    // Services of other subsystems that the details and help call. Placeholders until those
+    // land (Source/midi/TemporaryServiceStubs.cpp).
+    void syncMacroKnobsWithParameter (const A6ParameterInfo& info, int rawValue);
+    void syncMorphSlotsWithParameter (const A6ParameterInfo& info, int rawValue);
+    void showVerificationLastEdit (const A6ParameterInfo& info, int rawValue);
+    bool assignMorphSlotFromParameter (const A6ParameterInfo& info, int rawValue);
+    void assignParameterToSelectedMacro (const A6ParameterInfo& info, int rawValue);
+    void assignTargetToSelectedMacro (const juce::String& targetId, int value, int minimum, int maximum);
+    bool isAssignableTargetId (const juce::String& targetId);
+    void refreshMidiControlPage();
+    void hideModOverlay();
+    juce::String modulationSetText (const std::vector<ModRouteDestinationPair>& pairs);
+    std::optional<int> modRouteFieldRaw (const juce::String& route, int fieldCode);
+    juce::String modRouteFieldText (const juce::String& route, int fieldCode);
+    juce::String digitalEffectDetailsText (const EffectCellRef& cell, const juce::String& columnTitle);
+    juce::String digitalEffectColumnTitle (int column);
+    bool prefersDarkArtwork();
+    /** The VOICE MIX LEVEL slider's percent. */
+    double voiceMixLevelPercent();
+    /** The current digital-effects algorithm 0..28 (owned by the digital-effects page). */
+    int digitalEffectAlgorithm = 0;
 
     //==============================================================================================
     // Locks shared with the MIDI thread

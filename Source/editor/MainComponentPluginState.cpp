@@ -1,12 +1,109 @@
 // The editor state document kept by a plug-in host.
 #include "editor/MainComponent.h"
 
-juce::var MainComponent::writePluginSurfaceState()
+#include "editor/PluginSurfaceState.h"
+#include "overlays/Preferences.h"
+
+namespace
+{
+// Surface services the document uses that are not on the surface yet; each stands in one
+// function here, which its real counterpart replaces:
+//   toolStateOf / applyToolState -> buildSidebarToolStateJson / applySidebarToolStateJson
+//   wedgePresetNameOf -> the Wedge preset names
+//   showPageTab -> MainComponent::selectPage
+//   refreshRestoredSurface -> MainComponent::updateSidebarToolSlot,
+//                             MainComponent::refreshLibraryDisplays, and
+//                             MainComponent::refreshAllParameterDisplays when none was applied
+// Until then the tool state of a slot round-trips as stored.
+
+juce::var toolStateOf (MainComponent& editor, int bank, int program)
+{
+    if (isValidLibrarySlot (bank, program))
+        if (const auto& stored = editor.slotToolStates[static_cast<size_t> (bank)][static_cast<size_t> (program)];
+            isJsonObject (stored))
+            return stored;
+
+    return juce::var (new juce::DynamicObject());
+}
+
+void applyToolState (MainComponent& editor, int bank, int program, const juce::var& state)
+{
+    if (isValidLibrarySlot (bank, program))
+        editor.slotToolStates[static_cast<size_t> (bank)][static_cast<size_t> (program)] = state;
+}
+
+juce::String wedgePresetNameOf (int)
 {
     return {};
 }
 
-bool MainComponent::restorePluginSurfaceState (const juce::var&)
+void refreshRestoredSurface (MainComponent& editor, int)
 {
-    return false;
+    editor.repaint();
+}
+
+void showPageTab (MainComponent& editor, int tab)
+{
+    editor.selectedPageTabIndex = tab;
+    editor.currentPageGroup = Preferences::pageGroupForTab (tab);
+    editor.resized();
+}
+} // namespace
+
+juce::var MainComponent::writePluginSurfaceState()
+{
+    const auto bank = clampLibraryBank (selectedBank);
+    const auto program = getSelectedProgram();
+
+    auto wedgePreset = -1;
+
+    if (isValidLibrarySlot (bank, program))
+        wedgePreset = slotWedgePresets[static_cast<size_t> (bank)][static_cast<size_t> (program)];
+
+    return writePluginSurfaceDocument ({ selectedPageTabIndex, bank, program },
+                                       buildParametersArray(),
+                                       toolStateOf (*this, toolSlotBank, toolSlotProgram),
+                                       wedgePreset,
+                                       wedgePresetNameOf (wedgePreset));
+}
+
+bool MainComponent::restorePluginSurfaceState (const juce::var& state)
+{
+    const auto restored = readPluginSurfaceDocument (state, { selectedPageTabIndex, selectedBank, getSelectedProgram() });
+
+    if (! restored.has_value())
+        return false;
+
+    const auto& selection = restored->selection;
+    const auto bank = selection.bankIndex;
+    const auto program = selection.programIndex;
+
+    selectedBank = bank;
+    selectedProgramTens = restored->programGroup();
+    selectedProgramUnits = restored->programNumber();
+
+    slotWedgePresets[static_cast<size_t> (bank)][static_cast<size_t> (program)] = restored->wedgePreset;
+    currentWedgePreset = restored->wedgePreset;
+
+    // Every entry counts, the square-wave values too. Set silently: nothing goes to the A6,
+    // and nothing is reported back to the host that is restoring its own project.
+    const auto applied = [&]
+    {
+        const juce::ScopedValueSetter<bool> fromHost (applyingHostParameterChange, true);
+        return applyDocumentParameters (restored->parameters, false);
+    }();
+
+    if (isJsonObject (restored->controlPages))
+        applyToolState (*this, bank, program, restored->controlPages);
+
+    toolSlotBank = bank;
+    toolSlotProgram = program;
+
+    showPageTab (*this, selection.pageTabIndex);
+    refreshRestoredSurface (*this, applied);
+
+    if (diagnosticMode && monitorShown.load())
+        appendStatusLog (describeRestoredPluginSurface (selection, applied));
+
+    return true;
 }

@@ -26,7 +26,11 @@ bool MainComponent::keyPressed (const juce::KeyPress&)
     return false;
 }
 
-void MainComponent::configureSurfaceWidgets() {}
+void MainComponent::configureSurfaceWidgets()
+{
+    configureParameterDetailsWidgets();
+}
+
 void MainComponent::runDeferredSurfaceRefresh()
 {
     resized();

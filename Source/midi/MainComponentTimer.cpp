@@ -100,6 +100,8 @@ void MainComponent::applyIncomingControlValue (int row, int rawValue)
 
     if (juce::StringRef (info.id) == juce::StringRef ("osc2toosc1.assign"))
         osc2ToOsc1AssignShared.store (value);
+
+    reportParameterToHost (info, value);
 }
 
 void MainComponent::refreshDisplaysAfterIncomingValues()

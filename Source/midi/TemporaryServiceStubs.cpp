@@ -24,14 +24,6 @@ void MainComponent::clearWedgePresetAssignment (const juce::String& reason)
     temporaryServiceCalls.add ("clearWedgePresetAssignment " + reason);
 }
 
-void MainComponent::selectInterfaceTarget (const juce::String& name, int nrpn, int value, int minimum, int maximum,
-                                           const juce::String& valueText, const juce::String& targetId, bool assignToMacro)
-{
-    temporaryServiceCalls.add ("selectInterfaceTarget " + name + "|" + juce::String (nrpn) + "|" + juce::String (value) + "|"
-                               + juce::String (minimum) + ".." + juce::String (maximum) + "|" + valueText + "|" + targetId
-                               + "|" + (assignToMacro ? "macro" : "no macro"));
-}
-
 void MainComponent::syncMacroKnobsWithInterfaceNrpn (int nrpn, int value)
 {
     temporaryServiceCalls.add ("syncMacroKnobsWithInterfaceNrpn " + juce::String (nrpn) + " " + juce::String (value));
@@ -70,6 +62,103 @@ void MainComponent::applyIncomingInterfaceNrpn (int nrpn, int value, bool startR
 juce::String MainComponent::effectCellNameForNrpn (int)
 {
     return {};
+}
+
+// Services that the parameter details and help call, from the tools, overlays, route,
+// appearance, page and digital-effects work. Each records its call and answers as if nothing
+// were assigned, shown or stored yet.
+namespace
+{
+juce::String describeCall (const juce::String& name, const A6ParameterInfo& info, int rawValue)
+{
+    return name + " " + juce::String (info.id) + " " + juce::String (rawValue);
+}
+} // namespace
+
+void MainComponent::syncMacroKnobsWithParameter (const A6ParameterInfo& info, int rawValue)
+{
+    temporaryServiceCalls.add (describeCall ("syncMacroKnobsWithParameter", info, rawValue));
+}
+
+void MainComponent::syncMorphSlotsWithParameter (const A6ParameterInfo& info, int rawValue)
+{
+    temporaryServiceCalls.add (describeCall ("syncMorphSlotsWithParameter", info, rawValue));
+}
+
+void MainComponent::showVerificationLastEdit (const A6ParameterInfo& info, int rawValue)
+{
+    temporaryServiceCalls.add (describeCall ("showVerificationLastEdit", info, rawValue));
+}
+
+bool MainComponent::assignMorphSlotFromParameter (const A6ParameterInfo& info, int rawValue)
+{
+    temporaryServiceCalls.add (describeCall ("assignMorphSlotFromParameter", info, rawValue));
+    return false;
+}
+
+void MainComponent::assignParameterToSelectedMacro (const A6ParameterInfo& info, int rawValue)
+{
+    temporaryServiceCalls.add (describeCall ("assignParameterToSelectedMacro", info, rawValue));
+}
+
+void MainComponent::assignTargetToSelectedMacro (const juce::String& targetId, int value, int minimum, int maximum)
+{
+    temporaryServiceCalls.add ("assignTargetToSelectedMacro " + targetId + " " + juce::String (value) + " "
+                               + juce::String (minimum) + ".." + juce::String (maximum));
+}
+
+bool MainComponent::isAssignableTargetId (const juce::String& targetId)
+{
+    // The ids that name something the editor can address today.
+    return findParameterInfo (targetId) != nullptr || parseInterfaceTargetId (targetId).has_value()
+        || parseModTargetId (targetId).has_value() || resolveEffectTargetId (targetId).has_value();
+}
+
+void MainComponent::refreshMidiControlPage()
+{
+    temporaryServiceCalls.add ("refreshMidiControlPage");
+}
+
+void MainComponent::hideModOverlay()
+{
+    temporaryServiceCalls.add ("hideModOverlay");
+}
+
+juce::String MainComponent::modulationSetText (const std::vector<ModRouteDestinationPair>& pairs)
+{
+    // No route values are kept yet: every route counts as switched off.
+    return modulationSetTextFor (pairs, ModRouteStates {});
+}
+
+std::optional<int> MainComponent::modRouteFieldRaw (const juce::String&, int)
+{
+    return std::nullopt;
+}
+
+juce::String MainComponent::modRouteFieldText (const juce::String&, int)
+{
+    return {};
+}
+
+juce::String MainComponent::digitalEffectDetailsText (const EffectCellRef&, const juce::String&)
+{
+    return {};
+}
+
+juce::String MainComponent::digitalEffectColumnTitle (int)
+{
+    return {};
+}
+
+bool MainComponent::prefersDarkArtwork()
+{
+    return false;
+}
+
+double MainComponent::voiceMixLevelPercent()
+{
+    temporaryServiceCalls.add ("voiceMixLevelPercent");
+    return 0.0;
 }
 
 // Services the SysEx responses call, from the librarian, the digital effects, the captures and

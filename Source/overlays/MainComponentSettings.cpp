@@ -290,7 +290,11 @@ void MainComponent::rebuildSidebarPageMenus()
     validateSidebarPages();
 }
 
-void MainComponent::refreshDiagnosticModeToggle() { showToggleState (diagnosticModeToggle, diagnosticMode); }
+void MainComponent::refreshDiagnosticModeToggle()
+{
+    showToggleState (diagnosticModeToggle, diagnosticMode);
+    parameterDetailsDisplay.setDiagnosticLines (diagnosticMode);
+}
 void MainComponent::refreshUnsavedWarningsToggle() { showToggleState (unsavedWarningsToggle, unsavedWarningsEnabled); }
 void MainComponent::refreshAutoSaveToolsToggle() { showToggleState (autoSaveToolsToggle, autoSaveTools); }
 
@@ -327,6 +331,7 @@ void MainComponent::onDiagnosticModeToggled()
     refreshDiagnosticModeToggle();
     updateLastNrpnLabel();
     rebuildSidebarPageMenus();
+    refreshSelectedParameterDetails();
     saveSettings();
 }
 

@@ -1,15 +1,46 @@
 #include "plugin/A6PluginProcessor.h"
 
+#include "editor/HostInterfaces.h"
+#include "editor/PluginSurfaceState.h"
+#include "editor/OrvaneScaledHost.h"
 #include "plugin/A6PluginEditor.h"
+#include "plugin/HostParameterTable.h"
+#include "plugin/PluginStateBlob.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace
+{
+constexpr int timerPeriodMilliseconds = 33;
+constexpr float unchangedTolerance = 0.000001f;
+} // namespace
 
 A6PluginProcessor::A6PluginProcessor()
     : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true))
 {
+    createHostParameters();
+    startTimer (timerPeriodMilliseconds);
 }
 
 A6PluginProcessor::~A6PluginProcessor()
 {
+    for (auto* parameter : hostParameters)
+        parameter->removeListener (this);
+
+    // The host may end the plug-in on a thread other than the one running the editor
+    // surface's timers and callbacks: the surface goes while that thread stands still.
+    const juce::MessageManagerLock messageManagerLock;
+
+    stopTimer();
+    pendingEditorState = juce::var();
     editorHost.reset();
+}
+
+const juce::String A6PluginProcessor::getName() const
+{
+    return JucePlugin_Name;
 }
 
 void A6PluginProcessor::prepareToPlay (double, int) {}
@@ -17,12 +48,25 @@ void A6PluginProcessor::releaseResources() {}
 
 bool A6PluginProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
-    return layouts.getMainOutputChannelSet() == juce::AudioChannelSet::stereo();
+    const auto output = layouts.getMainOutputChannelSet();
+    return output == juce::AudioChannelSet::mono() || output == juce::AudioChannelSet::stereo() || output.isDisabled();
 }
 
-void A6PluginProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+void A6PluginProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
     buffer.clear();
+
+    // A busy lock loses this block's incoming MIDI rather than make the audio thread wait.
+    if (! midi.isEmpty())
+        queues.appendIncomingMidi (midi);
+
+    midi.clear();
+    queues.emitOutgoingMidi (midi);
+}
+
+void A6PluginProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    processBlock (buffer, midi);
 }
 
 juce::AudioProcessorEditor* A6PluginProcessor::createEditor()
@@ -30,17 +74,204 @@ juce::AudioProcessorEditor* A6PluginProcessor::createEditor()
     return new A6PluginEditor (*this);
 }
 
-void A6PluginProcessor::getStateInformation (juce::MemoryBlock&) {}
-void A6PluginProcessor::setStateInformation (const void*, int) {}
+//==============================================================================
+void A6PluginProcessor::createHostParameters()
+{
+    hostParameters.reserve (hostParameterTable.size());
+    parameterIndices.reserve (hostParameterTable.size());
+    targetIds.reserve (hostParameterTable.size());
 
-OrvaneScaledHost& A6PluginProcessor::getOrCreateEditorHost()
+    for (const auto& row : hostParameterTable)
+    {
+        std::unique_ptr<juce::RangedAudioParameter> parameter;
+        const juce::ParameterID id (row.hostId, 1);
+
+        if (row.choiceCount > 0 && row.choiceLabels != nullptr)
+        {
+            juce::StringArray labels;
+
+            for (int i = 0; i < row.choiceCount; ++i)
+                labels.add (row.choiceLabels[i]);
+
+            parameter = std::make_unique<juce::AudioParameterChoice> (id, row.shortName, labels,
+                                                                      nearestChoiceIndex (row, row.defaultValue));
+        }
+        else
+        {
+            parameter = std::make_unique<juce::AudioParameterInt> (id, row.shortName, row.minimum, row.maximum,
+                                                                   juce::jlimit (row.minimum, row.maximum, row.defaultValue));
+        }
+
+        auto* added = parameter.get();
+        addParameter (parameter.release());
+        added->addListener (this);
+
+        hostParameters.push_back (added);
+        parameterIndices.push_back (getParameters().indexOf (added));
+        targetIds.emplace_back (row.targetId);
+    }
+}
+
+void A6PluginProcessor::parameterValueChanged (int parameterIndex, float newValue)
+{
+    // The listener call of an editor edit passed on to the host; a host change of another
+    // parameter at the same moment still counts.
+    if (parameterIndex == parameterSetFromEditor.load())
+        return;
+
+    const auto row = std::find (parameterIndices.begin(), parameterIndices.end(), parameterIndex);
+
+    if (row == parameterIndices.end())
+        return;
+
+    const auto rowIndex = static_cast<size_t> (std::distance (parameterIndices.begin(), row));
+
+    // The target id is copied, not built: this may run on the audio thread.
+    queues.appendParameterChange (targetIds[rowIndex], normalisedToA6Value (hostParameterTable[rowIndex], newValue));
+}
+
+void A6PluginProcessor::setHostParameterFromEditor (const juce::String& targetId, int value)
+{
+    const auto row = findHostParameterIndex (targetId);
+
+    if (row < 0)
+        return;
+
+    auto* parameter = hostParameters[static_cast<size_t> (row)];
+
+    if (parameter == nullptr)
+        return;
+
+    const auto normalised = a6ValueToNormalised (hostParameterTable[static_cast<size_t> (row)], value);
+
+    if (std::abs (parameter->getValue() - normalised) <= unchangedTolerance)
+        return;
+
+    parameterSetFromEditor.exchange (parameterIndices[static_cast<size_t> (row)]);
+    parameter->beginChangeGesture();
+    parameter->setValueNotifyingHost (normalised);
+    parameter->endChangeGesture();
+    parameterSetFromEditor.exchange (noParameter);
+}
+
+void A6PluginProcessor::queueMidiForHost (const juce::MidiMessage& message)
+{
+    queues.queueOutgoingMidi (message);
+}
+
+//==============================================================================
+void A6PluginProcessor::timerCallback()
+{
+    std::vector<juce::MidiMessage> midi;
+    std::vector<HostParameterChange> changes;
+
+    queues.takeIncomingMidi (midi);
+    queues.takeParameterChanges (changes);
+
+    // Host MIDI that arrives before the editor surface exists is dropped: the surface is
+    // created for automation only.
+    if (! midi.empty() && editorHost != nullptr)
+        if (auto* sink = dynamic_cast<a6::HostMidiInputSink*> (editorHost.get()))
+            for (const auto& message : midi)
+                sink->handleHostMidiMessage (message);
+
+    if (! changes.empty())
+        if (auto* sink = dynamic_cast<a6::HostParameterInputSink*> (&getOrCreateEditorHost()))
+            for (const auto& change : changes)
+                sink->handleHostParameterChange (change.targetId, change.value);
+}
+
+juce::Component& A6PluginProcessor::getOrCreateEditorHost()
 {
     if (editorHost == nullptr)
-        editorHost = std::make_unique<OrvaneScaledHost> (true, std::function<void (const juce::MidiMessage&)>(), false,
-                                                         std::function<void (const juce::String&, int)>());
+    {
+        editorHost = std::make_unique<OrvaneScaledHost> (
+            true,
+            [this] (const juce::MidiMessage& message) { queueMidiForHost (message); },
+            false,
+            [this] (const juce::String& targetId, int value) { setHostParameterFromEditor (targetId, value); });
+
+        applyPendingEditorState();
+    }
+
     return *editorHost;
 }
 
+void A6PluginProcessor::applyPendingEditorState()
+{
+    if (! isJsonObject (pendingEditorState) || editorHost == nullptr)
+        return;
+
+    if (auto* sink = dynamic_cast<a6::EditorStateSink*> (editorHost.get()))
+        if (sink->restoreEditorState (pendingEditorState))
+            pendingEditorState = juce::var();
+}
+
+//==============================================================================
+EditorSize A6PluginProcessor::getEditorSize() const noexcept
+{
+    return normaliseEditorSize (editorWidth.load(), editorHeight.load());
+}
+
+void A6PluginProcessor::setEditorSize (int width, int height) noexcept
+{
+    const auto size = normaliseEditorSize (width, height);
+    editorWidth.exchange (size.width);
+    editorHeight.exchange (size.height);
+}
+
+juce::var A6PluginProcessor::currentEditorState()
+{
+    if (editorHost != nullptr)
+    {
+        if (auto* sink = dynamic_cast<a6::EditorStateSink*> (editorHost.get()))
+            return sink->getEditorState();
+
+        return {};
+    }
+
+    return isJsonObject (pendingEditorState) ? pendingEditorState : juce::var();
+}
+
+void A6PluginProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    const auto size = getEditorSize();
+    juce::var editorState;
+
+    {
+        // Before the host lends the plug-in its own message thread, JUCE runs the plug-in's
+        // messages on a thread of its own, while the host saves on its UI thread: the
+        // surface is read while the plug-in's message thread stands still.
+        const juce::MessageManagerLock messageManagerLock;
+        editorState = currentEditorState();
+    }
+
+    destData = writePluginStateBlob (size.width, size.height, editorState);
+}
+
+void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (data == nullptr || sizeInBytes <= 0)
+        return;
+
+    // The blob comes from the host's project: outside input, read defensively.
+    const auto contents = readPluginStateBlob (data, static_cast<size_t> (sizeInBytes));
+
+    if (! contents.has_value())
+        return;
+
+    // An open window keeps its size; the next window takes this one.
+    setEditorSize (contents->editorWidth, contents->editorHeight);
+
+    const juce::MessageManagerLock messageManagerLock;
+
+    if (isJsonObject (contents->editorState))
+        pendingEditorState = contents->editorState;
+
+    applyPendingEditorState();
+}
+
+//==============================================================================
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
     return new A6PluginProcessor();

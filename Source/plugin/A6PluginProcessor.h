@@ -2,45 +2,85 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include "editor/OrvaneScaledHost.h"
+#include "plugin/HostTrafficQueues.h"
+#include "plugin/PluginWindowState.h"
 
-/** The plug-in: routes MIDI between the host and the editor surface, which it owns for
-    its whole life. The plug-in makes no sound. */
-class A6PluginProcessor : public juce::AudioProcessor
+#include <atomic>
+#include <memory>
+#include <vector>
+
+/** The plug-in: carries MIDI between the host and the editor surface, turns host automation
+    of the 495 host parameters into editor values and editor edits into host parameter
+    changes, and keeps the editor size and editor state in the host's project. It owns the
+    editor surface from first need to its own end, so the surface keeps its state while the
+    editor window closes and opens. The plug-in makes no sound. */
+class A6PluginProcessor : public juce::AudioProcessor,
+                          public juce::AudioProcessorParameter::Listener,
+                          private juce::Timer
 {
 public:
     A6PluginProcessor();
     ~A6PluginProcessor() override;
 
+    const juce::String getName() const override;
     void prepareToPlay (double sampleRate, int samplesPerBlock) override;
     void releaseResources() override;
-    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
     using juce::AudioProcessor::processBlock;
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
 
-    juce::AudioProcessorEditor* createEditor() override;
-    bool hasEditor() const override { return true; }
-
-    const juce::String getName() const override { return JucePlugin_Name; }
+    /** There is no sound to bypass, and passing the host's MIDI through (the framework's
+        default) would send the A6's own messages back to it: a bypassed plug-in keeps
+        carrying MIDI as usual. */
+    using juce::AudioProcessor::processBlockBypassed;
+    void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    double getTailLengthSeconds() const override { return 0.0; }
     bool acceptsMidi() const override { return true; }
     bool producesMidi() const override { return true; }
     bool isMidiEffect() const override { return false; }
-    double getTailLengthSeconds() const override { return 0.0; }
-
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override { return true; }
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
     void setCurrentProgram (int) override {}
     const juce::String getProgramName (int) override { return {}; }
     void changeProgramName (int, const juce::String&) override {}
-
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
+    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
 
-    /** Creates the editor surface on first need and keeps it for the processor's life. */
-    OrvaneScaledHost& getOrCreateEditorHost();
+    void parameterValueChanged (int parameterIndex, float newValue) override;
+    void parameterGestureChanged (int, bool) override {}
+
+    /** The editor surface, created on first need and kept for the processor's life. Message
+        thread only. */
+    juce::Component& getOrCreateEditorHost();
+
+    /** The editor window size kept for the project and the next window, normalised. */
+    EditorSize getEditorSize() const noexcept;
+    void setEditorSize (int width, int height) noexcept;
 
 private:
-    std::unique_ptr<OrvaneScaledHost> editorHost;
+    void timerCallback() override;
+    void createHostParameters();
+    void queueMidiForHost (const juce::MidiMessage& message);
+    void setHostParameterFromEditor (const juce::String& targetId, int value);
+    void applyPendingEditorState();
+    juce::var currentEditorState();
+
+    HostTrafficQueues queues;
+
+    std::vector<juce::AudioProcessorParameter*> hostParameters;
+    std::vector<int> parameterIndices;
+    std::vector<juce::String> targetIds;
+
+    std::unique_ptr<juce::Component> editorHost;
+    juce::var pendingEditorState;
+
+    std::atomic<int> editorWidth { 0 }, editorHeight { 0 };
+    /** The processor-wide index of the parameter an editor edit is being passed to, while
+        that happens; the listener ignores that parameter's change. */
+    static constexpr int noParameter = -1;
+    std::atomic<int> parameterSetFromEditor { noParameter };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (A6PluginProcessor)
 };

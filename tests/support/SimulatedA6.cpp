@@ -1,5 +1,8 @@
 #include "support/SimulatedA6.h"
 
+#include <algorithm>
+#include <random>
+
 namespace orvane::test
 {
 Bytes a6Frame (juce::uint8 opcode, const Bytes& data)
@@ -69,13 +72,57 @@ Bytes editBufferDump (const Bytes& image)
     return a6Frame (0x02, data);
 }
 
+Bytes neutralGlobalData()
+{
+    Bytes data (GlobalData::length, 0);
+    data[GlobalData::mixChannel] = 1;
+    data[GlobalData::programChannel] = 1;
+    return data;
+}
+
+Bytes globalDump (const Bytes& globalData)
+{
+    return a6Frame (0x08, a6Pack (globalData));
+}
+
+Bytes mixEditBufferDump (const Bytes& mixImage)
+{
+    Bytes data { 0x00 };
+    const auto packed = a6Pack (mixImage);
+    data.insert (data.end(), packed.begin(), packed.end());
+    return a6Frame (0x06, data);
+}
+
+Bytes breakDump (const Bytes& dump, BrokenDump how)
+{
+    if (how == BrokenDump::none || dump.size() < 20)
+        return dump;
+
+    if (how == BrokenDump::truncated)
+    {
+        Bytes shorter (dump.begin(), dump.end() - 11);
+        shorter.push_back (0xF7);
+        return shorter;
+    }
+
+    // The first packed byte carries the image's first 7 bits; cleared, the image no longer
+    // begins A6 0A (or B6 0A), while length and frame stay right.
+    auto changed = dump;
+    const size_t firstPacked = dump[5] == 0x00 ? 8 : dump[5] == 0x08 ? 6 : 7;
+    changed[firstPacked] = 0;
+    return changed;
+}
+
 juce::MidiMessage toMidi (const Bytes& bytes)
 {
     return juce::MidiMessage (bytes.data(), static_cast<int> (bytes.size()));
 }
 
+//==============================================================================================
 SimulatedA6::SimulatedA6 (Sender sender)
     : editBuffer (neutralProgramImage ("Init Program")),
+      currentMix (neutralMixImage()),
+      globalData (neutralGlobalData()),
       sendToEditor (std::move (sender))
 {
     static const char* bankNames[] = { "User", "Preset1", "Preset2" };
@@ -85,26 +132,73 @@ SimulatedA6::SimulatedA6 (Sender sender)
             programBanks[bank][program] = neutralProgramImage (juce::String (bankNames[bank]) + " " + juce::String (program));
 }
 
+void SimulatedA6::setMidiChannels (int programChannel, int mixChannel)
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    globalData[GlobalData::programChannel] = static_cast<juce::uint8> (programChannel);
+    globalData[GlobalData::mixChannel] = static_cast<juce::uint8> (mixChannel);
+}
+
+void SimulatedA6::setBankSelectType (int type)
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    globalData[GlobalData::bankSelectType] = static_cast<juce::uint8> (type);
+}
+
+void SimulatedA6::setLastSelection (int programBank, int program, int mixBank, int mix)
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+
+    for (const auto& [offset, value] : { std::pair { GlobalData::lastProgram, program }, std::pair { GlobalData::lastProgramBank, programBank },
+                                         std::pair { GlobalData::lastMix, mix }, std::pair { GlobalData::lastMixBank, mixBank } })
+    {
+        globalData[offset] = 0;
+        globalData[offset + 1] = static_cast<juce::uint8> (value);
+    }
+}
+
+int SimulatedA6::mode() const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return lastMode;
+}
+
 void SimulatedA6::receive (const juce::MidiMessage& message)
 {
+    std::vector<Bytes> answers;
+
     {
         const std::lock_guard<std::mutex> lock (mutex);
         received.push_back (message);
+
+        if (message.isController())
+            handleController (message.getChannel(), message.getControllerNumber(), message.getControllerValue());
+        else if (message.isProgramChange())
+            handleProgramChange (message.getChannel(), message.getProgramChangeNumber());
+        else if (message.isSysEx())
+            answers = answerSysEx (message.getRawData(), message.getRawDataSize());
+
+        if (silent)
+            answers.clear();
+
+        if (holdAnswers)
+        {
+            held.insert (held.end(), answers.begin(), answers.end());
+            answers.clear();
+        }
     }
 
-    if (message.isController())
-        handleController (message.getChannel(), message.getControllerNumber(), message.getControllerValue());
-    else if (message.isSysEx())
-        handleSysEx (message.getRawData(), message.getRawDataSize());
+    send (std::move (answers));
 }
 
 void SimulatedA6::handleController (int channel, int controller, int value)
 {
-    const std::lock_guard<std::mutex> lock (mutex);
     auto& state = channelState[static_cast<size_t> (juce::jlimit (0, 16, channel))];
 
     switch (controller)
     {
+        case 0:  if (channel == globalData[GlobalData::programChannel]) bankSelectMsb = value; break;
+        case 32: if (channel == globalData[GlobalData::programChannel]) bankSelectLsb = value; break;
         case 99: state.numberMsb = value; break;
         case 98: state.numberLsb = value; break;
         case 6:  state.valueMsb = value; break;
@@ -116,21 +210,102 @@ void SimulatedA6::handleController (int channel, int controller, int value)
     }
 }
 
-void SimulatedA6::handleSysEx (const juce::uint8* data, int size)
+void SimulatedA6::handleProgramChange (int channel, int program)
 {
-    if (size < 8 || data[1] != 0x00 || data[2] != 0x00 || data[3] != 0x0E || data[4] != 0x1D)
+    if (channel != globalData[GlobalData::programChannel])
         return;
 
-    const auto opcode = data[5];
+    const auto bank = globalData[GlobalData::bankSelectType] == 1 ? bankSelectMsb : bankSelectLsb;
 
-    if (opcode == 0x03 && data[6] == 0x10)
-        send (editBufferDump (editBuffer));
+    if (bank < 0 || bank > 2)
+        return;
+
+    editBuffer = programBanks[static_cast<size_t> (bank)][static_cast<size_t> (program)];
+    globalData[GlobalData::lastProgram] = 0;
+    globalData[GlobalData::lastProgram + 1] = static_cast<juce::uint8> (program);
+    globalData[GlobalData::lastProgramBank] = 0;
+    globalData[GlobalData::lastProgramBank + 1] = static_cast<juce::uint8> (bank);
 }
 
-void SimulatedA6::send (const Bytes& bytes)
+std::vector<Bytes> SimulatedA6::answerSysEx (const juce::uint8* data, int size)
 {
-    if (sendToEditor)
-        sendToEditor (toMidi (bytes));
+    if (size < 8 || data[1] != 0x00 || data[2] != 0x00 || data[3] != 0x0E || data[4] != 0x1D || data[size - 1] != 0xF7)
+        return {};
+
+    const auto opcode = data[5];
+    const auto argument = data[6];
+
+    switch (opcode)
+    {
+        case 0x03: if (argument == 0x10) return { maybeBroken (editBufferDump (editBuffer)) }; break;
+        case 0x07: if (argument == 0x00) return { maybeBroken (mixEditBufferDump (currentMix)) }; break;
+        case 0x09: if (argument == 0x00) return { maybeBroken (globalDump (globalData)) }; break;
+        case 0x0A: if (argument <= 2) return bankDumps (argument); break;
+        case 0x0D: lastMode = argument; break;
+        default: break;
+    }
+
+    return {};
+}
+
+std::vector<Bytes> SimulatedA6::bankDumps (int bank) const
+{
+    std::vector<int> order (128);
+    for (int program = 0; program < 128; ++program)
+        order[static_cast<size_t> (program)] = program;
+
+    std::mt19937 random (shuffleSeed);
+
+    for (int repeat = 0; repeat < repeatedBankDumps; ++repeat)
+        order.push_back (static_cast<int> (random() % 128));
+
+    if (bankOutOfOrder || repeatedBankDumps > 0)
+        std::shuffle (order.begin(), order.end(), random);
+
+    std::vector<Bytes> dumps;
+
+    for (const auto program : order)
+    {
+        auto dump = storedProgramDump (programBanks[static_cast<size_t> (bank)][static_cast<size_t> (program)], bank, program);
+        dumps.push_back (brokenBankProgram < 0 || brokenBankProgram == program ? maybeBroken (dump) : dump);
+    }
+
+    return dumps;
+}
+
+Bytes SimulatedA6::maybeBroken (const Bytes& dump) const
+{
+    return breakDump (dump, brokenDumps);
+}
+
+void SimulatedA6::releaseHeldAnswers (bool lastFirst)
+{
+    std::vector<Bytes> answers;
+
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        answers.swap (held);
+    }
+
+    if (lastFirst)
+        std::reverse (answers.begin(), answers.end());
+
+    send (std::move (answers));
+}
+
+size_t SimulatedA6::heldAnswerCount() const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return held.size();
+}
+
+void SimulatedA6::send (std::vector<Bytes> answers)
+{
+    if (! sendToEditor)
+        return;
+
+    for (const auto& answer : answers)
+        sendToEditor (toMidi (answer));
 }
 
 std::map<int, int> SimulatedA6::nrpnValues() const

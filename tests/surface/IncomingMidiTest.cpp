@@ -115,8 +115,6 @@ protected:
 TEST_F (IncomingMidi, DispatchTable)
 {
     using M = juce::MidiMessage;
-    const auto globalDump = sysEx ({ 0xf0, 0x00, 0x00, 0x0e, 0x1d, 0x08, 0x01, 0xf7 });
-    const auto allHandlers = "handleGlobalDump 8 bytes|handleStoredProgramDump 8 bytes|handleMixEditBuffer 8 bytes|handleProgramEditBuffer 8 bytes";
 
     struct Case
     {
@@ -138,11 +136,7 @@ TEST_F (IncomingMidi, DispatchTable)
         { "another type selects nothing", 0, 3, true, true, { M::controllerEvent (1, 0, 1), M::controllerEvent (1, 32, 2) }, "" },
         { "notes, wheels and pressure are ignored", 0, 0, false, false,
           { M::noteOn (1, 60, (juce::uint8) 100), M::noteOff (1, 60), M::pitchWheel (1, 9000), M::channelPressureChange (1, 5) }, "" },
-        { "SysEx: every handler in order, monitor hidden", 0, 0, false, true, { globalDump }, allHandlers },
-        { "SysEx: monitor shown but not tracing", 0, 0, true, false, { globalDump }, allHandlers },
-        { "SysEx: monitor shown and tracing", 0, 0, true, true, { globalDump }, juce::String (allHandlers) + "|describeUnclassifiedSysEx 8 bytes" },
-        { "SysEx that is no A6 message", 0, 0, false, false, { sysEx ({ 0xf0, 0x7e, 0x7f, 0x06, 0x01, 0xf7 }) },
-          "handleGlobalDump 6 bytes|handleStoredProgramDump 6 bytes|handleMixEditBuffer 6 bytes|handleProgramEditBuffer 6 bytes" },
+        { "SysEx never reaches the selection link", 0, 0, true, true, { sysEx ({ 0xf0, 0x00, 0x00, 0x0e, 0x1d, 0x08, 0x01, 0xf7 }) }, "" },
     };
 
     for (const auto& c : cases)
@@ -157,6 +151,76 @@ TEST_F (IncomingMidi, DispatchTable)
 
         hostSends (c.messages);
         EXPECT_EQ (takeHandOvers().joinIntoString ("|"), c.handOvers) << c.name;
+    }
+
+    // SysEx goes down the handler chain: Global dump, stored Program dump, Mix edit buffer,
+    // Program edit buffer. The first that takes a message ends the chain; what none takes is
+    // described in the log while MONITOR shows it and the sync waits or MIDI IN is traced.
+    const auto storedDump = sysEx ({ 0xf0, 0x00, 0x00, 0x0e, 0x1d, 0x00, 0x01, 0x02, 0x03, 0xf7 });
+    const auto globalDump = sysEx ({ 0xf0, 0x00, 0x00, 0x0e, 0x1d, 0x08, 0x01, 0xf7 });
+    const auto mixDump = sysEx ({ 0xf0, 0x00, 0x00, 0x0e, 0x1d, 0x06, 0x00, 0xf7 });
+    const auto editBuffer = sysEx ({ 0xf0, 0x00, 0x00, 0x0e, 0x1d, 0x02, 0x10, 0xf7 });
+    const auto unclassifiedStored = "SYNC: received SysEx bytes=10 A6=yes opcode=0x00 sub=0x01 first-bytes=F0 00 00 0E 1D 00 01 02 03 F7";
+
+    struct SysExCase
+    {
+        const char* name;
+        bool monitorShown, tracing, syncWaits, mixReadPending, editBufferPending;
+        M message;
+        const char* takenBy;          // what shows which handler took it; "" when none did
+        juce::StringArray syncLines;  // the "SYNC:" lines queued for the log
+    };
+
+    const SysExCase sysExCases[] {
+        { "a Global dump, even unasked, is taken first", true, true, false, true, true, globalDump, "global",
+          { "SYNC: received A6 Global dump raw-bytes=8 unpacked-bytes=0",
+            "SYNC: A6 MIDI select settings program-channel=1 mix-channel=1 bank-select-type=0.",
+            "SYNC: could not parse Program bank/program from A6 Global offsets 15842/15844." } },
+        { "a Mix edit buffer while an edit buffer is also awaited: only the Mix read is served", true, true, false, true, true, mixDump,
+          "mix", {} },
+        { "an edit buffer while a Mix read is also pending: only the edit-buffer request is served", true, true, false, true, true, editBuffer,
+          "edit buffer", { "SYNC: received Program edit buffer, but the mapped controls could not be parsed." } },
+        { "a stored dump without a bank receive, traced", true, true, false, false, false, storedDump, "", { unclassifiedStored } },
+        { "the same, MONITOR hidden", false, true, false, false, false, storedDump, "", {} },
+        { "the same, shown but not traced", true, false, false, false, false, storedDump, "", {} },
+        { "the same while the sync waits, not traced", true, false, true, false, false, storedDump, "",
+          { "SYNC: received SysEx bytes=10 response=0 A6=yes opcode=0x00 sub=0x01 first-bytes=F0 00 00 0E 1D 00 01 02 03 F7",
+            "SYNC: unclassified SysEx logged during sync; edit-buffer progress is only advanced by parsed Program edit-buffer dumps." } },
+        { "SysEx that is no A6 message", true, true, false, true, true, sysEx ({ 0xf0, 0x7e, 0x7f, 0x06, 0x01, 0xf7 }), "",
+          { "SYNC: received SysEx bytes=6 A6=no first-bytes=F0 7E 7F 06 01 F7" } },
+    };
+
+    for (const auto& c : sysExCases)
+    {
+        editor = std::make_unique<MainComponent> (true, host.callback(), false, nullptr);
+        editor->monitorShown = c.monitorShown;
+        editor->midiInputMonitorFlag = c.tracing;
+        editor->syncState.waitingForEditBuffer = c.syncWaits;
+        editor->mixReadRequest.pending = c.mixReadPending;
+        editor->editBufferRequestPending = c.editBufferPending;
+        editor->syncState.waitingForGlobal = true;
+        {
+            const juce::ScopedLock lock (editor->diagnosticLineLock);
+            editor->queuedDiagnosticLines.clear();
+        }
+
+        hostSends ({ c.message });
+
+        const juce::String takenBy (c.takenBy);
+        EXPECT_EQ (! editor->syncState.waitingForGlobal.load(), takenBy == "global") << c.name;
+        EXPECT_EQ (editor->mixReadRequest.pending.load(), c.mixReadPending && takenBy != "mix") << c.name;
+        EXPECT_EQ (editor->editBufferRequestPending.load(), c.editBufferPending && takenBy != "edit buffer") << c.name;
+
+        juce::StringArray syncLines;
+        {
+            const juce::ScopedLock lock (editor->diagnosticLineLock);
+            for (const auto& text : editor->queuedDiagnosticLines)
+                for (const auto& line : juce::StringArray::fromLines (text))
+                    if (line.startsWith ("SYNC:"))
+                        syncLines.add (line);
+        }
+        EXPECT_EQ (syncLines, c.syncLines) << c.name << "\n" << syncLines.joinIntoString ("\n");
+        EXPECT_TRUE (takeHandOvers().isEmpty()) << c.name;
     }
 
     // Every Bank Select on a heard channel is stored, capped at 127, whatever the type.

@@ -254,16 +254,22 @@ TEST_F (NrpnSend, InterfaceSendCallsItsNeighboursInOrder)
     editor->sendInterfaceNrpn ("OSC ENGINE Normal", 3603, 20000, true, "Normal", {});
     EXPECT_EQ (editor->temporaryServiceCalls,
                juce::StringArray ({ "clearWedgePresetAssignment digital-effect value sent",
-                                    "selectInterfaceTarget OSC ENGINE Normal|3603|16383|0..16383|Normal||macro",
+                                    "hideModOverlay",
+                                    "assignTargetToSelectedMacro __interface:3603 16383 0..16383",
+                                    "refreshMidiControlPage",
                                     "syncMacroKnobsWithInterfaceNrpn 3603 16383",
                                     "showFxMapLastEdit OSC ENGINE Normal|3603|16383" }));
+    EXPECT_EQ (editor->selectedTargetId, "__interface:3603");
+    EXPECT_TRUE (editor->parameterDetailsDisplay.getText().startsWith ("NAME:\nOSC ENGINE NORMAL\n\nVALUE:\nNORMAL\n"));
 
     // Without an output the details, macros and host still follow; the FX map does not.
     MainComponent standalone { true, {}, false, {} };
     standalone.temporaryServiceCalls.clear();
     standalone.sendInterfaceNrpn ("VOICE MIX", 2228, 5, true, "5", {});
     EXPECT_EQ (standalone.temporaryServiceCalls,
-               juce::StringArray ({ "selectInterfaceTarget VOICE MIX|2228|5|0..16383|5||macro", "syncMacroKnobsWithInterfaceNrpn 2228 5" }));
+               juce::StringArray ({ "hideModOverlay", "assignTargetToSelectedMacro __interface:2228 5 0..16383",
+                                    "refreshMidiControlPage", "syncMacroKnobsWithInterfaceNrpn 2228 5" }));
+    EXPECT_EQ (standalone.selectedTargetId, "__interface:2228");
 }
 
 TEST_F (NrpnSend, SendLogAndMonitorLines)

@@ -1,0 +1,274 @@
+// The PARAMETER DETAILS page: which parameter or target is selected, and its details text.
+#include "editor/MainComponent.h"
+
+#include "device/ParameterControlRules.h"
+#include "device/ParameterTexts.h"
+#include "device/Rounding.h"
+
+namespace
+{
+/** The interface value the EFFECTS page selects by default. */
+constexpr auto voiceMixLevelName = "VOICE MIX LEVEL";
+constexpr auto voiceMixLevelNrpn = 3072;
+} // namespace
+
+void MainComponent::configureParameterDetailsWidgets()
+{
+    parameterDetailsDisplay.setTextStyle (12.5f, juce::Justification::topLeft, 14);
+    parameterDetailsDisplay.enableNameValueLayout();
+    parameterDetailsDisplay.setDisplayText (defaultParameterDetailsText());
+    parameterDetailsDisplay.setDiagnosticLines (diagnosticMode);
+    addChildComponent (parameterDetailsDisplay);
+
+    helpTextDisplay.setTextStyle (13.0f, juce::Justification::topLeft, 18);
+    helpTextDisplay.enableParameterHelpLayout();
+    helpTextDisplay.setTextInsets (12, 10);
+    addChildComponent (helpTextDisplay);
+
+    helpExpandButton.onClick = [this] { expandParameterHelp(); };
+    helpExpandButton.setEnabled (false);
+    addChildComponent (helpExpandButton);
+
+    helpHeaderBanner.setParameterName ("TEMPO");
+    addChildComponent (helpHeaderBanner);
+
+    helpDetailsDisplay.setTextStyle (14.5f, juce::Justification::topLeft, 28);
+    helpDetailsDisplay.enableDetailsLayout();
+    helpDetailsDisplay.setTextInsets (22, 18);
+    helpDetailsDisplay.setInterceptsMouseClicks (true, false);
+    addChildComponent (helpDetailsDisplay);
+
+    helpIllustration.setImagePlacement (juce::RectanglePlacement::centred | juce::RectanglePlacement::onlyReduceInSize);
+    addChildComponent (helpIllustration);
+
+    helpCloseButton.onClick = [this] { collapseExpandedHelp(); };
+    addChildComponent (helpCloseButton);
+}
+
+//==============================================================================================
+juce::String MainComponent::parameterValueText (const A6ParameterInfo& info, int rawValue)
+{
+    // A control's own text for a value depends only on its row and normal range (a custom
+    // knob range does not change it), so it is computed from the row.
+    return composeParameterValueText (info, rawValue, controlValueText (info, rawValue, info.displayMin, info.displayMax));
+}
+
+std::optional<int> MainComponent::currentParameterRawValue (const juce::String& parameterId)
+{
+    const auto* info = findParameterInfo (parameterId);
+
+    if (info == nullptr)
+        return std::nullopt;
+
+    // Until the controls exist, the editor holds what the A6 last sent, else the value a
+    // fresh control starts at.
+    const auto row = static_cast<size_t> (info - a6ParameterTable.data());
+
+    if (lastAppliedControlValues[row] >= 0)
+        return lastAppliedControlValues[row];
+
+    if (info->controlKind != controlContinuous)
+        return juce::jlimit (static_cast<int> (info->rawMin), static_cast<int> (info->rawMax), defaultRawOfKind (*info));
+
+    const auto start = initialDisplayValue (*info, squareWidthCentre52 ? 52.0 : 50.0);
+    return controlDisplayToRaw (*info, clampBetweenEnds (start, info->displayMin, info->displayMax));
+}
+
+juce::String MainComponent::buildParameterInfoText (const A6ParameterInfo& info, int rawValue)
+{
+    const auto routes = modDestinationsForParameter (info.id);
+
+    ParameterDetailsContext context;
+    context.diagnosticMode = diagnosticMode;
+    context.changeSource = parameterChangeSource;
+    context.modCapable = ! routes.empty();
+
+    if (! diagnosticMode)
+        context.modulationSet = modulationSetText (routes);
+
+    return parameterInfoText (info, rawValue, parameterValueText (info, rawValue), context);
+}
+
+juce::String MainComponent::buildInterfaceInfoText (const juce::String& name, int nrpn, int value, int minimum, int maximum,
+                                                    const juce::String& valueText)
+{
+    const auto routes = modDestinationsForInterface (name, nrpn);
+
+    ParameterDetailsContext context;
+    context.diagnosticMode = diagnosticMode;
+    context.changeSource = parameterChangeSource;
+    context.modCapable = ! routes.empty();
+
+    if (! diagnosticMode)
+        context.modulationSet = modulationSetText (routes);
+
+    return interfaceInfoText (name, nrpn, value, minimum, maximum, valueText, context);
+}
+
+//==============================================================================================
+void MainComponent::refreshParameterDetailsPanel (const A6ParameterInfo& info, int rawValue, int changeSource,
+                                                  bool allowToolAssignment)
+{
+    const auto keepToolsInStep = [this, &info, rawValue]
+    {
+        syncMacroKnobsWithParameter (info, rawValue);
+        syncMorphSlotsWithParameter (info, rawValue);
+        showVerificationLastEdit (info, rawValue);
+    };
+
+    // Host automation moves the tools with the value but never the selection.
+    if (applyingHostParameterChange)
+    {
+        keepToolsInStep();
+        return;
+    }
+
+    hideModOverlay();
+
+    selectedParameterId = info.id;
+    helpKey = info.id;
+
+    // A macro or the morph knob moving a value leaves the MIDI CONTROL target where it was.
+    if (changeSource == changeSourceEditor || changeSource == changeSourceA6Midi)
+        selectedTargetId = info.id;
+
+    parameterChangeSource = changeSource;
+
+    if (allowToolAssignment && changeSource == changeSourceEditor && ! assignMorphSlotFromParameter (info, rawValue))
+        assignParameterToSelectedMacro (info, rawValue);
+
+    keepToolsInStep();
+
+    detailsParameterName = shortParameterLabel (info);
+    parameterDetailsDisplay.setDisplayText (buildParameterInfoText (info, rawValue));
+
+    refreshParameterHelpPanel();
+    refreshMidiControlPage();
+}
+
+void MainComponent::selectInterfaceTarget (const juce::String& name, int nrpn, int value, int minimum, int maximum,
+                                           const juce::String& valueText, const juce::String& targetId, bool assignToMacro)
+{
+    if (applyingHostParameterChange)
+        return;
+
+    selectedParameterId = {};
+
+    const auto key = interfaceHelpKey (name, nrpn);
+    helpKey = key.isNotEmpty() ? key : name;
+
+    auto target = targetId.trim();
+
+    if (target.isEmpty() && nrpn >= 0)
+        target = makeInterfaceTargetId (nrpn);
+
+    // A route field is edited on the MODS overlay, which stays open for it.
+    if (! target.startsWith ("__mod:"))
+        hideModOverlay();
+
+    selectedTargetId = isAssignableTargetId (target) ? target : juce::String();
+    parameterChangeSource = changeSourceEditor;
+
+    parameterDetailsDisplay.setDisplayText (buildInterfaceInfoText (name, nrpn, value, minimum, maximum, valueText));
+
+    if (assignToMacro)
+        assignTargetToSelectedMacro (selectedTargetId, value, minimum, maximum);
+
+    refreshParameterHelpPanel();
+    refreshMidiControlPage();
+}
+
+bool MainComponent::showDetailsForSelectedTarget()
+{
+    if (selectedTargetId.isEmpty())
+        return false;
+
+    if (const auto field = parseModTargetId (selectedTargetId))
+    {
+        const auto value = modRouteFieldRaw (field->route, field->fieldCode).value_or (0);
+        parameterDetailsDisplay.setDisplayText (buildInterfaceInfoText (field->displayName, field->nrpn, value, field->rawMinimum,
+                                                                        field->rawMaximum,
+                                                                        modRouteFieldText (field->route, field->fieldCode)));
+        return true;
+    }
+
+    if (const auto nrpn = parseInterfaceTargetId (selectedTargetId))
+    {
+        if (const auto description = describeInterfaceNrpn (*nrpn))
+        {
+            parameterDetailsDisplay.setDisplayText (buildInterfaceInfoText (description->displayName, description->nrpn,
+                                                                            description->rawValue, description->rawMinimum,
+                                                                            description->rawMaximum, description->valueText));
+            return true;
+        }
+
+        return false;
+    }
+
+    if (const auto cell = resolveEffectTargetId (selectedTargetId))
+    {
+        parameterDetailsDisplay.setDisplayText (digitalEffectDetailsText (*cell, digitalEffectColumnTitle (cell->column)));
+        return true;
+    }
+
+    return false;
+}
+
+void MainComponent::refreshDetailsForTarget (const juce::String& targetId)
+{
+    if (applyingHostParameterChange || targetId.isEmpty() || targetId != selectedTargetId)
+        return;
+
+    showDetailsForSelectedTarget();
+    refreshMidiControlPage();
+}
+
+void MainComponent::refreshSelectedParameterDetails()
+{
+    if (suspendDetails)
+        return;
+
+    if (selectedParameterId.isNotEmpty())
+    {
+        const auto* info = findParameterInfo (selectedParameterId);
+        const auto raw = currentParameterRawValue (selectedParameterId);
+
+        if (info != nullptr && raw.has_value())
+            parameterDetailsDisplay.setDisplayText (buildParameterInfoText (*info, *raw));
+
+        return;
+    }
+
+    if (showDetailsForSelectedTarget())
+        refreshMidiControlPage();
+}
+
+void MainComponent::selectDefaultDetailsForPage (int pageGroup)
+{
+    if (pageGroup == pageEffects)
+    {
+        const auto percent = juce::jlimit (0.0, 100.0, voiceMixLevelPercent());
+        const auto value = juce::jlimit (0, 4095, roundHalfAwayToInt (percent / 100.0 * 4095.0));
+        selectInterfaceTarget (voiceMixLevelName, voiceMixLevelNrpn, value, 0, 4095, {}, {}, false);
+        return;
+    }
+
+    const char* parameterId = nullptr;
+
+    switch (pageGroup)
+    {
+        case pagePerformance:   parameterId = "performance.tempo"; break;
+        case pageOsc1:
+        case pageOsc2:          parameterId = "osc1.semitone"; break;
+        case pagePreFilterMix:  parameterId = "filter1.frequency"; break;
+        case pageLfos:          parameterId = "lfo1.rate"; break;
+        case pageEnvelopes:     parameterId = "env1.decay1time"; break;
+        default:                return;
+    }
+
+    const auto* info = findParameterInfo (parameterId);
+    const auto raw = currentParameterRawValue (parameterId);
+
+    if (info != nullptr && raw.has_value())
+        refreshParameterDetailsPanel (*info, *raw, changeSourceEditor, false);
+}

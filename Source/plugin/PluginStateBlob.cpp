@@ -1,0 +1,164 @@
+#include "plugin/PluginStateBlob.h"
+
+#include "editor/PluginSurfaceState.h"
+#include "overlays/Preferences.h"
+
+namespace
+{
+constexpr const char* stateTag = "OrvanePluginState";
+constexpr const char* widthAttribute = "editorWidth";
+constexpr const char* heightAttribute = "editorHeight";
+constexpr const char* editorStateTag = "EditorStateJson";
+
+constexpr juce::uint32 binaryXmlMagic = 0x21324356; // "VC2!" read as a little-endian integer
+constexpr size_t binaryXmlHeaderSize = 8;
+
+// The state is a few hundred kilobytes at most; hosts hand back what they stored, and
+// anything much larger is not ours.
+constexpr size_t maximumStateBytes = 32 * 1024 * 1024;
+
+// The state document holds five tags; text content has its '<' escaped. More markup than
+// this is not ours, and deeply nested markup would exhaust the recursive XML parser.
+constexpr int maximumMarkupOpenings = 16;
+
+// The editor state document nests a handful of levels deep.
+constexpr int maximumJsonDepth = 64;
+
+bool hasAtMostMarkupOpenings (const juce::String& text, int limit)
+{
+    int count = 0;
+
+    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
+        if (*p == '<' && ++count > limit)
+            return false;
+
+    return true;
+}
+
+/** The deepest nesting of arrays and objects, counted outside strings; stops counting past
+    the limit. */
+int jsonNestingDepth (const juce::String& text, int limit)
+{
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+
+    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
+    {
+        const auto c = *p;
+
+        if (inString)
+        {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+
+            continue;
+        }
+
+        if (c == '"')
+        {
+            inString = true;
+        }
+        else if (c == '[' || c == '{')
+        {
+            deepest = juce::jmax (deepest, ++depth);
+
+            if (deepest > limit)
+                return deepest;
+        }
+        else if (c == ']' || c == '}')
+        {
+            depth = juce::jmax (0, depth - 1);
+        }
+    }
+
+    return deepest;
+}
+} // namespace
+
+juce::var parseBoundedJson (const juce::String& text)
+{
+    if (jsonNestingDepth (text, maximumJsonDepth) > maximumJsonDepth)
+        return {};
+
+    juce::var result;
+
+    if (juce::JSON::parse (text, result).failed())
+        return {};
+
+    return result;
+}
+
+juce::MemoryBlock writePluginStateBlob (int editorWidth, int editorHeight, const juce::var& editorState)
+{
+    juce::XmlElement xml (stateTag);
+    xml.setAttribute (widthAttribute, juce::String (editorWidth));
+    xml.setAttribute (heightAttribute, juce::String (editorHeight));
+
+    if (isJsonObject (editorState))
+        xml.createNewChildElement (editorStateTag)->addTextElement (juce::JSON::toString (editorState, false, 15));
+
+    juce::MemoryBlock block;
+
+    {
+        juce::MemoryOutputStream out (block, false);
+        out.writeInt (static_cast<int> (binaryXmlMagic));
+        out.writeInt (0);
+        xml.writeTo (out, juce::XmlElement::TextFormat().singleLine());
+        out.writeByte (0);
+    }
+
+    // The byte count of the XML text, without the header and the closing zero byte.
+    const auto textLength = static_cast<juce::uint32> (block.getSize() - binaryXmlHeaderSize - 1);
+    auto* lengthField = static_cast<juce::uint8*> (block.getData()) + 4;
+
+    for (int i = 0; i < 4; ++i)
+        lengthField[i] = static_cast<juce::uint8> ((textLength >> (8 * i)) & 0xff);
+
+    return block;
+}
+
+std::optional<PluginStateContents> readPluginStateBlob (const void* data, size_t sizeInBytes)
+{
+    if (data == nullptr || sizeInBytes <= binaryXmlHeaderSize || sizeInBytes > maximumStateBytes)
+        return std::nullopt;
+
+    const auto* bytes = static_cast<const juce::uint8*> (data);
+
+    if (juce::ByteOrder::littleEndianInt (bytes) != binaryXmlMagic)
+        return std::nullopt;
+
+    const auto declaredLength = static_cast<size_t> (juce::ByteOrder::littleEndianInt (bytes + 4));
+
+    if (declaredLength == 0 || declaredLength > 0x7fffffff)
+        return std::nullopt;
+
+    const auto textLength = juce::jmin (declaredLength, sizeInBytes - binaryXmlHeaderSize);
+    const auto text = juce::String::fromUTF8 (reinterpret_cast<const char*> (bytes + binaryXmlHeaderSize),
+                                              static_cast<int> (textLength));
+
+    if (! hasAtMostMarkupOpenings (text, maximumMarkupOpenings))
+        return std::nullopt;
+
+    const auto xml = juce::parseXML (text);
+
+    if (xml == nullptr || ! xml->hasTagName (stateTag))
+        return std::nullopt;
+
+    PluginStateContents contents;
+    contents.editorWidth = Preferences::parseSettingInteger (xml->getStringAttribute (widthAttribute));
+    contents.editorHeight = Preferences::parseSettingInteger (xml->getStringAttribute (heightAttribute));
+
+    if (const auto* child = xml->getChildByName (editorStateTag))
+    {
+        const auto document = parseBoundedJson (child->getAllSubText());
+
+        if (isJsonObject (document))
+            contents.editorState = document;
+    }
+
+    return contents;
+}

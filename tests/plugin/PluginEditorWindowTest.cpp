@@ -1,0 +1,184 @@
+// The plug-in's editor window in JUCE's VST 3 host. Needs a display: these run under Xvfb
+// (see CMakeLists.txt) and are skipped elsewhere.
+#include <gtest/gtest.h>
+
+#include "HostedPlugin.h"
+#include "support/TestEnvironment.h"
+
+using namespace orvane::test;
+
+namespace
+{
+/** The host's window around the plug-in's editor, as a DAW shows it. */
+class HostWindow final : public juce::DocumentWindow
+{
+public:
+    explicit HostWindow (juce::AudioProcessorEditor* editorToShow)
+        : juce::DocumentWindow ("Orvane", juce::Colours::black, 0, true), editor (editorToShow)
+    {
+        setUsingNativeTitleBar (false);
+        setTitleBarHeight (0);
+        setContentNonOwned (editor.get(), true);
+        setVisible (true);
+    }
+
+    ~HostWindow() override
+    {
+        clearContentComponent();
+    }
+
+    juce::AudioProcessorEditor& getEditor() { return *editor; }
+
+private:
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+};
+
+juce::String sizeText (juce::Component& component)
+{
+    return juce::String (component.getWidth()) + "x" + juce::String (component.getHeight());
+}
+
+juce::String savedSize (HostedPlugin& plugin)
+{
+    const auto state = plugin.saveState();
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
+    return xml != nullptr ? xml->getStringAttribute ("editorWidth") + "x" + xml->getStringAttribute ("editorHeight") : "(no state)";
+}
+
+juce::String savedSelection (HostedPlugin& plugin)
+{
+    const auto state = plugin.saveState();
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
+    const auto* child = xml != nullptr ? xml->getChildByName ("EditorStateJson") : nullptr;
+
+    if (child == nullptr)
+        return "(no document)";
+
+    const auto document = juce::JSON::parse (child->getAllSubText());
+    return "bank " + document["selectedBankIndex"].toString() + " program " + document["selectedProgramIndex"].toString()
+         + " page " + document["selectedPageTabIndex"].toString();
+}
+
+juce::String windowStateFileSize()
+{
+    const auto file = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+                          .getChildFile ("Orvane").getChildFile ("PluginWindowState.xml");
+    const auto xml = juce::XmlDocument::parse (file);
+    return xml != nullptr && xml->hasTagName ("OrvanePluginWindowState")
+             ? xml->getStringAttribute ("editorWidth") + "x" + xml->getStringAttribute ("editorHeight")
+             : "(no file)";
+}
+} // namespace
+
+class PluginEditorWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (! isDisplayAvailable())
+            GTEST_SKIP() << "needs a display";
+
+        internWindowManagerAtoms();
+    }
+
+    std::unique_ptr<HostWindow> open (HostedPlugin& plugin)
+    {
+        auto* editor = plugin.get().createEditorIfNeeded();
+        EXPECT_NE (editor, nullptr);
+        return editor != nullptr ? std::make_unique<HostWindow> (editor) : nullptr;
+    }
+
+    TemporaryAppData appData;
+};
+
+TEST_F (PluginEditorWindow, OpensAtTheDesignSizeAndRemembersEveryAcceptedSize)
+{
+    HostedPlugin plugin;
+
+    // A project without a window size, whose editor shows bank 2, program 37, page tab 4.
+    juce::XmlElement project ("OrvanePluginState");
+    project.createNewChildElement ("EditorStateJson")
+        ->addTextElement (R"({"selectedPageTabIndex": 4, "selectedBankIndex": 2, "selectedProgramIndex": 37})");
+    juce::MemoryBlock state;
+    juce::AudioProcessor::copyXmlToBinary (project, state);
+    plugin.restoreState (state);
+
+    plugin.startAudio();
+
+    auto window = open (plugin);
+    ASSERT_NE (window, nullptr);
+    auto& editor = window->getEditor();
+
+    ASSERT_TRUE (pumpUntil ([&] { return sizeText (editor) == "1280x1024"; }, 5000)) << sizeText (editor);
+    ASSERT_TRUE (pumpUntil ([&] { return windowStateFileSize() == "1280x1024"; }, 5000)) << windowStateFileSize();
+    EXPECT_EQ (savedSize (plugin), "1280x1024");
+
+    // A resize is recorded in the project and in the file.
+    editor.setSize (1500, 1200);
+    ASSERT_TRUE (pumpUntil ([&] { return windowStateFileSize() == "1500x1200"; }, 5000)) << windowStateFileSize();
+    EXPECT_EQ (sizeText (editor), "1500x1200");
+    EXPECT_EQ (savedSize (plugin), "1500x1200");
+
+    // A request off the aspect ratio: the plug-in's size rules fit it into the requested
+    // rectangle at 1.25, and what the window gets is what is recorded.
+    editor.setSize (1500, 1000);
+    ASSERT_TRUE (pumpUntil ([&] { return windowStateFileSize() == "1250x1000"; }, 5000)) << windowStateFileSize();
+    EXPECT_EQ (sizeText (editor), "1250x1000");
+    EXPECT_EQ (savedSize (plugin), "1250x1000");
+
+    // Below the limits, the window stops at them.
+    editor.setSize (700, 500);
+    ASSERT_TRUE (pumpUntil ([&] { return windowStateFileSize() == "750x600"; }, 5000)) << windowStateFileSize();
+    EXPECT_EQ (sizeText (editor), "750x600");
+
+    editor.setSize (1600, 1280);
+    ASSERT_TRUE (pumpUntil ([&] { return savedSize (plugin) == "1600x1280"; }, 5000));
+
+    // The window closes; the surface stays with the plug-in and the next window takes the size.
+    window.reset();
+    pumpFor (100);
+
+    window = open (plugin);
+    ASSERT_NE (window, nullptr);
+    EXPECT_TRUE (pumpUntil ([&] { return sizeText (window->getEditor()) == "1600x1280"; }, 5000)) << sizeText (window->getEditor());
+    window.reset();
+
+    // The editor surface that the first window took the project's document into is the one
+    // still there.
+    EXPECT_EQ (savedSelection (plugin), "bank 2 program 37 page 4");
+
+    // A new instance without a size of its own opens at the size last used anywhere.
+    HostedPlugin another;
+    auto anotherWindow = open (another);
+    ASSERT_NE (anotherWindow, nullptr);
+    EXPECT_TRUE (pumpUntil ([&] { return sizeText (anotherWindow->getEditor()) == "1600x1280"; }, 5000))
+        << sizeText (anotherWindow->getEditor());
+    anotherWindow.reset();
+    pumpFor (100);
+}
+
+TEST_F (PluginEditorWindow, AHostThatShowsTheDesignSizeGetsTheStoredSizeBack)
+{
+    HostedPlugin plugin;
+
+    // The project stored 1600 by 1280.
+    juce::MemoryBlock state;
+    juce::AudioProcessor::copyXmlToBinary (*juce::parseXML ("<OrvanePluginState editorWidth=\"1600\" editorHeight=\"1280\"/>"), state);
+    plugin.restoreState (state);
+
+    auto window = open (plugin);
+    ASSERT_NE (window, nullptr);
+    auto& editor = window->getEditor();
+    ASSERT_TRUE (pumpUntil ([&] { return sizeText (editor) == "1600x1280"; }, 5000)) << sizeText (editor);
+
+    // The host puts the window back to the surface's design size right after showing it.
+    editor.setSize (1280, 1024);
+    pumpFor (50);
+
+    EXPECT_TRUE (pumpUntil ([&] { return sizeText (editor) == "1600x1280"; }, 2000)) << sizeText (editor);
+    EXPECT_EQ (savedSize (plugin), "1600x1280");
+    EXPECT_EQ (windowStateFileSize(), "1600x1280");
+
+    window.reset();
+    pumpFor (100);
+}

@@ -1,0 +1,457 @@
+// The built plug-in in JUCE's own VST 3 host: identity, buses, host parameters, the audio
+// and MIDI paths and the saved state.
+#include <gtest/gtest.h>
+
+#include "HostedPlugin.h"
+#include "plugin/HostParameterTable.h"
+#include "support/TestEnvironment.h"
+
+using namespace orvane::test;
+
+namespace
+{
+constexpr int ourParameterCount = 495;
+constexpr int emulatedControllerCount = 16 * 130;   // JUCE's MIDI CC parameters, see below
+
+// Creating the editor surface takes a few seconds on a slow machine or a sanitizer build;
+// the waits end as soon as what they wait for has happened.
+constexpr int surfaceTimeoutMilliseconds = 30000;
+
+/** The plug-in's saved state read as the XML document it holds. */
+std::unique_ptr<juce::XmlElement> stateXml (const juce::MemoryBlock& state)
+{
+    return juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
+}
+
+/** A saved state as the plug-in writes one: JUCE binary XML of "OrvanePluginState". */
+juce::MemoryBlock stateBlob (const juce::String& attributes, const juce::String& editorStateJson = {})
+{
+    auto xml = juce::parseXML ("<OrvanePluginState " + attributes + "/>");
+    jassert (xml != nullptr);
+
+    if (editorStateJson.isNotEmpty())
+        xml->createNewChildElement ("EditorStateJson")->addTextElement (editorStateJson);
+
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary (*xml, block);
+    return block;
+}
+
+juce::String editorStateOf (const juce::MemoryBlock& state)
+{
+    const auto xml = stateXml (state);
+
+    if (xml == nullptr)
+        return "(no state)";
+
+    const auto* child = xml->getChildByName ("EditorStateJson");
+    return child != nullptr ? juce::JSON::toString (juce::JSON::parse (child->getAllSubText()), true) : juce::String ("(none)");
+}
+
+juce::String sizeOf (const juce::MemoryBlock& state)
+{
+    const auto xml = stateXml (state);
+    return xml != nullptr ? xml->getStringAttribute ("editorWidth") + "x" + xml->getStringAttribute ("editorHeight") : "(no state)";
+}
+
+/** Moves one host parameter the way host automation does. */
+void automate (juce::AudioProcessorParameter& parameter, float normalised)
+{
+    parameter.beginChangeGesture();
+    parameter.setValueNotifyingHost (normalised);
+    parameter.endChangeGesture();
+}
+
+/** The plug-in creates its editor surface for the first automated change. */
+bool waitForEditorSurface (HostedPlugin& plugin)
+{
+    return pumpUntil ([&] { return editorStateOf (plugin.saveState()) != "(none)"; }, surfaceTimeoutMilliseconds);
+}
+
+const char* const savedDocument = R"({"schema": "orvane.plugin-state.v1", "version": 1, "selectedPageTabIndex": 4,
+    "selectedBankIndex": 2, "selectedProgramIndex": 37, "parameters": [],
+    "controlPages": {"version": 1, "morph": {"value": 64}, "macros": [], "midiControl": {}},
+    "wedgePreset": {"schema": "a6.wedge-preset-assignment.v1", "group": "Alesis Wedge", "program": 12, "name": "Cedar Room"}})";
+
+/** Records what a host parameter reports to the host, from whichever thread reports it. */
+class ParameterReports final : public juce::AudioProcessorParameter::Listener
+{
+public:
+    void parameterValueChanged (int, float newValue) override
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        events.add ("value " + juce::String (newValue, 4));
+    }
+
+    void parameterGestureChanged (int, bool starting) override
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        events.add (starting ? "begin" : "end");
+    }
+
+    juce::StringArray get() const
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        return events;
+    }
+
+private:
+    mutable std::mutex mutex;
+    juce::StringArray events;
+};
+} // namespace
+
+class PluginHost : public ::testing::Test
+{
+protected:
+    TemporaryAppData appData;
+};
+
+TEST_F (PluginHost, IdentifiesItselfAsTheOrvaneInstrument)
+{
+    ASSERT_TRUE (pluginBundle().isDirectory()) << pluginBundle().getFullPathName();
+
+    const auto description = describePlugin();
+    EXPECT_EQ (description.name, "Orvane");
+    EXPECT_EQ (description.manufacturerName, "Tessaly");
+    EXPECT_EQ (description.version, "0.11.0");
+    EXPECT_EQ (description.category, "Instrument|Synth");
+    EXPECT_EQ (description.pluginFormatName, "VST3");
+    EXPECT_TRUE (description.isInstrument);
+
+    HostedPlugin plugin;
+    EXPECT_EQ (plugin.get().getName(), "Orvane");
+}
+
+TEST_F (PluginHost, HasOneStereoOutputAndMidiBothWays)
+{
+    HostedPlugin plugin;
+    auto& instance = plugin.get();
+
+    EXPECT_EQ (instance.getBusCount (true), 0);
+    ASSERT_EQ (instance.getBusCount (false), 1);
+    EXPECT_EQ (instance.getBus (false, 0)->getName(), "Output");
+    EXPECT_EQ (instance.getBus (false, 0)->getCurrentLayout(), juce::AudioChannelSet::stereo());
+    EXPECT_TRUE (instance.getBus (false, 0)->isEnabled());
+    EXPECT_TRUE (instance.acceptsMidi());
+    EXPECT_TRUE (instance.producesMidi());
+    EXPECT_FALSE (instance.isMidiEffect());
+    EXPECT_EQ (instance.getTailLengthSeconds(), 0.0);
+
+    const auto layoutWith = [] (const juce::AudioChannelSet& output)
+    {
+        juce::AudioProcessor::BusesLayout layout;
+        layout.outputBuses.add (output);
+        return layout;
+    };
+
+    instance.releaseResources();
+    EXPECT_FALSE (instance.checkBusesLayoutSupported (layoutWith (juce::AudioChannelSet::create5point1())));
+    EXPECT_TRUE (instance.checkBusesLayoutSupported (layoutWith (juce::AudioChannelSet::mono())));
+    EXPECT_TRUE (instance.checkBusesLayoutSupported (layoutWith (juce::AudioChannelSet::stereo())));
+}
+
+TEST_F (PluginHost, PresentsThe495HostParametersInTableOrder)
+{
+    HostedPlugin plugin;
+    const auto& parameters = plugin.get().getParameters();
+
+    // Ours, then the bypass switch that JUCE's VST 3 wrapper adds for a plug-in without one,
+    // then the wrapper's controller parameters, through which a VST 3 host delivers MIDI
+    // controllers (and so the A6's NRPNs) to the plug-in.
+    ASSERT_EQ (parameters.size(), ourParameterCount + 1 + emulatedControllerCount);
+
+    for (int i = 0; i < ourParameterCount; ++i)
+    {
+        const auto& row = hostParameterTable[static_cast<size_t> (i)];
+        auto& parameter = *parameters[i];
+
+        ASSERT_EQ (parameter.getName (100), row.shortName) << i;
+        EXPECT_TRUE (parameter.isAutomatable()) << row.hostId;
+
+        // A VST 3 parameter's id is JUCE's hash of the host id: hosts store automation under it.
+        const auto* hosted = dynamic_cast<juce::HostedAudioProcessorParameter*> (&parameter);
+        ASSERT_NE (hosted, nullptr);
+        EXPECT_EQ (hosted->getParameterID(),
+                   juce::String (static_cast<juce::uint32> (juce::String (row.hostId).hashCode()) & 0x7fffffffu)) << row.hostId;
+
+        if (row.choiceCount > 0)
+        {
+            const auto positions = static_cast<float> (row.choiceCount - 1);
+            EXPECT_TRUE (parameter.isDiscrete()) << row.hostId;
+            EXPECT_EQ (parameter.getNumSteps(), row.choiceCount) << row.hostId;
+
+            for (int c = 0; c < row.choiceCount; ++c)
+                EXPECT_EQ (parameter.getText (static_cast<float> (c) / positions, 100), row.choiceLabels[c]) << row.hostId;
+
+            EXPECT_NEAR (parameter.getDefaultValue(), static_cast<float> (nearestChoiceIndex (row, row.defaultValue)) / positions, 1.0e-6f) << row.hostId;
+        }
+        else
+        {
+            // JUCE presents an integer parameter to VST 3 as a continuous one whose texts
+            // are the integers of its range.
+            EXPECT_FALSE (parameter.isDiscrete()) << row.hostId;
+            EXPECT_EQ (parameter.getText (0.0f, 100), juce::String (row.minimum)) << row.hostId;
+            EXPECT_EQ (parameter.getText (1.0f, 100), juce::String (row.maximum)) << row.hostId;
+            const auto middle = (row.minimum + row.maximum) / 2 + 1;
+            EXPECT_EQ (parameter.getText (a6ValueToNormalised (row, middle), 100), juce::String (middle)) << row.hostId;
+            EXPECT_NEAR (parameter.getDefaultValue(), a6ValueToNormalised (row, row.defaultValue), 1.0e-6f) << row.hostId;
+        }
+    }
+
+    EXPECT_EQ (parameters[ourParameterCount]->getName (100), "Bypass");
+
+    for (int i = 0; i < emulatedControllerCount; ++i)
+    {
+        auto& parameter = *parameters[ourParameterCount + 1 + i];
+        ASSERT_EQ (parameter.getName (100), "MIDI CC " + juce::String (i / 130) + "|" + juce::String (i % 130));
+        ASSERT_FALSE (parameter.isAutomatable());
+    }
+}
+
+TEST_F (PluginHost, OutputsSilenceAndEchoesNoMidi)
+{
+    HostedPlugin plugin;
+    plugin.startAudio();
+
+    plugin.sendToPlugin ({ juce::MidiMessage::controllerEvent (1, 99, 18), juce::MidiMessage::controllerEvent (1, 98, 0),
+                           juce::MidiMessage::controllerEvent (1, 6, 16), juce::MidiMessage::controllerEvent (1, 38, 0),
+                           juce::MidiMessage::noteOn (1, 60, static_cast<juce::uint8> (100)),
+                           juce::MidiMessage::noteOff (1, 60) });
+
+    ASSERT_TRUE (plugin.waitForBlocks (40));
+    EXPECT_EQ (plugin.loudBlocks(), 0);
+    EXPECT_TRUE (plugin.takeMidiFromPlugin().empty());
+
+    // Bypassed by the host, the plug-in does not pass the A6's messages back to it either.
+    auto* bypass = plugin.get().getParameters()[ourParameterCount];
+    ASSERT_EQ (bypass->getName (100), "Bypass");
+    automate (*bypass, 1.0f);
+    ASSERT_TRUE (plugin.waitForBlocks (4));
+
+    plugin.sendToPlugin ({ juce::MidiMessage::controllerEvent (1, 99, 18), juce::MidiMessage::controllerEvent (1, 98, 0),
+                           juce::MidiMessage::noteOn (1, 60, static_cast<juce::uint8> (100)) });
+    ASSERT_TRUE (plugin.waitForBlocks (20));
+    plugin.stopAudio();
+
+    EXPECT_EQ (plugin.loudBlocks(), 0);
+    EXPECT_TRUE (plugin.takeMidiFromPlugin().empty());
+}
+
+TEST_F (PluginHost, TheFirstAutomatedChangeCreatesTheEditorSurface)
+{
+    HostedPlugin plugin;
+    plugin.startAudio();
+
+    // Without the surface, there is no editor state to save, and host MIDI goes nowhere:
+    // this NRPN of F1 Freq is not applied later either.
+    plugin.sendToPlugin ({ juce::MidiMessage::controllerEvent (1, 99, 18), juce::MidiMessage::controllerEvent (1, 98, 0),
+                           juce::MidiMessage::controllerEvent (1, 6, 16), juce::MidiMessage::controllerEvent (1, 38, 0) });
+    ASSERT_TRUE (plugin.waitForBlocks (20));
+    pumpFor (200);
+    EXPECT_EQ (editorStateOf (plugin.saveState()), "(none)");
+
+    auto* detune = plugin.parameterNamed ("P Detune");
+    ASSERT_NE (detune, nullptr);
+    automate (*detune, 0.5f);
+
+    ASSERT_TRUE (waitForEditorSurface (plugin));
+    pumpFor (300);
+    EXPECT_EQ (plugin.parameterNamed ("F1 Freq")->getValue(), 0.0f);
+
+    const auto document = juce::JSON::parse (stateXml (plugin.saveState())->getChildByName ("EditorStateJson")->getAllSubText());
+    EXPECT_EQ (document["schema"].toString(), "orvane.plugin-state.v1");
+    EXPECT_EQ (static_cast<int> (document["version"]), 1);
+    EXPECT_TRUE (document["parameters"].isArray());
+}
+
+TEST_F (PluginHost, AutomationReachesTheA6AsItsNrpnInOneBlock)
+{
+    HostedPlugin plugin;
+    plugin.startAudio();
+
+    auto* frequency = plugin.parameterNamed ("F1 Freq");
+    ASSERT_NE (frequency, nullptr);
+    automate (*frequency, a6ValueToNormalised (hostParameterTable[static_cast<size_t> (findHostParameterIndex ("filter1.frequency"))], 2048));
+
+    std::vector<BlockMidi> sent;
+    ASSERT_TRUE (pumpUntil ([&]
+    {
+        for (auto& m : plugin.takeMidiFromPlugin())
+            sent.push_back (m);
+        return sent.size() >= 4;
+    }, surfaceTimeoutMilliseconds));
+
+    // NRPN 2304 = 18 x 128 + 0 with the value 2048 = 16 x 128 + 0, in one block from its start.
+    ASSERT_EQ (sent.size(), 4u);
+    juce::StringArray bytes;
+    for (const auto& m : sent)
+    {
+        EXPECT_EQ (m.block, sent.front().block);
+        EXPECT_EQ (m.samplePosition, 0);
+        bytes.add (hexBytes (m.message));
+    }
+    EXPECT_EQ (bytes.joinIntoString (", "), "B0 63 12, B0 62 00, B0 06 10, B0 26 00");
+}
+
+TEST_F (PluginHost, AnNrpnFromTheA6ReachesTheHostInsideAGesture)
+{
+    HostedPlugin plugin;
+    plugin.startAudio();
+
+    // Host MIDI reaches the editor surface only once it exists.
+    automate (*plugin.parameterNamed ("P Detune"), 0.25f);
+    ASSERT_TRUE (waitForEditorSurface (plugin));
+    ASSERT_TRUE (plugin.waitForBlocks (4));
+    plugin.takeMidiFromPlugin();
+
+    ParameterReports reports;
+    auto* frequency = plugin.parameterNamed ("F1 Freq");
+    frequency->addListener (&reports);
+
+    plugin.sendToPlugin ({ juce::MidiMessage::controllerEvent (1, 99, 18), juce::MidiMessage::controllerEvent (1, 98, 0),
+                           juce::MidiMessage::controllerEvent (1, 6, 16), juce::MidiMessage::controllerEvent (1, 38, 0) });
+
+    EXPECT_TRUE (pumpUntil ([&] { return reports.get().contains ("end"); }, surfaceTimeoutMilliseconds));
+    EXPECT_EQ (reports.get().joinIntoString (", "), "begin, value 0.5001, end");
+
+    // The same value once more is no change for the host; and what the A6 reported is not
+    // sent back to it as automation.
+    plugin.sendToPlugin ({ juce::MidiMessage::controllerEvent (1, 99, 18), juce::MidiMessage::controllerEvent (1, 98, 0),
+                           juce::MidiMessage::controllerEvent (1, 6, 16), juce::MidiMessage::controllerEvent (1, 38, 0) });
+    ASSERT_TRUE (plugin.waitForBlocks (8));
+    pumpFor (300);
+
+    frequency->removeListener (&reports);
+    EXPECT_EQ (reports.get().joinIntoString (", "), "begin, value 0.5001, end");
+    EXPECT_TRUE (plugin.takeMidiFromPlugin().empty());
+}
+
+//==============================================================================
+TEST_F (PluginHost, SavesTheDefaultSizeAsBinaryXmlBeforeTheEditorEverOpened)
+{
+    HostedPlugin plugin;
+    const auto state = plugin.saveState();
+
+    // The plug-in's state: "VC2!", the length of the XML text, the text and a zero byte.
+    // JUCE's VST 3 wrapper appends a private block of its own (the bypass state) after it.
+    const juce::String expectedXml ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> "
+                                    "<OrvanePluginState editorWidth=\"1280\" editorHeight=\"1024\"/>");
+    const auto textLength = static_cast<size_t> (expectedXml.getNumBytesAsUTF8());
+
+    ASSERT_GE (state.getSize(), 8 + textLength + 1);
+    const auto* bytes = static_cast<const char*> (state.getData());
+    EXPECT_EQ (juce::String (bytes, 4), "VC2!");
+    EXPECT_EQ (juce::ByteOrder::littleEndianInt (bytes + 4), static_cast<juce::uint32> (textLength));
+    EXPECT_EQ (juce::String::fromUTF8 (bytes + 8, static_cast<int> (textLength)), expectedXml);
+    EXPECT_EQ (bytes[8 + textLength], 0);
+}
+
+TEST_F (PluginHost, TheStateRoundTripsIntoASecondInstance)
+{
+    HostedPlugin first;
+    first.restoreState (stateBlob ("editorWidth=\"1600\" editorHeight=\"1280\"", savedDocument));
+
+    // Before the surface exists the restored document waits, and is saved back as it came.
+    const auto saved = first.saveState();
+    EXPECT_EQ (sizeOf (saved), "1600x1280");
+    EXPECT_EQ (editorStateOf (saved), juce::JSON::toString (juce::JSON::parse (savedDocument), true));
+
+    HostedPlugin second;
+    second.restoreState (saved);
+    EXPECT_EQ (second.saveState(), saved);
+
+    // The surface, once created, takes the document over.
+    second.startAudio();
+    automate (*second.parameterNamed ("P Detune"), 0.25f);
+    ASSERT_TRUE (pumpUntil ([&] { return editorStateOf (second.saveState()).contains ("\"name\": \"\""); }, surfaceTimeoutMilliseconds));
+
+    const auto document = juce::JSON::parse (stateXml (second.saveState())->getChildByName ("EditorStateJson")->getAllSubText());
+    EXPECT_EQ (static_cast<int> (document["selectedBankIndex"]), 2);
+    EXPECT_EQ (static_cast<int> (document["selectedProgramIndex"]), 37);
+    EXPECT_EQ (static_cast<int> (document["selectedPageTabIndex"]), 4);
+    EXPECT_EQ (juce::JSON::toString (document["controlPages"], true), R"({"version": 1, "morph": {"value": 64}, "macros": [], "midiControl": {}})");
+    EXPECT_EQ (static_cast<int> (document["wedgePreset"]["program"]), 12);
+    EXPECT_EQ (sizeOf (second.saveState()), "1600x1280");
+}
+
+TEST_F (PluginHost, RestoringClampsTheSizeAndKeepsTheEarlierDocumentForANonObject)
+{
+    HostedPlugin plugin;
+
+    struct Case
+    {
+        const char* attributes;
+        const char* editorStateJson;
+        const char* expectedSize;
+        bool expectSavedDocument;
+    };
+
+    const Case cases[] {
+        { "editorWidth=\"1500\" editorHeight=\"1000\"", savedDocument, "1500x1200", true },
+        { "editorWidth=\"3000\" editorHeight=\"3000\"", "[1, 2, 3]", "2560x2048", true },
+        { "editorWidth=\"100\" editorHeight=\"100\"", "{\"a\": ", "750x600", true },
+        { "", "\"text\"", "1280x1024", true },
+        { "editorWidth=\"-5\" editorHeight=\"900\"", "", "1280x1024", true },
+        { "editorWidth=\"1000\" editorHeight=\"1\"", "{\"selectedBankIndex\": 1}", "1000x800", false },
+    };
+
+    for (const auto& c : cases)
+    {
+        plugin.restoreState (stateBlob (c.attributes, c.editorStateJson));
+        const auto saved = plugin.saveState();
+        EXPECT_EQ (sizeOf (saved), c.expectedSize) << c.attributes;
+
+        if (c.expectSavedDocument)
+            EXPECT_EQ (editorStateOf (saved), juce::JSON::toString (juce::JSON::parse (savedDocument), true)) << c.attributes;
+        else
+            EXPECT_EQ (editorStateOf (saved), "{\"selectedBankIndex\": 1}");
+    }
+}
+
+TEST_F (PluginHost, BrokenStateBlobsChangeNothing)
+{
+    HostedPlugin plugin;
+    plugin.restoreState (stateBlob ("editorWidth=\"1500\" editorHeight=\"1200\"", savedDocument));
+    const auto before = plugin.saveState();
+
+    const auto withHeader = [] (const char* magic, juce::uint32 length, const juce::String& text)
+    {
+        juce::MemoryOutputStream out;
+        out.write (magic, 4);
+        out.writeInt (static_cast<int> (length));
+        out << text;
+        out.writeByte (0);
+        return out.getMemoryBlock();
+    };
+
+    const juce::String ours ("<OrvanePluginState editorWidth=\"800\" editorHeight=\"640\"/>");
+    juce::MemoryBlock noise (100000);
+    juce::Random (3).fillBitsRandomly (noise.getData(), noise.getSize());
+
+    const std::pair<const char*, juce::MemoryBlock> cases[] {
+        { "empty", {} },
+        { "three bytes", juce::MemoryBlock ("VC2", 3) },
+        { "header only", withHeader ("VC2!", 0, {}) },
+        { "wrong magic", withHeader ("VC3!", static_cast<juce::uint32> (ours.length()), ours) },
+        { "zero length", withHeader ("VC2!", 0, ours) },
+        { "negative length", withHeader ("VC2!", 0x80000000u, ours) },
+        { "cut short", withHeader ("VC2!", 12, ours) },
+        { "another root", withHeader ("VC2!", 54, "<AnotherPlugin editorWidth=\"800\" editorHeight=\"640\"/>") },
+        { "deep markup", withHeader ("VC2!", 0x7fffffffu, "<OrvanePluginState>" + juce::String::repeatedString ("<a>", 500000)) },
+        { "noise", noise },
+    };
+
+    for (const auto& [name, blob] : cases)
+    {
+        plugin.restoreState (blob);
+        EXPECT_EQ (plugin.saveState(), before) << name;
+    }
+
+    // Deeply nested JSON is refused as a document, while the size still applies.
+    plugin.restoreState (stateBlob ("editorWidth=\"800\" editorHeight=\"640\"",
+                                    "{\"a\": " + juce::String::repeatedString ("[", 200000) + "}"));
+    const auto after = plugin.saveState();
+    EXPECT_EQ (sizeOf (after), "800x640");
+    EXPECT_EQ (editorStateOf (after), juce::JSON::toString (juce::JSON::parse (savedDocument), true));
+}

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "plugin/PluginStateBlob.h"
+
+namespace
+{
+juce::MemoryBlock binaryXml (const juce::String& xmlText, std::optional<juce::uint32> declaredLength = std::nullopt)
+{
+    juce::MemoryOutputStream out;
+    out.write ("VC2!", 4);
+    const auto text = xmlText.toRawUTF8();
+    const auto length = static_cast<juce::uint32> (std::strlen (text));
+    out.writeInt (static_cast<int> (declaredLength.value_or (length)));
+    out.write (text, length);
+    out.writeByte (0);
+    return out.getMemoryBlock();
+}
+
+juce::String textOf (const juce::MemoryBlock& block, size_t offset, size_t length)
+{
+    return juce::String::fromUTF8 (static_cast<const char*> (block.getData()) + offset, static_cast<int> (length));
+}
+
+juce::var document (const juce::String& json)
+{
+    return juce::JSON::parse (json);
+}
+
+std::optional<PluginStateContents> read (const juce::MemoryBlock& block)
+{
+    return readPluginStateBlob (block.getData(), block.getSize());
+}
+} // namespace
+
+TEST (PluginStateBlob, IsJuceBinaryXmlWithTheSizeAttributes)
+{
+    const auto blob = writePluginStateBlob (1280, 1024, {});
+
+    const juce::String expectedXml ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> "
+                                    "<OrvanePluginState editorWidth=\"1280\" editorHeight=\"1024\"/>");
+
+    ASSERT_EQ (blob.getSize(), 8 + static_cast<size_t> (expectedXml.getNumBytesAsUTF8()) + 1);
+    EXPECT_EQ (textOf (blob, 0, 4), "VC2!");
+    EXPECT_EQ (juce::ByteOrder::littleEndianInt (static_cast<const char*> (blob.getData()) + 4),
+               static_cast<juce::uint32> (expectedXml.getNumBytesAsUTF8()));
+    EXPECT_EQ (textOf (blob, 8, blob.getSize() - 9), expectedXml);
+    EXPECT_EQ (static_cast<const char*> (blob.getData())[blob.getSize() - 1], 0);
+}
+
+TEST (PluginStateBlob, CarriesTheEditorStateAsMultiLineJsonAndReadsItBack)
+{
+    const auto state = document (R"({"schema": "orvane.plugin-state.v1", "version": 1, "selectedBankIndex": 2,
+                                     "parameters": [{"id": "osc1.semitone", "rawValue": 2048}], "note": "a <b> & \"c\"",
+                                     "level": 0.123456789012345678})");
+    const auto blob = writePluginStateBlob (1600, 1280, state);
+
+    // The document as JUCE's JSON writer gives it, with the XML text escapes.
+    const auto escapedJson = juce::JSON::toString (state).replace ("&", "&amp;").replace ("<", "&lt;")
+                                                         .replace (">", "&gt;").replace ("\"", "&quot;");
+    EXPECT_TRUE (juce::JSON::toString (state).contains ("\r\n  \"schema\": "));
+    EXPECT_EQ (textOf (blob, 8, blob.getSize() - 9),
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?> <OrvanePluginState editorWidth=\"1600\" editorHeight=\"1280\">"
+               "<EditorStateJson>" + escapedJson + "</EditorStateJson></OrvanePluginState>");
+
+    const auto contents = read (blob);
+    ASSERT_TRUE (contents.has_value());
+    EXPECT_EQ (contents->editorWidth, 1600);
+    EXPECT_EQ (contents->editorHeight, 1280);
+    EXPECT_EQ (juce::JSON::toString (contents->editorState, true), juce::JSON::toString (state, true));
+
+    // What is not an object is not written.
+    for (const auto& notAnObject : { juce::var(), juce::var ("text"), document ("[1, 2]"), juce::var (5) })
+    {
+        const auto plain = writePluginStateBlob (1280, 1024, notAnObject);
+        const auto withoutChild = juce::parseXML (textOf (plain, 8, plain.getSize() - 9));
+        ASSERT_NE (withoutChild, nullptr);
+        EXPECT_EQ (withoutChild->getNumChildElements(), 0);
+    }
+}
+
+TEST (PluginStateBlob, ReadsTheSizeAndLeavesOutWhatIsNotAnEditorStateObject)
+{
+    struct Case
+    {
+        const char* xml;
+        int width, height;
+        bool hasState;
+    };
+
+    const Case cases[] {
+        { "<OrvanePluginState/>", 0, 0, false },
+        { "<OrvanePluginState editorWidth=\"3000\" editorHeight=\"-4\"/>", 3000, -4, false },
+        { "<OrvanePluginState editorWidth=\"wide\" editorHeight=\"99999999999\"/>", 0, std::numeric_limits<int>::max(), false },
+        { "<OrvanePluginState editorWidth=\"1500\"><EditorStateJson>[1, 2, 3]</EditorStateJson></OrvanePluginState>", 1500, 0, false },
+        { "<OrvanePluginState><EditorStateJson>{\"a\": </EditorStateJson></OrvanePluginState>", 0, 0, false },
+        { "<OrvanePluginState><EditorStateJson>\"text\"</EditorStateJson></OrvanePluginState>", 0, 0, false },
+        { "<OrvanePluginState><EditorStateJson></EditorStateJson></OrvanePluginState>", 0, 0, false },
+        { "<OrvanePluginState><EditorStateJson>{\"selectedBankIndex\": 1}</EditorStateJson></OrvanePluginState>", 0, 0, true },
+        { "<OrvanePluginState><EditorStateJson>{\"t\": \"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\"}</EditorStateJson></OrvanePluginState>", 0, 0, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto contents = read (binaryXml (c.xml));
+        ASSERT_TRUE (contents.has_value()) << c.xml;
+        EXPECT_EQ (contents->editorWidth, c.width) << c.xml;
+        EXPECT_EQ (contents->editorHeight, c.height) << c.xml;
+        EXPECT_EQ (contents->editorState.isObject(), c.hasState) << c.xml;
+    }
+}
+
+TEST (PluginStateBlob, RefusesWhatIsNotOurState)
+{
+    const auto valid = binaryXml ("<OrvanePluginState editorWidth=\"1500\" editorHeight=\"1200\"/>");
+    const juce::String validText ("<OrvanePluginState editorWidth=\"1500\" editorHeight=\"1200\"/>");
+
+    juce::MemoryBlock wrongMagic (valid);
+    static_cast<char*> (wrongMagic.getData())[3] = '?';
+
+    struct Case
+    {
+        const char* name;
+        juce::MemoryBlock block;
+    };
+
+    const Case cases[] {
+        { "empty", {} },
+        { "header only", juce::MemoryBlock (valid.getData(), 8) },
+        { "wrong magic", wrongMagic },
+        { "zero length", binaryXml (validText, 0u) },
+        { "length beyond the int range", binaryXml (validText, 0xffffffffu) },
+        { "length cut inside the element", binaryXml (validText, 20u) },
+        { "another root", binaryXml ("<PluginState editorWidth=\"1500\"/>") },
+        { "plain text", binaryXml ("OrvanePluginState") },
+        { "nested markup", binaryXml ("<OrvanePluginState>" + juce::String::repeatedString ("<a>", 300000) + "</OrvanePluginState>") },
+        { "random bytes", [] { juce::MemoryBlock b (4096); juce::Random r (17); r.fillBitsRandomly (b.getData(), b.getSize()); return b; }() },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_FALSE (read (c.block).has_value()) << c.name;
+
+    EXPECT_FALSE (readPluginStateBlob (nullptr, 100).has_value());
+
+    // A declared length beyond the bytes present reads what is there.
+    const auto longer = binaryXml (validText, 100000u);
+    const auto contents = read (longer);
+    ASSERT_TRUE (contents.has_value());
+    EXPECT_EQ (contents->editorWidth, 1500);
+
+    // Far larger than any state of ours: refused without being read.
+    juce::MemoryBlock huge (valid);
+    huge.setSize (40 * 1024 * 1024, true);
+    EXPECT_FALSE (read (huge).has_value());
+}
+
+TEST (PluginStateBlob, DeeplyNestedJsonIsRefusedNotParsed)
+{
+    const auto nested = [] (int depth)
+    {
+        return "{\"a\": " + juce::String::repeatedString ("[", depth - 1) + juce::String::repeatedString ("]", depth - 1) + "}";
+    };
+
+    EXPECT_TRUE (parseBoundedJson (nested (64)).isObject());
+    EXPECT_TRUE (parseBoundedJson (nested (65)).isVoid());
+    EXPECT_TRUE (parseBoundedJson ("{\"a\": \"" + juce::String::repeatedString ("{[", 1000) + "\"}").isObject());
+    EXPECT_TRUE (parseBoundedJson ("{\"a\": \"\\\"" + juce::String::repeatedString ("[", 1000) + "\"}").isObject());
+
+    const auto blob = binaryXml ("<OrvanePluginState editorWidth=\"1500\" editorHeight=\"1200\"><EditorStateJson>"
+                                 + nested (1000000) + "</EditorStateJson></OrvanePluginState>");
+    const auto contents = read (blob);
+    ASSERT_TRUE (contents.has_value());
+    EXPECT_EQ (contents->editorWidth, 1500);
+    EXPECT_TRUE (contents->editorState.isVoid());
+}
