@@ -61,6 +61,7 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     loadStartupEnvironment();
     refreshSendButtons();
     configureIncomingMidiWidgets();
+    configureSelectionLinkWidgets();
     hideSettingsPages();
     validateSidebarPages();
     refreshTopMenuButtonColours();

@@ -18,11 +18,15 @@
 #include "library/KnownProgramTags.h"
 #include "library/LibraryFolders.h"
 #include "library/LibraryModel.h"
+#include "midi/ActivationRefreshEcho.h"
 #include "midi/ControllerEvent.h"
+#include "midi/DelayedCall.h"
 #include "midi/EditBufferPurposes.h"
 #include "midi/IncomingNrpnQueue.h"
 #include "midi/MidiPortBackend.h"
 #include "midi/NrpnAssembler.h"
+#include "midi/QueuedHardwareSelection.h"
+#include "midi/SelectionEcho.h"
 #include "midi/SyncState.h"
 #include "overlays/A6AlertOverlay.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
@@ -36,6 +40,8 @@
 #include "widgets/A6TopBarButtonLookAndFeel.h"
 #include "widgets/A6ValueBoxLabelLookAndFeel.h"
 #include "widgets/SectionHeader.h"
+
+#include "widgets/SyncProgressOverlay.h"
 
 #include "OrvaneBinaryData.h"
 
@@ -933,14 +939,7 @@ public:
     SyncState syncState;
 
     /** A selection the A6 reported, for the timer: a mailbox of one entry that a newer write
-        replaces. Written field by field (bank, program, then the flag); -1 = empty. */
-    struct QueuedHardwareSelection
-    {
-        std::atomic<int> bank { -1 };
-        std::atomic<int> program { -1 };
-        std::atomic<bool> refreshEditor { false };
-    };
-
+        replaces, held in one atomic word. */
     QueuedHardwareSelection queuedHardwareSelection;
 
     /** Prepares a bank receive: empties the received bank under the receive lock, then sets
@@ -1036,6 +1035,107 @@ public:
     void setMixSettingsStatus (const juce::String& text);
     void showMixChannels (const std::array<MixChannelRecord, MixImageLayout::channelCount>& channels, const juce::String& title);
     void saveProgramOrMixFile (bool isMix);
+
+    //==============================================================================================
+    // Program selection link and transfers of loaded Programs and Banks
+    // The editor's slot and the A6's program selection follow each other: a slot selected here
+    // is selected on the A6, whose answering Program Change is expected and ignored; a selection
+    // made on the A6 is interpreted where MIDI arrives and reaches the timer through
+    // queuedHardwareSelection. Loaded Programs and Banks go to the A6 as chains of delayed
+    // steps, each of which re-checks the output before it sends.
+
+    /** Selects the current slot on the A6 (mode select, Bank Select, Program Change) and
+        expects its echo; the echo is expected even without an output. */
+    void sendBankProgramSelect (const juce::String& reason);
+    /** F0 00 00 0E 1D 0D mm F7, mm 01 for MIX mode and 00 for PROGRAM mode. */
+    void sendModeSelect (bool mixMode);
+    /** The Bank Select for a bank byte as the A6's bank-select type asks. */
+    void sendBankSelect (int channel, int bankByte);
+    /** Expects (bank, program) back from the A6 for the next 8000 ms. */
+    void expectSelectionEcho (int bank, int program);
+    /** True while the editor's own selection is expected back. Any thread. */
+    bool isSelectionEchoWindowActive() const;
+    /** Stores the program (clamped to 0..127) as the selector's tens and units. */
+    void setSelectedProgramNumber (int program);
+    /** During the echo window, puts the selector back on the slot the editor selected; true
+        when it moved it. */
+    bool restoreExpectedSelection (const juce::String& reason);
+    /** True when (bank, program) differs from the editor's own selection during its echo
+        window. Any thread. */
+    bool shouldIgnoreIncomingSelection (int bank, int program, const juce::String& source);
+    /** True for the A6's echoes of an activation refresh. MIDI thread. */
+    bool isActivationRefreshEcho (int bank, int program);
+    /** Timer step: moves the editor to a selection the A6 reported. */
+    void applyQueuedHardwareSelection();
+    /** Moves the editor to a slot reported by the A6. */
+    void applyHardwareSelection (int bank, int program, bool refreshEditor);
+    void enableBankStepButtons();
+    /** While MIDI is monitored, re-reads the A6's edit buffer 450 ms after a Program selection
+        that is still current then. */
+    void scheduleMonitoredEditBufferRefresh (int bank, int program, const juce::String& reason);
+    /** "USER 005": the bank's fixed name and the program in three digits. */
+    juce::String describeSlot (int bank, int program) const;
+    /** Timer step: ends a selection echo whose window has passed. */
+    void expireSelectionEcho();
+    /** Makes the selected bank readable on the MIDI thread (each tick and at every change
+        made here). */
+    void publishSelectedBank();
+    /** Wires the bottom-bar selector widgets and the bank-transfer overlay (construction). */
+    void configureSelectionLinkWidgets();
+    /** A selection-link line, queued for the timer to write (MONITOR shown only). Any thread. */
+    void logSelectionLine (const juce::String& text);
+    /** A line written only while MONITOR shows with its MIDI input monitor on. */
+    void logWithInputMonitor (const juce::String& text);
+
+    SelectionEcho selectionEcho;
+    ActivationRefreshEcho activationRefreshEcho;
+    /** The selected bank as the MIDI thread reads it. */
+    std::atomic<int> selectedBankShared { 0 };
+
+    /** The bottom-bar Program selector's bank name label and its two bank step buttons. */
+    juce::Label programSelectorBankLabel;
+    juce::TextButton bankStepDownButton { "<" }, bankStepUpButton { ">" };
+
+    /** The raw Program dump of the last loaded Program document (at least 2 bytes to count);
+        after a send, the stored dump that was sent. */
+    juce::MemoryBlock loadedProgramSysex;
+    /** Raised by each start and cancel of a Bank transfer; a step of an older one stops. */
+    std::atomic<int> bankTransferGeneration { 0 };
+    SyncProgressOverlay bankTransferOverlay;
+
+    using TransferDumps = std::shared_ptr<const std::vector<juce::MemoryBlock>>;
+
+    /** Sends loadedProgramSysex to the selected USER slot and has the A6 reload it. */
+    void sendLoadedProgramDump();
+    /** Makes the A6 reload a slot: after 1800 ms it briefly selects the neighbouring program,
+        260 ms later the slot again. */
+    void scheduleActivationRefresh (int channel, int bank, int program, bool checkSelection, const juce::String& label);
+    /** The 128 cached dumps of a Program bank rebuilt for the target bank byte, or empty with
+        the reason in error. */
+    std::vector<juce::MemoryBlock> validateLoadedBankForTransfer (int sourceBank, int targetBankByte, juce::String& error);
+    void transferLoadedBank (int sourceBank, int targetBankByte, const juce::String& targetLabel);
+    void sendNextTransferStep (TransferDumps dumps, int index, int id, int targetBankByte, int program, int channel,
+                               const juce::String& label);
+    void showBankTransferProgress (int id, int sent, int total, const juce::String& label);
+    void finishBankTransfer (int id, bool success, const juce::String& text);
+    /** The overlay's CANCEL (or Escape); only while the overlay shows. */
+    void cancelBankTransfer();
+    void hideBankTransferOverlayLater (int id, int delayMilliseconds);
+    void offerLoadedBank (const juce::File& file, std::function<void()> continuation);
+    void offerLoadedBankTransfer (int sourceBank);
+    void offerLoadedProgram (const juce::String& kind, const juce::String& message, const juce::String& buttonText);
+
+    /** Runs a step of a paced operation on the message thread, no sooner than the delay.
+        Tests replace it to step through time without waiting. */
+    std::function<void (int, std::function<void()>)> runAfterDelay = callAfterAtLeast;
+
+    // Services of the librarian and the editor-values transfer that the selection link and
+    // the transfers call. Placeholders until those land (Source/midi/TemporaryServiceStubs.cpp).
+    /** Runs the continuation once unsaved edits of the current slot may be left. */
+    void confirmDiscardUnsavedChanges (int bank, int program, std::function<void()> continuation);
+    void clearCurrentSlotUnsavedMark();
+    void loadBankFile (const juce::File& file, std::function<void()> continuation);
+    bool transferEditorValuesToA6();
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

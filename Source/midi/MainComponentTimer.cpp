@@ -12,6 +12,10 @@ void MainComponent::timerCallback()
 
     logPendingWindowSize();
 
+    // The MIDI thread reads the selected bank for Program Changes without a Bank Select.
+    publishSelectedBank();
+    applyQueuedHardwareSelection();
+
     // The selection made on the A6, sync captures, System Sync, the tag-hash export, the
     // environment check, the sync driver and the controller queue are stepped here, in that
     // order, as they join the editor.
@@ -25,6 +29,8 @@ void MainComponent::timerCallback()
     while (holdTicksBeforeTick > 0 && ! incomingHoldTicks.compare_exchange_weak (holdTicksBeforeTick, holdTicksBeforeTick - 1))
     {
     }
+
+    expireSelectionEcho();
 
     if (applyPendingControlValues (followIncoming, holdTicksBeforeTick, highlightEnabled))
         refreshDisplaysAfterIncomingValues();

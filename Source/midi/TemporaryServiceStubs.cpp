@@ -48,17 +48,6 @@ bool MainComponent::handleControllerInput (const juce::MidiMessage& message)
     return true;
 }
 
-void MainComponent::handleProgramChange (const juce::MidiMessage& message)
-{
-    noteHandOverPlaceholderCall ("handleProgramChange ch=" + juce::String (message.getChannel())
-                                 + " program=" + juce::String (message.getProgramChangeNumber()));
-}
-
-void MainComponent::handleBankSelect (int channel, int value)
-{
-    noteHandOverPlaceholderCall ("handleBankSelect ch=" + juce::String (channel) + " value=" + juce::String (value));
-}
-
 bool MainComponent::isEffectReadbackEcho (int, int) const
 {
     return false;
@@ -341,4 +330,31 @@ void MainComponent::showMixChannels (const std::array<MixChannelRecord, MixImage
 void MainComponent::saveProgramOrMixFile (bool isMix)
 {
     temporaryServiceCalls.add (juce::String ("saveProgramOrMixFile ") + (isMix ? "mix" : "program"));
+}
+
+// Services the selection link and the transfers of loaded Programs and Banks call, from the
+// librarian and the editor-values transfer.
+void MainComponent::confirmDiscardUnsavedChanges (int bank, int program, std::function<void()> continuation)
+{
+    // Without the librarian's unsaved-changes mark nothing needs asking.
+    temporaryServiceCalls.add ("confirmDiscardUnsavedChanges " + juce::String (bank) + " " + juce::String (program));
+
+    if (continuation != nullptr)
+        continuation();
+}
+
+void MainComponent::clearCurrentSlotUnsavedMark()
+{
+    temporaryServiceCalls.add ("clearCurrentSlotUnsavedMark");
+}
+
+void MainComponent::loadBankFile (const juce::File& file, std::function<void()>)
+{
+    temporaryServiceCalls.add ("loadBankFile " + file.getFileName());
+}
+
+bool MainComponent::transferEditorValuesToA6()
+{
+    temporaryServiceCalls.add ("transferEditorValuesToA6");
+    return false;
 }

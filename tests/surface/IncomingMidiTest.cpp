@@ -58,6 +58,31 @@ protected:
         const juce::ScopedLock lock (editor->handOverPlaceholderLock);
         auto calls = editor->handOverPlaceholderCalls;
         editor->handOverPlaceholderCalls.clear();
+        calls.addArray (takeSelectionLinkCalls());
+        return calls;
+    }
+
+    /** The Bank Selects and Program Changes the selection link took, read from its monitor
+        lines (written while MONITOR shows with its MIDI input monitor on). */
+    juce::StringArray takeSelectionLinkCalls()
+    {
+        const auto field = [] (const juce::String& line, const char* name)
+        {
+            return line.fromFirstOccurrenceOf (name, false, false).initialSectionContainingOnly ("0123456789").getIntValue();
+        };
+
+        juce::StringArray calls;
+        const juce::ScopedLock lock (editor->diagnosticLineLock);
+
+        for (const auto& line : editor->queuedDiagnosticLines)
+        {
+            if (line.startsWith ("Received A6 Bank Select: "))
+                calls.add ("handleBankSelect ch=" + juce::String (field (line, "ch=")) + " value=" + juce::String (field (line, "bank=")));
+            else if (line.startsWith ("Queued app Program selection") || line.startsWith ("Ignored Program Change on "))
+                calls.add ("handleProgramChange ch=" + juce::String (field (line, "ch=")) + " program=" + juce::String (field (line, "program=")));
+        }
+
+        editor->queuedDiagnosticLines.clear();
         return calls;
     }
 
@@ -112,14 +137,14 @@ TEST_F (IncomingMidi, DispatchTable)
     };
 
     const Case cases[] {
-        { "Program Change on the listen channel", 3, 0, false, false, { M::programChange (3, 5) }, "handleProgramChange ch=3 program=5" },
-        { "Program Change on another channel still follows", 3, 0, false, false, { M::programChange (4, 5) }, "handleProgramChange ch=4 program=5" },
-        { "Bank Select on another channel is dropped", 3, 1, false, false, { M::controllerEvent (4, 0, 2) }, "" },
-        { "type 0: the MSB alone selects nothing", 0, 0, false, false, { M::controllerEvent (1, 0, 0) }, "" },
-        { "type 0: the LSB completes the pair", 0, 0, false, false, { M::controllerEvent (1, 0, 0), M::controllerEvent (1, 32, 2) }, "handleBankSelect ch=1 value=2" },
-        { "type 1: CC 0 only", 0, 1, false, false, { M::controllerEvent (2, 0, 1), M::controllerEvent (2, 32, 2) }, "handleBankSelect ch=2 value=1" },
-        { "type 2: CC 32 only", 0, 2, false, false, { M::controllerEvent (16, 0, 1), M::controllerEvent (16, 32, 2) }, "handleBankSelect ch=16 value=2" },
-        { "another type selects nothing", 0, 3, false, false, { M::controllerEvent (1, 0, 1), M::controllerEvent (1, 32, 2) }, "" },
+        { "Program Change on the listen channel", 3, 0, true, true, { M::programChange (3, 5) }, "handleProgramChange ch=3 program=5" },
+        { "Program Change on another channel still follows", 3, 0, true, true, { M::programChange (4, 5) }, "handleProgramChange ch=4 program=5" },
+        { "Bank Select on another channel is dropped", 3, 1, true, true, { M::controllerEvent (4, 0, 2) }, "" },
+        { "type 0: the MSB alone selects nothing", 0, 0, true, true, { M::controllerEvent (1, 0, 0) }, "" },
+        { "type 0: the LSB completes the pair", 0, 0, true, true, { M::controllerEvent (1, 0, 0), M::controllerEvent (1, 32, 2) }, "handleBankSelect ch=1 value=2" },
+        { "type 1: CC 0 only", 0, 1, true, true, { M::controllerEvent (2, 0, 1), M::controllerEvent (2, 32, 2) }, "handleBankSelect ch=2 value=1" },
+        { "type 2: CC 32 only", 0, 2, true, true, { M::controllerEvent (16, 0, 1), M::controllerEvent (16, 32, 2) }, "handleBankSelect ch=16 value=2" },
+        { "another type selects nothing", 0, 3, true, true, { M::controllerEvent (1, 0, 1), M::controllerEvent (1, 32, 2) }, "" },
         { "notes, wheels and pressure are ignored", 0, 0, false, false,
           { M::noteOn (1, 60, (juce::uint8) 100), M::noteOff (1, 60), M::pitchWheel (1, 9000), M::channelPressureChange (1, 5) }, "" },
         { "SysEx never reaches the selection link", 0, 0, true, true, { sysEx ({ 0xf0, 0x00, 0x00, 0x0e, 0x1d, 0x08, 0x01, 0xf7 }) }, "" },
@@ -132,6 +157,8 @@ TEST_F (IncomingMidi, DispatchTable)
         editor->a6GlobalState.bankSelectType = c.bankSelectType;
         editor->monitorShown = c.monitorShown;
         editor->midiInputMonitorFlag = c.tracing;
+        // The selection link acts on (and reports) messages on the A6's Program channel.
+        editor->a6GlobalState.programChannel = juce::jmax (1, c.messages.front().getChannel());
 
         hostSends (c.messages);
         EXPECT_EQ (takeHandOvers().joinIntoString ("|"), c.handOvers) << c.name;
@@ -243,6 +270,8 @@ TEST_F (IncomingMidi, ControllerPortMessagesAndNeverHostMessages)
     takeHandOvers();
 
     const auto programChange = juce::MidiMessage::programChange (1, 9);
+    editor->monitorShown = true;
+    editor->midiInputMonitorFlag = true;
     backend.deliverFrom ("in-keys", programChange);
     backend.deliverFrom ("in-a6", programChange);
     backend.waitUntilDelivered();
@@ -661,7 +690,7 @@ TEST (IncomingMidiUnderLoad, LastValueWinsAndNothingIsSentBack)
     std::vector<juce::MidiMessage> messages;
     std::array<int, a6ParameterCount> expected;
     expected.fill (-1);
-    int programChanges = 0, noControlNrpns = 0;
+    int lastProgramOnChannelOne = -1, noControlNrpns = 0;
 
     const auto pick = [&random] (int count) { return static_cast<int> (random() % static_cast<unsigned> (count)); };
 
@@ -704,7 +733,15 @@ TEST (IncomingMidiUnderLoad, LastValueWinsAndNothingIsSentBack)
 
         switch (pick (6))
         {
-            case 0: messages.push_back (juce::MidiMessage::programChange (1 + pick (16), pick (128))); ++programChanges; break;
+            case 0:
+            {
+                const auto programChange = juce::MidiMessage::programChange (1 + pick (16), pick (128));
+                messages.push_back (programChange);
+
+                if (programChange.getChannel() == 1)
+                    lastProgramOnChannelOne = programChange.getProgramChangeNumber();
+                break;
+            }
             case 1: messages.push_back (juce::MidiMessage::controllerEvent (1 + pick (16), pick (2) * 32, pick (128))); break;
             case 2: messages.push_back (sysEx ({ 0xf0, 0x00, 0x00, 0x0e, 0x1d, 0x02, 0x10, 0xf7 })); break;
             case 3: messages.push_back (juce::MidiMessage::noteOn (1 + pick (16), pick (128), (juce::uint8) (1 + pick (127)))); break;
@@ -756,17 +793,16 @@ TEST (IncomingMidiUnderLoad, LastValueWinsAndNothingIsSentBack)
     }
     EXPECT_GT (checked, 100);
 
-    // Every Program Change was handed on; NRPNs without a control were drained or held back,
-    // none left behind.
+    // The editor followed the A6's selections on its Program channel (1) to the last one;
+    // NRPNs without a control were drained or held back, none left behind.
+    ASSERT_GE (lastProgramOnChannelOne, 0);
+    EXPECT_EQ (editor.getSelectedProgram(), lastProgramOnChannelOne);
+    EXPECT_FALSE (editor.queuedHardwareSelection.peek().has_value());
     {
         const juce::ScopedLock lock (editor.handOverPlaceholderLock);
-        int handed = 0, asController = 0;
+        int asController = 0;
         for (const auto& call : editor.handOverPlaceholderCalls)
-        {
-            handed += call.startsWith ("handleProgramChange") ? 1 : 0;
             asController += call.startsWith ("handleControllerInput") ? 1 : 0;
-        }
-        EXPECT_EQ (handed, programChanges);
         EXPECT_EQ (asController, 0);
     }
     {
