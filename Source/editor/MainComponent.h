@@ -1135,7 +1135,6 @@ public:
     void confirmDiscardUnsavedChanges (int bank, int program, std::function<void()> continuation);
     void clearCurrentSlotUnsavedMark();
     void loadBankFile (const juce::File& file, std::function<void()> continuation);
-    bool transferEditorValuesToA6();
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

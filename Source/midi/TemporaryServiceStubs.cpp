@@ -352,9 +352,3 @@ void MainComponent::loadBankFile (const juce::File& file, std::function<void()>)
 {
     temporaryServiceCalls.add ("loadBankFile " + file.getFileName());
 }
-
-bool MainComponent::transferEditorValuesToA6()
-{
-    temporaryServiceCalls.add ("transferEditorValuesToA6");
-    return false;
-}
