@@ -452,9 +452,10 @@ public:
     }
 
     // Hand-overs, run on the delivering thread. The SysEx handlers are in
-    // Source/midi/MainComponentSysExResponses.cpp and MainComponentProgramEditBuffer.cpp; the
-    // others are placeholders until their work arrives (Source/midi/TemporaryServiceStubs.cpp)
-    // and note their calls under handOverPlaceholderLock.
+    // Source/midi/MainComponentSysExResponses.cpp and MainComponentProgramEditBuffer.cpp, the
+    // Program Change and Bank Select handlers in MainComponentSelectionLink.cpp; the others are
+    // placeholders until their work arrives (Source/midi/TemporaryServiceStubs.cpp) and note
+    // their calls under handOverPlaceholderLock.
     bool handleControllerInput (const juce::MidiMessage& message);
     bool handleGlobalDump (const juce::MidiMessage& message);
     bool handleStoredProgramDump (const juce::MidiMessage& message);

@@ -264,6 +264,9 @@ void MainComponent::applyQueuedHardwareSelection()
     if (! entry.has_value() || entry->bank < 0 || entry->program < 0)
         return;
 
+    // The lines about the message that reported the selection come before what is done with it.
+    flushQueuedDiagnosticLines();
+
     const auto bank = entry->bank;
     const auto program = entry->program;
     const auto refreshEditor = entry->refreshEditor;
