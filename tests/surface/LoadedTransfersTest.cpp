@@ -585,8 +585,9 @@ TEST_F (LoadedTransfers, Offers)
     EXPECT_EQ (alertTitle(), "Transfer Loaded Program");
     EXPECT_EQ (alertMessage(), applied);
     EXPECT_EQ (alertButtons(), lines ({ "TRANSFER TO A6=1", "NOT NOW=0" }));
+    takeLog();
     answerAlert (1);
-    EXPECT_EQ (editor->temporaryServiceCalls, lines ({ "transferEditorValuesToA6" }));
+    EXPECT_EQ (takeLog(), "Transferred current MIDI editor values to A6: 231 parameters.\n");
 
     editor->offerLoadedProgram ("Mix", "A Mix.", "TRANSFER TO A6");
     EXPECT_EQ (alertTitle(), "Transfer Loaded Mix");
@@ -607,8 +608,9 @@ TEST_F (LoadedTransfers, Offers)
 
     editor->temporaryServiceCalls.clear();
     editor->offerLoadedProgram ("Program", applied, "TRANSFER TO A6");
+    takeLog();
     answerAlert (2);
-    EXPECT_EQ (editor->temporaryServiceCalls, lines ({ "transferEditorValuesToA6" }));
+    EXPECT_EQ (takeLog(), "Transferred current MIDI editor values to A6: 231 parameters.\n");
 
     takeLog();
     editor->offerLoadedProgram ("Program", applied, "TRANSFER TO A6");
