@@ -79,10 +79,8 @@ std::optional<int> MainComponent::currentParameterRawValue (const juce::String& 
     return controlDisplayToRaw (*info, clampBetweenEnds (start, info->displayMin, info->displayMax));
 }
 
-juce::String MainComponent::buildParameterInfoText (const A6ParameterInfo& info, int rawValue)
+ParameterDetailsContext MainComponent::detailsContextForRoutes (const std::vector<ModRouteDestinationPair>& routes) const
 {
-    const auto routes = modDestinationsForParameter (info.id);
-
     ParameterDetailsContext context;
     context.diagnosticMode = diagnosticMode;
     context.changeSource = parameterChangeSource;
@@ -91,23 +89,20 @@ juce::String MainComponent::buildParameterInfoText (const A6ParameterInfo& info,
     if (! diagnosticMode)
         context.modulationSet = modulationSetText (routes);
 
-    return parameterInfoText (info, rawValue, parameterValueText (info, rawValue), context);
+    return context;
+}
+
+juce::String MainComponent::buildParameterInfoText (const A6ParameterInfo& info, int rawValue)
+{
+    return parameterInfoText (info, rawValue, parameterValueText (info, rawValue),
+                              detailsContextForRoutes (modDestinationsForParameter (info.id)));
 }
 
 juce::String MainComponent::buildInterfaceInfoText (const juce::String& name, int nrpn, int value, int minimum, int maximum,
                                                     const juce::String& valueText)
 {
-    const auto routes = modDestinationsForInterface (name, nrpn);
-
-    ParameterDetailsContext context;
-    context.diagnosticMode = diagnosticMode;
-    context.changeSource = parameterChangeSource;
-    context.modCapable = ! routes.empty();
-
-    if (! diagnosticMode)
-        context.modulationSet = modulationSetText (routes);
-
-    return interfaceInfoText (name, nrpn, value, minimum, maximum, valueText, context);
+    return interfaceInfoText (name, nrpn, value, minimum, maximum, valueText,
+                              detailsContextForRoutes (modDestinationsForInterface (name, nrpn)));
 }
 
 //==============================================================================================

@@ -710,6 +710,8 @@ public:
     // these members keep the selection and put the texts on the widgets. Message thread only.
     /** Sets up the details and help widgets (hidden; the sidebar layout places them). */
     void configureParameterDetailsWidgets();
+    /** The mode, change source and modulation lines every details text shares. */
+    ParameterDetailsContext detailsContextForRoutes (const std::vector<ModRouteDestinationPair>& routes) const;
     juce::String buildParameterInfoText (const A6ParameterInfo& info, int rawValue);
     juce::String buildInterfaceInfoText (const juce::String& name, int nrpn, int value, int minimum, int maximum,
                                          const juce::String& valueText);
