@@ -53,6 +53,8 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     buildVoiceMixPage();
     buildPerformancePage();
     buildSectionPresetButtons();
+    sendImmediately.setToggleState (true, juce::dontSendNotification);
+    sendImmediately.onClick = [this] { onSendImmediatelyToggled(); };
     createParameterControls();
     seedFactoryUserPresets();
     selectDefaultDetailsForPage (currentPageGroup);
@@ -117,6 +119,7 @@ MainComponent::~MainComponent()
     if (controllerMidiInput != nullptr)
         controllerMidiInput->stop();
 
+    deleteParameterControls();
     releaseValueBoxLook (*this);
     releaseSelectorButtonLookAndFeel();
 

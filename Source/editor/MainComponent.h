@@ -5,7 +5,10 @@
 
 #include "device/A6ParameterTable.h"
 #include "device/MixImage.h"
+#include "device/ModRouteFields.h"
 #include "device/ModulationNames.h"
+#include "device/ParameterClipboard.h"
+#include "device/ParameterControl.h"
 #include "device/ParameterDetailsTexts.h"
 #include "device/ParameterHelpTexts.h"
 #include "editor/HostInterfaces.h"
@@ -28,6 +31,7 @@
 #include "overlays/A6AlertOverlay.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
 #include "tools/AssignableTargetId.h"
+#include "widgets/A6CustomRangeSlider.h"
 #include "widgets/A6ImageKnobLookAndFeel.h"
 #include "widgets/A6ImageSliderLookAndFeel.h"
 #include "widgets/A6MacroButtonLookAndFeel.h"
@@ -35,6 +39,8 @@
 #include "widgets/A6SettingsLcdTextDisplay.h"
 #include "widgets/A6TopBarButtonLookAndFeel.h"
 #include "widgets/A6ValueBoxLabelLookAndFeel.h"
+#include "widgets/SectionHeader.h"
+
 #include "widgets/SyncProgressOverlay.h"
 
 #include "OrvaneBinaryData.h"
@@ -301,6 +307,26 @@ public:
         an algorithm send); a pending settled re-send of an older value stops. */
     std::array<std::atomic<int>, 35> digitalEffectSendGenerations {};
 
+    /** Sends the value of every wired control to the A6 (TRANSFER CURRENT MIDI TO A6); false,
+        with a log line and nothing sent, when no output is open. */
+    bool transferEditorValuesToA6();
+
+    // Modulation routes: every change of a route field is sent at once, whatever "Send
+    // immediately" says. The routes' values are kept here, one state per route in route-table
+    // order, until the MODS overlay that shows them takes them over.
+    void setModRouteEnabled (const juce::String& routeName, bool on);
+    void setModRouteField (const juce::String& routeName, const juce::String& fieldName, int category, int index,
+                           int destination, double level, double offset);
+    std::optional<int> modRouteFieldRaw (const juce::String& routeName, int fieldCode) const;
+    juce::String modRouteFieldText (const juce::String& routeName, int fieldCode) const;
+    /** Lights or darkens the indicator that shows whether a route is enabled. */
+    void updateModRouteIndicator (const juce::String& routeName, bool on);
+    /** The MOD SET text of a parameter's or control's routes for the stored route values. */
+    juce::String modulationSetText (const std::vector<ModRouteDestinationPair>& pairs) const;
+
+    ModRouteStates modRouteStates;
+    bool clockModEnabled = false, arpModEnabled = false, portamentoModEnabled = false;
+
     //==============================================================================================
     // Incoming MIDI dispatch and the timer pump
     // What arrives from the A6 is taken apart on the thread that delivers it and reaches the
@@ -448,6 +474,62 @@ public:
 
     //==============================================================================================
     // Parameter controls: creation, wiring, lookup and clipboard
+    /** Deletes the controls and headers; the destructor calls it while the looks they use
+        still exist. */
+    void deleteParameterControls();
+    /** The control of a parameter id (exact, case-sensitive), or null. */
+    ParameterControl* findParameterControl (const juce::String& parameterId) const;
+    ParameterControl* findParameterControlForCString (const char* parameterId) const;
+    /** The control of a parameter table row (the controls are built in table order), or null. */
+    ParameterControl* controlOfRow (int row) const;
+    /** Gives an edited value to the other controls with the same NRPN, silently. */
+    void syncControlsSharingNrpn (const A6ParameterInfo& info, int rawValue);
+
+    // The callbacks of every control: the road of an edit made on the surface.
+    void onControlValueChanged (const A6ParameterInfo& info, int rawValue);
+    void onControlSendRequested (const A6ParameterInfo& info, int rawValue);
+    void onControlShowDetails (const A6ParameterInfo& info, int rawValue);
+    void onControlModButton (const A6ParameterInfo& info);
+    /** Where the edit in progress comes from: 3 MORPH, 2 MACRO or 0 EDITOR. */
+    int currentParameterChangeSource() const noexcept;
+    void refreshDisplayModelsAfterEdit (bool includeEnvelopeModels);
+    void onSendImmediatelyToggled();
+
+    void copyControlValue (const ParameterControl& control);
+    void copyParameterValue();
+    void pasteParameterValue();
+
+    /** The controls in table order (233 once built) and the section headers over them. */
+    std::vector<std::unique_ptr<ParameterControl>> parameterControls;
+    std::vector<std::unique_ptr<SectionHeader>> sectionHeaders;
+    CopiedParameterValue copiedParameterValue;
+
+    /** Set by every user edit. */
+    bool programEdited = false;
+    /** Set while the morph knob, a macro or the envelope panel writes into the controls. */
+    bool morphInProgress = false, macroInProgress = false, envelopePanelEditInProgress = false;
+
+    /** MIDI SETTINGS' "Send immediately": on at every start; while off, edits on the surface
+        are not sent (SEND buttons, interface widgets and routes still send). */
+    juce::ToggleButton sendImmediately { "Send immediately" };
+    /** The bottom bar's CLEAR KNOBS button: enabled exactly while some knob has a custom range. */
+    juce::TextButton clearKnobsButton { "CLEAR KNOBS" };
+    /** The MORPH tool's knob; its own custom range does not count for CLEAR KNOBS. */
+    A6CustomRangeSlider morphKnob;
+
+    // Services of other subsystems that the controls call. Placeholders until those land
+    // (Source/midi/TemporaryServiceStubs.cpp).
+    void refreshOscTuningPanels();
+    void refreshOscWavesPanels();
+    void refreshOscEnvPitchPanels();
+    void refreshOsc2ToOsc1FmPanel();
+    void refreshNoiseExtModPanel();
+    void refreshArpeggiatorRows();
+    void refreshEnvelopeModels();
+    void refreshLfoModels();
+    void refreshPerformancePage();
+    void refreshAllParameterDisplays();
+    void toggleModOverlay (const juce::String& destination, int section);
 
     //==============================================================================================
     // Library model (per-slot tables)
@@ -701,9 +783,6 @@ public:
     bool isAssignableTargetId (const juce::String& targetId);
     void refreshMidiControlPage();
     void hideModOverlay();
-    juce::String modulationSetText (const std::vector<ModRouteDestinationPair>& pairs);
-    std::optional<int> modRouteFieldRaw (const juce::String& route, int fieldCode);
-    juce::String modRouteFieldText (const juce::String& route, int fieldCode);
     juce::String digitalEffectDetailsText (const EffectCellRef& cell, const juce::String& columnTitle);
     juce::String digitalEffectColumnTitle (int column);
     bool prefersDarkArtwork();
@@ -1057,7 +1136,6 @@ public:
     void confirmDiscardUnsavedChanges (int bank, int program, std::function<void()> continuation);
     void clearCurrentSlotUnsavedMark();
     void loadBankFile (const juce::File& file, std::function<void()> continuation);
-    bool transferEditorValuesToA6();
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

@@ -64,6 +64,64 @@ juce::String MainComponent::effectCellNameForNrpn (int)
     return {};
 }
 
+//==============================================================================================
+// Services that the parameter controls call.
+
+void MainComponent::refreshOscTuningPanels()
+{
+    temporaryServiceCalls.add ("refreshOscTuningPanels");
+}
+
+void MainComponent::refreshOscWavesPanels()
+{
+    temporaryServiceCalls.add ("refreshOscWavesPanels");
+}
+
+void MainComponent::refreshOscEnvPitchPanels()
+{
+    temporaryServiceCalls.add ("refreshOscEnvPitchPanels");
+}
+
+void MainComponent::refreshOsc2ToOsc1FmPanel()
+{
+    temporaryServiceCalls.add ("refreshOsc2ToOsc1FmPanel");
+}
+
+void MainComponent::refreshNoiseExtModPanel()
+{
+    temporaryServiceCalls.add ("refreshNoiseExtModPanel");
+}
+
+void MainComponent::refreshArpeggiatorRows()
+{
+    temporaryServiceCalls.add ("refreshArpeggiatorRows");
+}
+
+void MainComponent::refreshEnvelopeModels()
+{
+    temporaryServiceCalls.add ("refreshEnvelopeModels");
+}
+
+void MainComponent::refreshLfoModels()
+{
+    temporaryServiceCalls.add ("refreshLfoModels");
+}
+
+void MainComponent::refreshPerformancePage()
+{
+    temporaryServiceCalls.add ("refreshPerformancePage");
+}
+
+void MainComponent::refreshAllParameterDisplays()
+{
+    temporaryServiceCalls.add ("refreshAllParameterDisplays");
+}
+
+void MainComponent::toggleModOverlay (const juce::String& destination, int section)
+{
+    temporaryServiceCalls.add ("toggleModOverlay " + destination + "|" + juce::String (section));
+}
+
 // Services that the parameter details and help call, from the tools, overlays, route,
 // appearance, page and digital-effects work. Each records its call and answers as if nothing
 // were assigned, shown or stored yet.
@@ -122,22 +180,6 @@ void MainComponent::refreshMidiControlPage()
 void MainComponent::hideModOverlay()
 {
     temporaryServiceCalls.add ("hideModOverlay");
-}
-
-juce::String MainComponent::modulationSetText (const std::vector<ModRouteDestinationPair>& pairs)
-{
-    // No route values are kept yet: every route counts as switched off.
-    return modulationSetTextFor (pairs, ModRouteStates {});
-}
-
-std::optional<int> MainComponent::modRouteFieldRaw (const juce::String&, int)
-{
-    return std::nullopt;
-}
-
-juce::String MainComponent::modRouteFieldText (const juce::String&, int)
-{
-    return {};
 }
 
 juce::String MainComponent::digitalEffectDetailsText (const EffectCellRef&, const juce::String&)
@@ -309,10 +351,4 @@ void MainComponent::clearCurrentSlotUnsavedMark()
 void MainComponent::loadBankFile (const juce::File& file, std::function<void()>)
 {
     temporaryServiceCalls.add ("loadBankFile " + file.getFileName());
-}
-
-bool MainComponent::transferEditorValuesToA6()
-{
-    temporaryServiceCalls.add ("transferEditorValuesToA6");
-    return false;
 }

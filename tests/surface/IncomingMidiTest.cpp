@@ -10,6 +10,7 @@
 #include "support/InMemoryMidiBackend.h"
 #include "support/TestEnvironment.h"
 
+#include <algorithm>
 #include <numeric>
 #include <random>
 #include <thread>
@@ -89,6 +90,16 @@ protected:
     bool highlighted (const char* id) const { return editor->pendingControlValues.highlight[static_cast<size_t> (rowOf (id))].load(); }
     int applied (const char* id) const { return editor->lastAppliedControlValues[static_cast<size_t> (rowOf (id))]; }
     int appliedCount (const char* id) const { return editor->appliedControlValueCounts[static_cast<size_t> (rowOf (id))]; }
+
+    /** The calls of the queue's handler chain (values applied to controls make other calls). */
+    juce::StringArray queueHandlerCalls() const
+    {
+        juce::StringArray calls;
+        for (const auto& call : editor->temporaryServiceCalls)
+            if (call.startsWith ("applyIncomingInterfaceNrpn"))
+                calls.add (call);
+        return calls;
+    }
 
     std::vector<IncomingNrpn> queued() const
     {
@@ -498,7 +509,7 @@ TEST_F (IncomingMidi, FollowSwitchAndHoldTicks)
     EXPECT_EQ (appliedCount ("osc1.semitone"), 0);
     EXPECT_EQ (pending ("osc1.semitone"), -1);
     EXPECT_TRUE (queued().empty());
-    EXPECT_TRUE (editor->temporaryServiceCalls.isEmpty());
+    EXPECT_TRUE (queueHandlerCalls().isEmpty());
 
     // Back on, a value dropped meanwhile is not applied later.
     editor->followIncomingToggle.setToggleState (true, juce::dontSendNotification);
@@ -521,7 +532,7 @@ TEST_F (IncomingMidi, FollowSwitchAndHoldTicks)
     EXPECT_EQ (applied ("env2.shape"), 401);
     EXPECT_EQ (applied ("env1.loopstart"), 402);
     EXPECT_TRUE (queued().empty());
-    EXPECT_TRUE (editor->temporaryServiceCalls.isEmpty());
+    EXPECT_TRUE (queueHandlerCalls().isEmpty());
 
     // ... for as many ticks as were set: the tick that counts down to 0 still holds.
     hostSendsNrpn (1, 1920, 500);
@@ -541,7 +552,7 @@ TEST_F (IncomingMidi, FollowSwitchAndHoldTicks)
     }
     tick();
     EXPECT_TRUE (queued().empty());
-    EXPECT_TRUE (editor->temporaryServiceCalls.isEmpty());
+    EXPECT_TRUE (queueHandlerCalls().isEmpty());
 }
 
 TEST_F (IncomingMidi, HighlightOnlyInDiagnosticMode)
@@ -771,6 +782,12 @@ TEST (IncomingMidiUnderLoad, LastValueWinsAndNothingIsSentBack)
     for (size_t row = 0; row < expected.size(); ++row)
     {
         EXPECT_EQ (editor.lastAppliedControlValues[row], expected[row]) << a6ParameterTable[row].id;
+
+        // The controls show it (a latched button toggles on a repeated on value instead).
+        if (expected[row] >= 0 && a6ParameterTable[row].controlKind != controlLatchedButton)
+        {
+            EXPECT_EQ (editor.parameterControls[row]->getRawValue(), expected[row]) << a6ParameterTable[row].id;
+        }
         EXPECT_EQ (editor.pendingControlValues.values[row].load(), -1) << a6ParameterTable[row].id;
         checked += expected[row] >= 0 ? 1 : 0;
     }
@@ -793,7 +810,8 @@ TEST (IncomingMidiUnderLoad, LastValueWinsAndNothingIsSentBack)
         EXPECT_TRUE (editor.incomingNrpnQueue.isEmpty());
     }
     EXPECT_GT (noControlNrpns, 0);
-    EXPECT_GT (editor.temporaryServiceCalls.size(), 0);
+    EXPECT_TRUE (std::any_of (editor.temporaryServiceCalls.begin(), editor.temporaryServiceCalls.end(),
+                              [] (const juce::String& call) { return call.startsWith ("applyIncomingInterfaceNrpn"); }));
 
     // Nothing received went back to the A6.
     EXPECT_TRUE (backend.sentOn ("out-a6").empty());
