@@ -591,13 +591,13 @@ TEST_F (LoadedTransfers, Offers)
 
     // A Program document without a raw dump: send the editor values or not.
     const juce::String applied ("The loaded Program has been applied to the editor.\n\nWould you like to transfer the current editor values to the A6 now?");
-    takeLog();
     editor->offerLoadedProgram ("Program", applied, "TRANSFER TO A6");
     EXPECT_EQ (alertTitle(), "Transfer Loaded Program");
     EXPECT_EQ (alertMessage(), applied);
     EXPECT_EQ (alertButtons(), lines ({ "TRANSFER TO A6=1", "NOT NOW=0" }));
+    takeLog();
     answerAlert (1);
-    EXPECT_TRUE (takeLog().startsWith ("Transferred current MIDI editor values to A6: ")) << "the editor's values went out";
+    EXPECT_EQ (takeLog(), "Transferred current MIDI editor values to A6: 231 parameters.\n");
 
     editor->offerLoadedProgram ("Mix", "A Mix.", "TRANSFER TO A6");
     EXPECT_EQ (alertTitle(), "Transfer Loaded Mix");
@@ -616,10 +616,10 @@ TEST_F (LoadedTransfers, Offers)
     scheduler.advance (220);
     EXPECT_EQ (arrivals().size(), 1) << "the dump";
 
-    takeLog();
     editor->offerLoadedProgram ("Program", applied, "TRANSFER TO A6");
+    takeLog();
     answerAlert (2);
-    EXPECT_TRUE (takeLog().startsWith ("Transferred current MIDI editor values to A6: ")) << "the editor's values went out";
+    EXPECT_EQ (takeLog(), "Transferred current MIDI editor values to A6: 231 parameters.\n");
 
     takeLog();
     editor->offerLoadedProgram ("Program", applied, "TRANSFER TO A6");
