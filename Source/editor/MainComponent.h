@@ -1132,8 +1132,8 @@ public:
         Tests replace it to step through time without waiting. */
     std::function<void (int, std::function<void()>)> runAfterDelay = callAfterAtLeast;
 
-    // Services of the librarian and the editor-values transfer that the selection link and
-    // the transfers call. Placeholders until those land (Source/midi/TemporaryServiceStubs.cpp).
+    // Services of the librarian that the selection link and the transfers call. Placeholders
+    // until those land (Source/midi/TemporaryServiceStubs.cpp).
     /** Runs the continuation once unsaved edits of the current slot may be left. */
     void confirmDiscardUnsavedChanges (int bank, int program, std::function<void()> continuation);
     void clearCurrentSlotUnsavedMark();

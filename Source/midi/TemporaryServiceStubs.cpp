@@ -333,7 +333,7 @@ void MainComponent::saveProgramOrMixFile (bool isMix)
 }
 
 // Services the selection link and the transfers of loaded Programs and Banks call, from the
-// librarian and the editor-values transfer.
+// librarian.
 void MainComponent::confirmDiscardUnsavedChanges (int bank, int program, std::function<void()> continuation)
 {
     // Without the librarian's unsaved-changes mark nothing needs asking.

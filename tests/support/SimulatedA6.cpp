@@ -237,6 +237,11 @@ std::vector<Bytes> SimulatedA6::answerSysEx (const juce::uint8* data, int size)
 
     switch (opcode)
     {
+        case 0x00:
+            // A stored Program dump writes its slot; the edit buffer takes it at the next selection.
+            if (size == 2350 && argument <= 2 && data[7] < 128)
+                programBanks[argument][data[7]] = a6Unpack (Bytes (data + 8, data + size - 1));
+            break;
         case 0x03: if (argument == 0x10) return { maybeBroken (editBufferDump (editBuffer)) }; break;
         case 0x07: if (argument == 0x00) return { maybeBroken (mixEditBufferDump (currentMix)) }; break;
         case 0x09: if (argument == 0x00) return { maybeBroken (globalDump (globalData)) }; break;

@@ -69,9 +69,10 @@ juce::MidiMessage toMidi (const Bytes& bytes);
 
     It keeps a Program edit buffer, three Program banks, its current Mix and its Global data;
     assembles the NRPNs it receives; follows Bank Select and Program Change on its Program
-    channel; and answers the Global (09 00), Program edit-buffer (03 10), bank (0A bb) and
-    current-Mix (07 00) requests with correctly framed and packed dumps. Its answers go to the
-    sender given at construction, which a test connects to the editor's MIDI input.
+    channel; stores the stored Program dumps (00) it receives in their slots; and answers the
+    Global (09 00), Program edit-buffer (03 10), bank (0A bb) and current-Mix (07 00) requests
+    with correctly framed and packed dumps. Its answers go to the sender given at
+    construction, which a test connects to the editor's MIDI input.
 
     Set the switches below before the editor talks to it. */
 class SimulatedA6

@@ -146,10 +146,18 @@ TEST_F (LoadedTransfers, LoadedProgramTimeline)
     const auto image = neutralProgramImage ("Glass Pad");
     editor->loadedProgramSysex = block (storedProgramDump (image, 2, 40));
     editor->a6GlobalState.programChannel = 3;
+    a6.setMidiChannels (3, 1);
     select (0, 9);
 
     editor->sendLoadedProgramDump();
-    scheduler.advance (5000);
+    scheduler.advance (2019);
+
+    // The A6 has stored the Program but still plays the slot as it was when it was selected.
+    EXPECT_EQ (a6.programBanks[0][9], image);
+    EXPECT_NE (a6.editBuffer, image);
+
+    scheduler.advance (5000 - 2019);
+    EXPECT_EQ (a6.editBuffer, image) << "the activation refresh made the A6 reload the slot";
 
     EXPECT_EQ (arrivals(), lines ({
         "0: " + programMode, "0: B2 00 00", "0: B2 20 00", "0: C2 09",   // the USER slot selected
@@ -364,6 +372,9 @@ TEST_F (LoadedTransfers, BankTransferPaceProgressAndCompletion)
 
     const auto arrived = cable.take();
     ASSERT_EQ (arrived.size(), 128u + 6u);
+
+    for (int program = 0; program < 128; program += 9)
+        EXPECT_EQ (a6.programBanks[1][static_cast<size_t> (program)], programImage (0, program)) << "PRESET 1 program " << program;
 
     for (int program = 0; program < 128; ++program)
     {
@@ -580,7 +591,6 @@ TEST_F (LoadedTransfers, Offers)
 
     // A Program document without a raw dump: send the editor values or not.
     const juce::String applied ("The loaded Program has been applied to the editor.\n\nWould you like to transfer the current editor values to the A6 now?");
-    editor->temporaryServiceCalls.clear();
     editor->offerLoadedProgram ("Program", applied, "TRANSFER TO A6");
     EXPECT_EQ (alertTitle(), "Transfer Loaded Program");
     EXPECT_EQ (alertMessage(), applied);
@@ -606,7 +616,6 @@ TEST_F (LoadedTransfers, Offers)
     scheduler.advance (220);
     EXPECT_EQ (arrivals().size(), 1) << "the dump";
 
-    editor->temporaryServiceCalls.clear();
     editor->offerLoadedProgram ("Program", applied, "TRANSFER TO A6");
     takeLog();
     answerAlert (2);
