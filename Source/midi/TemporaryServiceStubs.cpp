@@ -9,11 +9,6 @@ void MainComponent::refreshProgramNameAndHints()
     temporaryServiceCalls.add ("refreshProgramNameAndHints");
 }
 
-void MainComponent::startProgramSync()
-{
-    temporaryServiceCalls.add ("startProgramSync");
-}
-
 void MainComponent::applyStoredEditorParameterValues()
 {
     temporaryServiceCalls.add ("applyStoredEditorParameterValues");
@@ -299,4 +294,53 @@ void MainComponent::showMixChannels (const std::array<MixChannelRecord, MixImage
 void MainComponent::saveProgramOrMixFile (bool isMix)
 {
     temporaryServiceCalls.add (juce::String ("saveProgramOrMixFile ") + (isMix ? "mix" : "program"));
+}
+
+// Services the sync calls, from the selection link, the bank-sync results, the sync captures
+// and the tag-hash export.
+void MainComponent::sendModeSelect (bool mixMode)
+{
+    // Sends what the selection link will send, so that a sync's requests go out complete.
+    temporaryServiceCalls.add (juce::String ("sendModeSelect ") + (mixMode ? "mix" : "program"));
+    const juce::uint8 bytes[] { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x0D, static_cast<juce::uint8> (mixMode ? 0x01 : 0x00), 0xF7 };
+    sendMidiToA6 (juce::MidiMessage (bytes, static_cast<int> (sizeof (bytes))));
+}
+
+juce::String MainComponent::saveSyncCaptures (int bank)
+{
+    temporaryServiceCalls.add ("saveSyncCaptures bank=" + juce::String (bank));
+    return {};
+}
+
+void MainComponent::applyBankSyncResult (bool saveBackup)
+{
+    temporaryServiceCalls.add ("applyBankSyncResult bank=" + juce::String (syncState.receiveBank.load())
+                               + (saveBackup ? " backup" : " no backup"));
+}
+
+void MainComponent::checkEnvironmentAgainstBank()
+{
+    // Called on every tick; only a finished Bank Sync is noted.
+    if (syncState.bankSyncResultPending.exchange (false))
+        temporaryServiceCalls.add ("checkEnvironmentAgainstBank bank=" + juce::String (syncState.receiveBank.load()));
+}
+
+bool MainComponent::isTagHashExportRunning() const
+{
+    return false;
+}
+
+int MainComponent::tagHashExportBankCount() const
+{
+    return 0;
+}
+
+int MainComponent::tagHashExportBankPosition() const
+{
+    return 0;
+}
+
+void MainComponent::finishTagHashExport (bool cancelled)
+{
+    temporaryServiceCalls.add (juce::String ("finishTagHashExport ") + (cancelled ? "cancelled" : "finished"));
 }
