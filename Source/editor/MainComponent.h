@@ -993,7 +993,8 @@ public:
     /** Timer step: stores a finished System Sync bank and asks for the next one. */
     void advanceSystemSync();
 
-    /** True while a sync or a bank job runs (its overlay may still be fading out after it). */
+    /** True while a sync or a bank job runs; false once it has ended, also while its overlay
+        still shows how it ended. */
     bool isSyncOrBankJobRunning() const;
     /** When a sync or bank job runs: logs and shows why the new one (named by title) cannot
         start, and answers true. */
