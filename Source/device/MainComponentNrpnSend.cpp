@@ -206,10 +206,9 @@ void MainComponent::resendOscTuningValue (const juce::String& parameterId, int r
     if (oscTuningResendGeneration.load() != generation)
         return;
 
-    // The value goes again only while the parameter's control still holds it; that check
-    // joins here with the parameter controls.
-    if (const auto* info = findParameterInfo (parameterId))
-        sendControlNrpn (*info, rawValue);
+    // The value goes again only while the parameter's control still holds it.
+    if (const auto* control = findParameterControl (parameterId); control != nullptr && control->getRawValue() == rawValue)
+        sendControlNrpn (control->getInfo(), rawValue);
 }
 
 void MainComponent::reportParameterToHost (const A6ParameterInfo& info, int rawValue)

@@ -48,9 +48,12 @@ void MainComponent::configureParameterDetailsWidgets()
 //==============================================================================================
 juce::String MainComponent::parameterValueText (const A6ParameterInfo& info, int rawValue)
 {
-    // A control's own text for a value depends only on its row and normal range (a custom
-    // knob range does not change it), so it is computed from the row.
-    return composeParameterValueText (info, rawValue, controlValueText (info, rawValue, info.displayMin, info.displayMax));
+    // The live control's text (its square-width centre can differ from the row's); without a
+    // control, the text a control of that row would show.
+    const auto* control = findParameterControlForCString (info.id);
+    const auto controlText = control != nullptr ? control->valueTextForRaw (rawValue)
+                                                : controlValueText (info, rawValue, info.displayMin, info.displayMax);
+    return composeParameterValueText (info, rawValue, controlText);
 }
 
 std::optional<int> MainComponent::currentParameterRawValue (const juce::String& parameterId)
@@ -60,8 +63,10 @@ std::optional<int> MainComponent::currentParameterRawValue (const juce::String& 
     if (info == nullptr)
         return std::nullopt;
 
-    // Until the controls exist, the editor holds what the A6 last sent, else the value a
-    // fresh control starts at.
+    if (const auto* control = findParameterControl (parameterId))
+        return control->getRawValue();
+
+    // Without a control, what the A6 last sent, else the value a fresh control starts at.
     const auto row = static_cast<size_t> (info - a6ParameterTable.data());
 
     if (lastAppliedControlValues[row] >= 0)

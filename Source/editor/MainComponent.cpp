@@ -53,12 +53,15 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     buildVoiceMixPage();
     buildPerformancePage();
     buildSectionPresetButtons();
+    sendImmediately.setToggleState (true, juce::dontSendNotification);
+    sendImmediately.onClick = [this] { onSendImmediatelyToggled(); };
     createParameterControls();
     seedFactoryUserPresets();
     selectDefaultDetailsForPage (currentPageGroup);
     loadStartupEnvironment();
     refreshSendButtons();
     configureIncomingMidiWidgets();
+    configureSelectionLinkWidgets();
     hideSettingsPages();
     validateSidebarPages();
     refreshTopMenuButtonColours();
@@ -116,6 +119,7 @@ MainComponent::~MainComponent()
     if (controllerMidiInput != nullptr)
         controllerMidiInput->stop();
 
+    deleteParameterControls();
     releaseValueBoxLook (*this);
     releaseSelectorButtonLookAndFeel();
 

@@ -5,7 +5,10 @@
 
 #include "device/A6ParameterTable.h"
 #include "device/MixImage.h"
+#include "device/ModRouteFields.h"
 #include "device/ModulationNames.h"
+#include "device/ParameterClipboard.h"
+#include "device/ParameterControl.h"
 #include "device/ParameterDetailsTexts.h"
 #include "device/ParameterHelpTexts.h"
 #include "editor/HostInterfaces.h"
@@ -15,17 +18,22 @@
 #include "library/KnownProgramTags.h"
 #include "library/LibraryFolders.h"
 #include "library/LibraryModel.h"
+#include "midi/ActivationRefreshEcho.h"
 #include "midi/ControllerEvent.h"
+#include "midi/DelayedCall.h"
 #include "midi/EditBufferPurposes.h"
 #include "midi/IncomingNrpnQueue.h"
 #include "midi/MidiPortBackend.h"
 #include "midi/MonotonicClock.h"
 #include "midi/NrpnAssembler.h"
+#include "midi/QueuedHardwareSelection.h"
+#include "midi/SelectionEcho.h"
 #include "midi/SyncProgress.h"
 #include "midi/SyncState.h"
 #include "overlays/A6AlertOverlay.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
 #include "tools/AssignableTargetId.h"
+#include "widgets/A6CustomRangeSlider.h"
 #include "widgets/A6ImageKnobLookAndFeel.h"
 #include "widgets/A6ImageSliderLookAndFeel.h"
 #include "widgets/A6MacroButtonLookAndFeel.h"
@@ -33,6 +41,8 @@
 #include "widgets/A6SettingsLcdTextDisplay.h"
 #include "widgets/A6TopBarButtonLookAndFeel.h"
 #include "widgets/A6ValueBoxLabelLookAndFeel.h"
+#include "widgets/SectionHeader.h"
+
 #include "widgets/SyncProgressOverlay.h"
 
 #include "OrvaneBinaryData.h"
@@ -298,6 +308,26 @@ public:
         an algorithm send); a pending settled re-send of an older value stops. */
     std::array<std::atomic<int>, 35> digitalEffectSendGenerations {};
 
+    /** Sends the value of every wired control to the A6 (TRANSFER CURRENT MIDI TO A6); false,
+        with a log line and nothing sent, when no output is open. */
+    bool transferEditorValuesToA6();
+
+    // Modulation routes: every change of a route field is sent at once, whatever "Send
+    // immediately" says. The routes' values are kept here, one state per route in route-table
+    // order, until the MODS overlay that shows them takes them over.
+    void setModRouteEnabled (const juce::String& routeName, bool on);
+    void setModRouteField (const juce::String& routeName, const juce::String& fieldName, int category, int index,
+                           int destination, double level, double offset);
+    std::optional<int> modRouteFieldRaw (const juce::String& routeName, int fieldCode) const;
+    juce::String modRouteFieldText (const juce::String& routeName, int fieldCode) const;
+    /** Lights or darkens the indicator that shows whether a route is enabled. */
+    void updateModRouteIndicator (const juce::String& routeName, bool on);
+    /** The MOD SET text of a parameter's or control's routes for the stored route values. */
+    juce::String modulationSetText (const std::vector<ModRouteDestinationPair>& pairs) const;
+
+    ModRouteStates modRouteStates;
+    bool clockModEnabled = false, arpModEnabled = false, portamentoModEnabled = false;
+
     //==============================================================================================
     // Incoming MIDI dispatch and the timer pump
     // What arrives from the A6 is taken apart on the thread that delivers it and reaches the
@@ -423,9 +453,10 @@ public:
     }
 
     // Hand-overs, run on the delivering thread. The SysEx handlers are in
-    // Source/midi/MainComponentSysExResponses.cpp and MainComponentProgramEditBuffer.cpp; the
-    // others are placeholders until their work arrives (Source/midi/TemporaryServiceStubs.cpp)
-    // and note their calls under handOverPlaceholderLock.
+    // Source/midi/MainComponentSysExResponses.cpp and MainComponentProgramEditBuffer.cpp, the
+    // Program Change and Bank Select handlers in MainComponentSelectionLink.cpp; the others are
+    // placeholders until their work arrives (Source/midi/TemporaryServiceStubs.cpp) and note
+    // their calls under handOverPlaceholderLock.
     bool handleControllerInput (const juce::MidiMessage& message);
     bool handleGlobalDump (const juce::MidiMessage& message);
     bool handleStoredProgramDump (const juce::MidiMessage& message);
@@ -444,6 +475,62 @@ public:
 
     //==============================================================================================
     // Parameter controls: creation, wiring, lookup and clipboard
+    /** Deletes the controls and headers; the destructor calls it while the looks they use
+        still exist. */
+    void deleteParameterControls();
+    /** The control of a parameter id (exact, case-sensitive), or null. */
+    ParameterControl* findParameterControl (const juce::String& parameterId) const;
+    ParameterControl* findParameterControlForCString (const char* parameterId) const;
+    /** The control of a parameter table row (the controls are built in table order), or null. */
+    ParameterControl* controlOfRow (int row) const;
+    /** Gives an edited value to the other controls with the same NRPN, silently. */
+    void syncControlsSharingNrpn (const A6ParameterInfo& info, int rawValue);
+
+    // The callbacks of every control: the road of an edit made on the surface.
+    void onControlValueChanged (const A6ParameterInfo& info, int rawValue);
+    void onControlSendRequested (const A6ParameterInfo& info, int rawValue);
+    void onControlShowDetails (const A6ParameterInfo& info, int rawValue);
+    void onControlModButton (const A6ParameterInfo& info);
+    /** Where the edit in progress comes from: 3 MORPH, 2 MACRO or 0 EDITOR. */
+    int currentParameterChangeSource() const noexcept;
+    void refreshDisplayModelsAfterEdit (bool includeEnvelopeModels);
+    void onSendImmediatelyToggled();
+
+    void copyControlValue (const ParameterControl& control);
+    void copyParameterValue();
+    void pasteParameterValue();
+
+    /** The controls in table order (233 once built) and the section headers over them. */
+    std::vector<std::unique_ptr<ParameterControl>> parameterControls;
+    std::vector<std::unique_ptr<SectionHeader>> sectionHeaders;
+    CopiedParameterValue copiedParameterValue;
+
+    /** Set by every user edit. */
+    bool programEdited = false;
+    /** Set while the morph knob, a macro or the envelope panel writes into the controls. */
+    bool morphInProgress = false, macroInProgress = false, envelopePanelEditInProgress = false;
+
+    /** MIDI SETTINGS' "Send immediately": on at every start; while off, edits on the surface
+        are not sent (SEND buttons, interface widgets and routes still send). */
+    juce::ToggleButton sendImmediately { "Send immediately" };
+    /** The bottom bar's CLEAR KNOBS button: enabled exactly while some knob has a custom range. */
+    juce::TextButton clearKnobsButton { "CLEAR KNOBS" };
+    /** The MORPH tool's knob; its own custom range does not count for CLEAR KNOBS. */
+    A6CustomRangeSlider morphKnob;
+
+    // Services of other subsystems that the controls call. Placeholders until those land
+    // (Source/midi/TemporaryServiceStubs.cpp).
+    void refreshOscTuningPanels();
+    void refreshOscWavesPanels();
+    void refreshOscEnvPitchPanels();
+    void refreshOsc2ToOsc1FmPanel();
+    void refreshNoiseExtModPanel();
+    void refreshArpeggiatorRows();
+    void refreshEnvelopeModels();
+    void refreshLfoModels();
+    void refreshPerformancePage();
+    void refreshAllParameterDisplays();
+    void toggleModOverlay (const juce::String& destination, int section);
 
     //==============================================================================================
     // Library model (per-slot tables)
@@ -697,9 +784,6 @@ public:
     bool isAssignableTargetId (const juce::String& targetId);
     void refreshMidiControlPage();
     void hideModOverlay();
-    juce::String modulationSetText (const std::vector<ModRouteDestinationPair>& pairs);
-    std::optional<int> modRouteFieldRaw (const juce::String& route, int fieldCode);
-    juce::String modRouteFieldText (const juce::String& route, int fieldCode);
     juce::String digitalEffectDetailsText (const EffectCellRef& cell, const juce::String& columnTitle);
     juce::String digitalEffectColumnTitle (int column);
     bool prefersDarkArtwork();
@@ -857,14 +941,7 @@ public:
     SyncState syncState;
 
     /** A selection the A6 reported, for the timer: a mailbox of one entry that a newer write
-        replaces. Written field by field (bank, program, then the flag); -1 = empty. */
-    struct QueuedHardwareSelection
-    {
-        std::atomic<int> bank { -1 };
-        std::atomic<int> program { -1 };
-        std::atomic<bool> refreshEditor { false };
-    };
-
+        replaces, held in one atomic word. */
     QueuedHardwareSelection queuedHardwareSelection;
 
     /** Prepares a bank receive: empties the received bank under the receive lock, then sets
@@ -976,9 +1053,6 @@ public:
     void cancelSync();
     /** Hides the overlay and its CANCEL button. */
     void hideSyncOverlay();
-    /** "USER 005": the fixed bank name ("bank " + number outside 0..4) and the program
-        limited to 0..127 as three digits. */
-    juce::String describeSlot (int bank, int program) const;
 
     /** Requests all 128 stored Programs of a bank (0..15) for a job; silent without an output. */
     void startBankReceive (int bank, int job);
@@ -993,8 +1067,8 @@ public:
     /** Timer step: stores a finished System Sync bank and asks for the next one. */
     void advanceSystemSync();
 
-    /** True while a sync or a bank job runs; false once it has ended, also while its overlay
-        still shows how it ended. */
+    /** True while a sync, a bank receive or a Bank transfer to the A6 runs; false once it has
+        ended, also while its overlay still shows how it ended. */
     bool isSyncOrBankJobRunning() const;
     /** When a sync or bank job runs: logs and shows why the new one (named by title) cannot
         start, and answers true. */
@@ -1029,7 +1103,6 @@ public:
 
     // Services of other subsystems that the sync calls. Placeholders until those land
     // (Source/midi/TemporaryServiceStubs.cpp).
-    void sendModeSelect (bool mixMode);
     juce::String saveSyncCaptures (int bank);
     void applyBankSyncResult (bool saveBackup);
     void checkEnvironmentAgainstBank();
@@ -1037,6 +1110,104 @@ public:
     int tagHashExportBankCount() const;
     int tagHashExportBankPosition() const;
     void finishTagHashExport (bool cancelled);
+    // Program selection link and transfers of loaded Programs and Banks
+    // The editor's slot and the A6's program selection follow each other: a slot selected here
+    // is selected on the A6, whose answering Program Change is expected and ignored; a selection
+    // made on the A6 is interpreted where MIDI arrives and reaches the timer through
+    // queuedHardwareSelection. Loaded Programs and Banks go to the A6 as chains of delayed
+    // steps, each of which re-checks the output before it sends.
+
+    /** Selects the current slot on the A6 (mode select, Bank Select, Program Change) and
+        expects its echo; the echo is expected even without an output. */
+    void sendBankProgramSelect (const juce::String& reason);
+    /** F0 00 00 0E 1D 0D mm F7, mm 01 for MIX mode and 00 for PROGRAM mode. */
+    void sendModeSelect (bool mixMode);
+    /** The Bank Select for a bank byte as the A6's bank-select type asks. */
+    void sendBankSelect (int channel, int bankByte);
+    /** Expects (bank, program) back from the A6 for the next 8000 ms. */
+    void expectSelectionEcho (int bank, int program);
+    /** True while the editor's own selection is expected back. Any thread. */
+    bool isSelectionEchoWindowActive() const;
+    /** Stores the program (clamped to 0..127) as the selector's tens and units. */
+    void setSelectedProgramNumber (int program);
+    /** During the echo window, puts the selector back on the slot the editor selected; true
+        when it moved it. */
+    bool restoreExpectedSelection (const juce::String& reason);
+    /** True when (bank, program) differs from the editor's own selection during its echo
+        window. Any thread. */
+    bool shouldIgnoreIncomingSelection (int bank, int program, const juce::String& source);
+    /** True for the A6's echoes of an activation refresh. MIDI thread. */
+    bool isActivationRefreshEcho (int bank, int program);
+    /** Timer step: moves the editor to a selection the A6 reported. */
+    void applyQueuedHardwareSelection();
+    /** Moves the editor to a slot reported by the A6. */
+    void applyHardwareSelection (int bank, int program, bool refreshEditor);
+    void enableBankStepButtons();
+    /** While MIDI is monitored, re-reads the A6's edit buffer 450 ms after a Program selection
+        that is still current then. */
+    void scheduleMonitoredEditBufferRefresh (int bank, int program, const juce::String& reason);
+    /** "USER 005": the bank's fixed name and the program in three digits. */
+    juce::String describeSlot (int bank, int program) const;
+    /** Timer step: ends a selection echo whose window has passed. */
+    void expireSelectionEcho();
+    /** Makes the selected bank readable on the MIDI thread (each tick and at every change
+        made here). */
+    void publishSelectedBank();
+    /** Wires the bottom-bar selector widgets and the bank-transfer overlay (construction). */
+    void configureSelectionLinkWidgets();
+    /** A selection-link line, queued for the timer to write (MONITOR shown only). Any thread. */
+    void logSelectionLine (const juce::String& text);
+    /** A line written only while MONITOR shows with its MIDI input monitor on. */
+    void logWithInputMonitor (const juce::String& text);
+
+    SelectionEcho selectionEcho;
+    ActivationRefreshEcho activationRefreshEcho;
+    /** The selected bank as the MIDI thread reads it. */
+    std::atomic<int> selectedBankShared { 0 };
+
+    /** The bottom-bar Program selector's bank name label and its two bank step buttons. */
+    juce::Label programSelectorBankLabel;
+    juce::TextButton bankStepDownButton { "<" }, bankStepUpButton { ">" };
+
+    /** The raw Program dump of the last loaded Program document (at least 2 bytes to count);
+        after a send, the stored dump that was sent. */
+    juce::MemoryBlock loadedProgramSysex;
+    /** Raised by each start and cancel of a Bank transfer; a step of an older one stops. */
+    std::atomic<int> bankTransferGeneration { 0 };
+    SyncProgressOverlay bankTransferOverlay;
+
+    using TransferDumps = std::shared_ptr<const std::vector<juce::MemoryBlock>>;
+
+    /** Sends loadedProgramSysex to the selected USER slot and has the A6 reload it. */
+    void sendLoadedProgramDump();
+    /** Makes the A6 reload a slot: after 1800 ms it briefly selects the neighbouring program,
+        260 ms later the slot again. */
+    void scheduleActivationRefresh (int channel, int bank, int program, bool checkSelection, const juce::String& label);
+    /** The 128 cached dumps of a Program bank rebuilt for the target bank byte, or empty with
+        the reason in error. */
+    std::vector<juce::MemoryBlock> validateLoadedBankForTransfer (int sourceBank, int targetBankByte, juce::String& error);
+    void transferLoadedBank (int sourceBank, int targetBankByte, const juce::String& targetLabel);
+    void sendNextTransferStep (TransferDumps dumps, int index, int id, int targetBankByte, int program, int channel,
+                               const juce::String& label);
+    void showBankTransferProgress (int id, int sent, int total, const juce::String& label);
+    void finishBankTransfer (int id, bool success, const juce::String& text);
+    /** The overlay's CANCEL (or Escape); only while the overlay shows. */
+    void cancelBankTransfer();
+    void hideBankTransferOverlayLater (int id, int delayMilliseconds);
+    void offerLoadedBank (const juce::File& file, std::function<void()> continuation);
+    void offerLoadedBankTransfer (int sourceBank);
+    void offerLoadedProgram (const juce::String& kind, const juce::String& message, const juce::String& buttonText);
+
+    /** Runs a step of a paced operation on the message thread, no sooner than the delay.
+        Tests replace it to step through time without waiting. */
+    std::function<void (int, std::function<void()>)> runAfterDelay = callAfterAtLeast;
+
+    // Services of the librarian and the editor-values transfer that the selection link and
+    // the transfers call. Placeholders until those land (Source/midi/TemporaryServiceStubs.cpp).
+    /** Runs the continuation once unsaved edits of the current slot may be left. */
+    void confirmDiscardUnsavedChanges (int bank, int program, std::function<void()> continuation);
+    void clearCurrentSlotUnsavedMark();
+    void loadBankFile (const juce::File& file, std::function<void()> continuation);
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

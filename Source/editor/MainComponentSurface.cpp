@@ -21,8 +21,15 @@ void MainComponent::mouseDown (const juce::MouseEvent&) {}
 void MainComponent::mouseDrag (const juce::MouseEvent&) {}
 void MainComponent::mouseUp (const juce::MouseEvent&) {}
 
-bool MainComponent::keyPressed (const juce::KeyPress&)
+bool MainComponent::keyPressed (const juce::KeyPress& key)
 {
+    const auto modifiers = key.getModifiers();
+    const auto plain = ! (modifiers.isCommandDown() || modifiers.isShiftDown() || modifiers.isAltDown());
+
+    // Diagnostic mode: Up and Down re-send the last NRPN one raw step higher or lower.
+    if (diagnosticMode && plain && (key.getKeyCode() == juce::KeyPress::upKey || key.getKeyCode() == juce::KeyPress::downKey))
+        return sendDiagnosticNrpnNudge (key.getKeyCode() == juce::KeyPress::upKey ? 1 : -1);
+
     return false;
 }
 

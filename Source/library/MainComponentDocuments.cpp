@@ -9,6 +9,8 @@
 #include "library/SafeFileWriter.h"
 #include "library/WedgePresetAssignment.h"
 
+#include <limits>
+
 namespace
 {
 template <typename Table>
@@ -58,6 +60,15 @@ std::unique_ptr<EnvironmentContent> snapshotEnvironment (MainComponent& editor)
     return content;
 }
 
+/** A document's "rawValue" as an int: a missing value reads as 0 and values beyond the int
+    range saturate instead of wrapping. The control clamps it into its own range. */
+int documentRawValue (const juce::var& value)
+{
+    return static_cast<int> (juce::jlimit (static_cast<juce::int64> (std::numeric_limits<int>::min()),
+                                           static_cast<juce::int64> (std::numeric_limits<int>::max()),
+                                           documentInteger (value)));
+}
+
 bool writeDocument (const juce::File& file, const juce::var& document)
 {
     return replaceFileTextSafely (file, libraryDocumentText (document));
@@ -66,14 +77,55 @@ bool writeDocument (const juce::File& file, const juce::var& document)
 
 juce::var MainComponent::buildParametersArray()
 {
-    // Filled from the parameter controls once they exist.
-    return juce::Array<juce::var>();
+    juce::Array<juce::var> entries;
+    entries.ensureStorageAllocated (static_cast<int> (parameterControls.size()));
+
+    for (const auto& control : parameterControls)
+    {
+        if (control == nullptr)
+            continue;
+
+        const auto& info = control->getInfo();
+        entries.add (makeParameterEntry (info.id, control->getRawValue(), info.pageGroup, info.section));
+    }
+
+    return entries;
 }
 
-int MainComponent::applyDocumentParameters (const juce::var&, bool)
+int MainComponent::applyDocumentParameters (const juce::var& parameters, bool skipSquareWaveValues)
 {
-    // Applied to the parameter controls once they exist.
-    return 0;
+    const auto* entries = parameters.getArray();
+
+    if (entries == nullptr)
+        return 0;
+
+    int applied = 0;
+
+    for (const auto& entry : *entries)
+    {
+        if (entry.getDynamicObject() == nullptr)
+            continue;
+
+        const auto id = entry.getProperty ("id", {}).toString();
+
+        // A slot's stored values never carry the square-wave settings back: those come from
+        // the Program itself.
+        if (skipSquareWaveValues && (id == "osc1.pwm" || id == "osc1.env1level" || id == "osc2.pwm" || id == "osc2.env1level"))
+            continue;
+
+        auto* control = findParameterControl (id);
+
+        if (control == nullptr)
+            continue;
+
+        control->setRawValueSilently (documentRawValue (entry.getProperty ("rawValue", {})));
+        ++applied;
+    }
+
+    if (applied > 0)
+        refreshAllParameterDisplays();
+
+    return applied;
 }
 
 void MainComponent::storeEditorParametersInSlot (int bank, int program)

@@ -30,7 +30,11 @@ void MainComponent::startProgramSync()
     syncFailureText.clear();
     bankReceiveStallWatch.reset();
 
-    queuedHardwareSelection.refreshEditor.store (false);
+    // A selection the A6 reported before this sync no longer asks for an edit-buffer refresh:
+    // the sync reads the edit buffer itself.
+    if (const auto queued = queuedHardwareSelection.peek(); queued.has_value() && queued->refreshEditor)
+        queuedHardwareSelection.write (queued->bank, queued->program, false);
+
     syncState.syncEditBufferCount.store (0);
 
     // Armed before anything is sent: the answers may arrive at once on the MIDI thread.
@@ -196,9 +200,7 @@ void MainComponent::resetSyncJobs()
     syncState.bankSyncResultPending.store (false);
     syncState.capturePending.store (false);
 
-    queuedHardwareSelection.refreshEditor.store (false);
-    queuedHardwareSelection.bank.store (-1);
-    queuedHardwareSelection.program.store (-1);
+    queuedHardwareSelection.clear();
 
     syncState.job.store (bankReceiveNone);
     syncState.receiveBank.store (-1);
@@ -271,7 +273,11 @@ void MainComponent::showSyncOverlay (double fraction, const juce::String& messag
 //==============================================================================================
 bool MainComponent::isSyncOrBankJobRunning() const
 {
-    return syncState.syncActive.load() || syncState.bankReceiveActive.load() || syncState.systemSyncActive.load();
+    // A Bank transfer to the A6 runs while its overlay offers CANCEL.
+    const auto bankTransferRunning = bankTransferOverlay.isVisible() && bankTransferOverlay.cancelButton.isVisible();
+
+    return syncState.syncActive.load() || syncState.bankReceiveActive.load() || syncState.systemSyncActive.load()
+        || bankTransferRunning;
 }
 
 bool MainComponent::refuseSyncWhileBusy (const juce::String& title)
@@ -286,9 +292,4 @@ bool MainComponent::refuseSyncWhileBusy (const juce::String& title)
     appendMonitorLog ("SYNC: " + message + " Running: " + running + ".\n");
     showOkAlert (title, message);
     return true;
-}
-
-juce::String MainComponent::describeSlot (int bank, int program) const
-{
-    return describeSlotLabel (bank, program);
 }

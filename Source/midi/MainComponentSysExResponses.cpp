@@ -35,9 +35,7 @@ bool MainComponent::handleGlobalDump (const juce::MidiMessage& message)
 
     if (globalSelectionApplies (fields, programModeAsserted))
     {
-        queuedHardwareSelection.bank.store (fields.lastProgramBank);
-        queuedHardwareSelection.program.store (fields.lastProgram);
-        queuedHardwareSelection.refreshEditor.store (false);
+        queuedHardwareSelection.write (fields.lastProgramBank, fields.lastProgram, false);
     }
 
     if (syncState.waitingForEditBuffer.load())

@@ -12,6 +12,10 @@ void MainComponent::timerCallback()
 
     logPendingWindowSize();
 
+    // The MIDI thread reads the selected bank for Program Changes without a Bank Select.
+    publishSelectedBank();
+    applyQueuedHardwareSelection();
+
     // The selection made on the A6, sync captures, System Sync, the tag-hash export, the
     // environment check, the sync driver and the controller queue are stepped here, in that
     // order, as they join the editor.
@@ -33,6 +37,8 @@ void MainComponent::timerCallback()
     while (holdTicksBeforeTick > 0 && ! incomingHoldTicks.compare_exchange_weak (holdTicksBeforeTick, holdTicksBeforeTick - 1))
     {
     }
+
+    expireSelectionEcho();
 
     if (applyPendingControlValues (followIncoming, holdTicksBeforeTick, highlightEnabled))
         refreshDisplaysAfterIncomingValues();
@@ -80,8 +86,22 @@ bool MainComponent::applyPendingControlValues (bool followIncoming, int holdTick
             highlightTicks = highlightTicksOnReceive;
 
         // The name label shows the highlight colour on every tick that finds the count above 0.
-        if (highlightTicks > 0)
+        const auto highlighted = highlightTicks > 0;
+
+        if (highlighted)
             --highlightTicks;
+
+        if (auto* control = controlOfRow (static_cast<int> (row)))
+        {
+            // Only the highlight's own colour is put back, so other styling of the label stays.
+            auto& label = control->nameLabel;
+            const juce::Colour activity (ParameterControl::activityTextColour);
+
+            if (highlighted)
+                label.setColour (juce::Label::textColourId, activity);
+            else if (label.findColour (juce::Label::textColourId) == activity)
+                label.setColour (juce::Label::textColourId, juce::Colour (ParameterControl::textColour));
+        }
     }
 
     return anyApplied;
@@ -94,21 +114,37 @@ void MainComponent::applyIncomingControlValue (int row, int rawValue)
 
     const auto& info = a6ParameterTable[static_cast<size_t> (row)];
     const auto value = juce::jlimit (static_cast<int> (info.rawMin), static_cast<int> (info.rawMax), rawValue);
+    auto held = value;
 
-    // Until the parameter controls exist, the value is only recorded; the control's silent
-    // setter takes it from here.
+    // The A6's value goes into the control without a callback: nothing is sent back and the
+    // Program is not marked edited.
+    if (auto* control = controlOfRow (row))
+    {
+        control->applyDeviceRawValue (value);
+        held = control->getRawValue();
+        refreshParameterDetailsPanel (info, held, changeSourceA6Midi, true);
+    }
+
     lastAppliedControlValues[static_cast<size_t> (row)] = value;
     ++appliedControlValueCounts[static_cast<size_t> (row)];
 
     if (juce::StringRef (info.id) == juce::StringRef ("osc2toosc1.assign"))
-        osc2ToOsc1AssignShared.store (value);
+        osc2ToOsc1AssignShared.store (held);
 
-    reportParameterToHost (info, value);
+    reportParameterToHost (info, held);
 }
 
 void MainComponent::refreshDisplaysAfterIncomingValues()
 {
     refreshOscTuningReadouts();
+    refreshOscTuningPanels();
+    refreshOscWavesPanels();
+    refreshOscEnvPitchPanels();
+    refreshOsc2ToOsc1FmPanel();
+    refreshNoiseExtModPanel();
+    refreshEnvelopeModels();
+    refreshLfoModels();
+    refreshPerformancePage();
 }
 
 //==============================================================================================

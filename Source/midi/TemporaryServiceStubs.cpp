@@ -43,17 +43,6 @@ bool MainComponent::handleControllerInput (const juce::MidiMessage& message)
     return true;
 }
 
-void MainComponent::handleProgramChange (const juce::MidiMessage& message)
-{
-    noteHandOverPlaceholderCall ("handleProgramChange ch=" + juce::String (message.getChannel())
-                                 + " program=" + juce::String (message.getProgramChangeNumber()));
-}
-
-void MainComponent::handleBankSelect (int channel, int value)
-{
-    noteHandOverPlaceholderCall ("handleBankSelect ch=" + juce::String (channel) + " value=" + juce::String (value));
-}
-
 bool MainComponent::isEffectReadbackEcho (int, int) const
 {
     return false;
@@ -68,6 +57,64 @@ void MainComponent::applyIncomingInterfaceNrpn (int nrpn, int value, bool startR
 juce::String MainComponent::effectCellNameForNrpn (int)
 {
     return {};
+}
+
+//==============================================================================================
+// Services that the parameter controls call.
+
+void MainComponent::refreshOscTuningPanels()
+{
+    temporaryServiceCalls.add ("refreshOscTuningPanels");
+}
+
+void MainComponent::refreshOscWavesPanels()
+{
+    temporaryServiceCalls.add ("refreshOscWavesPanels");
+}
+
+void MainComponent::refreshOscEnvPitchPanels()
+{
+    temporaryServiceCalls.add ("refreshOscEnvPitchPanels");
+}
+
+void MainComponent::refreshOsc2ToOsc1FmPanel()
+{
+    temporaryServiceCalls.add ("refreshOsc2ToOsc1FmPanel");
+}
+
+void MainComponent::refreshNoiseExtModPanel()
+{
+    temporaryServiceCalls.add ("refreshNoiseExtModPanel");
+}
+
+void MainComponent::refreshArpeggiatorRows()
+{
+    temporaryServiceCalls.add ("refreshArpeggiatorRows");
+}
+
+void MainComponent::refreshEnvelopeModels()
+{
+    temporaryServiceCalls.add ("refreshEnvelopeModels");
+}
+
+void MainComponent::refreshLfoModels()
+{
+    temporaryServiceCalls.add ("refreshLfoModels");
+}
+
+void MainComponent::refreshPerformancePage()
+{
+    temporaryServiceCalls.add ("refreshPerformancePage");
+}
+
+void MainComponent::refreshAllParameterDisplays()
+{
+    temporaryServiceCalls.add ("refreshAllParameterDisplays");
+}
+
+void MainComponent::toggleModOverlay (const juce::String& destination, int section)
+{
+    temporaryServiceCalls.add ("toggleModOverlay " + destination + "|" + juce::String (section));
 }
 
 // Services that the parameter details and help call, from the tools, overlays, route,
@@ -128,22 +175,6 @@ void MainComponent::refreshMidiControlPage()
 void MainComponent::hideModOverlay()
 {
     temporaryServiceCalls.add ("hideModOverlay");
-}
-
-juce::String MainComponent::modulationSetText (const std::vector<ModRouteDestinationPair>& pairs)
-{
-    // No route values are kept yet: every route counts as switched off.
-    return modulationSetTextFor (pairs, ModRouteStates {});
-}
-
-std::optional<int> MainComponent::modRouteFieldRaw (const juce::String&, int)
-{
-    return std::nullopt;
-}
-
-juce::String MainComponent::modRouteFieldText (const juce::String&, int)
-{
-    return {};
 }
 
 juce::String MainComponent::digitalEffectDetailsText (const EffectCellRef&, const juce::String&)
@@ -296,16 +327,8 @@ void MainComponent::saveProgramOrMixFile (bool isMix)
     temporaryServiceCalls.add (juce::String ("saveProgramOrMixFile ") + (isMix ? "mix" : "program"));
 }
 
-// Services the sync calls, from the selection link, the bank-sync results, the sync captures
-// and the tag-hash export.
-void MainComponent::sendModeSelect (bool mixMode)
-{
-    // Sends what the selection link will send, so that a sync's requests go out complete.
-    temporaryServiceCalls.add (juce::String ("sendModeSelect ") + (mixMode ? "mix" : "program"));
-    const juce::uint8 bytes[] { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x0D, static_cast<juce::uint8> (mixMode ? 0x01 : 0x00), 0xF7 };
-    sendMidiToA6 (juce::MidiMessage (bytes, static_cast<int> (sizeof (bytes))));
-}
-
+// Services the sync calls, from the bank-sync results, the sync captures and the tag-hash
+// export.
 juce::String MainComponent::saveSyncCaptures (int bank)
 {
     temporaryServiceCalls.add ("saveSyncCaptures bank=" + juce::String (bank));
@@ -343,4 +366,25 @@ int MainComponent::tagHashExportBankPosition() const
 void MainComponent::finishTagHashExport (bool cancelled)
 {
     temporaryServiceCalls.add (juce::String ("finishTagHashExport ") + (cancelled ? "cancelled" : "finished"));
+}
+
+// Services the selection link and the transfers of loaded Programs and Banks call, from the
+// librarian and the editor-values transfer.
+void MainComponent::confirmDiscardUnsavedChanges (int bank, int program, std::function<void()> continuation)
+{
+    // Without the librarian's unsaved-changes mark nothing needs asking.
+    temporaryServiceCalls.add ("confirmDiscardUnsavedChanges " + juce::String (bank) + " " + juce::String (program));
+
+    if (continuation != nullptr)
+        continuation();
+}
+
+void MainComponent::clearCurrentSlotUnsavedMark()
+{
+    temporaryServiceCalls.add ("clearCurrentSlotUnsavedMark");
+}
+
+void MainComponent::loadBankFile (const juce::File& file, std::function<void()>)
+{
+    temporaryServiceCalls.add ("loadBankFile " + file.getFileName());
 }

@@ -345,7 +345,7 @@ TEST_F (BankSync, CancelTable)
         EXPECT_EQ (receivedFlags(), 0);
         EXPECT_EQ (editor->syncState.receivedCount.load(), 0);
         EXPECT_FALSE (c.lateBank >= 0 && cached (c.lateBank, c.lateProgram));
-        EXPECT_EQ (editor->queuedHardwareSelection.program.load(), -1);
+        EXPECT_EQ (queuedProgram(), -1);
         EXPECT_EQ (host.hex(), sentBefore);
         EXPECT_FALSE (overlayShown());
         EXPECT_EQ (bankJobCalls().joinIntoString ("|").contains ("checkEnvironment"), false);
@@ -551,4 +551,32 @@ TEST_F (BankSync, ASystemSyncWhoseOutputClosedInThePauseEnds)
     EXPECT_EQ (overlayMessage(), "System Sync stopped: no MIDI output is open.");
     EXPECT_FALSE (editor->syncState.syncActive.load());
     expectHideAt (tickSchedulingHide(), 1500);
+}
+
+TEST_F (BankSync, NoSyncWhileABankTransferRuns)
+{
+    for (int program = 0; program < 128; ++program)
+    {
+        const auto dump = storedProgramDump (neutralProgramImage ("Sent " + juce::String (program)), 0, program);
+        editor->storeProgramSysex (0, program, juce::MemoryBlock (dump.data(), dump.size()));
+    }
+
+    editor->runAfterDelay = [] (int, std::function<void()>) {};   // the transfer stays at its first step
+    editor->transferLoadedBank (0, 0, "USER");
+    ASSERT_TRUE (editor->bankTransferOverlay.isVisible());
+    host.clear();
+
+    editor->startProgramSync();
+    EXPECT_EQ (alertTitle(), "Program Sync");
+    answerAlert (0);
+    editor->startBankSync();
+    EXPECT_EQ (alertTitle(), "Bank Sync");
+    EXPECT_TRUE (host.hex().isEmpty());
+    EXPECT_FALSE (overlayShown());
+
+    // Once the transfer is cancelled a sync may start.
+    answerAlert (0);
+    editor->cancelBankTransfer();
+    editor->startProgramSync();
+    EXPECT_EQ (host.hex(), juce::StringArray ({ programModeSelect, globalRequest, editBufferRequest }));
 }

@@ -364,6 +364,9 @@ TEST_F (Documents, LoadingAndSavingEnvironmentFilesByChoice)
     editor->loadStartupEnvironment();
     fillEveryTable();
 
+    // A load ends with a save, which stores the editor's values in the tool slot.
+    at (editor->slotParameters, editor->toolSlotBank, editor->toolSlotProgram) = editor->buildParametersArray();
+
     editor->chooseEnvironmentFileToSave();
     ASSERT_EQ (dialogs.requests.size(), 1u);
     EXPECT_EQ (dialogs.requests[0].title, "Save Environment");

@@ -10,6 +10,7 @@
 #include "support/InMemoryMidiBackend.h"
 #include "support/TestEnvironment.h"
 
+#include <algorithm>
 #include <numeric>
 #include <random>
 #include <thread>
@@ -57,6 +58,31 @@ protected:
         const juce::ScopedLock lock (editor->handOverPlaceholderLock);
         auto calls = editor->handOverPlaceholderCalls;
         editor->handOverPlaceholderCalls.clear();
+        calls.addArray (takeSelectionLinkCalls());
+        return calls;
+    }
+
+    /** The Bank Selects and Program Changes the selection link took, read from its monitor
+        lines (written while MONITOR shows with its MIDI input monitor on). */
+    juce::StringArray takeSelectionLinkCalls()
+    {
+        const auto field = [] (const juce::String& line, const char* name)
+        {
+            return line.fromFirstOccurrenceOf (name, false, false).initialSectionContainingOnly ("0123456789").getIntValue();
+        };
+
+        juce::StringArray calls;
+        const juce::ScopedLock lock (editor->diagnosticLineLock);
+
+        for (const auto& line : editor->queuedDiagnosticLines)
+        {
+            if (line.startsWith ("Received A6 Bank Select: "))
+                calls.add ("handleBankSelect ch=" + juce::String (field (line, "ch=")) + " value=" + juce::String (field (line, "bank=")));
+            else if (line.startsWith ("Queued app Program selection") || line.startsWith ("Ignored Program Change on "))
+                calls.add ("handleProgramChange ch=" + juce::String (field (line, "ch=")) + " program=" + juce::String (field (line, "program=")));
+        }
+
+        editor->queuedDiagnosticLines.clear();
         return calls;
     }
 
@@ -64,6 +90,16 @@ protected:
     bool highlighted (const char* id) const { return editor->pendingControlValues.highlight[static_cast<size_t> (rowOf (id))].load(); }
     int applied (const char* id) const { return editor->lastAppliedControlValues[static_cast<size_t> (rowOf (id))]; }
     int appliedCount (const char* id) const { return editor->appliedControlValueCounts[static_cast<size_t> (rowOf (id))]; }
+
+    /** The calls of the queue's handler chain (values applied to controls make other calls). */
+    juce::StringArray queueHandlerCalls() const
+    {
+        juce::StringArray calls;
+        for (const auto& call : editor->temporaryServiceCalls)
+            if (call.startsWith ("applyIncomingInterfaceNrpn"))
+                calls.add (call);
+        return calls;
+    }
 
     std::vector<IncomingNrpn> queued() const
     {
@@ -101,14 +137,14 @@ TEST_F (IncomingMidi, DispatchTable)
     };
 
     const Case cases[] {
-        { "Program Change on the listen channel", 3, 0, false, false, { M::programChange (3, 5) }, "handleProgramChange ch=3 program=5" },
-        { "Program Change on another channel still follows", 3, 0, false, false, { M::programChange (4, 5) }, "handleProgramChange ch=4 program=5" },
-        { "Bank Select on another channel is dropped", 3, 1, false, false, { M::controllerEvent (4, 0, 2) }, "" },
-        { "type 0: the MSB alone selects nothing", 0, 0, false, false, { M::controllerEvent (1, 0, 0) }, "" },
-        { "type 0: the LSB completes the pair", 0, 0, false, false, { M::controllerEvent (1, 0, 0), M::controllerEvent (1, 32, 2) }, "handleBankSelect ch=1 value=2" },
-        { "type 1: CC 0 only", 0, 1, false, false, { M::controllerEvent (2, 0, 1), M::controllerEvent (2, 32, 2) }, "handleBankSelect ch=2 value=1" },
-        { "type 2: CC 32 only", 0, 2, false, false, { M::controllerEvent (16, 0, 1), M::controllerEvent (16, 32, 2) }, "handleBankSelect ch=16 value=2" },
-        { "another type selects nothing", 0, 3, false, false, { M::controllerEvent (1, 0, 1), M::controllerEvent (1, 32, 2) }, "" },
+        { "Program Change on the listen channel", 3, 0, true, true, { M::programChange (3, 5) }, "handleProgramChange ch=3 program=5" },
+        { "Program Change on another channel still follows", 3, 0, true, true, { M::programChange (4, 5) }, "handleProgramChange ch=4 program=5" },
+        { "Bank Select on another channel is dropped", 3, 1, true, true, { M::controllerEvent (4, 0, 2) }, "" },
+        { "type 0: the MSB alone selects nothing", 0, 0, true, true, { M::controllerEvent (1, 0, 0) }, "" },
+        { "type 0: the LSB completes the pair", 0, 0, true, true, { M::controllerEvent (1, 0, 0), M::controllerEvent (1, 32, 2) }, "handleBankSelect ch=1 value=2" },
+        { "type 1: CC 0 only", 0, 1, true, true, { M::controllerEvent (2, 0, 1), M::controllerEvent (2, 32, 2) }, "handleBankSelect ch=2 value=1" },
+        { "type 2: CC 32 only", 0, 2, true, true, { M::controllerEvent (16, 0, 1), M::controllerEvent (16, 32, 2) }, "handleBankSelect ch=16 value=2" },
+        { "another type selects nothing", 0, 3, true, true, { M::controllerEvent (1, 0, 1), M::controllerEvent (1, 32, 2) }, "" },
         { "notes, wheels and pressure are ignored", 0, 0, false, false,
           { M::noteOn (1, 60, (juce::uint8) 100), M::noteOff (1, 60), M::pitchWheel (1, 9000), M::channelPressureChange (1, 5) }, "" },
         { "SysEx never reaches the selection link", 0, 0, true, true, { sysEx ({ 0xf0, 0x00, 0x00, 0x0e, 0x1d, 0x08, 0x01, 0xf7 }) }, "" },
@@ -121,6 +157,8 @@ TEST_F (IncomingMidi, DispatchTable)
         editor->a6GlobalState.bankSelectType = c.bankSelectType;
         editor->monitorShown = c.monitorShown;
         editor->midiInputMonitorFlag = c.tracing;
+        // The selection link acts on (and reports) messages on the A6's Program channel.
+        editor->a6GlobalState.programChannel = juce::jmax (1, c.messages.front().getChannel());
 
         hostSends (c.messages);
         EXPECT_EQ (takeHandOvers().joinIntoString ("|"), c.handOvers) << c.name;
@@ -232,6 +270,8 @@ TEST_F (IncomingMidi, ControllerPortMessagesAndNeverHostMessages)
     takeHandOvers();
 
     const auto programChange = juce::MidiMessage::programChange (1, 9);
+    editor->monitorShown = true;
+    editor->midiInputMonitorFlag = true;
     backend.deliverFrom ("in-keys", programChange);
     backend.deliverFrom ("in-a6", programChange);
     backend.waitUntilDelivered();
@@ -469,7 +509,7 @@ TEST_F (IncomingMidi, FollowSwitchAndHoldTicks)
     EXPECT_EQ (appliedCount ("osc1.semitone"), 0);
     EXPECT_EQ (pending ("osc1.semitone"), -1);
     EXPECT_TRUE (queued().empty());
-    EXPECT_TRUE (editor->temporaryServiceCalls.isEmpty());
+    EXPECT_TRUE (queueHandlerCalls().isEmpty());
 
     // Back on, a value dropped meanwhile is not applied later.
     editor->followIncomingToggle.setToggleState (true, juce::dontSendNotification);
@@ -492,7 +532,7 @@ TEST_F (IncomingMidi, FollowSwitchAndHoldTicks)
     EXPECT_EQ (applied ("env2.shape"), 401);
     EXPECT_EQ (applied ("env1.loopstart"), 402);
     EXPECT_TRUE (queued().empty());
-    EXPECT_TRUE (editor->temporaryServiceCalls.isEmpty());
+    EXPECT_TRUE (queueHandlerCalls().isEmpty());
 
     // ... for as many ticks as were set: the tick that counts down to 0 still holds.
     hostSendsNrpn (1, 1920, 500);
@@ -512,7 +552,7 @@ TEST_F (IncomingMidi, FollowSwitchAndHoldTicks)
     }
     tick();
     EXPECT_TRUE (queued().empty());
-    EXPECT_TRUE (editor->temporaryServiceCalls.isEmpty());
+    EXPECT_TRUE (queueHandlerCalls().isEmpty());
 }
 
 TEST_F (IncomingMidi, HighlightOnlyInDiagnosticMode)
@@ -650,7 +690,7 @@ TEST (IncomingMidiUnderLoad, LastValueWinsAndNothingIsSentBack)
     std::vector<juce::MidiMessage> messages;
     std::array<int, a6ParameterCount> expected;
     expected.fill (-1);
-    int programChanges = 0, noControlNrpns = 0;
+    int lastProgramOnChannelOne = -1, noControlNrpns = 0;
 
     const auto pick = [&random] (int count) { return static_cast<int> (random() % static_cast<unsigned> (count)); };
 
@@ -693,7 +733,15 @@ TEST (IncomingMidiUnderLoad, LastValueWinsAndNothingIsSentBack)
 
         switch (pick (6))
         {
-            case 0: messages.push_back (juce::MidiMessage::programChange (1 + pick (16), pick (128))); ++programChanges; break;
+            case 0:
+            {
+                const auto programChange = juce::MidiMessage::programChange (1 + pick (16), pick (128));
+                messages.push_back (programChange);
+
+                if (programChange.getChannel() == 1)
+                    lastProgramOnChannelOne = programChange.getProgramChangeNumber();
+                break;
+            }
             case 1: messages.push_back (juce::MidiMessage::controllerEvent (1 + pick (16), pick (2) * 32, pick (128))); break;
             case 2: messages.push_back (sysEx ({ 0xf0, 0x00, 0x00, 0x0e, 0x1d, 0x02, 0x10, 0xf7 })); break;
             case 3: messages.push_back (juce::MidiMessage::noteOn (1 + pick (16), pick (128), (juce::uint8) (1 + pick (127)))); break;
@@ -734,22 +782,27 @@ TEST (IncomingMidiUnderLoad, LastValueWinsAndNothingIsSentBack)
     for (size_t row = 0; row < expected.size(); ++row)
     {
         EXPECT_EQ (editor.lastAppliedControlValues[row], expected[row]) << a6ParameterTable[row].id;
+
+        // The controls show it (a latched button toggles on a repeated on value instead).
+        if (expected[row] >= 0 && a6ParameterTable[row].controlKind != controlLatchedButton)
+        {
+            EXPECT_EQ (editor.parameterControls[row]->getRawValue(), expected[row]) << a6ParameterTable[row].id;
+        }
         EXPECT_EQ (editor.pendingControlValues.values[row].load(), -1) << a6ParameterTable[row].id;
         checked += expected[row] >= 0 ? 1 : 0;
     }
     EXPECT_GT (checked, 100);
 
-    // Every Program Change was handed on; NRPNs without a control were drained or held back,
-    // none left behind.
+    // The editor followed the A6's selections on its Program channel (1) to the last one;
+    // NRPNs without a control were drained or held back, none left behind.
+    ASSERT_GE (lastProgramOnChannelOne, 0);
+    EXPECT_EQ (editor.getSelectedProgram(), lastProgramOnChannelOne);
+    EXPECT_FALSE (editor.queuedHardwareSelection.peek().has_value());
     {
         const juce::ScopedLock lock (editor.handOverPlaceholderLock);
-        int handed = 0, asController = 0;
+        int asController = 0;
         for (const auto& call : editor.handOverPlaceholderCalls)
-        {
-            handed += call.startsWith ("handleProgramChange") ? 1 : 0;
             asController += call.startsWith ("handleControllerInput") ? 1 : 0;
-        }
-        EXPECT_EQ (handed, programChanges);
         EXPECT_EQ (asController, 0);
     }
     {
@@ -757,7 +810,8 @@ TEST (IncomingMidiUnderLoad, LastValueWinsAndNothingIsSentBack)
         EXPECT_TRUE (editor.incomingNrpnQueue.isEmpty());
     }
     EXPECT_GT (noControlNrpns, 0);
-    EXPECT_GT (editor.temporaryServiceCalls.size(), 0);
+    EXPECT_TRUE (std::any_of (editor.temporaryServiceCalls.begin(), editor.temporaryServiceCalls.end(),
+                              [] (const juce::String& call) { return call.startsWith ("applyIncomingInterfaceNrpn"); }));
 
     // Nothing received went back to the A6.
     EXPECT_TRUE (backend.sentOn ("out-a6").empty());

@@ -380,14 +380,11 @@ TEST_F (NrpnSend, SettledRepeatIsCancelledByAlgorithmChangeAndWedgeTransfer)
 
 TEST_F (NrpnSend, OnlyTheLastTuningEditIsSentTwice)
 {
-    const auto edit = [this] (const char* id, int raw)
-    {
-        editor->sendControlNrpn (row (id), raw);
-        editor->scheduleOscTuningResend (row (id), raw);
-    };
+    // Through the controls: the second send goes only while the control still holds the value.
+    const auto edit = [this] (const char* id, int raw) { editor->findParameterControl (id)->setRawValueAndNotify (raw); };
 
+    // The second edit comes inside the first one's repeat delay, however busy the machine is.
     edit ("osc1.cents", 2000);
-    pumpFor (100);
     edit ("osc2.fine", 2100);
     ASSERT_TRUE (pumpUntil ([this] { return host.size() >= 12; }, 2000));
     pumpFor (300);
@@ -402,6 +399,7 @@ TEST_F (NrpnSend, OnlyTheLastTuningEditIsSentTwice)
 TEST_F (NrpnSend, DelayedSendsDoNothingOnceTheEditorIsGone)
 {
     editor->sendInterfaceNrpn ("DIGITAL EFFECTS PARAMETER", 3610, 1, false, {}, {});
+    editor->findParameterControl ("osc1.fine")->setRawValueSilently (5);
     editor->scheduleOscTuningResend (row ("osc1.fine"), 5);
     editor.reset();
     host.take();

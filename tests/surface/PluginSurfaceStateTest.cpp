@@ -71,7 +71,13 @@ TEST_F (PluginSurfaceState, RestoringSelectsTheSlotAndPageAndKeepsTheSlotsToolSt
     EXPECT_TRUE (hostReports.isEmpty());
 
     const auto saved = host->getEditorState();
-    EXPECT_EQ (juce::JSON::toString (saved, true),
+
+    // The editor's values, one entry per parameter control; the rest of the document below.
+    EXPECT_EQ (juce::JSON::toString (saved["parameters"], true), juce::JSON::toString (editor.buildParametersArray(), true));
+    EXPECT_EQ (saved["parameters"].size(), 233);
+    auto withoutValues = saved.clone();
+    withoutValues.getDynamicObject()->setProperty ("parameters", juce::Array<juce::var>());
+    EXPECT_EQ (juce::JSON::toString (withoutValues, true),
                R"({"schema": "orvane.plugin-state.v1", "version": 1, "selectedPageTabIndex": 4, "selectedBankIndex": 2, )"
                R"("selectedProgramIndex": 37, "parameters": [], )"
                R"("controlPages": {"version": 1, "morph": {"value": 64}, "macros": [], "midiControl": {}}, )"

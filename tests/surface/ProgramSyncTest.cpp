@@ -5,6 +5,7 @@
 #include "SyncFixture.h"
 
 #include "device/ProgramDumpDecoder.h"
+#include "midi/A6SysExResponses.h"
 #include "support/ProgramImageBuilder.h"
 #include "support/InMemoryMidiBackend.h"
 
@@ -95,8 +96,8 @@ TEST_F (ProgramSync, HappyPathRequestsOverlayAndAppliedEditBuffer)
     EXPECT_EQ (editor->a6GlobalState.programChannel.load(), 3);
     EXPECT_EQ (editor->a6GlobalState.mixChannel.load(), 2);
     EXPECT_EQ (editor->a6GlobalState.bankSelectType.load(), 1);
-    EXPECT_EQ (editor->queuedHardwareSelection.bank.load(), 1) << "PROGRAM mode was asserted: the A6's selection is applied";
-    EXPECT_EQ (editor->queuedHardwareSelection.program.load(), 5);
+    EXPECT_EQ (queuedBank(), 1) << "PROGRAM mode was asserted: the A6's selection is applied";
+    EXPECT_EQ (queuedProgram(), 5);
 
     tick();
     expectOverlay (0.0, "Receiving Program edit buffer...", true, "Global received");
@@ -166,7 +167,7 @@ TEST_F (ProgramSync, TimeOutAndOrderTable)
         juce::String overlayText;          ///< what the overlay ends with
         juce::String timeOutLine;          ///< logged, or empty
         bool editBufferApplied;
-        int queuedProgram;                 ///< -1 when the A6's selection is not applied
+        bool followsA6;                    ///< the editor moved to the A6's selection, PRESET1 005
         int programChannel;
     };
 
@@ -177,21 +178,23 @@ TEST_F (ProgramSync, TimeOutAndOrderTable)
                                           "SYNC: Program Sync ended without the A6 Program edit buffer; the editor was not refreshed.\n\n");
 
     const Case cases[] {
-        { "silent A6", { { letTimePass, 11000 }, { letTimePass, 1001 } }, "Sync failed: no Global state from the A6.", globalTimeOut, false, -1, 1 },
+        { "silent A6", { { letTimePass, 11000 }, { letTimePass, 1001 } }, "Sync failed: no Global state from the A6.", globalTimeOut, false, false, 1 },
         { "Global only", { { letTimePass, 2000 }, { sendGlobal }, { letTimePass, 12001 } },
-          "Sync incomplete: no Program edit buffer from the A6.", editBufferTimeOut, false, 5, 3 },
-        { "edit buffer, no Global", { { sendEditBuffer } }, "Sync complete.", "", true, -1, 1 },
-        { "edit buffer before Global", { { sendEditBuffer }, { letTimePass, 500 }, { sendGlobal } }, "Sync complete.", "", true, 5, 3 },
+          "Sync incomplete: no Program edit buffer from the A6.", editBufferTimeOut, false, true, 3 },
+        { "edit buffer, no Global", { { sendEditBuffer } }, "Sync complete.", "", true, false, 1 },
+        { "edit buffer before Global", { { sendEditBuffer }, { letTimePass, 500 }, { sendGlobal } }, "Sync complete.", "", true, true, 3 },
         { "Global after the time-out", { { letTimePass, 12001 }, { letTimePass, 100 }, { sendGlobal } },
-          "Sync failed: no Global state from the A6.", globalTimeOut, false, -1, 3 },
+          "Sync failed: no Global state from the A6.", globalTimeOut, false, false, 3 },
         { "edit buffer after the time-out", { { sendGlobal }, { letTimePass, 12001 }, { letTimePass, 100 }, { sendEditBuffer } },
-          "Sync incomplete: no Program edit buffer from the A6.", editBufferTimeOut, false, 5, 3 },
+          "Sync incomplete: no Program edit buffer from the A6.", editBufferTimeOut, false, true, 3 },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
         makeEditor (true);
+        editor->selectedBank = 0;   // the previous case's editor may have saved another selection
+        editor->setSelectedProgramNumber (0);
         editor->startProgramSync();
 
         // Each case its own Program: the environment the last case saved is the next one's.
@@ -245,7 +248,7 @@ TEST_F (ProgramSync, TimeOutAndOrderTable)
         EXPECT_TRUE (log.contains (c.timeOutLine)) << log;
 
         EXPECT_EQ (storedForSelectedSlot (answer), c.editBufferApplied);
-        EXPECT_EQ (editor->queuedHardwareSelection.program.load(), c.queuedProgram);
+        EXPECT_EQ (describeSlotLabel (editor->selectedBank, editor->getSelectedProgram()), c.followsA6 ? "PRESET1 005" : "USER 000");
         EXPECT_EQ (editor->a6GlobalState.programChannel.load(), c.programChannel);
 
         EXPECT_EQ (log.contains (globalLate), juce::String (c.name) == "Global after the time-out")
@@ -283,7 +286,7 @@ TEST_F (ProgramSync, CancelInEitherPhaseIgnoresLateAnswers)
         EXPECT_FALSE (cancelShown());
         EXPECT_EQ (newLog(), "PROGRAM SYNC: cancelled by user. Late A6 responses will be ignored.\n\n");
         EXPECT_EQ (editor->syncState.phase.load(), syncPhaseIdle);
-        EXPECT_EQ (editor->queuedHardwareSelection.bank.load(), -1) << "a queued selection goes with the cancel";
+        EXPECT_EQ (queuedBank(), -1) << "a queued selection goes with the cancel";
 
         // Late answers: the Global dump only updates the channels, the edit buffer is refused.
         const auto late = ProgramImageBuilder ("Too Late").editBufferDump();
@@ -293,7 +296,7 @@ TEST_F (ProgramSync, CancelInEitherPhaseIgnoresLateAnswers)
         tick (3);
 
         EXPECT_EQ (editor->a6GlobalState.programChannel.load(), 9);
-        EXPECT_EQ (editor->queuedHardwareSelection.program.load(), -1);
+        EXPECT_EQ (queuedProgram(), -1);
         EXPECT_FALSE (storedForSelectedSlot (late));
         EXPECT_EQ (editor->syncState.phase.load(), syncPhaseIdle);
         EXPECT_FALSE (overlayShown());

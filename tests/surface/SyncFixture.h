@@ -111,6 +111,10 @@ public:
         return "B" + juce::String (bank) + " Prog " + juce::String (program);
     }
 
+    /** The selection the A6 reported and the timer has not yet taken; -1 for none. */
+    int queuedBank() const { return editor->queuedHardwareSelection.peek().value_or (QueuedHardwareSelection::Entry {}).bank; }
+    int queuedProgram() const { return editor->queuedHardwareSelection.peek().value_or (QueuedHardwareSelection::Entry {}).program; }
+
     /** What the log gained since the last call (or the start). */
     juce::String newLog()
     {

@@ -153,9 +153,9 @@ TEST_F (SysExResponses, GlobalDumpsSetTheChannelsAndQueueTheSelectionOnlyAfterTh
         EXPECT_EQ (editor->a6GlobalState.programChannel.load(), c.programChannel) << c.name;
         EXPECT_EQ (editor->a6GlobalState.mixChannel.load(), c.mixChannel) << c.name;
         EXPECT_EQ (editor->a6GlobalState.bankSelectType.load(), c.type) << c.name;
-        EXPECT_EQ (editor->queuedHardwareSelection.bank.load(), c.queuedBank) << c.name;
-        EXPECT_EQ (editor->queuedHardwareSelection.program.load(), c.queuedProgram) << c.name;
-        EXPECT_FALSE (editor->queuedHardwareSelection.refreshEditor.load()) << c.name;
+        EXPECT_EQ (editor->queuedHardwareSelection.peek().value_or (QueuedHardwareSelection::Entry {}).bank, c.queuedBank) << c.name;
+        EXPECT_EQ (editor->queuedHardwareSelection.peek().value_or (QueuedHardwareSelection::Entry {}).program, c.queuedProgram) << c.name;
+        EXPECT_FALSE (editor->queuedHardwareSelection.peek().value_or (QueuedHardwareSelection::Entry {}).refreshEditor) << c.name;
         EXPECT_FALSE (editor->syncState.programModeAsserted.load()) << c.name;   // taken by every Global dump
         EXPECT_FALSE (editor->syncState.waitingForGlobal.load()) << c.name;
         EXPECT_EQ (editor->syncState.phase.load(), syncPhaseIdle) << c.name;
@@ -172,12 +172,11 @@ TEST_F (SysExResponses, GlobalDumpsSetTheChannelsAndQueueTheSelectionOnlyAfterTh
     editor->syncState.phase = syncPhaseWaitingForGlobal;
     deliver (globalDump (globalsWith (selection)));
     EXPECT_EQ (editor->syncState.phase.load(), syncPhaseWaitingForEditBuffer);
-    EXPECT_EQ (editor->queuedHardwareSelection.program.load(), 5);
+    EXPECT_EQ (editor->queuedHardwareSelection.peek().value_or (QueuedHardwareSelection::Entry {}).program, 5);
 
-    editor->queuedHardwareSelection.bank = -1;
-    editor->queuedHardwareSelection.program = -1;
+    editor->queuedHardwareSelection.clear();
     deliver (globalDump (globalsWith (selection)));
-    EXPECT_EQ (editor->queuedHardwareSelection.bank.load(), -1);
+    EXPECT_EQ (editor->queuedHardwareSelection.peek().value_or (QueuedHardwareSelection::Entry {}).bank, -1);
 
     EXPECT_EQ (host.size(), 0u);
 }
@@ -730,15 +729,14 @@ TEST_F (SysExResponses, SimulatedA6AnswersOutOfOrderLateBrokenOrNotAtAll)
     EXPECT_EQ (editor->a6GlobalState.programChannel.load(), 3);
     EXPECT_EQ (editor->a6GlobalState.mixChannel.load(), 4);
     EXPECT_EQ (editor->a6GlobalState.bankSelectType.load(), 2);
-    EXPECT_EQ (editor->queuedHardwareSelection.bank.load(), 2);
-    EXPECT_EQ (editor->queuedHardwareSelection.program.load(), 77);
+    EXPECT_EQ (editor->queuedHardwareSelection.peek().value_or (QueuedHardwareSelection::Entry {}).bank, 2);
+    EXPECT_EQ (editor->queuedHardwareSelection.peek().value_or (QueuedHardwareSelection::Entry {}).program, 77);
     ASSERT_TRUE (pumpUntil ([&] { return editor->appliedControlValueCounts[semitone] == 1; }, 2000));
     EXPECT_EQ (editor->lastAppliedControlValues[semitone], controlDisplayToRaw (a6ParameterTable[semitone], -3));
 
     // Out of order: the edit buffer first completes the sync at once; the Global dump that
     // follows still carries the mark and queues the selection, but moves no phase.
-    editor->queuedHardwareSelection.bank = -1;
-    editor->queuedHardwareSelection.program = -1;
+    editor->queuedHardwareSelection.clear();
     a6.holdAnswers = true;
     startSync();
     EXPECT_EQ (a6.heldAnswerCount(), 2u);
@@ -746,7 +744,7 @@ TEST_F (SysExResponses, SimulatedA6AnswersOutOfOrderLateBrokenOrNotAtAll)
     backend.waitUntilDelivered();
     EXPECT_EQ (editor->syncState.phase.load(), syncPhaseComplete);
     EXPECT_EQ (editor->syncState.syncEditBufferCount.load(), 1);
-    EXPECT_EQ (editor->queuedHardwareSelection.program.load(), 77);
+    EXPECT_EQ (editor->queuedHardwareSelection.peek().value_or (QueuedHardwareSelection::Entry {}).program, 77);
 
     // Silent: the sync keeps waiting (its driver times it out); nothing arrives.
     a6.holdAnswers = false;

@@ -1,0 +1,144 @@
+// Modulation routes: the surface's changes of a route field go to the A6 at once, the stored
+// values of the 47 routes, the readers of a field's raw value and text, and the indicators
+// that show which routes are on.
+#include "editor/MainComponent.h"
+
+#include "device/ModulationRoutes.h"
+
+namespace
+{
+ModRouteState* storedRoute (ModRouteStates& routes, const juce::String& routeName)
+{
+    const auto row = modRouteNrpns (routeName);
+
+    if (! row)
+        return nullptr;
+
+    const auto index = modRouteIndex (row->name);
+    return index < 0 ? nullptr : &routes[static_cast<size_t> (index)];
+}
+
+/** The control whose MOD LED shows a mix-level route, by the route's name. */
+const char* mixControlForRoute (const juce::String& routeName)
+{
+    struct Entry
+    {
+        const char* route;
+        const char* parameterId;
+    };
+
+    static constexpr Entry entries[] {
+        { "OSC 1 LEVEL MOD", "prefilter.osc1" },
+        { "OSC 2 LEVEL MOD", "prefilter.osc2" },
+        { "RING MOD LEVEL MOD", "prefilter.ringmod" },
+        { "SUB OSC 1 LEVEL MOD", "prefilter.subosc1" },
+        { "SUB OSC 2 LEVEL MOD", "prefilter.subosc2" },
+        { "NOISE/EXTERNAL LEVEL MOD", "prefilter.noiseext" },
+        { "FILTER 1 HIGH PASS MOD", "postfilter.osc1" },
+        { "FILTER 1 BAND PASS MOD", "postfilter.osc2" },
+        { "PRE FILTER MOD", "postfilter.ringmod" },
+        { "FILTER 1 LOW PASS MOD", "postfilter.subosc1" },
+        { "FILTER 2 LOW PASS MOD", "postfilter.subosc2" },
+        { "FILTER 1 MIX LEVEL MOD", "postfilter.noiseext" },
+    };
+
+    for (const auto& entry : entries)
+        if (routeName == entry.route)
+            return entry.parameterId;
+
+    return nullptr;
+}
+} // namespace
+
+void MainComponent::setModRouteEnabled (const juce::String& routeName, bool on)
+{
+    if (auto* state = storedRoute (modRouteStates, routeName))
+        state->enabled = on;
+
+    updateModRouteIndicator (routeName, on);
+    refreshSelectedParameterDetails();
+
+    if (const auto send = modRouteEnableSend (routeName, on))
+        sendInterfaceNrpn (send->actionText, send->nrpn, send->rawValue, true, send->valueText, send->targetId);
+}
+
+void MainComponent::setModRouteField (const juce::String& routeName, const juce::String& fieldName, int category, int index,
+                                      int destination, double level, double offset)
+{
+    auto* state = storedRoute (modRouteStates, routeName);
+
+    if (state == nullptr)
+        return;
+
+    refreshSelectedParameterDetails();
+
+    const auto send = modRouteFieldSend (routeName, fieldName, category, index, destination, level, offset);
+
+    if (! send)
+        return;
+
+    // Only a value the route can take is kept, so the readers never show one the A6 lacks.
+    if (fieldName == "source")
+    {
+        state->category = category;
+        state->source = index;
+    }
+    else if (fieldName == "destination")
+    {
+        state->destination = destination;
+    }
+    else if (fieldName == "level")
+    {
+        state->level = level;
+    }
+    else if (fieldName == "offset")
+    {
+        state->offset = offset;
+    }
+
+    sendInterfaceNrpn (send->actionText, send->nrpn, send->rawValue, true, send->valueText, send->targetId);
+}
+
+std::optional<int> MainComponent::modRouteFieldRaw (const juce::String& routeName, int fieldCode) const
+{
+    return modRouteFieldRawFor (routeName, fieldCode, modRouteStates);
+}
+
+juce::String MainComponent::modRouteFieldText (const juce::String& routeName, int fieldCode) const
+{
+    return modRouteFieldTextFor (routeName, fieldCode, modRouteStates);
+}
+
+juce::String MainComponent::modulationSetText (const std::vector<ModRouteDestinationPair>& pairs) const
+{
+    return modulationSetTextFor (pairs, modRouteStates);
+}
+
+void MainComponent::updateModRouteIndicator (const juce::String& routeName, bool on)
+{
+    // The route's own name stands for its aliases.
+    const auto row = modRouteNrpns (routeName);
+    const auto name = row ? juce::String (row->name) : routeName;
+
+    if (const auto* parameterId = mixControlForRoute (name))
+    {
+        if (auto* control = findParameterControlForCString (parameterId))
+            control->setModLedLit (on);
+    }
+    else if (name == "CLOCK MOD")
+    {
+        clockModEnabled = on;
+    }
+    else if (name == "ARP MOD")
+    {
+        arpModEnabled = on;
+    }
+    else if (name == "PORTAMENTO MOD")
+    {
+        portamentoModEnabled = on;
+    }
+
+    // The oscillator, LFO, envelope, filter and effects panels show their routes' LEDs once
+    // those panels are on the surface.
+    pageContent.repaint();
+}
