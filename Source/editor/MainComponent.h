@@ -24,9 +24,11 @@
 #include "midi/EditBufferPurposes.h"
 #include "midi/IncomingNrpnQueue.h"
 #include "midi/MidiPortBackend.h"
+#include "midi/MonotonicClock.h"
 #include "midi/NrpnAssembler.h"
 #include "midi/QueuedHardwareSelection.h"
 #include "midi/SelectionEcho.h"
+#include "midi/SyncProgress.h"
 #include "midi/SyncState.h"
 #include "overlays/A6AlertOverlay.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
@@ -264,7 +266,6 @@ public:
     // Services of other subsystems that the MIDI link calls. Placeholders until those land
     // (Source/midi/TemporaryServiceStubs.cpp).
     void refreshProgramNameAndHints();
-    void startProgramSync();
     void applyStoredEditorParameterValues();
     void resetA6NrpnAssembly();
     void clearWedgePresetAssignment (const juce::String& reason);
@@ -1040,6 +1041,77 @@ public:
     void saveProgramOrMixFile (bool isMix);
 
     //==============================================================================================
+    // Sync driver, Program Sync, bank receive jobs, Bank Sync and System Sync
+    // One modal progress overlay shows every long read from the A6. The timer steps the phase
+    // machine of syncState; time-outs end a phase or a stalled bank receive with a failure
+    // text instead of "Sync complete.". Only one sync or bank job runs at a time: a second
+    // start is refused with a message.
+
+    /** PROGRAM-mode select, Global request and edit-buffer request; shows the overlay. */
+    void startProgramSync();
+    /** One step of the driver; the timer calls it on every tick. */
+    void advanceSync();
+    /** The overlay's CANCEL (or Escape): ends every job at once; late answers find nothing. */
+    void cancelSync();
+    /** Hides the overlay and its CANCEL button. */
+    void hideSyncOverlay();
+
+    /** Requests all 128 stored Programs of a bank (0..15) for a job; silent without an output. */
+    void startBankReceive (int bank, int job);
+    /** True when a bank job may start for the selected bank; reports why not otherwise. */
+    bool checkBankSyncPreconditions (const juce::String& label);
+    /** BANK SYNC: check, confirm, start. */
+    void startBankSync();
+    /** SYSTEM SYNC: check, confirm. */
+    void confirmSystemSync();
+    /** System Sync after confirmation: the environment backup, then USER. */
+    void startSystemSync();
+    /** Timer step: stores a finished System Sync bank and asks for the next one. */
+    void advanceSystemSync();
+
+    /** True while a sync, a bank receive or a Bank transfer to the A6 runs; false once it has
+        ended, also while its overlay still shows how it ended. */
+    bool isSyncOrBankJobRunning() const;
+    /** When a sync or bank job runs: logs and shows why the new one (named by title) cannot
+        start, and answers true. */
+    bool refuseSyncWhileBusy (const juce::String& title);
+
+    /** Shows the overlay over the whole surface with a fraction and a message. */
+    void showSyncOverlay (double fraction, const juce::String& message, bool cancelEnabled);
+    /** Ends the sync as failed: the job stops, late answers are ignored, the overlay shows the
+        text with the progress reached and hides after a while. */
+    void endSyncWithFailure (const juce::String& logLine, const juce::String& overlayText);
+    /** Timer step in phase 4: ends a Bank Sync or System Sync whose dumps stopped coming. */
+    bool checkBankReceiveStall();
+    /** Clears every flag of a running job and the received bank (cancel, failure). */
+    void resetSyncJobs();
+
+    /** Timer step: sends the next System Sync bank request once its pause is over. */
+    void requestDueSystemSyncBank();
+
+    /** The sync's progress overlay, added to the surface when first shown. */
+    SyncProgressOverlay syncOverlay;
+    /** syncClock time at which the overlay hides, once hideScheduled is set. */
+    juce::int64 syncOverlayHideDue = 0;
+    /** The System Sync bank to request when its pause is over, -1 for none. */
+    int systemSyncNextBank = -1;
+    juce::int64 systemSyncNextBankDue = 0;
+    /** The clock of the phases, the pause between banks, the stall and the hide, in
+        milliseconds; tests replace it. */
+    std::function<juce::int64()> syncClock = [] { return MonotonicClock::nowMilliseconds(); };
+    /** Set when the running sync failed; shown instead of "Sync complete.". */
+    juce::String syncFailureText;
+    BankReceiveStallWatch bankReceiveStallWatch;
+
+    // Services of other subsystems that the sync calls. Placeholders until those land
+    // (Source/midi/TemporaryServiceStubs.cpp).
+    juce::String saveSyncCaptures (int bank);
+    void applyBankSyncResult (bool saveBackup);
+    void checkEnvironmentAgainstBank();
+    bool isTagHashExportRunning() const;
+    int tagHashExportBankCount() const;
+    int tagHashExportBankPosition() const;
+    void finishTagHashExport (bool cancelled);
     // Program selection link and transfers of loaded Programs and Banks
     // The editor's slot and the A6's program selection follow each other: a slot selected here
     // is selected on the A6, whose answering Program Change is expected and ignored; a selection

@@ -20,6 +20,14 @@ void MainComponent::timerCallback()
     // environment check, the sync driver and the controller queue are stepped here, in that
     // order, as they join the editor.
 
+    // A finished bank's captures are written before System Sync stores it and moves on.
+    if (syncState.capturePending.exchange (false))
+        appendMonitorLog (saveSyncCaptures (syncState.receiveBank.load()));
+
+    advanceSystemSync();
+    checkEnvironmentAgainstBank();
+    advanceSync();
+
     // An edit-buffer request the A6 left unanswered stops holding incoming values.
     expireEditBufferRequest();
 

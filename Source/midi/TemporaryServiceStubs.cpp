@@ -9,11 +9,6 @@ void MainComponent::refreshProgramNameAndHints()
     temporaryServiceCalls.add ("refreshProgramNameAndHints");
 }
 
-void MainComponent::startProgramSync()
-{
-    temporaryServiceCalls.add ("startProgramSync");
-}
-
 void MainComponent::applyStoredEditorParameterValues()
 {
     temporaryServiceCalls.add ("applyStoredEditorParameterValues");
@@ -330,6 +325,47 @@ void MainComponent::showMixChannels (const std::array<MixChannelRecord, MixImage
 void MainComponent::saveProgramOrMixFile (bool isMix)
 {
     temporaryServiceCalls.add (juce::String ("saveProgramOrMixFile ") + (isMix ? "mix" : "program"));
+}
+
+// Services the sync calls, from the bank-sync results, the sync captures and the tag-hash
+// export.
+juce::String MainComponent::saveSyncCaptures (int bank)
+{
+    temporaryServiceCalls.add ("saveSyncCaptures bank=" + juce::String (bank));
+    return {};
+}
+
+void MainComponent::applyBankSyncResult (bool saveBackup)
+{
+    temporaryServiceCalls.add ("applyBankSyncResult bank=" + juce::String (syncState.receiveBank.load())
+                               + (saveBackup ? " backup" : " no backup"));
+}
+
+void MainComponent::checkEnvironmentAgainstBank()
+{
+    // Called on every tick; only a finished Bank Sync is noted.
+    if (syncState.bankSyncResultPending.exchange (false))
+        temporaryServiceCalls.add ("checkEnvironmentAgainstBank bank=" + juce::String (syncState.receiveBank.load()));
+}
+
+bool MainComponent::isTagHashExportRunning() const
+{
+    return false;
+}
+
+int MainComponent::tagHashExportBankCount() const
+{
+    return 0;
+}
+
+int MainComponent::tagHashExportBankPosition() const
+{
+    return 0;
+}
+
+void MainComponent::finishTagHashExport (bool cancelled)
+{
+    temporaryServiceCalls.add (juce::String ("finishTagHashExport ") + (cancelled ? "cancelled" : "finished"));
 }
 
 // Services the selection link and the transfers of loaded Programs and Banks call, from the

@@ -317,7 +317,8 @@ TEST_F (MidiPorts, InitialSyncQuestionForANewPair)
                                    + promptBody);
     answerAlert (1);
     EXPECT_EQ (saved (Keys::a6OutputIdentifier), "out-a6");
-    EXPECT_TRUE (e.temporaryServiceCalls.contains ("startProgramSync"));
+    EXPECT_TRUE (e.syncState.syncActive.load()) << "INITIAL SYNC starts the Program Sync";
+    EXPECT_TRUE (e.syncOverlay.isVisible());
     EXPECT_FALSE (e.temporaryServiceCalls.contains ("applyStoredEditorParameterValues"));
 
     // Asked once per pair: another check without a reopen asks nothing.
