@@ -124,12 +124,14 @@ void MainComponent::sendInterfaceNrpn (const juce::String& actionText, int nrpn,
             const auto index = digitalEffectIndex (nrpn);
             const auto generation = ++digitalEffectSendGenerations[static_cast<size_t> (index)];
 
-            juce::Timer::callAfterDelay (NrpnMessages::digitalEffectSettleMilliseconds,
-                                         [safeThis = juce::Component::SafePointer<MainComponent> (this), nrpn, value, index, generation]
-                                         {
-                                             if (safeThis != nullptr)
-                                                 safeThis->resendSettledDigitalEffectNrpn (nrpn, value, index, generation);
-                                         });
+            // The repeat must not come before the effect has settled, so not on a bare JUCE timer
+            // (which can fire a timer-thread cycle early).
+            runAfterDelay (NrpnMessages::digitalEffectSettleMilliseconds,
+                           [safeThis = juce::Component::SafePointer<MainComponent> (this), nrpn, value, index, generation]
+                           {
+                               if (safeThis != nullptr)
+                                   safeThis->resendSettledDigitalEffectNrpn (nrpn, value, index, generation);
+                           });
         }
     }
 
@@ -191,13 +193,12 @@ void MainComponent::scheduleOscTuningResend (const A6ParameterInfo& info, int ra
 
     const auto generation = ++oscTuningResendGeneration;
 
-    juce::Timer::callAfterDelay (NrpnMessages::oscTuningResendMilliseconds,
-                                 [safeThis = juce::Component::SafePointer<MainComponent> (this),
-                                  id = juce::String (info.id), rawValue, generation]
-                                 {
-                                     if (safeThis != nullptr)
-                                         safeThis->resendOscTuningValue (id, rawValue, generation);
-                                 });
+    runAfterDelay (NrpnMessages::oscTuningResendMilliseconds,
+                   [safeThis = juce::Component::SafePointer<MainComponent> (this), id = juce::String (info.id), rawValue, generation]
+                   {
+                       if (safeThis != nullptr)
+                           safeThis->resendOscTuningValue (id, rawValue, generation);
+                   });
 }
 
 void MainComponent::resendOscTuningValue (const juce::String& parameterId, int rawValue, int generation)

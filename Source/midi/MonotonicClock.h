@@ -13,4 +13,8 @@ juce::int64 nowMilliseconds() noexcept;
 
 /** Moves the clock forward for tests (time windows can then be crossed without waiting). */
 void advanceForTesting (juce::int64 milliseconds) noexcept;
+
+/** Stops (true) or restarts (false) the real part of the clock for tests, so only
+    advanceForTesting moves it and a slow test machine cannot run a window out early. */
+void freezeForTesting (bool frozen) noexcept;
 } // namespace MonotonicClock

@@ -6,6 +6,16 @@
 
 namespace orvane::test
 {
+VirtualDelayScheduler::VirtualDelayScheduler()
+{
+    MonotonicClock::freezeForTesting (true);
+}
+
+VirtualDelayScheduler::~VirtualDelayScheduler()
+{
+    MonotonicClock::freezeForTesting (false);
+}
+
 std::function<void (int, std::function<void()>)> VirtualDelayScheduler::hook()
 {
     return [this] (int milliseconds, std::function<void()> step)

@@ -12,11 +12,16 @@ namespace orvane::test
 
     Time moves only in advance(). Each step that falls due runs at its due time, in order of
     due time and then of scheduling; steps it schedules run too when they fall due before the
-    end. MonotonicClock moves forward with the virtual clock, so the editor's echo windows
-    see the same time. Message thread only. */
+    end. While a scheduler exists MonotonicClock moves with the virtual clock only, so the
+    editor's echo windows see the same time however slow the machine. Message thread only. */
 class VirtualDelayScheduler
 {
 public:
+    VirtualDelayScheduler();
+    ~VirtualDelayScheduler();
+    VirtualDelayScheduler (const VirtualDelayScheduler&) = delete;
+    VirtualDelayScheduler& operator= (const VirtualDelayScheduler&) = delete;
+
     /** The function to install as MainComponent::runAfterDelay. The scheduler must outlive
         the editor's use of it. */
     std::function<void (int, std::function<void()>)> hook();

@@ -7,8 +7,7 @@
 #include "midi/MonotonicClock.h"
 #include "support/InMemoryMidiBackend.h"
 #include "support/TestEnvironment.h"
-
-#include <chrono>
+#include "support/VirtualDelayScheduler.h"
 
 using namespace orvane::test;
 
@@ -337,22 +336,25 @@ TEST_F (NrpnSend, EchoRecordsOpenNineHundredMillisecondWindows)
 
 TEST_F (NrpnSend, DigitalEffectBurstEndsWithOneSettledRepeat)
 {
-    using Clock = std::chrono::steady_clock;
+    VirtualDelayScheduler scheduler;
+    editor->runAfterDelay = scheduler.hook();
 
     editor->sendInterfaceNrpn ("DIGITAL EFFECTS PARAMETER", 3610, 100, false, {}, {});
-    pumpFor (100);
+    scheduler.advance (100);
     editor->sendInterfaceNrpn ("DIGITAL EFFECTS PARAMETER", 3610, 200, false, {}, {});
-    pumpFor (100);
+    scheduler.advance (100);
     editor->sendInterfaceNrpn ("DIGITAL EFFECTS PARAMETER", 3610, 300, false, {}, {});
-    const auto lastEdit = Clock::now();
+    EXPECT_EQ (nrpnsIn (host.take()).joinIntoString (" "), "3610=100 3610=200 3610=300");
 
-    ASSERT_TRUE (pumpUntil ([this] { return host.size() >= 16; }, 3000));
-    const auto repeatedAfter = std::chrono::duration_cast<std::chrono::milliseconds> (Clock::now() - lastEdit).count();
-    EXPECT_GE (repeatedAfter, 950);
-
-    pumpFor (400);
-    EXPECT_EQ (nrpnsIn (host.take()).joinIntoString (" "), "3610=100 3610=200 3610=300 3610=300");
+    // The repeat comes a full settle time after the last edit, never before.
+    scheduler.advance (NrpnMessages::digitalEffectSettleMilliseconds - 1);
+    EXPECT_EQ (host.size(), 0u);
+    scheduler.advance (1);
+    EXPECT_EQ (nrpnsIn (host.take()).joinIntoString (" "), "3610=300");
     EXPECT_TRUE (editor->isInterfaceNrpnEcho (3610, 300)) << "the repeat opens its own echo window";
+
+    scheduler.advance (2000);
+    EXPECT_EQ (host.size(), 0u) << "one repeat per burst";
 }
 
 TEST_F (NrpnSend, SettledRepeatIsCancelledByAlgorithmChangeAndWedgeTransfer)
@@ -380,19 +382,29 @@ TEST_F (NrpnSend, SettledRepeatIsCancelledByAlgorithmChangeAndWedgeTransfer)
 
 TEST_F (NrpnSend, OnlyTheLastTuningEditIsSentTwice)
 {
+    VirtualDelayScheduler scheduler;
+    editor->runAfterDelay = scheduler.hook();
+
     // Through the controls: the second send goes only while the control still holds the value.
     const auto edit = [this] (const char* id, int raw) { editor->findParameterControl (id)->setRawValueAndNotify (raw); };
 
-    // The second edit comes inside the first one's repeat delay, however busy the machine is.
     edit ("osc1.cents", 2000);
+    scheduler.advance (100);
     edit ("osc2.fine", 2100);
-    ASSERT_TRUE (pumpUntil ([this] { return host.size() >= 12; }, 2000));
-    pumpFor (300);
-    EXPECT_EQ (nrpnsIn (host.take()).joinIntoString (" "), "1921=2000 2050=2100 2050=2100");
+    scheduler.advance (NrpnMessages::oscTuningResendMilliseconds - 1);
+    EXPECT_EQ (nrpnsIn (host.take()).joinIntoString (" "), "1921=2000 2050=2100");
+    scheduler.advance (1);
+    EXPECT_EQ (nrpnsIn (host.take()).joinIntoString (" "), "2050=2100");
+
+    // A control moved on before its repeat is due is not repeated with the old value.
+    edit ("osc1.cents", 1500);
+    editor->findParameterControl ("osc1.cents")->setRawValueSilently (1600);
+    scheduler.advance (1000);
+    EXPECT_EQ (nrpnsIn (host.take()).joinIntoString (" "), "1921=1500");
 
     // Only the six tuning parameters are repeated.
     edit ("osc1.pwm", 7);
-    pumpFor (400);
+    scheduler.advance (1000);
     EXPECT_EQ (host.take().size(), 4u);
 }
 

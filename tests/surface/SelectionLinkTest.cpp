@@ -184,8 +184,7 @@ TEST_F (SelectionLink, NoOutputStillExpectsTheEcho)
     EXPECT_FALSE (editor->a6ModeKnown.load());
     EXPECT_EQ (queued(), none);
 
-    // The A6 (on an input without an output, say) answering within 8000 ms is the echo. (The
-    // echo windows run on the real clock moved forward by the scheduler, hence the margins.)
+    // The A6 (on an input without an output, say) answering within 8000 ms is the echo.
     scheduler.advance (7900);
     editor->bankSelectState[0].lsb = 1;
     editor->bankSelectState[0].received = true;
