@@ -359,24 +359,27 @@ TEST_F (NrpnSend, DigitalEffectBurstEndsWithOneSettledRepeat)
 
 TEST_F (NrpnSend, SettledRepeatIsCancelledByAlgorithmChangeAndWedgeTransfer)
 {
+    VirtualDelayScheduler scheduler;
+    editor->runAfterDelay = scheduler.hook();
+
     editor->sendInterfaceNrpn ("DIGITAL EFFECTS PARAMETER", 3610, 100, false, {}, {});
     editor->sendInterfaceNrpn ("DIGITAL EFFECTS PARAMETER", 3620, 50, false, {}, {});
-    pumpFor (300);
+    scheduler.advance (300);
     editor->sendInterfaceNrpn ("DIGITAL EFFECTS ALGORITHM", 3603, 4, false, {}, {});
-    pumpFor (1200);
+    scheduler.advance (1200);
     EXPECT_EQ (nrpnsIn (host.take()).joinIntoString (" "), "3610=100 3620=50 3603=4");
 
     // A value sent while a Wedge preset transfer runs is not repeated.
     editor->wedgeTransferRunning = 1;
     editor->sendInterfaceNrpn ("DIGITAL EFFECTS PARAMETER", 3611, 9, false, {}, {});
-    pumpFor (1200);
+    scheduler.advance (1200);
     EXPECT_EQ (nrpnsIn (host.take()).joinIntoString (" "), "3611=9");
 
     // A transfer that starts while a repeat is pending stops it as well.
     editor->wedgeTransferRunning = 0;
     editor->sendInterfaceNrpn ("DIGITAL EFFECTS PARAMETER", 3612, 8, false, {}, {});
     editor->wedgeTransferRunning = 1;
-    pumpFor (1200);
+    scheduler.advance (1200);
     EXPECT_EQ (nrpnsIn (host.take()).joinIntoString (" "), "3612=8");
 }
 
