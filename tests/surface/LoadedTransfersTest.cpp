@@ -6,6 +6,7 @@
 
 #include "editor/MainComponent.h"
 #include "midi/DelayedCall.h"
+#include "support/AlertProbe.h"
 #include "support/ArrivalRecorder.h"
 #include "support/InMemoryMidiBackend.h"
 #include "support/SimulatedA6.h"
@@ -106,36 +107,10 @@ protected:
             editor->storeProgramSysex (bank, program, block (storedProgramDump (programImage (bank, program), bank, program)));
     }
 
-    juce::String alertTitle() const { return editor->alertOverlay != nullptr ? editor->alertOverlay->getTitle() : juce::String(); }
-    juce::String alertMessage() const { return editor->alertOverlay != nullptr ? editor->alertOverlay->getMessage() : juce::String(); }
-
-    juce::StringArray alertButtons() const
-    {
-        juce::StringArray texts;
-        if (editor->alertOverlay != nullptr)
-            for (const auto& button : editor->alertOverlay->getButtons())
-                texts.add (button.text + "=" + juce::String (button.result));
-        return texts;
-    }
-
-    void answerAlert (int result)
-    {
-        ASSERT_NE (editor->alertOverlay, nullptr);
-        const auto& buttons = editor->alertOverlay->getButtons();
-
-        for (size_t i = 0; i < buttons.size(); ++i)
-        {
-            if (buttons[i].result == result)
-            {
-                editor->alertOverlay->getButtonComponents()[i]->triggerClick();
-                ASSERT_TRUE (pumpUntil ([this] { return editor->alertOverlay == nullptr; }, 2000));
-                pumpFor (20);
-                return;
-            }
-        }
-
-        FAIL() << "no button with result " << result;
-    }
+    juce::String alertTitle() const { return orvane::test::alertTitle (*editor); }
+    juce::String alertMessage() const { return orvane::test::alertMessage (*editor); }
+    juce::StringArray alertButtons() const { return orvane::test::alertButtons (*editor); }
+    void answerAlert (int result) { orvane::test::answerAlert (*editor, result); }
 
     SyncProgressOverlay& overlay() { return editor->bankTransferOverlay; }
 };

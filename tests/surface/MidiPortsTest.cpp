@@ -5,6 +5,7 @@
 #include "editor/MainComponent.h"
 #include "midi/MidiPortRules.h"
 #include "overlays/Preferences.h"
+#include "support/AlertProbe.h"
 #include "support/InMemoryMidiBackend.h"
 #include "support/TestEnvironment.h"
 
@@ -99,33 +100,10 @@ protected:
 
     // The alert on screen.
     int alertCount() const { return alerts.count; }
-    juce::String alertTitle() const { return editor->alertOverlay != nullptr ? editor->alertOverlay->getTitle() : juce::String(); }
-    juce::String alertMessage() const { return editor->alertOverlay != nullptr ? editor->alertOverlay->getMessage() : juce::String(); }
-    juce::StringArray alertButtons() const
-    {
-        juce::StringArray texts;
-        if (editor->alertOverlay != nullptr)
-            for (const auto& button : editor->alertOverlay->getButtons())
-                texts.add (button.text + "=" + juce::String (button.result));
-        return texts;
-    }
-
-    /** Clicks the alert's button with that result; the answer arrives on the message loop. */
-    void answerAlert (int result)
-    {
-        ASSERT_NE (editor->alertOverlay, nullptr);
-        const auto& buttons = editor->alertOverlay->getButtons();
-        for (size_t i = 0; i < buttons.size(); ++i)
-        {
-            if (buttons[i].result == result)
-            {
-                editor->alertOverlay->getButtonComponents()[i]->triggerClick();
-                ASSERT_TRUE (pumpUntil ([this] { return editor->alertOverlay == nullptr; }, 2000));
-                return;
-            }
-        }
-        FAIL() << "no button with result " << result;
-    }
+    juce::String alertTitle() const { return orvane::test::alertTitle (*editor); }
+    juce::String alertMessage() const { return orvane::test::alertMessage (*editor); }
+    juce::StringArray alertButtons() const { return orvane::test::alertButtons (*editor); }
+    void answerAlert (int result) { orvane::test::answerAlert (*editor, result); }
 };
 
 const juce::String readyLine = "A6 MIDI ports are ready. Initial sync is required to establish Program mode and bank state.\n";

@@ -8,6 +8,7 @@
 
 #include "editor/MainComponent.h"
 #include "midi/MonotonicClock.h"
+#include "support/AlertProbe.h"
 #include "support/SimulatedA6.h"
 #include "support/TestEnvironment.h"
 
@@ -131,30 +132,10 @@ public:
     bool cancelShown() const { return editor->syncOverlay.cancelButton.isVisible(); }
 
     // The alert on screen.
-    juce::String alertTitle() const { return editor->alertOverlay != nullptr ? editor->alertOverlay->getTitle() : juce::String(); }
-    juce::String alertMessage() const { return editor->alertOverlay != nullptr ? editor->alertOverlay->getMessage() : juce::String(); }
-    juce::StringArray alertButtons() const
-    {
-        juce::StringArray texts;
-        if (editor->alertOverlay != nullptr)
-            for (const auto& button : editor->alertOverlay->getButtons())
-                texts.add (button.text + "=" + juce::String (button.result));
-        return texts;
-    }
-
-    /** Clicks the alert's button with this result and waits for its callback. */
-    void answerAlert (int result)
-    {
-        ASSERT_NE (editor->alertOverlay, nullptr);
-        juce::Component::SafePointer<A6AlertOverlay> shown (editor->alertOverlay.get());
-        const auto& buttons = shown->getButtons();
-
-        for (size_t i = 0; i < buttons.size(); ++i)
-            if (buttons[i].result == result)
-                shown->getButtonComponents()[i]->onClick();
-
-        ASSERT_TRUE (pumpUntil ([&] { return shown == nullptr; }, 3000));
-    }
+    juce::String alertTitle() const { return orvane::test::alertTitle (*editor); }
+    juce::String alertMessage() const { return orvane::test::alertMessage (*editor); }
+    juce::StringArray alertButtons() const { return orvane::test::alertButtons (*editor); }
+    void answerAlert (int result) { orvane::test::answerAlert (*editor, result); }
 
     /** One tick that schedules the overlay's hide; the time of that tick. */
     juce::int64 tickSchedulingHide()
