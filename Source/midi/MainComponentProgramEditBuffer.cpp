@@ -95,19 +95,23 @@ bool MainComponent::handleProgramEditBuffer (const juce::MidiMessage& message)
     const auto* bytes = message.getRawData();
     const auto length = message.getRawDataSize();
 
-    if (! (editBufferRequestPending.load() || syncState.waitingForEditBuffer.load())
-        || ! isA6MessageOfOpcode (bytes, length, A6SysExOpcode::programEditBufferDump, A6SysExSizes::minimumMessageLength))
+    if (! isA6MessageOfOpcode (bytes, length, A6SysExOpcode::programEditBufferDump, A6SysExSizes::minimumMessageLength))
         return false;
 
+    // Each flag is read and cleared in one step: the timer may expire a request at any moment,
+    // and a dump must then not count as the answer a sync waits for unless one really waits.
     // A pending request takes precedence: the sync then keeps waiting for an answer of its own.
-    const auto requestPending = editBufferRequestPending.load();
-    auto purposes = takeEditBufferPurposes (requestPending);
-    editBufferRequestPending.store (false);
+    const auto requestPending = editBufferRequestPending.exchange (false);
+    const auto answersSync = ! requestPending && syncState.waitingForEditBuffer.exchange (false);
 
-    if (! requestPending)
+    if (! requestPending && ! answersSync)
+        return false;
+
+    auto purposes = takeEditBufferPurposes (requestPending);
+
+    if (answersSync)
     {
         syncState.syncEditBufferCount.fetch_add (1);
-        syncState.waitingForEditBuffer.store (false);
         syncState.phase.store (syncState.bankReceiveActive.load() ? syncPhaseReceivingBank : syncPhaseComplete);
     }
 

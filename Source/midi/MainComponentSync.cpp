@@ -32,8 +32,7 @@ void MainComponent::startProgramSync()
 
     // A selection the A6 reported before this sync no longer asks for an edit-buffer refresh:
     // the sync reads the edit buffer itself.
-    if (const auto queued = queuedHardwareSelection.peek(); queued.has_value() && queued->refreshEditor)
-        queuedHardwareSelection.write (queued->bank, queued->program, false);
+    queuedHardwareSelection.dropEditorRefresh();
 
     syncState.syncEditBufferCount.store (0);
 
@@ -190,6 +189,10 @@ void MainComponent::cancelSync()
 
 void MainComponent::resetSyncJobs()
 {
+    // Under the receive lock, so a dump completing a bank on the MIDI thread either lands
+    // before (and its results are cleared here) or finds no receive running.
+    const juce::ScopedLock lock (programCacheLock);
+
     syncState.waitingForGlobal.store (false);
     syncState.waitingForEditBuffer.store (false);
     syncState.bankReceiveActive.store (false);
@@ -223,20 +226,24 @@ void MainComponent::endSyncWithFailure (const juce::String& logLine, const juce:
 {
     // Nothing more is taken from the A6 for this job; the overlay says why it ended on the
     // next step of the driver, which then lets it hide.
-    syncState.waitingForGlobal.store (false);
-    syncState.waitingForEditBuffer.store (false);
-    syncState.bankReceiveActive.store (false);
-    syncState.programModeAsserted.store (false);
-    syncState.systemSyncActive.store (false);
-    syncState.systemSyncBankDone.store (false);
-    syncState.bankSyncResultPending.store (false);
-    syncState.capturePending.store (false);
-    syncState.job.store (bankReceiveNone);
-    syncState.receiveBank.store (-1);
+    {
+        const juce::ScopedLock lock (programCacheLock);
 
-    systemSyncNextBank = -1;
-    bankReceiveStallWatch.reset();
-    clearReceivedProgramDumps();
+        syncState.waitingForGlobal.store (false);
+        syncState.waitingForEditBuffer.store (false);
+        syncState.bankReceiveActive.store (false);
+        syncState.programModeAsserted.store (false);
+        syncState.systemSyncActive.store (false);
+        syncState.systemSyncBankDone.store (false);
+        syncState.bankSyncResultPending.store (false);
+        syncState.capturePending.store (false);
+        syncState.job.store (bankReceiveNone);
+        syncState.receiveBank.store (-1);
+
+        systemSyncNextBank = -1;
+        bankReceiveStallWatch.reset();
+        clearReceivedProgramDumps();
+    }
 
     syncFailureText = overlayText;
     syncState.phase.store (syncPhaseComplete);

@@ -98,30 +98,32 @@ bool MainComponent::handleStoredProgramDump (const juce::MidiMessage& message)
         {
             syncState.bankReceiveActive.store (false);
             job = static_cast<BankReceiveJob> (syncState.job.load());
+
+            // Still under the lock: a cancel clears these under it too, so a bank completed
+            // just as the user cancels cannot leave a result behind for a job that no longer runs.
+            if (job == bankReceiveTagHashExport)
+            {
+                syncState.tagHashBankDone.store (true);
+            }
+            else
+            {
+                syncState.capturePending.store (true);
+
+                if (job == bankReceiveSystemSync)
+                {
+                    syncState.systemSyncBankDone.store (true);
+                }
+                else if (job == bankReceiveBankSync)
+                {
+                    syncState.phase.store (syncPhaseComplete);
+                    syncState.bankSyncResultPending.store (true);
+                }
+            }
         }
     }
 
     if (! completed)
         return true;
-
-    if (job == bankReceiveTagHashExport)
-    {
-        syncState.tagHashBankDone.store (true);
-    }
-    else
-    {
-        syncState.capturePending.store (true);
-
-        if (job == bankReceiveSystemSync)
-        {
-            syncState.systemSyncBankDone.store (true);
-        }
-        else if (job == bankReceiveBankSync)
-        {
-            syncState.phase.store (syncPhaseComplete);
-            syncState.bankSyncResultPending.store (true);
-        }
-    }
 
     if (const auto text = bankReceiveCompleteText (job, bank); text.isNotEmpty())
         queueDiagnosticLine (text);

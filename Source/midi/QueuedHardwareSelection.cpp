@@ -28,6 +28,11 @@ std::optional<QueuedHardwareSelection::Entry> QueuedHardwareSelection::take() no
     return decode (word.exchange (0));
 }
 
+void QueuedHardwareSelection::dropEditorRefresh() noexcept
+{
+    word.fetch_and (~refreshBit);
+}
+
 void QueuedHardwareSelection::clear() noexcept
 {
     word.store (0);

@@ -27,6 +27,10 @@ public:
     /** Takes the entry and leaves the mailbox empty; nothing when it was empty. Any thread. */
     std::optional<Entry> take() noexcept;
 
+    /** Keeps the entry but no longer asks it to refresh the editor, in one step, so a newer
+        entry written meanwhile is never replaced by the older one. Any thread. */
+    void dropEditorRefresh() noexcept;
+
     /** Empties the mailbox. */
     void clear() noexcept;
 

@@ -48,6 +48,17 @@ TEST (QueuedHardwareSelection, OneEntryThatANewerWriteReplaces)
     queue.clear();
     EXPECT_FALSE (queue.take().has_value());
 
+    // Dropping the refresh keeps the selection, and leaves an empty mailbox empty.
+    queue.write (2, 9, true);
+    queue.dropEditorRefresh();
+    const auto kept = queue.take();
+    ASSERT_TRUE (kept.has_value());
+    EXPECT_EQ (kept->bank, 2);
+    EXPECT_EQ (kept->program, 9);
+    EXPECT_FALSE (kept->refreshEditor);
+    queue.dropEditorRefresh();
+    EXPECT_FALSE (queue.take().has_value());
+
     // A selection without a bank or program is no selection; it also removes an older one.
     queue.write (2, 5, true);
     queue.write (-1, 5, true);
