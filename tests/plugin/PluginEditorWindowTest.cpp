@@ -88,6 +88,17 @@ protected:
         return editor != nullptr ? std::make_unique<HostWindow> (editor) : nullptr;
     }
 
+    /** Closes the host's window once the plug-in's own size re-applications have run and the
+        window system has delivered their events. JUCE 7's X11 embedding posts a call for a
+        configure event that still points at the embedding component, so a window closed
+        with such a call pending crashes the host a moment later. */
+    static void close (std::unique_ptr<HostWindow>& window)
+    {
+        pumpFor (800);
+        window.reset();
+        pumpFor (100);
+    }
+
     TemporaryAppData appData;
 };
 
@@ -135,13 +146,12 @@ TEST_F (PluginEditorWindow, OpensAtTheDesignSizeAndRemembersEveryAcceptedSize)
     ASSERT_TRUE (pumpUntil ([&] { return savedSize (plugin) == "1600x1280"; }, 5000));
 
     // The window closes; the surface stays with the plug-in and the next window takes the size.
-    window.reset();
-    pumpFor (100);
+    close (window);
 
     window = open (plugin);
     ASSERT_NE (window, nullptr);
     EXPECT_TRUE (pumpUntil ([&] { return sizeText (window->getEditor()) == "1600x1280"; }, 5000)) << sizeText (window->getEditor());
-    window.reset();
+    close (window);
 
     // The editor surface that the first window took the project's document into is the one
     // still there.
@@ -153,8 +163,7 @@ TEST_F (PluginEditorWindow, OpensAtTheDesignSizeAndRemembersEveryAcceptedSize)
     ASSERT_NE (anotherWindow, nullptr);
     EXPECT_TRUE (pumpUntil ([&] { return sizeText (anotherWindow->getEditor()) == "1600x1280"; }, 5000))
         << sizeText (anotherWindow->getEditor());
-    anotherWindow.reset();
-    pumpFor (100);
+    close (anotherWindow);
 }
 
 TEST_F (PluginEditorWindow, AHostThatShowsTheDesignSizeGetsTheStoredSizeBack)
@@ -179,6 +188,5 @@ TEST_F (PluginEditorWindow, AHostThatShowsTheDesignSizeGetsTheStoredSizeBack)
     EXPECT_EQ (savedSize (plugin), "1600x1280");
     EXPECT_EQ (windowStateFileSize(), "1600x1280");
 
-    window.reset();
-    pumpFor (100);
+    close (window);
 }
