@@ -1083,8 +1083,12 @@ public:
     void endSyncWithFailure (const juce::String& logLine, const juce::String& overlayText);
     /** Timer step in phase 4: ends a Bank Sync or System Sync whose dumps stopped coming. */
     bool checkBankReceiveStall();
-    /** Clears every flag of a running job and the received bank (cancel, failure). */
+    /** Clears every flag of a running job and the received bank, and sets the sync idle (cancel). */
     void resetSyncJobs();
+    /** Stops the running job taking anything more from the A6: its waiting and result flags,
+        the bank receive, the System Sync pause and the received bank. Under the receive lock,
+        so a bank the MIDI thread completes meanwhile leaves no result behind. */
+    void stopTakingSyncAnswers();
 
     /** Timer step: sends the next System Sync bank request once its pause is over. */
     void requestDueSystemSyncBank();

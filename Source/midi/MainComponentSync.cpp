@@ -193,20 +193,11 @@ void MainComponent::resetSyncJobs()
     // before (and its results are cleared here) or finds no receive running.
     const juce::ScopedLock lock (programCacheLock);
 
-    syncState.waitingForGlobal.store (false);
-    syncState.waitingForEditBuffer.store (false);
-    syncState.bankReceiveActive.store (false);
-    syncState.programModeAsserted.store (false);
-    syncState.systemSyncActive.store (false);
-    syncState.systemSyncBankDone.store (false);
+    stopTakingSyncAnswers();
     syncState.tagHashBankDone.store (false);
-    syncState.bankSyncResultPending.store (false);
-    syncState.capturePending.store (false);
 
     queuedHardwareSelection.clear();
 
-    syncState.job.store (bankReceiveNone);
-    syncState.receiveBank.store (-1);
     syncState.receivedCount.store (0);
     syncState.syncEditBufferCount.store (0);
     syncState.systemSyncIndex.store (0);
@@ -214,6 +205,22 @@ void MainComponent::resetSyncJobs()
     syncState.phase.store (syncPhaseIdle);
     syncState.lastPhaseSeen = -1;
     syncState.hideScheduled = false;
+}
+
+void MainComponent::stopTakingSyncAnswers()
+{
+    const juce::ScopedLock lock (programCacheLock);
+
+    syncState.waitingForGlobal.store (false);
+    syncState.waitingForEditBuffer.store (false);
+    syncState.bankReceiveActive.store (false);
+    syncState.programModeAsserted.store (false);
+    syncState.systemSyncActive.store (false);
+    syncState.systemSyncBankDone.store (false);
+    syncState.bankSyncResultPending.store (false);
+    syncState.capturePending.store (false);
+    syncState.job.store (bankReceiveNone);
+    syncState.receiveBank.store (-1);
 
     // A System Sync pausing between banks asks for nothing more.
     systemSyncNextBank = -1;
@@ -226,24 +233,7 @@ void MainComponent::endSyncWithFailure (const juce::String& logLine, const juce:
 {
     // Nothing more is taken from the A6 for this job; the overlay says why it ended on the
     // next step of the driver, which then lets it hide.
-    {
-        const juce::ScopedLock lock (programCacheLock);
-
-        syncState.waitingForGlobal.store (false);
-        syncState.waitingForEditBuffer.store (false);
-        syncState.bankReceiveActive.store (false);
-        syncState.programModeAsserted.store (false);
-        syncState.systemSyncActive.store (false);
-        syncState.systemSyncBankDone.store (false);
-        syncState.bankSyncResultPending.store (false);
-        syncState.capturePending.store (false);
-        syncState.job.store (bankReceiveNone);
-        syncState.receiveBank.store (-1);
-
-        systemSyncNextBank = -1;
-        bankReceiveStallWatch.reset();
-        clearReceivedProgramDumps();
-    }
+    stopTakingSyncAnswers();
 
     syncFailureText = overlayText;
     syncState.phase.store (syncPhaseComplete);
