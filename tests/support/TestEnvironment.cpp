@@ -88,4 +88,12 @@ juce::String hexBytes (const juce::MidiMessage& message)
     const auto* data = message.getRawData();
     return hexBytes (std::vector<juce::uint8> (data, data + message.getRawDataSize()));
 }
+
+juce::StringArray lines (std::initializer_list<juce::String> items)
+{
+    juce::StringArray result;
+    for (const auto& item : items)
+        result.add (item);
+    return result;
+}
 } // namespace orvane::test

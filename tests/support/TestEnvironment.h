@@ -6,6 +6,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <vector>
 
@@ -90,4 +91,7 @@ private:
 /** Bytes of a message as upper-case hexadecimal pairs separated by spaces: "B0 63 14". */
 juce::String hexBytes (const juce::MidiMessage& message);
 juce::String hexBytes (const std::vector<juce::uint8>& bytes);
+
+/** Texts as a StringArray, for comparing a list of lines or calls in one assertion. */
+juce::StringArray lines (std::initializer_list<juce::String> items);
 } // namespace orvane::test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/MainComponent.h"
+#include "support/MidiStreams.h"
 #include "support/TestEnvironment.h"
 
 #include <functional>
@@ -11,14 +12,6 @@ using namespace orvane::test;
 
 namespace
 {
-juce::String wireText (const std::vector<juce::MidiMessage>& messages)
-{
-    juce::StringArray parts;
-    for (const auto& message : messages)
-        parts.add (hexBytes (message));
-    return parts.joinIntoString (" | ");
-}
-
 class ModRouteSend : public ::testing::Test
 {
 protected:

@@ -6,6 +6,8 @@
 #include "editor/MainComponent.h"
 #include "midi/MonotonicClock.h"
 #include "support/InMemoryMidiBackend.h"
+#include "support/MidiStreams.h"
+#include "support/ParameterRow.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualDelayScheduler.h"
 
@@ -13,59 +15,6 @@ using namespace orvane::test;
 
 namespace
 {
-const A6ParameterInfo& row (const char* id)
-{
-    const auto* info = findParameterInfo (id);
-    EXPECT_NE (info, nullptr) << id;
-    return info != nullptr ? *info : a6ParameterTable.front();
-}
-
-juce::String wireText (const std::vector<juce::MidiMessage>& messages)
-{
-    juce::StringArray parts;
-    for (const auto& message : messages)
-        parts.add (hexBytes (message));
-    return parts.joinIntoString (" | ");
-}
-
-/** The NRPNs in a stream of controller messages, as "number=value". */
-juce::StringArray nrpnsIn (const std::vector<juce::MidiMessage>& messages)
-{
-    juce::StringArray result;
-    int number = 0, valueHigh = 0;
-
-    for (const auto& message : messages)
-    {
-        if (! message.isController())
-            continue;
-
-        const auto value = message.getControllerValue();
-        switch (message.getControllerNumber())
-        {
-            case 99: number = value << 7; break;
-            case 98: number |= value; break;
-            case 6: valueHigh = value << 7; break;
-            case 38: result.add (juce::String (number) + "=" + juce::String (valueHigh | value)); break;
-            default: break;
-        }
-    }
-
-    return result;
-}
-
-struct HostReport
-{
-    juce::String id;
-    int value;
-
-    bool operator== (const HostReport& other) const { return id == other.id && value == other.value; }
-};
-
-void PrintTo (const HostReport& report, std::ostream* os)
-{
-    *os << report.id << "=" << report.value;
-}
-
 class NrpnSend : public ::testing::Test
 {
 protected:
@@ -106,7 +55,7 @@ TEST_F (NrpnSend, WireFormAndChannelThroughBothRoutes)
         editor->lastReceivedNrpn.channel.store (c.lastReceivedChannel);
         host.take();
 
-        editor->sendControlNrpn (row (c.id), c.raw);
+        editor->sendControlNrpn (parameterRow (c.id), c.raw);
         EXPECT_EQ (wireText (host.take()), c.expected) << "host route: " << c.id << " " << c.raw;
     }
 
@@ -124,7 +73,7 @@ TEST_F (NrpnSend, WireFormAndChannelThroughBothRoutes)
         standalone.lastReceivedNrpn.channel.store (c.lastReceivedChannel);
         backend.clearSent();
 
-        standalone.sendControlNrpn (row (c.id), c.raw);
+        standalone.sendControlNrpn (parameterRow (c.id), c.raw);
         EXPECT_EQ (wireText (backend.sentOn ("out-1")), c.expected) << "hardware route: " << c.id << " " << c.raw;
     }
 }
@@ -139,7 +88,7 @@ TEST_F (NrpnSend, EveryMessageTakesExactlyOneRoute)
     editor->a6OutputDeviceList.setSelectedId (1);
     ASSERT_TRUE (editor->openA6MidiOutput());
 
-    editor->sendControlNrpn (row ("osc1.semitone"), 100);
+    editor->sendControlNrpn (parameterRow ("osc1.semitone"), 100);
     editor->sendInterfaceNrpn ("VOICE MIX", 2228, 4095, false, {}, {});
     EXPECT_EQ (backend.sentOn ("out-1").size(), 8u);
     EXPECT_EQ (host.size(), 0u);
@@ -147,7 +96,7 @@ TEST_F (NrpnSend, EveryMessageTakesExactlyOneRoute)
     // Once the hardware output is closed the host hears everything.
     editor->closeMidiPorts();
     backend.clearSent();
-    editor->sendControlNrpn (row ("osc1.semitone"), 100);
+    editor->sendControlNrpn (parameterRow ("osc1.semitone"), 100);
     EXPECT_EQ (host.size(), 4u);
     EXPECT_TRUE (backend.allSent().empty());
 }
@@ -158,7 +107,7 @@ TEST_F (NrpnSend, NothingToSendToLogsInsteadOfSending)
     standalone.monitorShown = true;
     EXPECT_FALSE (standalone.hasMidiOutput());
 
-    standalone.sendControlNrpn (row ("osc1.semitone"), 100);
+    standalone.sendControlNrpn (parameterRow ("osc1.semitone"), 100);
     standalone.sendPostFilterSources (4095);
     standalone.sendMidiToA6 (juce::MidiMessage::controllerEvent (1, 7, 100));
 
@@ -169,7 +118,7 @@ TEST_F (NrpnSend, NothingToSendToLogsInsteadOfSending)
 
     // A parameter without NRPN says so, whether or not an output exists.
     editor->monitorShown = true;
-    editor->sendControlNrpn (row ("performance.portamento.time"), 100);
+    editor->sendControlNrpn (parameterRow ("performance.portamento.time"), 100);
     EXPECT_EQ (log(), "Time is present for layout testing but is not wired to an A6 NRPN yet.\n");
     EXPECT_EQ (host.size(), 0u);
 }
@@ -187,7 +136,7 @@ TEST_F (NrpnSend, PostFilterSourcesGoOutAsThreeSwitches)
     {
         host.take();
         reports.clear();
-        editor->sendControlNrpn (row ("postfilter.noiseext"), raw);
+        editor->sendControlNrpn (parameterRow ("postfilter.noiseext"), raw);
         EXPECT_EQ (nrpnsIn (host.take()).joinIntoString (" "), expected) << raw;
         ASSERT_EQ (reports.size(), 3u);
         EXPECT_EQ (reports[0].id, "postfilter.source.osc1sine");
@@ -198,7 +147,7 @@ TEST_F (NrpnSend, PostFilterSourcesGoOutAsThreeSwitches)
 
 TEST_F (NrpnSend, HostReports)
 {
-    editor->reportParameterToHost (row ("osc.nzext.source"), 5000);
+    editor->reportParameterToHost (parameterRow ("osc.nzext.source"), 5000);
     editor->reportTargetToHost ("__macro1", 300, 0, 127);
     editor->sendInterfaceNrpn ("VOICE MIX", 2228, 16000, false, {}, {});
     editor->sendInterfaceNrpn ("DISTORTION", 3300, 9000, false, {}, "distortion.level");
@@ -212,7 +161,7 @@ TEST_F (NrpnSend, HostReports)
     reports.clear();
     host.take();
     editor->applyingHostParameterChange = true;
-    editor->reportParameterToHost (row ("osc1.semitone"), 1);
+    editor->reportParameterToHost (parameterRow ("osc1.semitone"), 1);
     editor->reportTargetToHost ("__macro1", 1, 0, 127);
     editor->sendInterfaceNrpn ("VOICE MIX", 2228, 1, false, {}, {});
     editor->applyingHostParameterChange = false;
@@ -221,7 +170,7 @@ TEST_F (NrpnSend, HostReports)
 
     // The standalone program has no host to tell.
     MainComponent standalone { true, {}, false, {} };
-    standalone.reportParameterToHost (row ("osc1.semitone"), 1);
+    standalone.reportParameterToHost (parameterRow ("osc1.semitone"), 1);
     standalone.sendInterfaceNrpn ("VOICE MIX", 2228, 1, false, {}, {});
 }
 
@@ -277,7 +226,7 @@ TEST_F (NrpnSend, SendLogAndMonitorLines)
     editor->diagnosticMode = true;
     editor->midiOutputMonitorFlag = true;
 
-    editor->sendControlNrpn (row ("env2.attacktime"), 4095);
+    editor->sendControlNrpn (parameterRow ("env2.attacktime"), 4095);
     editor->flushQueuedDiagnosticLines();
 
     EXPECT_EQ (log(), "Sent NRPN to A6: ch=1 parameter=2817 name=\"ENV 2 Attack Time\" value=4095 cc=[99:22 98:1 6:31 38:127]\n"
@@ -297,7 +246,7 @@ TEST_F (NrpnSend, SendLogAndMonitorLines)
     // Outside diagnostic mode sends are silent.
     editor->statusLog.clear();
     editor->diagnosticMode = false;
-    editor->sendControlNrpn (row ("env2.attacktime"), 1);
+    editor->sendControlNrpn (parameterRow ("env2.attacktime"), 1);
     editor->sendInterfaceNrpn ("VOICE MIX LEVEL", 3072, 1, false, {}, {});
     editor->flushQueuedDiagnosticLines();
     EXPECT_EQ (log(), "");
@@ -306,7 +255,7 @@ TEST_F (NrpnSend, SendLogAndMonitorLines)
 TEST_F (NrpnSend, EchoRecordsOpenNineHundredMillisecondWindows)
 {
     const auto before = MonotonicClock::nowMilliseconds();
-    editor->sendControlNrpn (row ("env2.attacktime"), 1000);
+    editor->sendControlNrpn (parameterRow ("env2.attacktime"), 1000);
     const auto after = MonotonicClock::nowMilliseconds();
 
     EXPECT_EQ (editor->lastSentEnvelopeNrpn.load(), 2817);
@@ -317,7 +266,7 @@ TEST_F (NrpnSend, EchoRecordsOpenNineHundredMillisecondWindows)
 
     // Other parameters leave the envelope record alone.
     const auto envelopeDeadline = editor->envelopeEchoDeadline.load();
-    editor->sendControlNrpn (row ("osc1.semitone"), 5);
+    editor->sendControlNrpn (parameterRow ("osc1.semitone"), 5);
     EXPECT_EQ (editor->lastSentEnvelopeNrpn.load(), 2817);
     EXPECT_EQ (editor->envelopeEchoDeadline.load(), envelopeDeadline);
     EXPECT_EQ (editor->lastSentNrpn.load(), 1920);
@@ -415,7 +364,7 @@ TEST_F (NrpnSend, DelayedSendsDoNothingOnceTheEditorIsGone)
 {
     editor->sendInterfaceNrpn ("DIGITAL EFFECTS PARAMETER", 3610, 1, false, {}, {});
     editor->findParameterControl ("osc1.fine")->setRawValueSilently (5);
-    editor->scheduleOscTuningResend (row ("osc1.fine"), 5);
+    editor->scheduleOscTuningResend (parameterRow ("osc1.fine"), 5);
     editor.reset();
     host.take();
     pumpFor (1200);
@@ -498,7 +447,7 @@ TEST_F (NrpnSend, ReachesTheSimulatedA6)
     standalone.a6OutputDeviceList.setSelectedId (1);
     ASSERT_TRUE (standalone.openA6MidiOutput());
 
-    standalone.sendControlNrpn (row ("env2.attacktime"), 3000);
+    standalone.sendControlNrpn (parameterRow ("env2.attacktime"), 3000);
     standalone.sendInterfaceNrpn ("VOICE MIX", 2228, 77, false, {}, {});
 
     const auto values = a6.nrpnValues();

@@ -7,6 +7,7 @@
 #include "editor/MainComponent.h"
 #include "library/DocumentJson.h"
 #include "support/InMemoryMidiBackend.h"
+#include "support/MidiStreams.h"
 #include "support/TestEnvironment.h"
 
 #include <algorithm>
@@ -15,14 +16,6 @@ using namespace orvane::test;
 
 namespace
 {
-juce::String wireText (const std::vector<juce::MidiMessage>& messages)
-{
-    juce::StringArray parts;
-    for (const auto& message : messages)
-        parts.add (hexBytes (message));
-    return parts.joinIntoString (" | ");
-}
-
 class ControlGlue : public ::testing::Test
 {
 protected:

@@ -8,6 +8,7 @@
 #include "device/ParameterControl.h"
 #include "device/ParameterControlRules.h"
 #include "editor/ComponentPropertyKeys.h"
+#include "support/ParameterRow.h"
 #include "support/TestEnvironment.h"
 #include "widgets/A6ImageKnobLookAndFeel.h"
 #include "widgets/A6ImageSliderLookAndFeel.h"
@@ -27,19 +28,9 @@ using namespace orvane::test;
 
 namespace
 {
-const A6ParameterInfo& row (const char* id)
-{
-    const auto* info = findParameterInfo (id);
-
-    if (info == nullptr)
-        throw std::runtime_error (std::string ("no row ") + id);
-
-    return *info;
-}
-
 A6ParameterInfo withKind (const char* id, int kind)
 {
-    auto info = row (id);
+    auto info = parameterRow (id);
     info.controlKind = kind;
     return info;
 }
@@ -128,21 +119,21 @@ TEST (ParameterControl, StartsAtTheInitialValueOfEveryKind)
     };
 
     const Case cases[] {
-        { "detune", row ("performance.detune"), 52.0, 2048, "50", 50.0 },
-        { "pulse width at 52", row ("osc1.pwm"), 52.0, -1, "52.00", 52.0 },
-        { "pulse width at 50", row ("osc2.pwm"), 50.0, -1, "50.00", 50.0 },
-        { "bipolar amount", row ("osc1.env1pitch.amount"), 52.0, -1, "0.00", 0.0 },
-        { "monovox", row ("performance.monovox"), 52.0, 0, "1", 1.0 },
-        { "transpose", row ("performance.transpose"), 52.0, 2048, "0", 0.0 },
-        { "wheel bottom range", row ("performance.wheel.bottomrange"), 52.0, 0, "0", 0.0 },
-        { "semitone (raw knob)", row ("osc1.semitone"), 52.0, 2048, "0", 2048.0 },
-        { "delay time", row ("env1.delaytime"), 52.0, 0, "OFF", 0.0 },
-        { "attack time", row ("env1.attacktime"), 52.0, 0, "2 ms", 0.0 },
-        { "filter frequency", row ("filter1.frequency"), 52.0, 0, "0.0218", 0.0 },
-        { "tempo", row ("performance.tempo"), 52.0, 0, "0.458", 0.458 },
-        { "saw", row ("osc1.saw"), 52.0, 0, "Off", unset },
-        { "sync", row ("osc2.sync"), 52.0, 0, "Off", unset },
-        { "latched", row ("lfo1.enable"), 52.0, 0, "Off", unset },
+        { "detune", parameterRow ("performance.detune"), 52.0, 2048, "50", 50.0 },
+        { "pulse width at 52", parameterRow ("osc1.pwm"), 52.0, -1, "52.00", 52.0 },
+        { "pulse width at 50", parameterRow ("osc2.pwm"), 50.0, -1, "50.00", 50.0 },
+        { "bipolar amount", parameterRow ("osc1.env1pitch.amount"), 52.0, -1, "0.00", 0.0 },
+        { "monovox", parameterRow ("performance.monovox"), 52.0, 0, "1", 1.0 },
+        { "transpose", parameterRow ("performance.transpose"), 52.0, 2048, "0", 0.0 },
+        { "wheel bottom range", parameterRow ("performance.wheel.bottomrange"), 52.0, 0, "0", 0.0 },
+        { "semitone (raw knob)", parameterRow ("osc1.semitone"), 52.0, 2048, "0", 2048.0 },
+        { "delay time", parameterRow ("env1.delaytime"), 52.0, 0, "OFF", 0.0 },
+        { "attack time", parameterRow ("env1.attacktime"), 52.0, 0, "2 ms", 0.0 },
+        { "filter frequency", parameterRow ("filter1.frequency"), 52.0, 0, "0.0218", 0.0 },
+        { "tempo", parameterRow ("performance.tempo"), 52.0, 0, "0.458", 0.458 },
+        { "saw", parameterRow ("osc1.saw"), 52.0, 0, "Off", unset },
+        { "sync", parameterRow ("osc2.sync"), 52.0, 0, "Off", unset },
+        { "latched", parameterRow ("lfo1.enable"), 52.0, 0, "Off", unset },
         { "toggle", toggle, 52.0, 0, "Off", unset },
         { "momentary", momentary, 52.0, 2049, "Press", unset },
     };
@@ -168,15 +159,15 @@ TEST (ParameterControl, StartsAtTheInitialValueOfEveryKind)
         EXPECT_EQ (control.knob.isVisible(), c.info.controlKind == controlContinuous) << c.name;
     }
 
-    RecordingControl sync (row ("osc2.sync"));
+    RecordingControl sync (parameterRow ("osc2.sync"));
     EXPECT_TRUE (sync.choiceButtons[0].getToggleState());
     EXPECT_FALSE (sync.choiceButtons[1].getToggleState());
     EXPECT_EQ (sync.choiceButtons[2].getButtonText(), "Soft");
 
-    RecordingControl detune (row ("performance.detune"));
+    RecordingControl detune (parameterRow ("performance.detune"));
     EXPECT_EQ (detune.nameLabel.getText(), "Detune");
     EXPECT_EQ (detune.nameLabel.getTooltip(), "NRPN: 3712\nID: performance.detune\nRaw range: 0 to 4095");
-    EXPECT_EQ (RecordingControl (row ("performance.portamento.time")).nameLabel.getTooltip(),
+    EXPECT_EQ (RecordingControl (parameterRow ("performance.portamento.time")).nameLabel.getTooltip(),
                "NRPN: -1\nID: performance.portamento.time\nRaw range: 0 to 4095");
     EXPECT_EQ (detune.sendButton.getButtonText(), "SEND");
     EXPECT_EQ (detune.sendButton.getTooltip(), "Send this parameter's current value to the A6.");
@@ -186,7 +177,7 @@ TEST (ParameterControl, StartsAtTheInitialValueOfEveryKind)
 
 TEST (ParameterControl, NotifyingSettersReportEveryEditSilentSettersNothing)
 {
-    RecordingControl control (row ("performance.detune"));
+    RecordingControl control (parameterRow ("performance.detune"));
 
     control.setRawValueAndNotify (1000);
     control.setRawValueAndNotify (1000);
@@ -234,7 +225,7 @@ TEST (ParameterControl, NotifyingSettersReportEveryEditSilentSettersNothing)
 
 TEST (ParameterControl, LatchedAndToggleButtons)
 {
-    RecordingControl latched (row ("lfo1.enable"));   // off 0, on 2049
+    RecordingControl latched (parameterRow ("lfo1.enable"));   // off 0, on 2049
 
     click (latched.toggleButton);
     EXPECT_EQ (latched.takeCalls(), (Calls { "details 2049", "value 2049" }));
@@ -261,7 +252,7 @@ TEST (ParameterControl, LatchedAndToggleButtons)
     // The oscillator wave switches show an LED beside a blank key; its colour follows the layout.
     const auto on = solidImage (juce::Colours::green), off = solidImage (juce::Colours::black);
     const auto red = solidImage (juce::Colours::red);
-    RecordingControl square (row ("osc1.square"));
+    RecordingControl square (parameterRow ("osc1.square"));
     square.setColouredLedImages (red, {}, {});
     square.useToggleLed (on, off);
     EXPECT_TRUE (square.getToggleUsesLed());
@@ -282,7 +273,7 @@ TEST (ParameterControl, LatchedAndToggleButtons)
 
 TEST (ParameterControl, OptionCycleAndMomentaryButtons)
 {
-    RecordingControl sync (row ("osc2.sync"));
+    RecordingControl sync (parameterRow ("osc2.sync"));
     click (sync.choiceButtons[2]);
     EXPECT_EQ (sync.takeCalls(), (Calls { "details 2", "value 2" }));
     EXPECT_EQ (sync.valueBox.getText(), "Soft");
@@ -294,7 +285,7 @@ TEST (ParameterControl, OptionCycleAndMomentaryButtons)
 
     // The saw steps Off -> Pos -> Neg -> Off with one lit LED per polarity.
     const auto on = solidImage (juce::Colours::green), off = solidImage (juce::Colours::black);
-    RecordingControl saw (row ("osc1.saw"));
+    RecordingControl saw (parameterRow ("osc1.saw"));
     saw.useSawLeds (on, off);
     EXPECT_TRUE (saw.cycleButton.isVisible() && saw.positiveLed.isVisible() && saw.negativeLabel.isVisible());
     EXPECT_FALSE (saw.choiceButtons[0].isVisible());
@@ -326,7 +317,7 @@ TEST (ParameterControl, OptionCycleAndMomentaryButtons)
 TEST (ParameterControl, PostFilterSourcesAndModRow)
 {
     const auto on = solidImage (juce::Colours::green), off = solidImage (juce::Colours::black);
-    RecordingControl sources (row ("postfilter.noiseext"));
+    RecordingControl sources (parameterRow ("postfilter.noiseext"));
     sources.setModLedImages (on, off);
     sources.setSize (300, 77);
 
@@ -368,12 +359,12 @@ TEST (ParameterControl, PostFilterSourcesAndModRow)
     EXPECT_TRUE (sources.isModLedLit());
 
     // A control of the generic layout shows no MOD row.
-    RecordingControl detune (row ("performance.detune"));
+    RecordingControl detune (parameterRow ("performance.detune"));
     EXPECT_FALSE (detune.modButton.isVisible());
     EXPECT_FALSE (detune.sourceButton.isVisible());
     EXPECT_EQ (detune.nameLabel.getBounds(), juce::Rectangle<int> (0, 0, 210, 56));
 
-    RecordingControl mix (row ("prefilter.osc1"));
+    RecordingControl mix (parameterRow ("prefilter.osc1"));
     mix.setSize (200, 77);
     EXPECT_TRUE (mix.modButton.isVisible());
     EXPECT_TRUE (mix.modButton.getButtonText().isEmpty());
@@ -382,7 +373,7 @@ TEST (ParameterControl, PostFilterSourcesAndModRow)
 
 TEST (ParameterControl, SendReadsTheWidgetsWithoutRoundingTheValue)
 {
-    RecordingControl monovox (row ("performance.monovox"));   // 1..16 over raw 0..4095
+    RecordingControl monovox (parameterRow ("performance.monovox"));   // 1..16 over raw 0..4095
 
     // Raw 1000 shows as 5; reading the widget back must not turn it into 5's own raw value.
     monovox.applyDeviceRawValue (1000);
@@ -398,7 +389,7 @@ TEST (ParameterControl, SendReadsTheWidgetsWithoutRoundingTheValue)
 
 TEST (ParameterControl, PulseWidthSnapsToTheSquareWidthCentre)
 {
-    RecordingControl pwm (row ("osc2.pwm"), 52.0);
+    RecordingControl pwm (parameterRow ("osc2.pwm"), 52.0);
     const auto rawOf = [&pwm] (double display) { return std::to_string (pwm.displayToRawValue (display)); };
 
     pwm.applySliderValue (51.0, true);
@@ -442,7 +433,7 @@ TEST (ParameterControl, CustomRangeTable)
         { "minimum at the normal end", 100.0, none(), 4, "Minimum must be less than maximum." },
     };
 
-    RecordingControl control (row ("performance.detune"));
+    RecordingControl control (parameterRow ("performance.detune"));
     ASSERT_EQ (control.applyCustomRange (20.0, 80.0, 2), "");
     control.takeCalls();
 
@@ -495,14 +486,14 @@ TEST (ParameterControl, CustomRangeTable)
 TEST (ParameterControl, CustomRangeKeepsValuesItIncludesAndShowsValuesOutsideIt)
 {
     // Raw 1000 shows as 5 on a 1..16 row; a range that includes it leaves it alone.
-    RecordingControl monovox (row ("performance.monovox"));
+    RecordingControl monovox (parameterRow ("performance.monovox"));
     monovox.applyDeviceRawValue (1000);
     EXPECT_EQ (monovox.applyCustomRange (2.0, 10.0, 0), "");
     EXPECT_EQ (monovox.getRawValue(), 1000);
     EXPECT_EQ (monovox.takeCalls(), (Calls { "range" }));
 
     // A value from the A6 below the range reads as itself; the knob waits at the range end.
-    RecordingControl detune (row ("performance.detune"));
+    RecordingControl detune (parameterRow ("performance.detune"));
     ASSERT_EQ (detune.applyCustomRange (20.0, 80.0, 0), "");
     detune.applyDeviceRawValue (0);
     EXPECT_EQ (detune.getRawValue(), 0);
@@ -516,7 +507,7 @@ TEST (ParameterControl, CustomRangeKeepsValuesItIncludesAndShowsValuesOutsideIt)
 
 TEST (ParameterControl, RightClickOnTheKnobOpensTheRangePopup)
 {
-    RecordingControl control (row ("performance.detune"));
+    RecordingControl control (parameterRow ("performance.detune"));
 
     control.mouseDown (press (control.knob, rightButton));
     ASSERT_NE (control.launched, nullptr);
@@ -579,13 +570,13 @@ TEST (ParameterControl, RightClickOnTheKnobOpensTheRangePopup)
     EXPECT_EQ (control.takeCalls(), (Calls (5, "details " + std::to_string (control.getRawValue()))));
 
     // No popup for controls without a knob.
-    RecordingControl sync (row ("osc2.sync"));
+    RecordingControl sync (parameterRow ("osc2.sync"));
     EXPECT_EQ (sync.createRangePopup(), nullptr);
 }
 
 TEST (ParameterControl, RightClickDoesNotMoveTheSlider)
 {
-    RecordingControl control (row ("performance.detune"));
+    RecordingControl control (parameterRow ("performance.detune"));
     control.setSize (600, 56);
     const auto before = control.getRawValue();
 
@@ -603,7 +594,7 @@ TEST (ParameterControl, RightClickDoesNotMoveTheSlider)
 TEST (ParameterControl, RangePopupTextsAndDeletedControls)
 {
     // Envelope times are edited in seconds.
-    RecordingControl attack (row ("env1.attacktime"));
+    RecordingControl attack (parameterRow ("env1.attacktime"));
     auto popup = attack.createRangePopup();
     ASSERT_NE (popup, nullptr);
     EXPECT_EQ (popup->normalRangeLabel.getText(), "NORMAL RANGE  0.000  TO  131.070  SECONDS");
@@ -615,7 +606,7 @@ TEST (ParameterControl, RangePopupTextsAndDeletedControls)
     EXPECT_EQ (attack.knob.getMinimum(), attack.displayToRawValue (500.0)) << "the knob moves in raw steps";
 
     // The shown ends are rounded: APPLY without edits makes no custom range.
-    RecordingControl rate (row ("lfo1.rate"));
+    RecordingControl rate (parameterRow ("lfo1.rate"));
     auto ratePopup = rate.createRangePopup();
     EXPECT_EQ (ratePopup->minimumEditor.getText(), "0.01");
     ratePopup->applyClicked();
@@ -623,7 +614,7 @@ TEST (ParameterControl, RangePopupTextsAndDeletedControls)
     EXPECT_FALSE (rate.hasCustomRange());
 
     // USE CURRENT of a value below the custom minimum is refused as a reversed range.
-    RecordingControl detune (row ("performance.detune"));
+    RecordingControl detune (parameterRow ("performance.detune"));
     ASSERT_EQ (detune.applyCustomRange (60.0, 80.0, 0), "");
     detune.applyDeviceRawValue (0);
     auto current = detune.createRangePopup();
@@ -633,7 +624,7 @@ TEST (ParameterControl, RangePopupTextsAndDeletedControls)
     EXPECT_FALSE (current->wasDismissed());
 
     // A popup that outlives its control.
-    auto orphan = std::make_unique<RecordingControl> (row ("performance.detune"));
+    auto orphan = std::make_unique<RecordingControl> (parameterRow ("performance.detune"));
     auto orphanPopup = orphan->createRangePopup();
     orphan.reset();
     orphanPopup->minimumEditor.setText ("10");
@@ -646,7 +637,7 @@ TEST (ParameterControl, RangePopupTextsAndDeletedControls)
 
 TEST (ParameterControl, WheelBottomRangeTurnsUpAwayFromZero)
 {
-    RecordingControl wheel (row ("performance.wheel.bottomrange"));
+    RecordingControl wheel (parameterRow ("performance.wheel.bottomrange"));
     EXPECT_EQ (wheel.knob.getMinimum(), 0.0);
     EXPECT_EQ (wheel.knob.getMaximum(), 48.0);
     EXPECT_EQ (wheel.slider.getMaximum(), 48.0);
@@ -705,7 +696,7 @@ TEST (ParameterControl, WheelBottomRangeTurnsUpAwayFromZero)
 
 TEST (ParameterControl, ValueBoxPaletteAndLayoutTargets)
 {
-    RecordingControl filter (row ("filter1.resonance"));
+    RecordingControl filter (parameterRow ("filter1.resonance"));
     filter.useValueBoxPalette();
     EXPECT_TRUE (static_cast<bool> (filter.valueBox.getProperties()[PropertyKeys::a6ValueBoxPaletteLabel]));
     filter.setValueBoxActive (false);
@@ -730,7 +721,7 @@ TEST (ParameterControl, ValueBoxPaletteAndLayoutTargets)
     EXPECT_EQ (targets[0].nrpn, 2305);
     EXPECT_EQ (targets[3].component, &filter.valueBox);
 
-    RecordingControl square (row ("osc1.square"));
+    RecordingControl square (parameterRow ("osc1.square"));
     square.useToggleLed (solidImage (juce::Colours::green), solidImage (juce::Colours::black));
     square.setVisible (true);
     juce::StringArray squareTokens;
@@ -771,7 +762,7 @@ TEST (ParameterControl, Snapshot)
 
     const auto add = [&] (const char* id, int width, std::function<void (ParameterControl&)> style)
     {
-        auto control = std::make_unique<ParameterControl> (row (id), 52.0);
+        auto control = std::make_unique<ParameterControl> (parameterRow (id), 52.0);
         control->sendButton.setLookAndFeel (&darkGrey);
         control->sendButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff17457d));
 

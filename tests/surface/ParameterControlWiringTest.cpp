@@ -6,6 +6,8 @@
 #include "editor/MainComponent.h"
 #include "editor/OrvaneScaledHost.h"
 #include "support/InMemoryMidiBackend.h"
+#include "support/MidiStreams.h"
+#include "support/ParameterRow.h"
 #include "support/SimulatedA6.h"
 #include "support/TestEnvironment.h"
 
@@ -13,59 +15,6 @@ using namespace orvane::test;
 
 namespace
 {
-const A6ParameterInfo& row (const char* id)
-{
-    const auto* info = findParameterInfo (id);
-    EXPECT_NE (info, nullptr) << id;
-    return info != nullptr ? *info : a6ParameterTable.front();
-}
-
-juce::String wireText (const std::vector<juce::MidiMessage>& messages)
-{
-    juce::StringArray parts;
-    for (const auto& message : messages)
-        parts.add (hexBytes (message));
-    return parts.joinIntoString (" | ");
-}
-
-/** The NRPNs in a stream of controller messages, as "number=value". */
-juce::StringArray nrpnsIn (const std::vector<juce::MidiMessage>& messages)
-{
-    juce::StringArray result;
-    int number = 0, valueHigh = 0;
-
-    for (const auto& message : messages)
-    {
-        if (! message.isController())
-            continue;
-
-        const auto value = message.getControllerValue();
-        switch (message.getControllerNumber())
-        {
-            case 99: number = value << 7; break;
-            case 98: number |= value; break;
-            case 6: valueHigh = value << 7; break;
-            case 38: result.add (juce::String (number) + "=" + juce::String (valueHigh | value)); break;
-            default: break;
-        }
-    }
-
-    return result;
-}
-
-struct HostReport
-{
-    juce::String id;
-    int value;
-
-    bool operator== (const HostReport& other) const { return id == other.id && value == other.value; }
-};
-
-void PrintTo (const HostReport& report, std::ostream* os)
-{
-    *os << report.id << "=" << report.value;
-}
-
 class ControlWiring : public ::testing::Test
 {
 protected:
@@ -360,7 +309,7 @@ TEST_F (ControlWiring, UnwiredRowsSendNothing)
 
 TEST_F (ControlWiring, EditsAreMirroredIntoControlsSharingTheNrpn)
 {
-    auto info = row ("osc1.semitone");
+    auto info = parameterRow ("osc1.semitone");
     info.id = "test.semitone.mirror";
     info.rawMax = 3000;
 
@@ -458,7 +407,7 @@ TEST_F (ControlWiring, ModButtonsOpenTheirRouteInTheModsOverlay)
     control ("postfilter.subosc1").modButton.triggerClick();
     control ("prefilter.osc1").modButton.triggerClick();
     pumpFor (50);
-    editor->onControlModButton (row ("osc1.semitone"));
+    editor->onControlModButton (parameterRow ("osc1.semitone"));
 
     EXPECT_EQ (editor->temporaryServiceCalls,
                juce::StringArray ({ "toggleModOverlay FILTER 1 LOW PASS MOD|4", "toggleModOverlay OSC 1 LEVEL MOD|2" }));
@@ -571,13 +520,13 @@ TEST_F (ControlWiring, CopyAndPasteBetweenCompatibleParameters)
 
 TEST_F (ControlWiring, ValueTextsConsultTheLiveControl)
 {
-    const auto& tempo = row ("performance.tempo");
+    const auto& tempo = parameterRow ("performance.tempo");
     EXPECT_EQ (editor->parameterValueText (tempo, 2000), control ("performance.tempo").valueTextForRaw (2000).toUpperCase());
-    EXPECT_EQ (editor->parameterValueText (row ("osc1.saw"), 1), "POS");
+    EXPECT_EQ (editor->parameterValueText (parameterRow ("osc1.saw"), 1), "POS");
 
     editor->deleteParameterControls();
-    EXPECT_EQ (editor->parameterValueText (row ("osc1.saw"), 2), "NEG");
-    EXPECT_EQ (editor->parameterValueText (row ("osc1.semitone"), 2048), "0");
+    EXPECT_EQ (editor->parameterValueText (parameterRow ("osc1.saw"), 2), "NEG");
+    EXPECT_EQ (editor->parameterValueText (parameterRow ("osc1.semitone"), 2048), "0");
 }
 
 //==============================================================================================

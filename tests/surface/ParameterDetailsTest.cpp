@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/MainComponent.h"
+#include "support/ParameterRow.h"
 #include "support/TestEnvironment.h"
 
 #include <map>
@@ -11,13 +12,6 @@ using namespace orvane::test;
 
 namespace
 {
-const A6ParameterInfo& row (const char* id)
-{
-    const auto* info = findParameterInfo (id);
-    EXPECT_NE (info, nullptr) << id;
-    return info != nullptr ? *info : a6ParameterTable.front();
-}
-
 constexpr auto semitoneCentreText = "NAME:\nOSC1 SEMITONE\n\nVALUE:\n0\nRAW VALUE: 2048 (50%)\n\nPAGE: OSC 1\n\n"
                                     "SECTION: OSC 1 TUNING\n\nMIDI: NRPN 1920\n\nCURRENT CONTROL: EDITOR\n\n"
                                     "MOD CAPABLE: YES\n\nMOD SET: NONE\n\nRANGE: -60 TO 60\n\nRAW RANGE: 0 TO 4095\n\n";
@@ -55,7 +49,7 @@ protected:
 
     void select (const char* id, int raw, int source = changeSourceEditor, bool allowToolAssignment = true)
     {
-        editor->refreshParameterDetailsPanel (row (id), raw, source, allowToolAssignment);
+        editor->refreshParameterDetailsPanel (parameterRow (id), raw, source, allowToolAssignment);
     }
 };
 } // namespace

@@ -12,14 +12,6 @@ using namespace orvane::test;
 
 namespace
 {
-juce::StringArray lines (std::initializer_list<juce::String> items)
-{
-    juce::StringArray result;
-    for (const auto& item : items)
-        result.add (item);
-    return result;
-}
-
 using M = juce::MidiMessage;
 
 const juce::String programMode = "F0 00 00 0E 1D 0D 00 F7";

@@ -7,16 +7,9 @@
 #include "device/NrpnNames.h"
 #include "midi/MidiMessageDescription.h"
 #include "midi/NrpnAssembler.h"
+#include "support/ParameterRow.h"
 
-namespace
-{
-const A6ParameterInfo& row (const char* id)
-{
-    const auto* info = findParameterInfo (id);
-    EXPECT_NE (info, nullptr) << id;
-    return info != nullptr ? *info : a6ParameterTable.front();
-}
-} // namespace
+using orvane::test::parameterRow;
 
 TEST (IncomingNrpnValues, ScaledToTheParameter)
 {
@@ -42,7 +35,7 @@ TEST (IncomingNrpnValues, ScaledToTheParameter)
     };
 
     for (const auto& c : cases)
-        EXPECT_EQ (scaleIncomingNrpnValue (row (c.id), c.received), c.expected) << c.id << " " << c.received;
+        EXPECT_EQ (scaleIncomingNrpnValue (parameterRow (c.id), c.received), c.expected) << c.id << " " << c.received;
 }
 
 TEST (IncomingNrpnValues, RowsOfAnNrpn)

@@ -4,29 +4,20 @@
 #include "device/A6ParameterTable.h"
 #include "device/ParameterClipboard.h"
 #include "device/ParameterControlSet.h"
+#include "support/ParameterRow.h"
 
 #include <memory>
-#include <stdexcept>
-#include <string>
 #include <tuple>
 #include <vector>
 
+using orvane::test::parameterRow;
+
 namespace
 {
-const A6ParameterInfo& row (const char* id)
-{
-    const auto* info = findParameterInfo (id);
-
-    if (info == nullptr)
-        throw std::runtime_error (std::string ("no row ") + id);
-
-    return *info;
-}
-
 /** A row of another kind than the table holds, derived from a real one. */
 A6ParameterInfo withKind (const char* id, int32_t kind, int32_t offRaw, int32_t onRaw)
 {
-    auto info = row (id);
+    auto info = parameterRow (id);
     info.controlKind = kind;
     info.offRaw = offRaw;
     info.onRaw = onRaw;
@@ -36,7 +27,7 @@ A6ParameterInfo withKind (const char* id, int32_t kind, int32_t offRaw, int32_t 
 
 TEST (ParameterClipboard, CopiesTheDescriptionAndValue)
 {
-    const auto copy = makeParameterClipboard (row ("osc2.sync"), 2);
+    const auto copy = makeParameterClipboard (parameterRow ("osc2.sync"), 2);
 
     EXPECT_TRUE (copy.valid);
     EXPECT_EQ (copy.id, "osc2.sync");
@@ -64,15 +55,15 @@ TEST (ParameterClipboard, CompatibilityTable)
         bool compatible;
     };
 
-    auto narrowKeytrack = row ("filter2.keytrack");
+    auto narrowKeytrack = parameterRow ("filter2.keytrack");
     narrowKeytrack.rawMax = 2000;
-    auto otherDecimals = row ("filter2.keytrack");
+    auto otherDecimals = parameterRow ("filter2.keytrack");
     otherDecimals.decimals = 1;
-    auto nearStep = row ("filter2.keytrack");
+    auto nearStep = parameterRow ("filter2.keytrack");
     nearStep.displayStep += 5.0e-7;
-    auto otherStep = row ("filter2.keytrack");
+    auto otherStep = parameterRow ("filter2.keytrack");
     otherStep.displayStep += 2.0e-6;
-    auto otherOptionRaw = row ("osc2.saw");
+    auto otherOptionRaw = parameterRow ("osc2.saw");
     otherOptionRaw.options[2].raw = 3;
 
     const auto latched = withKind ("osc1.sine", controlLatchedButton, 0, 1);
@@ -81,19 +72,19 @@ TEST (ParameterClipboard, CompatibilityTable)
     const auto momentary = withKind ("osc1.sine", controlMomentaryButton, 0, 1);
 
     const Case cases[] {
-        { "same mapping, ranges, decimals", row ("filter1.keytrack"), 4095, row ("filter2.keytrack"), true },
-        { "display maximum differs", row ("filter1.frequency"), 100, row ("filter2.frequency"), false },
-        { "same options", row ("osc1.saw"), 2, row ("osc2.saw"), true },
-        { "option labels differ", row ("osc1.saw"), 1, row ("osc2.sync"), false },
-        { "option raw differs", row ("osc1.saw"), 1, otherOptionRaw, false },
-        { "kinds differ", row ("osc1.saw"), 1, row ("osc1.filterfm"), false },
-        { "value outside the target's raw range", row ("filter1.keytrack"), 3000, narrowKeytrack, false },
-        { "raw maximum differs at all", row ("filter1.keytrack"), 10, narrowKeytrack, false },
-        { "decimals differ", row ("filter1.keytrack"), 10, otherDecimals, false },
-        { "step within 1e-6", row ("filter1.keytrack"), 10, nearStep, true },
-        { "step beyond 1e-6", row ("filter1.keytrack"), 10, otherStep, false },
-        { "latched to latched", row ("osc1.sine"), 1, row ("osc2.sine"), true },
-        { "latched value not range checked", latched, 7, row ("osc2.sine"), true },
+        { "same mapping, ranges, decimals", parameterRow ("filter1.keytrack"), 4095, parameterRow ("filter2.keytrack"), true },
+        { "display maximum differs", parameterRow ("filter1.frequency"), 100, parameterRow ("filter2.frequency"), false },
+        { "same options", parameterRow ("osc1.saw"), 2, parameterRow ("osc2.saw"), true },
+        { "option labels differ", parameterRow ("osc1.saw"), 1, parameterRow ("osc2.sync"), false },
+        { "option raw differs", parameterRow ("osc1.saw"), 1, otherOptionRaw, false },
+        { "kinds differ", parameterRow ("osc1.saw"), 1, parameterRow ("osc1.filterfm"), false },
+        { "value outside the target's raw range", parameterRow ("filter1.keytrack"), 3000, narrowKeytrack, false },
+        { "raw maximum differs at all", parameterRow ("filter1.keytrack"), 10, narrowKeytrack, false },
+        { "decimals differ", parameterRow ("filter1.keytrack"), 10, otherDecimals, false },
+        { "step within 1e-6", parameterRow ("filter1.keytrack"), 10, nearStep, true },
+        { "step beyond 1e-6", parameterRow ("filter1.keytrack"), 10, otherStep, false },
+        { "latched to latched", parameterRow ("osc1.sine"), 1, parameterRow ("osc2.sine"), true },
+        { "latched value not range checked", latched, 7, parameterRow ("osc2.sine"), true },
         { "toggle to toggle", toggle, 1, toggle, true },
         { "toggle with other on value", toggle, 1, toggleOtherOn, false },
         { "toggle to latched", toggle, 1, latched, false },
@@ -103,7 +94,7 @@ TEST (ParameterClipboard, CompatibilityTable)
     for (const auto& c : cases)
         EXPECT_EQ (isParameterClipboardCompatible (makeParameterClipboard (c.source, c.raw), c.target), c.compatible) << c.name;
 
-    EXPECT_FALSE (isParameterClipboardCompatible (CopiedParameterValue {}, row ("filter1.keytrack"))) << "nothing copied";
+    EXPECT_FALSE (isParameterClipboardCompatible (CopiedParameterValue {}, parameterRow ("filter1.keytrack"))) << "nothing copied";
 }
 
 TEST (ParameterControlSet, ControlsOfAnNrpn)
@@ -114,11 +105,11 @@ TEST (ParameterControlSet, ControlsOfAnNrpn)
         const A6ParameterInfo& getInfo() const { return info; }
     };
 
-    auto shared = row ("osc1.semitone");
+    auto shared = parameterRow ("osc1.semitone");
     shared.id = "test.semitone.copy";
 
     std::vector<std::unique_ptr<Control>> controls;
-    for (const auto& info : { row ("osc1.semitone"), row ("osc1.cents"), shared, row ("performance.portamento.time") })
+    for (const auto& info : { parameterRow ("osc1.semitone"), parameterRow ("osc1.cents"), shared, parameterRow ("performance.portamento.time") })
         controls.push_back (std::make_unique<Control> (Control { info }));
 
     EXPECT_EQ (controlIndicesWithNrpn (controls, 1920), (std::vector<int> { 0, 2 }));
@@ -137,7 +128,7 @@ TEST (ParameterControlSet, SectionHeadersOfTheTable)
     EXPECT_EQ (titles[18], "Envelope Bridge");
 
     // A section that comes back after another starts a second header.
-    const A6ParameterInfo rows[] { row ("osc1.semitone"), row ("osc1.cents"), row ("osc1.sine"), row ("osc1.fine") };
+    const A6ParameterInfo rows[] { parameterRow ("osc1.semitone"), parameterRow ("osc1.cents"), parameterRow ("osc1.sine"), parameterRow ("osc1.fine") };
     EXPECT_EQ (sectionHeaderTitles (rows), juce::StringArray ({ "OSC 1 TUNING", "OSC 1 WAVES", "OSC 1 TUNING" }));
 }
 

@@ -2,26 +2,19 @@
 
 #include "device/A6ParameterTable.h"
 #include "device/ParameterControlLayout.h"
+#include "support/ParameterRow.h"
 
 #include <string>
+
+using orvane::test::parameterRow;
 
 namespace
 {
 using Rect = juce::Rectangle<int>;
 
-const A6ParameterInfo& row (const char* id)
-{
-    const auto* info = findParameterInfo (id);
-
-    if (info == nullptr)
-        throw std::runtime_error (std::string ("no row ") + id);
-
-    return *info;
-}
-
 A6ParameterInfo withKind (const char* id, int kind)
 {
-    auto info = row (id);
+    auto info = parameterRow (id);
     info.controlKind = kind;
     return info;
 }
@@ -48,12 +41,12 @@ TEST (ParameterControlLayout, PreferredHeights)
     };
 
     for (const auto& c : cases)
-        EXPECT_EQ (preferredControlHeight (row (c.id)), c.height) << c.id;
+        EXPECT_EQ (preferredControlHeight (parameterRow (c.id)), c.height) << c.id;
 }
 
 TEST (ParameterControlLayout, GenericRowIsWideFrom560)
 {
-    const auto& detune = row ("performance.detune");
+    const auto& detune = parameterRow ("performance.detune");
 
     const auto wide = layoutParameterControl (detune, false, false, 560, 56);
     EXPECT_EQ (wide.kind, ParameterControlLayoutKind::genericWide);
@@ -91,16 +84,16 @@ TEST (ParameterControlLayout, GenericRowIsWideFrom560)
 TEST (ParameterControlLayout, ButtonKindsInTheGenericRow)
 {
     // A toggle with its LED beside it.
-    const auto toggle = layoutParameterControl (row ("osc1.square"), true, false, 600, 40);
+    const auto toggle = layoutParameterControl (parameterRow ("osc1.square"), true, false, 600, 40);
     EXPECT_EQ (str (toggle.toggleButton), str ({ 219, 9, 22, 22 }));
     EXPECT_EQ (str (toggle.toggleLed), str ({ 251, 10, 20, 20 }));
 
     // Without the LED the toggle takes up to 110 (compact 96) with its own label.
-    EXPECT_EQ (str (layoutParameterControl (row ("lfo1.enable"), false, false, 600, 40).toggleButton), str ({ 218, 0, 110, 40 }));
-    EXPECT_EQ (str (layoutParameterControl (row ("lfo1.enable"), false, false, 500, 40).toggleButton), str ({ 155, 0, 96, 40 }));
+    EXPECT_EQ (str (layoutParameterControl (parameterRow ("lfo1.enable"), false, false, 600, 40).toggleButton), str ({ 218, 0, 110, 40 }));
+    EXPECT_EQ (str (layoutParameterControl (parameterRow ("lfo1.enable"), false, false, 500, 40).toggleButton), str ({ 155, 0, 96, 40 }));
 
     // The saw's cycle key and polarity LEDs run out of room at the right: what is left, never more.
-    const auto saw = layoutParameterControl (row ("osc1.saw"), false, true, 400, 40);
+    const auto saw = layoutParameterControl (parameterRow ("osc1.saw"), false, true, 400, 40);
     EXPECT_EQ (str (saw.nameLabel), str ({ 0, 0, 133, 40 }));
     EXPECT_EQ (str (saw.valueBox), str ({ 239, 0, 100, 40 }));
     EXPECT_EQ (str (saw.cycleButton), str ({ 139, 9, 22, 22 }));
@@ -110,7 +103,7 @@ TEST (ParameterControlLayout, ButtonKindsInTheGenericRow)
     EXPECT_EQ (str (saw.negativeLabel), str ({ 234, 0, 0, 40 }));
     EXPECT_TRUE (saw.choiceButtons[0].isEmpty());
 
-    const auto sawWide = layoutParameterControl (row ("osc1.saw"), false, true, 800, 40);
+    const auto sawWide = layoutParameterControl (parameterRow ("osc1.saw"), false, true, 800, 40);
     EXPECT_EQ (str (sawWide.cycleButton), str ({ 219, 9, 22, 22 }));
     EXPECT_EQ (str (sawWide.positiveLed), str ({ 251, 10, 20, 20 }));
     EXPECT_EQ (str (sawWide.positiveLabel), str ({ 272, 0, 34, 40 }));
@@ -118,7 +111,7 @@ TEST (ParameterControlLayout, ButtonKindsInTheGenericRow)
     EXPECT_EQ (str (sawWide.negativeLabel), str ({ 336, 0, 34, 40 }));
 
     // Option buttons, one per option, the last one cut by the value box.
-    const auto sync = layoutParameterControl (row ("osc2.sync"), false, false, 700, 40);
+    const auto sync = layoutParameterControl (parameterRow ("osc2.sync"), false, false, 700, 40);
     EXPECT_EQ (str (sync.choiceButtons[0]), str ({ 218, 0, 76, 40 }));
     EXPECT_EQ (str (sync.choiceButtons[1]), str ({ 302, 0, 76, 40 }));
     EXPECT_EQ (str (sync.choiceButtons[2]), str ({ 386, 0, 53, 40 }));
@@ -130,7 +123,7 @@ TEST (ParameterControlLayout, ButtonKindsInTheGenericRow)
 
 TEST (ParameterControlLayout, PostFilterSources)
 {
-    const auto& info = row ("postfilter.noiseext");
+    const auto& info = parameterRow ("postfilter.noiseext");
 
     const auto g = layoutParameterControl (info, false, false, 300, 77);
     EXPECT_EQ (g.kind, ParameterControlLayoutKind::postFilterSources);
@@ -161,10 +154,10 @@ TEST (ParameterControlLayout, PostFilterSources)
 
 TEST (ParameterControlLayout, MixLevelKnob)
 {
-    const auto& info = row ("prefilter.subosc2");
+    const auto& info = parameterRow ("prefilter.subosc2");
     ASSERT_TRUE (isMixLevelKnob (info));
-    EXPECT_FALSE (isMixLevelKnob (row ("postfilter.noiseext")));
-    EXPECT_FALSE (isMixLevelKnob (row ("filter1.resonance")));
+    EXPECT_FALSE (isMixLevelKnob (parameterRow ("postfilter.noiseext")));
+    EXPECT_FALSE (isMixLevelKnob (parameterRow ("filter1.resonance")));
 
     const auto g = layoutParameterControl (info, false, false, 200, 77);
     EXPECT_EQ (g.kind, ParameterControlLayoutKind::mixLevel);
@@ -191,7 +184,7 @@ TEST (ParameterControlLayout, MixLevelKnob)
 
 TEST (ParameterControlLayout, FilterRows)
 {
-    const auto frequency = layoutParameterControl (row ("filter1.frequency"), false, false, 300, 78);
+    const auto frequency = layoutParameterControl (parameterRow ("filter1.frequency"), false, false, 300, 78);
     EXPECT_EQ (frequency.kind, ParameterControlLayoutKind::filterFrequency);
     EXPECT_EQ (str (frequency.knob), str ({ 8, 5, 62, 62 }));
     EXPECT_EQ (str (frequency.nameLabel), str ({ -23, 68, 124, 16 }));
@@ -200,11 +193,11 @@ TEST (ParameterControlLayout, FilterRows)
     EXPECT_TRUE (frequency.sendButton.isEmpty());
     EXPECT_FALSE (frequency.showsModRow);
 
-    const auto frequencyNarrow = layoutParameterControl (row ("filter2.frequency"), false, false, 78, 78);
+    const auto frequencyNarrow = layoutParameterControl (parameterRow ("filter2.frequency"), false, false, 78, 78);
     EXPECT_EQ (str (frequencyNarrow.valueBox), str ({ 46, 26, 64, 26 }));
     EXPECT_EQ (frequencyNarrow.slider.getWidth(), 0);
 
-    const auto other = layoutParameterControl (row ("filter2.keytrack"), false, false, 300, 46);
+    const auto other = layoutParameterControl (parameterRow ("filter2.keytrack"), false, false, 300, 46);
     EXPECT_EQ (other.kind, ParameterControlLayoutKind::filterOther);
     EXPECT_EQ (str (other.knob), str ({ 6, 7, 28, 28 }));
     EXPECT_EQ (str (other.nameLabel), str ({ -38, 36, 116, 16 }));
@@ -227,26 +220,26 @@ TEST (ParameterControlLayout, PartLayoutTargets)
         return result.joinIntoString (" ");
     };
 
-    EXPECT_EQ (tokens (partLayoutTargetSpecs (row ("performance.detune"), false, false)),
+    EXPECT_EQ (tokens (partLayoutTargetSpecs (parameterRow ("performance.detune"), false, false)),
                "label knob slider value send[darkGrey]");
-    EXPECT_EQ (tokens (partLayoutTargetSpecs (row ("osc1.square"), true, false)),
+    EXPECT_EQ (tokens (partLayoutTargetSpecs (parameterRow ("osc1.square"), true, false)),
                "label toggle[black] led* inlineLabel value send[darkGrey]");
-    EXPECT_EQ (tokens (partLayoutTargetSpecs (row ("osc1.filterfm"), true, false)),
+    EXPECT_EQ (tokens (partLayoutTargetSpecs (parameterRow ("osc1.filterfm"), true, false)),
                "label toggle[darkGrey] led* inlineLabel value send[darkGrey]");
-    EXPECT_EQ (tokens (partLayoutTargetSpecs (row ("lfo1.enable"), false, false)),
+    EXPECT_EQ (tokens (partLayoutTargetSpecs (parameterRow ("lfo1.enable"), false, false)),
                "label toggle[flat] led* inlineLabel value send[darkGrey]");
-    EXPECT_EQ (tokens (partLayoutTargetSpecs (row ("osc1.saw"), false, true)),
+    EXPECT_EQ (tokens (partLayoutTargetSpecs (parameterRow ("osc1.saw"), false, true)),
                "label cycleButton[black] positiveLed* negativeLed* positiveLabel negativeLabel choice1[flat] choice2[flat] choice3[flat] value send[darkGrey]");
     EXPECT_EQ (tokens (partLayoutTargetSpecs (withKind ("lfo1.enable", controlMomentaryButton), false, false)),
                "label button[flat] value send[darkGrey]");
 
-    const auto specs = partLayoutTargetSpecs (row ("performance.detune"), false, false);
+    const auto specs = partLayoutTargetSpecs (parameterRow ("performance.detune"), false, false);
     EXPECT_EQ (specs[1].sizeKey, "DIAM");
     EXPECT_EQ (specs[2].sizeKey, "THUMB");
     EXPECT_EQ (specs[3].displayName, "Value Box");
     EXPECT_TRUE (specs[3].fontSize && specs[3].bold && ! specs[3].text && ! specs[3].visualSize);
 
-    EXPECT_EQ (partLayoutDescription (row ("performance.detune")), "Raw 0-4095");
-    EXPECT_EQ (partLayoutDescription (row ("lfo1.enable")), "Raw 0-4095 / Off 0 / On 2049");
-    EXPECT_EQ (partLayoutDescription (row ("osc2.sync")), "Raw 0-2 / Values Off=0 Hard=1 Soft=2");
+    EXPECT_EQ (partLayoutDescription (parameterRow ("performance.detune")), "Raw 0-4095");
+    EXPECT_EQ (partLayoutDescription (parameterRow ("lfo1.enable")), "Raw 0-4095 / Off 0 / On 2049");
+    EXPECT_EQ (partLayoutDescription (parameterRow ("osc2.sync")), "Raw 0-2 / Values Off=0 Hard=1 Soft=2");
 }

@@ -3,33 +3,26 @@
 #include "device/A6ParameterTable.h"
 #include "device/ParameterControlRules.h"
 #include "device/ParameterTexts.h"
+#include "support/ParameterRow.h"
 
 #include <cmath>
 #include <limits>
 #include <string>
 
+using orvane::test::parameterRow;
+
 namespace
 {
-const A6ParameterInfo& row (const char* id)
-{
-    const auto* info = findParameterInfo (id);
-
-    if (info == nullptr)
-        throw std::runtime_error (std::string ("no row ") + id);
-
-    return *info;
-}
-
 /** The value text of a raw value over the row's whole display range. */
 juce::String textOf (const char* id, int raw)
 {
-    const auto& info = row (id);
+    const auto& info = parameterRow (id);
     return controlValueText (info, raw, info.displayMin, info.displayMax);
 }
 
 double displayOf (const char* id, int raw)
 {
-    const auto& info = row (id);
+    const auto& info = parameterRow (id);
     return controlRawToDisplay (info, raw, info.displayMin, info.displayMax);
 }
 
@@ -54,7 +47,7 @@ TEST (ParameterControlRules, TuningScalesConvertDisplayToRaw)
     };
 
     for (const auto& c : cases)
-        EXPECT_EQ (controlDisplayToRaw (row (c.id), c.display), c.raw) << c.id << " " << c.display;
+        EXPECT_EQ (controlDisplayToRaw (parameterRow (c.id), c.display), c.raw) << c.id << " " << c.display;
 }
 
 TEST (ParameterControlRules, ValueTextsOfContinuousRows)
@@ -104,7 +97,7 @@ TEST (ParameterControlRules, ValueTextsOfButtonKinds)
     EXPECT_EQ (textOf ("osc1.saw", 2), "Neg");
     EXPECT_EQ (textOf ("osc2.sync", 7), "Custom");
 
-    auto momentary = row ("osc1.square");
+    auto momentary = parameterRow ("osc1.square");
     momentary.controlKind = controlMomentaryButton;
     EXPECT_EQ (controlValueText (momentary, 0, 0.0, 1.0), "Press");
 
@@ -115,7 +108,7 @@ TEST (ParameterControlRules, ValueTextsOfButtonKinds)
 
 TEST (ParameterControlRules, DisplayValuesClampIntoTheGivenRange)
 {
-    const auto& detune = row ("performance.detune");
+    const auto& detune = parameterRow ("performance.detune");
     EXPECT_EQ (controlRawToDisplay (detune, 0, 20.0, 80.0), 20.0);
     EXPECT_EQ (controlRawToDisplay (detune, 4095, 20.0, 80.0), 80.0);
     EXPECT_EQ (controlRawToDisplay (detune, 2048, 20.0, 80.0), 50.0);
@@ -128,7 +121,7 @@ TEST (ParameterControlRules, DisplayValuesClampIntoTheGivenRange)
 TEST (ParameterControlRules, WheelBottomRangeConvertsOverItsWholeFallingRange)
 {
     // 0 at raw 0 down to -48 at raw 4095, in both directions.
-    const auto& info = row ("performance.wheel.bottomrange");
+    const auto& info = parameterRow ("performance.wheel.bottomrange");
     ASSERT_TRUE (hasFallingDisplayRange (info));
 
     struct Case
@@ -174,8 +167,8 @@ TEST (ParameterControlRules, WidgetScales)
 
     for (const auto& c : cases)
     {
-        EXPECT_EQ (knobScaleOf (row (c.id)), c.knob) << c.id;
-        EXPECT_EQ (sliderScaleOf (row (c.id)), c.slider) << c.id;
+        EXPECT_EQ (knobScaleOf (parameterRow (c.id)), c.knob) << c.id;
+        EXPECT_EQ (sliderScaleOf (parameterRow (c.id)), c.slider) << c.id;
     }
 }
 
@@ -201,16 +194,16 @@ TEST (ParameterControlRules, InitialValues)
     };
 
     for (const auto& c : cases)
-        EXPECT_EQ (initialDisplayValue (row (c.id), c.centre), c.display) << c.id;
+        EXPECT_EQ (initialDisplayValue (parameterRow (c.id), c.centre), c.display) << c.id;
 
-    EXPECT_EQ (defaultRawOfKind (row ("osc2.sync")), 0);
-    EXPECT_EQ (defaultRawOfKind (row ("lfo2.enable")), 0);
+    EXPECT_EQ (defaultRawOfKind (parameterRow ("osc2.sync")), 0);
+    EXPECT_EQ (defaultRawOfKind (parameterRow ("lfo2.enable")), 0);
 
-    auto momentary = row ("lfo2.enable");
+    auto momentary = parameterRow ("lfo2.enable");
     momentary.controlKind = controlMomentaryButton;
     EXPECT_EQ (defaultRawOfKind (momentary), 2050);
 
-    auto noOptions = row ("osc2.sync");
+    auto noOptions = parameterRow ("osc2.sync");
     noOptions.optionCount = 0;
     noOptions.offRaw = 1;
     EXPECT_EQ (defaultRawOfKind (noOptions), 1);
@@ -282,7 +275,7 @@ TEST (ParameterControlRules, CustomRangeChecks)
 
     for (const auto& c : cases)
     {
-        const auto check = checkCustomRange (row (c.id), c.minimum, c.maximum, c.curve);
+        const auto check = checkCustomRange (parameterRow (c.id), c.minimum, c.maximum, c.curve);
         const auto label = std::string (c.id) + " " + (c.minimum ? std::to_string (*c.minimum) : "-") + " "
                            + (c.maximum ? std::to_string (*c.maximum) : "-") + " curve " + std::to_string (c.curve);
         EXPECT_EQ (check.error, c.error) << label;
@@ -298,16 +291,16 @@ TEST (ParameterControlRules, CustomRangeChecks)
 
 TEST (ParameterControlRules, RangePopupNumbers)
 {
-    EXPECT_EQ (rangePopupNumberText (row ("env1.attacktime"), 65535.0), "131.070");
-    EXPECT_EQ (rangePopupNumberText (row ("env1.attacktime"), 0.0), "0.000");
-    EXPECT_EQ (rangePopupNumberText (row ("lfo1.delay"), 500.0), "1.000");
-    EXPECT_EQ (rangePopupNumberText (row ("performance.detune"), 50.0), "50");
-    EXPECT_EQ (rangePopupNumberText (row ("filter1.frequency"), 0.0218), "0.0218");
-    EXPECT_EQ (rangePopupNumberText (row ("performance.tempo"), 0.458), "0.458");
-    EXPECT_EQ (rangePopupNumberText (row ("performance.wheel.bottomrange"), -48.0), "-48");
+    EXPECT_EQ (rangePopupNumberText (parameterRow ("env1.attacktime"), 65535.0), "131.070");
+    EXPECT_EQ (rangePopupNumberText (parameterRow ("env1.attacktime"), 0.0), "0.000");
+    EXPECT_EQ (rangePopupNumberText (parameterRow ("lfo1.delay"), 500.0), "1.000");
+    EXPECT_EQ (rangePopupNumberText (parameterRow ("performance.detune"), 50.0), "50");
+    EXPECT_EQ (rangePopupNumberText (parameterRow ("filter1.frequency"), 0.0218), "0.0218");
+    EXPECT_EQ (rangePopupNumberText (parameterRow ("performance.tempo"), 0.458), "0.458");
+    EXPECT_EQ (rangePopupNumberText (parameterRow ("performance.wheel.bottomrange"), -48.0), "-48");
 
-    EXPECT_EQ (rangePopupNumberToDisplay (row ("env1.attacktime"), 1.0), 500.0);
-    EXPECT_EQ (rangePopupNumberToDisplay (row ("performance.detune"), 1.0), 1.0);
+    EXPECT_EQ (rangePopupNumberToDisplay (parameterRow ("env1.attacktime"), 1.0), 500.0);
+    EXPECT_EQ (rangePopupNumberToDisplay (parameterRow ("performance.detune"), 1.0), 1.0);
 }
 
 TEST (ParameterControlRules, ParseDisplayNumber)
@@ -330,9 +323,9 @@ TEST (ParameterControlRules, ParseDisplayNumber)
 
 TEST (ParameterControlRules, SnapsMiddleRawValuesToTheCentre)
 {
-    const auto& scale = row ("performance.wheel.scale");
+    const auto& scale = parameterRow ("performance.wheel.scale");
     EXPECT_EQ (snapDisplayValueToCentre (scale, 2047, 49.99), 50.0);
     EXPECT_EQ (snapDisplayValueToCentre (scale, 2048, 50.01), 50.0);
     EXPECT_EQ (snapDisplayValueToCentre (scale, 2046, 49.96), 49.96);
-    EXPECT_EQ (snapDisplayValueToCentre (row ("osc1.env1pitch.offset"), 2048, 0.01), 0.01) << "not a linear row";
+    EXPECT_EQ (snapDisplayValueToCentre (parameterRow ("osc1.env1pitch.offset"), 2048, 0.01), 0.01) << "not a linear row";
 }

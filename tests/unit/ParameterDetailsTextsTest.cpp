@@ -4,22 +4,12 @@
 #include "device/A6ParameterTable.h"
 #include "device/ModulationNames.h"
 #include "device/ParameterDetailsTexts.h"
+#include "support/ParameterRow.h"
 
-#include <stdexcept>
-#include <string>
+using orvane::test::parameterRow;
 
 namespace
 {
-const A6ParameterInfo& row (const char* id)
-{
-    const auto* info = findParameterInfo (id);
-
-    if (info == nullptr)
-        throw std::runtime_error (std::string ("no row ") + id);
-
-    return *info;
-}
-
 /** The context the editor builds for a parameter: its routes from the route table, their
     MOD SET from the given route values. */
 ParameterDetailsContext contextFor (const char* id, bool diagnostic, int source, const ModRouteStates& routes = {})
@@ -102,7 +92,7 @@ TEST (ParameterDetailsTexts, SectionsOfEnvelopesLfosAndSampleAndHold)
     };
 
     for (const auto& [id, section] : cases)
-        EXPECT_EQ (parameterSectionText (row (id)), juce::String (section)) << id;
+        EXPECT_EQ (parameterSectionText (parameterRow (id)), juce::String (section)) << id;
 }
 
 TEST (ParameterDetailsTexts, ParameterTextsInBothModes)
@@ -153,7 +143,7 @@ TEST (ParameterDetailsTexts, ParameterTextsInBothModes)
     };
 
     for (const auto& c : cases)
-        EXPECT_EQ (parameterInfoText (row (c.id), c.raw, c.valueText, contextFor (c.id, c.diagnostic, c.source)),
+        EXPECT_EQ (parameterInfoText (parameterRow (c.id), c.raw, c.valueText, contextFor (c.id, c.diagnostic, c.source)),
                    juce::String (c.expected))
             << c.id << (c.diagnostic ? " diagnostic" : " normal");
 }
@@ -167,18 +157,18 @@ TEST (ParameterDetailsTexts, ModSetNamesTheRoutesActingNow)
     routes[lfo1Mod].category = 3;
     routes[lfo1Mod].source = 2;
 
-    const auto text = parameterInfoText (row ("lfo1.rate"), 0, "0.01", contextFor ("lfo1.rate", false, changeSourceEditor, routes));
+    const auto text = parameterInfoText (parameterRow ("lfo1.rate"), 0, "0.01", contextFor ("lfo1.rate", false, changeSourceEditor, routes));
     EXPECT_TRUE (text.contains ("\n\nMOD CAPABLE: YES\n\nMOD SET: LFO 1 MOD BY LFO 2\n\n")) << text;
 
     // Set to another destination type, the route does not act on the rate.
     routes[lfo1Mod].destination = 2;
-    EXPECT_TRUE (parameterInfoText (row ("lfo1.rate"), 0, "0.01", contextFor ("lfo1.rate", false, changeSourceEditor, routes))
+    EXPECT_TRUE (parameterInfoText (parameterRow ("lfo1.rate"), 0, "0.01", contextFor ("lfo1.rate", false, changeSourceEditor, routes))
                      .contains ("\n\nMOD SET: NONE\n\n"));
 }
 
 TEST (ParameterDetailsTexts, MomentaryButtonsCannotBeCopied)
 {
-    auto record = row ("lfo1.enable");
+    auto record = parameterRow ("lfo1.enable");
     record.controlKind = controlMomentaryButton;
 
     const auto text = parameterInfoText (record, 2049, "PRESS", contextFor ("lfo1.enable", true, changeSourceEditor));

@@ -3,32 +3,23 @@
 #include "device/A6ParameterTable.h"
 #include "device/ParameterTexts.h"
 #include "device/Rounding.h"
+#include "support/ParameterRow.h"
 
-#include <string>
+using orvane::test::parameterRow;
 
 namespace
 {
-const A6ParameterInfo& row (const char* id)
-{
-    const auto* info = findParameterInfo (id);
-
-    if (info == nullptr)
-        throw std::runtime_error (std::string ("no row ") + id);
-
-    return *info;
-}
-
 /** The value text a caller shows for a parameter without a live control. */
 juce::String valueText (const char* id, int raw)
 {
-    return composeParameterValueText (row (id), raw, {});
+    return composeParameterValueText (parameterRow (id), raw, {});
 }
 
 /** The first raw value whose display value rounds to the given whole number, or -1. */
 int rawShowing (const char* id, int display)
 {
     for (int raw = 0; raw <= 4095; ++raw)
-        if (roundHalfAwayToInt (parameterDisplayValue (row (id), raw)) == display)
+        if (roundHalfAwayToInt (parameterDisplayValue (parameterRow (id), raw)) == display)
             return raw;
 
     return -1;
@@ -133,11 +124,11 @@ TEST (ParameterValueTexts, ControlKindsAndTheLiveControlsText)
         { "osc1.saw", 1, "POS" }, { "osc1.saw", 2, "NEG" }, { "osc1.saw", 3, "CUSTOM" },
     });
 
-    auto momentary = row ("lfo1.enable");
+    auto momentary = parameterRow ("lfo1.enable");
     momentary.controlKind = controlMomentaryButton;
     EXPECT_EQ (composeParameterValueText (momentary, 0, {}), "PRESS");
 
-    auto toggle = row ("sh.enable");
+    auto toggle = parameterRow ("sh.enable");
     toggle.controlKind = controlToggle;
     toggle.offRaw = 4095;
     EXPECT_EQ (composeParameterValueText (toggle, 4095, {}), "OFF");
@@ -146,15 +137,15 @@ TEST (ParameterValueTexts, ControlKindsAndTheLiveControlsText)
 
     // The live control's text (measured curves) wins over the generic text, a named value wins
     // over both, and everything comes out in upper case.
-    EXPECT_EQ (composeParameterValueText (row ("performance.tempo"), 2048, "120.000 bpm"), "120.000 BPM");
-    EXPECT_EQ (composeParameterValueText (row ("lfo1.shape"), 0, "0"), "SQUARE");
-    EXPECT_EQ (composeParameterValueText (row ("env1.attacktime"), 0, {}), "2 MS");
-    EXPECT_EQ (specialParameterValueText (row ("env1.attacktime"), 0), "2 ms");
+    EXPECT_EQ (composeParameterValueText (parameterRow ("performance.tempo"), 2048, "120.000 bpm"), "120.000 BPM");
+    EXPECT_EQ (composeParameterValueText (parameterRow ("lfo1.shape"), 0, "0"), "SQUARE");
+    EXPECT_EQ (composeParameterValueText (parameterRow ("env1.attacktime"), 0, {}), "2 MS");
+    EXPECT_EQ (specialParameterValueText (parameterRow ("env1.attacktime"), 0), "2 ms");
 
     // Parameters without a named value.
     for (const auto* id : { "performance.tempo", "osc1.semitone", "lfo1.rate", "lfo1.enable", "sh.rate", "sh.enable",
                             "env1.sustainpedal", "filter1.frequency" })
-        EXPECT_TRUE (specialParameterValueText (row (id), 1000).isEmpty()) << id;
+        EXPECT_TRUE (specialParameterValueText (parameterRow (id), 1000).isEmpty()) << id;
 }
 
 //==============================================================================
@@ -182,21 +173,21 @@ TEST (ParameterTexts, RawRangeNrpnAndOptionTexts)
     };
 
     for (const auto& c : ranges)
-        EXPECT_EQ (rangeValueText (row (c.id), c.x), juce::String (c.text)) << c.id;
+        EXPECT_EQ (rangeValueText (parameterRow (c.id), c.x), juce::String (c.text)) << c.id;
 
-    auto manyDecimals = row ("performance.tempo");
+    auto manyDecimals = parameterRow ("performance.tempo");
     manyDecimals.decimals = 6;
     EXPECT_EQ (rangeValueText (manyDecimals, 0.123456), "0.1235");
 
-    EXPECT_EQ (parameterNrpnText (row ("postfilter.noiseext")), "NRPN 2610 / 2611 / 2612");
-    EXPECT_EQ (parameterNrpnText (row ("performance.portamento.time")), "NOT WIRED");
-    EXPECT_EQ (parameterNrpnText (row ("osc1.semitone")), "NRPN 1920");
+    EXPECT_EQ (parameterNrpnText (parameterRow ("postfilter.noiseext")), "NRPN 2610 / 2611 / 2612");
+    EXPECT_EQ (parameterNrpnText (parameterRow ("performance.portamento.time")), "NOT WIRED");
+    EXPECT_EQ (parameterNrpnText (parameterRow ("osc1.semitone")), "NRPN 1920");
 
-    EXPECT_EQ (parameterOptionsText (row ("lfo1.enable")), "OFF=0 / ON=2049");
-    EXPECT_EQ (parameterOptionsText (row ("osc1.saw")), "Off=0 / Pos=1 / Neg=2");
-    EXPECT_EQ (parameterOptionsText (row ("osc1.semitone")), "");
+    EXPECT_EQ (parameterOptionsText (parameterRow ("lfo1.enable")), "OFF=0 / ON=2049");
+    EXPECT_EQ (parameterOptionsText (parameterRow ("osc1.saw")), "Off=0 / Pos=1 / Neg=2");
+    EXPECT_EQ (parameterOptionsText (parameterRow ("osc1.semitone")), "");
 
-    auto unlabelled = row ("osc1.saw");
+    auto unlabelled = parameterRow ("osc1.saw");
     unlabelled.options[1].label = "";
     EXPECT_EQ (parameterOptionsText (unlabelled), "Off=0 / =1 / Neg=2");
 }
@@ -217,7 +208,7 @@ TEST (ParameterTexts, ShortLabelsAndSectionPrefixes)
     };
 
     for (const auto& [id, label] : labels)
-        EXPECT_EQ (shortParameterLabel (row (id)), juce::String (label)) << id;
+        EXPECT_EQ (shortParameterLabel (parameterRow (id)), juce::String (label)) << id;
 
     EXPECT_EQ (stripSectionPrefix ("  env2 Decay 1 Time "), "Decay 1 Time");
     EXPECT_EQ (stripSectionPrefix ("FILTER2 Resonance"), "Resonance");

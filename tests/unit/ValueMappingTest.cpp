@@ -2,24 +2,17 @@
 
 #include "device/A6ParameterTable.h"
 #include "device/ValueMapping.h"
+#include "support/ParameterRow.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
 
+using orvane::test::parameterRow;
+
 namespace
 {
-const A6ParameterInfo& row (const char* id)
-{
-    const auto* info = findParameterInfo (id);
-
-    if (info == nullptr)
-        throw std::runtime_error (std::string ("no row ") + id);
-
-    return *info;
-}
-
 /** Distance from target to the nearest of the sorted values. */
 double nearestDistance (const std::vector<double>& sorted, double target)
 {
@@ -149,7 +142,7 @@ TEST (PercentScales, EveryDisplayStepRoundTripsToTheNearestValue)
     for (const auto& scale : scales)
     {
         SCOPED_TRACE (scale.id);
-        const auto& info = row (scale.id);
+        const auto& info = parameterRow (scale.id);
         ASSERT_EQ (info.valueMapping, scale.mapping);
         ASSERT_TRUE (hasScaleConversion (info.valueMapping));
 
@@ -294,7 +287,7 @@ TEST (TuningScales, EveryStepRoundTripsAndTheScalesRise)
     for (const auto& scale : scales)
     {
         SCOPED_TRACE (scale.id);
-        const auto& info = row (scale.id);
+        const auto& info = parameterRow (scale.id);
         EXPECT_DOUBLE_EQ (info.displayMin, -scale.limit);
         EXPECT_DOUBLE_EQ (info.displayMax, scale.limit);
 
@@ -322,14 +315,14 @@ TEST (ValueMappingDispatch, ConvertsOnlyTheScaleKinds)
             << kind;
 
     // Kinds without a scale conversion give the display minimum and the raw minimum.
-    const auto& tempo = row ("performance.tempo");
+    const auto& tempo = parameterRow ("performance.tempo");
     EXPECT_DOUBLE_EQ (valueMappingToDisplay (tempo, 2677), tempo.displayMin);
     EXPECT_EQ (valueMappingFromDisplay (tempo, 120.0), tempo.rawMin);
 }
 
 TEST (ValueMappingDispatch, EnvelopeTimeKindTreatsTheRawMinimumAsZero)
 {
-    const auto& delay = row ("lfo1.delay");
+    const auto& delay = parameterRow ("lfo1.delay");
     ASSERT_EQ (delay.valueMapping, mappingEnvelopeTime);
 
     EXPECT_DOUBLE_EQ (valueMappingToDisplay (delay, 0), 0.0);
@@ -356,7 +349,7 @@ TEST (ValueMappingDispatch, EnvelopeTimeKindTreatsTheRawMinimumAsZero)
 
 TEST (ValueMappingDispatch, ClampsRawValuesToTheRowsRange)
 {
-    auto narrow = row ("osc1.pwm");
+    auto narrow = parameterRow ("osc1.pwm");
     narrow.rawMax = 2048;
 
     EXPECT_DOUBLE_EQ (valueMappingToDisplay (narrow, 4095), 50.0);
@@ -396,7 +389,7 @@ TEST (LinearMapping, EveryDisplayStepOfEveryLinearRowRoundTripsToTheNearestValue
 
 TEST (LinearMapping, FallingDisplayRangeAndEmptyRanges)
 {
-    const auto& bottom = row ("performance.wheel.bottomrange");
+    const auto& bottom = parameterRow ("performance.wheel.bottomrange");
     EXPECT_DOUBLE_EQ (linearToDisplay (bottom, 0), 0.0);
     EXPECT_DOUBLE_EQ (linearToDisplay (bottom, 4095), -48.0);
     EXPECT_EQ (linearFromDisplay (bottom, -24.0), 2048);
@@ -404,11 +397,11 @@ TEST (LinearMapping, FallingDisplayRangeAndEmptyRanges)
     EXPECT_EQ (linearFromDisplay (bottom, -100.0), 4095);
     EXPECT_EQ (linearFromDisplay (bottom, 5.0), 0);
 
-    auto flat = row ("performance.detune");
+    auto flat = parameterRow ("performance.detune");
     flat.displayMax = flat.displayMin;
     EXPECT_EQ (linearFromDisplay (flat, 50.0), flat.rawMin);
 
-    auto single = row ("performance.detune");
+    auto single = parameterRow ("performance.detune");
     single.rawMax = single.rawMin;
     EXPECT_DOUBLE_EQ (linearToDisplay (single, 100), single.displayMin);
     EXPECT_EQ (linearFromDisplay (single, 50.0), single.rawMin);
