@@ -7,6 +7,7 @@
 #include "device/NrpnMessages.h"
 #include "editor/MainComponent.h"
 #include "midi/MonotonicClock.h"
+#include "support/EditorPorts.h"
 #include "support/InMemoryMidiBackend.h"
 #include "support/TestEnvironment.h"
 
@@ -672,11 +673,7 @@ TEST (IncomingMidiUnderLoad, LastValueWinsAndNothingIsSentBack)
     backend.setOutputs (midiDevices ({ { "A6 Out", "out-a6" } }));
 
     MainComponent editor { true, {}, false, {} };
-    editor.refreshMidiDevices();
-    editor.a6InputDeviceList.setSelectedId (1);
-    editor.a6OutputDeviceList.setSelectedId (1);
-    ASSERT_TRUE (editor.openA6MidiInput());
-    ASSERT_TRUE (editor.openA6MidiOutput());
+    ASSERT_TRUE (openFirstA6Ports (editor));
     backend.clearSent();
 
     // Every wired parameter except the OSC 2 TO OSC 1 amount, whose fan-out follows the

@@ -6,6 +6,7 @@
 #include "device/NrpnMessages.h"
 #include "editor/MainComponent.h"
 #include "library/DocumentJson.h"
+#include "support/EditorPorts.h"
 #include "support/InMemoryMidiBackend.h"
 #include "support/MidiStreams.h"
 #include "support/TestEnvironment.h"
@@ -183,11 +184,7 @@ TEST (ControlGlueIncoming, AnNrpnFromTheA6LandsOnTheControlAndIsNotSentBack)
     backend.setOutputs (midiDevices ({ { "A6 Out", "out-a6" } }));
 
     MainComponent editor { true, {}, false, {} };
-    editor.refreshMidiDevices();
-    editor.a6InputDeviceList.setSelectedId (1);
-    editor.a6OutputDeviceList.setSelectedId (1);
-    ASSERT_TRUE (editor.openA6MidiInput());
-    ASSERT_TRUE (editor.openA6MidiOutput());
+    ASSERT_TRUE (openFirstA6Ports (editor));
     ASSERT_TRUE (editor.sendImmediately.getToggleState());
     editor.diagnosticMode = true;
     backend.clearSent();

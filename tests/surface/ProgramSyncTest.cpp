@@ -7,6 +7,7 @@
 #include "device/ProgramDumpDecoder.h"
 #include "midi/A6SysExResponses.h"
 #include "support/ProgramImageBuilder.h"
+#include "support/EditorPorts.h"
 #include "support/InMemoryMidiBackend.h"
 
 #include <map>
@@ -351,11 +352,7 @@ TEST (ProgramSyncOverPorts, SimulatedA6AnswersThroughTheInputCallback)
 
     MainComponent editor (true, nullptr, false, nullptr);
     editor.monitorShown = true;
-    editor.refreshMidiDevices();
-    editor.a6InputDeviceList.setSelectedId (1);
-    editor.a6OutputDeviceList.setSelectedId (1);
-    ASSERT_TRUE (editor.openA6MidiInput());
-    ASSERT_TRUE (editor.openA6MidiOutput());
+    ASSERT_TRUE (openFirstA6Ports (editor));
     editor.alertOverlay.reset();   // the Initial A6 Sync question; the test starts the sync itself
 
     editor.startProgramSync();

@@ -7,6 +7,7 @@
 #include "device/ProgramDumpDecoder.h"
 #include "editor/MainComponent.h"
 #include "midi/MonotonicClock.h"
+#include "support/EditorPorts.h"
 #include "support/InMemoryMidiBackend.h"
 #include "support/ProgramImageBuilder.h"
 #include "support/TestEnvironment.h"
@@ -193,11 +194,7 @@ TEST_F (SysExResponses, BankReceiveInShuffledOrderWithRepeatsCompletesExactlyOnc
     backend.connect (&a6, "out-a6");
     const PortsClosedAtEnd closedAtEnd { *editor, backend };
 
-    editor->refreshMidiDevices();
-    editor->a6InputDeviceList.setSelectedId (1);
-    editor->a6OutputDeviceList.setSelectedId (1);
-    ASSERT_TRUE (editor->openA6MidiInput());
-    ASSERT_TRUE (editor->openA6MidiOutput());
+    ASSERT_TRUE (openFirstA6Ports (*editor));
     takeLog();
 
     a6.bankOutOfOrder = true;
@@ -700,11 +697,7 @@ TEST_F (SysExResponses, SimulatedA6AnswersOutOfOrderLateBrokenOrNotAtAll)
     a6.setLastSelection (2, 77, 1, 9);
     a6.editBuffer = ProgramImageBuilder ("From The A6").word (958, -3).image();
 
-    editor->refreshMidiDevices();
-    editor->a6InputDeviceList.setSelectedId (1);
-    editor->a6OutputDeviceList.setSelectedId (1);
-    ASSERT_TRUE (editor->openA6MidiInput());
-    ASSERT_TRUE (editor->openA6MidiOutput());
+    ASSERT_TRUE (openFirstA6Ports (*editor));
 
     const auto semitone = static_cast<size_t> (findParameterInfo ("osc1.semitone") - a6ParameterTable.data());
 

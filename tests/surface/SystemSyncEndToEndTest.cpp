@@ -6,6 +6,7 @@
 #include "device/ProgramSysexCache.h"
 #include "editor/MainComponent.h"
 #include "midi/MonotonicClock.h"
+#include "support/EditorPorts.h"
 #include "support/InMemoryMidiBackend.h"
 #include "support/ProgramImageBuilder.h"
 #include "support/TestEnvironment.h"
@@ -44,11 +45,7 @@ public:
 
         editor = std::make_unique<MainComponent> (true, nullptr, false, nullptr);
         editor->monitorShown = true;
-        editor->refreshMidiDevices();
-        editor->a6InputDeviceList.setSelectedId (1);
-        editor->a6OutputDeviceList.setSelectedId (1);
-        ASSERT_TRUE (editor->openA6MidiInput());
-        ASSERT_TRUE (editor->openA6MidiOutput());
+        ASSERT_TRUE (openFirstA6Ports (*editor));
         editor->alertOverlay.reset();   // the Initial A6 Sync question is not this test's
     }
 
