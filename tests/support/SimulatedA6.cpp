@@ -80,6 +80,18 @@ Bytes neutralGlobalData()
     return data;
 }
 
+Bytes globalDataWith (size_t length, std::initializer_list<std::pair<size_t, int>> bytes)
+{
+    auto data = neutralGlobalData();
+    data.resize (length, 0);
+
+    for (const auto& [offset, value] : bytes)
+        if (offset < data.size())
+            data[offset] = static_cast<juce::uint8> (value);
+
+    return data;
+}
+
 Bytes globalDump (const Bytes& globalData)
 {
     return a6Frame (0x08, a6Pack (globalData));

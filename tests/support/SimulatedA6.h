@@ -4,8 +4,10 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace orvane::test
@@ -45,6 +47,10 @@ constexpr size_t lastMixBank = 15848;
 
 /** Global data with both channels 1, Bank Select type 0 and every selection 0. */
 Bytes neutralGlobalData();
+
+/** Neutral Global data of the given length with bytes set at offsets (shorter data keeps
+    only what fits), for dumps that differ from the neutral one in a few bytes. */
+Bytes globalDataWith (size_t length, std::initializer_list<std::pair<size_t, int>> bytes);
 
 /** A Global dump (opcode 08): the data packed whole between the opcode and F7. */
 Bytes globalDump (const Bytes& globalData);

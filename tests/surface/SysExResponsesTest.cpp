@@ -25,18 +25,6 @@ juce::MemoryBlock block (const Bytes& bytes)
     return { bytes.data(), bytes.size() };
 }
 
-Bytes globalsWith (std::initializer_list<std::pair<size_t, int>> bytes, size_t length = GlobalData::length)
-{
-    auto data = neutralGlobalData();
-    data.resize (length, 0);
-
-    for (const auto& [offset, value] : bytes)
-        if (offset < data.size())
-            data[offset] = static_cast<juce::uint8> (value);
-
-    return data;
-}
-
 /** The calls to the named placeholder services, in order. */
 juce::StringArray callsTo (const juce::StringArray& calls, const juce::StringArray& services)
 {
@@ -126,17 +114,17 @@ TEST_F (SysExResponses, GlobalDumpsSetTheChannelsAndQueueTheSelectionOnlyAfterTh
     const auto selection = { G { 14, 3 }, G { 15, 4 }, G { 16, 2 }, G { 15843, 5 }, G { 15845, 1 } };
 
     const Case cases[] {
-        { "valid, after a PROGRAM-mode select", globalsWith (selection), true, 4, 3, 2, 1, 5,
+        { "valid, after a PROGRAM-mode select", globalDataWith (GlobalData::length, selection), true, 4, 3, 2, 1, 5,
           "SYNC: PROGRAM mode was explicitly selected. Applying active Program bank=1 program=005 to the editor.\n" },
-        { "valid, unasked", globalsWith (selection), false, 4, 3, 2, -1, -1,
+        { "valid, unasked", globalDataWith (GlobalData::length, selection), false, 4, 3, 2, -1, -1,
           "SYNC: A6 Global reports last selected Program bank=1 program=005. Ignoring this selector field because PROGRAM mode was not asserted for this request.\n" },
-        { "too short", globalsWith (selection, 15), true, 6, 3, 1, -1, -1,
+        { "too short", globalDataWith (15, selection), true, 6, 3, 1, -1, -1,
           "SYNC: could not parse Program bank/program from A6 Global offsets 15842/15844.\n" },
-        { "out-of-range values keep what was held", globalsWith ({ G { 14, 17 }, G { 15, 0 }, G { 16, 9 }, G { 15843, 5 }, G { 15845, 1 } }), true,
+        { "out-of-range values keep what was held", globalDataWith (GlobalData::length, { G { 14, 17 }, G { 15, 0 }, G { 16, 9 }, G { 15843, 5 }, G { 15845, 1 } }), true,
           6, 7, 1, 1, 5, "program-channel=6 mix-channel=7 bank-select-type=1.\n" },
-        { "invalid selection pair", globalsWith ({ G { 15842, 1 }, G { 15843, 5 }, G { 15845, 1 } }), true, 1, 1, 0, -1, -1,
+        { "invalid selection pair", globalDataWith (GlobalData::length, { G { 15842, 1 }, G { 15843, 5 }, G { 15845, 1 } }), true, 1, 1, 0, -1, -1,
           "SYNC: could not parse Program bank/program from A6 Global offsets 15842/15844.\n" },
-        { "selection in a Mix bank", globalsWith ({ G { 15843, 5 }, G { 15845, 3 } }), true, 1, 1, 0, -1, -1,
+        { "selection in a Mix bank", globalDataWith (GlobalData::length, { G { 15843, 5 }, G { 15845, 3 } }), true, 1, 1, 0, -1, -1,
           "SYNC: A6 Global reports last selected Program bank=3 program=005. Ignoring" },
     };
 
@@ -171,12 +159,12 @@ TEST_F (SysExResponses, GlobalDumpsSetTheChannelsAndQueueTheSelectionOnlyAfterTh
     editor->syncState.programModeAsserted = true;
     editor->syncState.waitingForEditBuffer = true;
     editor->syncState.phase = syncPhaseWaitingForGlobal;
-    deliver (globalDump (globalsWith (selection)));
+    deliver (globalDump (globalDataWith (GlobalData::length, selection)));
     EXPECT_EQ (editor->syncState.phase.load(), syncPhaseWaitingForEditBuffer);
     EXPECT_EQ (editor->queuedHardwareSelection.peek().value_or (QueuedHardwareSelection::Entry {}).program, 5);
 
     editor->queuedHardwareSelection.clear();
-    deliver (globalDump (globalsWith (selection)));
+    deliver (globalDump (globalDataWith (GlobalData::length, selection)));
     EXPECT_EQ (editor->queuedHardwareSelection.peek().value_or (QueuedHardwareSelection::Entry {}).bank, -1);
 
     EXPECT_EQ (host.size(), 0u);

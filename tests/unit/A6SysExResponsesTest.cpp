@@ -11,19 +11,6 @@ using namespace orvane::test;
 
 namespace
 {
-/** Global data of the given length with bytes set at offsets (shorter data keeps only what fits). */
-Bytes globals (size_t length, std::initializer_list<std::pair<size_t, int>> bytes)
-{
-    auto data = neutralGlobalData();
-    data.resize (length, 0);
-
-    for (const auto& [offset, value] : bytes)
-        if (offset < data.size())
-            data[offset] = static_cast<juce::uint8> (value);
-
-    return data;
-}
-
 GlobalDumpFields fieldsOf (const Bytes& message)
 {
     return readGlobalDump (message.data(), static_cast<int> (message.size()));
@@ -50,25 +37,25 @@ TEST (GlobalDumpFields, FixturesWithAndWithoutTheProgramModeMark)
     const auto unparsed = "SYNC: could not parse Program bank/program from A6 Global offsets 15842/15844.\n";
 
     const Case cases[] {
-        { "valid", globals (full, { G { 14, 3 }, G { 15, 16 }, G { 16, 2 }, G { 15843, 5 }, G { 15845, 1 }, G { 15847, 9 }, G { 15849, 1 } }),
+        { "valid", globalDataWith (full, { G { 14, 3 }, G { 15, 16 }, G { 16, 2 }, G { 15843, 5 }, G { 15845, 1 }, G { 15847, 9 }, G { 15849, 1 } }),
           3, 16, 2, 5, 1, 9, 1, applying, ignoring, true },
-        { "pairs written the other way round", globals (full, { G { 15842, 5 }, G { 15844, 1 } }),
+        { "pairs written the other way round", globalDataWith (full, { G { 15842, 5 }, G { 15844, 1 } }),
           1, 1, 0, 5, 1, 0, 0, applying, ignoring, true },
-        { "too short for the selections", globals (200, { G { 14, 4 }, G { 15, 5 }, G { 16, 1 } }),
+        { "too short for the selections", globalDataWith (200, { G { 14, 4 }, G { 15, 5 }, G { 16, 1 } }),
           4, 5, 1, -1, -1, -1, -1, unparsed, unparsed, false },
-        { "too short for the bank of the selection", globals (15845, { G { 15843, 5 } }),
+        { "too short for the bank of the selection", globalDataWith (15845, { G { 15843, 5 } }),
           1, 1, 0, 5, -1, -1, -1, unparsed, unparsed, false },
-        { "too short for the Bank Select type", globals (16, { G { 14, 7 }, G { 15, 8 } }),
+        { "too short for the Bank Select type", globalDataWith (16, { G { 14, 7 }, G { 15, 8 } }),
           7, 8, -1, -1, -1, -1, -1, unparsed, unparsed, false },
-        { "channels and type out of range", globals (full, { G { 14, 0 }, G { 15, 17 }, G { 16, 3 }, G { 15843, 5 }, G { 15845, 1 } }),
+        { "channels and type out of range", globalDataWith (full, { G { 14, 0 }, G { 15, 17 }, G { 16, 3 }, G { 15843, 5 }, G { 15845, 1 } }),
           -1, -1, -1, 5, 1, 0, 0, applying, ignoring, true },
-        { "both bytes of a pair set", globals (full, { G { 15842, 1 }, G { 15843, 5 }, G { 15845, 1 } }),
+        { "both bytes of a pair set", globalDataWith (full, { G { 15842, 1 }, G { 15843, 5 }, G { 15845, 1 } }),
           1, 1, 0, -1, 1, 0, 0, unparsed, unparsed, true },
-        { "a pair above 127", globals (full, { G { 15843, 5 }, G { 15845, 128 } }),
+        { "a pair above 127", globalDataWith (full, { G { 15843, 5 }, G { 15845, 128 } }),
           1, 1, 0, 5, -1, 0, 0, unparsed, unparsed, true },
-        { "a Mix pair broken", globals (full, { G { 15843, 5 }, G { 15845, 1 }, G { 15846, 2 }, G { 15847, 2 } }),
+        { "a Mix pair broken", globalDataWith (full, { G { 15843, 5 }, G { 15845, 1 }, G { 15846, 2 }, G { 15847, 2 } }),
           1, 1, 0, 5, 1, -1, 0, applying, ignoring, false },
-        { "a selection in a bank beyond the Program banks", globals (full, { G { 15843, 5 }, G { 15845, 3 } }),
+        { "a selection in a bank beyond the Program banks", globalDataWith (full, { G { 15843, 5 }, G { 15845, 3 } }),
           1, 1, 0, 5, 3, 0, 0,
           "SYNC: A6 Global reports last selected Program bank=3 program=005. Ignoring this selector field because PROGRAM mode was not asserted for this request.\n",
           "SYNC: A6 Global reports last selected Program bank=3 program=005. Ignoring this selector field because PROGRAM mode was not asserted for this request.\n", true },
@@ -106,7 +93,7 @@ TEST (GlobalDumpFields, FixturesWithAndWithoutTheProgramModeMark)
     }
 
     // The Mix line reads the Mix selection in three digits.
-    const auto fields = fieldsOf (globalDump (globals (full, { G { 15847, 9 }, G { 15849, 1 } })));
+    const auto fields = fieldsOf (globalDump (globalDataWith (full, { G { 15847, 9 }, G { 15849, 1 } })));
     EXPECT_TRUE (describeGlobalDump (fields, 10, 1, 1, 0, false).contains ("SYNC: A6 Global also reports last selected Mix bank=1 mix=009.\n"));
 }
 
