@@ -43,10 +43,13 @@ int readByteField (const ByteVector& data, int offset, int minimum, int maximum)
 
 bool isA6MessageOfOpcode (const juce::uint8* bytes, int length, A6SysExOpcode opcode, int minimumLength) noexcept
 {
-    return length >= juce::jmax (minimumLength, static_cast<int> (std::size (a6Head)) + 2)
-        && beginsWithA6Head (bytes, length)
-        && bytes[5] == static_cast<juce::uint8> (opcode)
-        && bytes[length - 1] == 0xF7;
+    return isA6SysEx (bytes, length) && length >= minimumLength && bytes[5] == static_cast<juce::uint8> (opcode);
+}
+
+juce::MidiMessage programEditBufferRequestMessage()
+{
+    static constexpr juce::uint8 request[] { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x03, 0x10, 0xF7 };
+    return juce::MidiMessage (request, static_cast<int> (std::size (request)));
 }
 
 int readSelectionPair (const ByteVector& data, int offset) noexcept

@@ -6,8 +6,11 @@
     log texts. Nothing here keeps state, so every function is safe on the MIDI thread. */
 
 /** True when the message begins F0 00 00 0E 1D opcode, ends with F7 and has at least
-    minimumLength bytes. */
+    minimumLength bytes (and never fewer than 8). */
 bool isA6MessageOfOpcode (const juce::uint8* bytes, int length, A6SysExOpcode opcode, int minimumLength) noexcept;
+
+/** The request for the A6's Program edit buffer: F0 00 00 0E 1D 03 10 F7. */
+juce::MidiMessage programEditBufferRequestMessage();
 
 /** Offsets of the Global dump's fields in its unpacked data. */
 namespace GlobalDumpOffsets

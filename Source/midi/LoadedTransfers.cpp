@@ -42,7 +42,7 @@ juce::MemoryBlock rebuildStoredProgramDump (const juce::MemoryBlock& dump, int b
 
     const auto rebuilt = buildStoredProgramDump (image, bankByte, program);
 
-    if (static_cast<int> (rebuilt.size()) != storedDumpLength)
+    if (static_cast<int> (rebuilt.size()) != A6SysExSizes::storedProgramDumpLength)
     {
         error = "The Program SysEx payload could not be rebuilt as an A6 stored Program dump.";
         return {};

@@ -24,9 +24,6 @@ constexpr int bankOverlaySuccessHideMilliseconds = 1800;
 constexpr int bankOverlayFailureHideMilliseconds = 2600;
 constexpr int bankOverlayCancelHideMilliseconds = 1800;
 
-/** The length of every stored Program dump the transfers send. */
-constexpr int storedDumpLength = 2350;
-
 /** A stored or edit-buffer Program dump rebuilt as a stored dump (opcode 00) for a bank byte
     and program, 2350 bytes; empty with a reason in error when it cannot be. error is
     emptied first. */

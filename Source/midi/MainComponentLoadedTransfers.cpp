@@ -84,7 +84,7 @@ void MainComponent::sendLoadedProgramDump()
             return;
         }
 
-        if (static_cast<int> (rebuilt.getSize()) != LoadedTransfers::storedDumpLength)
+        if (static_cast<int> (rebuilt.getSize()) != A6SysExSizes::storedProgramDumpLength)
         {
             safeThis->appendMonitorLog ("Loaded Program SysEx dump was not sent because the rebuilt transfer message is invalid.\n");
             return;
@@ -95,7 +95,7 @@ void MainComponent::sendLoadedProgramDump()
         safeThis->storeProgramSysex (0, program, rebuilt);
         safeThis->scheduleActivationRefresh (channel, 0, program, true, "loaded Program");
         safeThis->appendMonitorLog ("Sent loaded Program SysEx dump to A6 USER " + threeDigitProgram (program) + ": "
-                                    + juce::String (LoadedTransfers::storedDumpLength)
+                                    + juce::String (A6SysExSizes::storedProgramDumpLength)
                                     + " bytes, opcode 00, bank 0. A delayed Program Change refresh will reload the transferred slot on the A6.\n");
     });
 }

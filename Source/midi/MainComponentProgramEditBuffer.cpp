@@ -8,11 +8,6 @@
 
 #include <utility>
 
-namespace
-{
-const juce::uint8 editBufferRequest[] { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x03, 0x10, 0xF7 };
-} // namespace
-
 //==============================================================================================
 void MainComponent::requestProgramEditBuffer (const juce::String& reason, int readbackId)
 {
@@ -36,7 +31,7 @@ void MainComponent::requestProgramEditBuffer (const juce::String& reason, int re
     editBufferRequestDeadline.store (MonotonicClock::nowMilliseconds() + editBufferRequestTimeoutMilliseconds);
     editBufferRequestPending.store (true);
 
-    sendMidiToA6 (juce::MidiMessage (editBufferRequest, static_cast<int> (sizeof (editBufferRequest))));
+    sendMidiToA6 (programEditBufferRequestMessage());
     appendMonitorLog ("Requested A6 Program edit buffer " + reason + ".\n");
 }
 

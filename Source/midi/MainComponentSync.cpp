@@ -7,7 +7,6 @@
 namespace
 {
 const juce::uint8 globalRequest[] { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x09, 0x00, 0xF7 };
-const juce::uint8 programEditBufferRequest[] { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x03, 0x10, 0xF7 };
 
 juce::MidiMessage sysExMessage (const juce::uint8* bytes, size_t size)
 {
@@ -50,7 +49,7 @@ void MainComponent::startProgramSync()
 
     sendModeSelect (false);
     sendMidiToA6 (sysExMessage (globalRequest, sizeof (globalRequest)));
-    sendMidiToA6 (sysExMessage (programEditBufferRequest, sizeof (programEditBufferRequest)));
+    sendMidiToA6 (programEditBufferRequestMessage());
 
     appendMonitorLog ("Selected A6 PROGRAM mode: F0 00 00 0E 1D 0D 00 F7\n");
     appendMonitorLog ("Requested A6 Global state: F0 00 00 0E 1D 09 00 F7\n");
