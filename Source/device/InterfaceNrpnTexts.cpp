@@ -5,6 +5,7 @@
 #include "device/ParameterTexts.h"
 #include "device/Rounding.h"
 #include "device/ValueMapping.h"
+#include "editor/SharedHelpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,10 +35,7 @@ bool isOneOf (int value, std::initializer_list<int> values)
     return std::find (values.begin(), values.end(), value) != values.end();
 }
 
-bool isOneOf (const juce::String& text, std::initializer_list<const char*> names)
-{
-    return std::any_of (names.begin(), names.end(), [&text] (const char* n) { return text == n; });
-}
+using ::isOneOf; // the text form, beside this number form
 
 bool startsWithAny (const juce::String& text, std::initializer_list<const char*> prefixes)
 {

@@ -5,18 +5,10 @@
 
 #include "device/ModulationRoutes.h"
 #include "device/ParameterControlSet.h"
+#include "editor/SharedHelpers.h"
 
 namespace
 {
-bool isOneOf (const juce::String& id, std::initializer_list<const char*> ids)
-{
-    for (const auto* candidate : ids)
-        if (id == candidate)
-            return true;
-
-    return false;
-}
-
 /** The first A6CustomRangeSlider below root (depth first) other than the excluded one that
     holds a custom range. */
 bool treeHasCustomRange (const juce::Component& root, const juce::Component* excluded)

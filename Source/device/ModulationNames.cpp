@@ -1,4 +1,5 @@
 #include "device/ModulationNames.h"
+#include "editor/SharedHelpers.h"
 
 #include <algorithm>
 #include <array>
@@ -65,11 +66,6 @@ template <size_t N>
 juce::String entryOrFirst (const char* const (&list)[N], int i)
 {
     return list[i >= 0 && static_cast<size_t> (i) < N ? static_cast<size_t> (i) : 0];
-}
-
-bool isOneOf (const juce::String& text, std::initializer_list<const char*> names)
-{
-    return std::any_of (names.begin(), names.end(), [&text] (const char* n) { return text == n; });
 }
 
 using RouteTriple = std::array<juce::String, 3>;

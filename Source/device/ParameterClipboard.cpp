@@ -1,4 +1,5 @@
 #include "device/ParameterClipboard.h"
+#include "editor/SharedHelpers.h"
 
 #include <cmath>
 
@@ -56,7 +57,7 @@ bool isParameterClipboardCompatible (const CopiedParameterValue& clipboard, cons
     if (info.decimals != clipboard.decimals)
         return false;
 
-    if (info.controlKind == controlToggle || info.controlKind == controlLatchedButton)
+    if (isToggleKind (info.controlKind))
         return info.offRaw == clipboard.offRaw && info.onRaw == clipboard.onRaw;
 
     if (info.controlKind == controlEnumButtons)

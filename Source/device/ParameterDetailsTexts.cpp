@@ -3,20 +3,12 @@
 #include "device/InterfaceNrpnTexts.h"
 #include "device/ParameterTexts.h"
 #include "device/ValueMapping.h"
+#include "editor/SharedHelpers.h"
 
 #include <initializer_list>
 
 namespace
 {
-bool isOneOf (const juce::String& key, std::initializer_list<const char*> keys)
-{
-    for (const auto* candidate : keys)
-        if (key == candidate)
-            return true;
-
-    return false;
-}
-
 juce::String envelopePartOf (const juce::String& key)
 {
     if (isOneOf (key, { "keytrack", "leveltrack", "velocitymod", "releasemod", "reset", "keybase", "sustainpedal" }))

@@ -1,4 +1,5 @@
 #include "device/ParameterHelpTexts.h"
+#include "editor/SharedHelpers.h"
 
 #include <initializer_list>
 
@@ -7,15 +8,6 @@ namespace
 juce::String textOf (const char* text)
 {
     return text != nullptr ? juce::String (text) : juce::String();
-}
-
-bool isOneOf (const juce::String& text, std::initializer_list<const char*> candidates)
-{
-    for (const auto* candidate : candidates)
-        if (text == candidate)
-            return true;
-
-    return false;
 }
 
 /** Removes each white-space character directly followed by a digit, from the end of the text

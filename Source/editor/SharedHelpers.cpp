@@ -42,6 +42,15 @@ int eighthsToRaw (int step) noexcept
     return eighthsRawValues[static_cast<size_t> (juce::jmin (step, 7))];
 }
 
+bool isOneOf (const juce::String& text, std::initializer_list<const char*> candidates) noexcept
+{
+    for (const auto* candidate : candidates)
+        if (text == candidate)
+            return true;
+
+    return false;
+}
+
 bool isToggleKind (int controlKind) noexcept
 {
     return controlKind == 1 || controlKind == 3;

@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <cmath>
+#include <initializer_list>
 
 /** The program's version, as the application reports it. */
 inline constexpr const char* orvaneVersion = "0.11.0";
@@ -56,6 +57,9 @@ bool isPostFilterSourceNrpn (unsigned int nrpn) noexcept;
 
 /** True for the id "postfilter.noiseext". */
 bool isPostFilterNoiseExtId (const juce::String& parameterId) noexcept;
+
+/** True when text equals one of the candidates. */
+bool isOneOf (const juce::String& text, std::initializer_list<const char*> candidates) noexcept;
 
 /** True for "osc1.pwm", "osc1.env1level", "osc2.pwm" and "osc2.env1level". */
 bool isOscPwmOrEnv1LevelParameterId (const juce::String& parameterId) noexcept;

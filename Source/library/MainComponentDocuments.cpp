@@ -3,6 +3,7 @@
 // written through SafeFileWriter.
 #include "editor/MainComponent.h"
 
+#include "editor/SharedHelpers.h"
 #include "library/DocumentJson.h"
 #include "library/EnvironmentDocument.h"
 #include "library/ProgramDocument.h"
@@ -110,7 +111,7 @@ int MainComponent::applyDocumentParameters (const juce::var& parameters, bool sk
 
         // A slot's stored values never carry the square-wave settings back: those come from
         // the Program itself.
-        if (skipSquareWaveValues && (id == "osc1.pwm" || id == "osc1.env1level" || id == "osc2.pwm" || id == "osc2.env1level"))
+        if (skipSquareWaveValues && isOscPwmOrEnv1LevelParameterId (id))
             continue;
 
         auto* control = findParameterControl (id);

@@ -103,7 +103,7 @@ bool MainComponent::restoreExpectedSelection (const juce::String& reason)
 {
     const auto echo = selectionEcho.snapshot();
 
-    if (! (echo.pending && MonotonicClock::nowMilliseconds() < echo.deadline) || ! isValidLibrarySlot (echo.bank, echo.program))
+    if (! echo.isActiveAt (MonotonicClock::nowMilliseconds()) || ! isValidLibrarySlot (echo.bank, echo.program))
         return false;
 
     if (echo.bank == selectedBank && echo.program == getSelectedProgram())
@@ -245,7 +245,7 @@ bool MainComponent::shouldIgnoreIncomingSelection (int bank, int program, const 
 {
     const auto echo = selectionEcho.snapshot();
 
-    if (! (echo.pending && MonotonicClock::nowMilliseconds() < echo.deadline) || echo.bank < 0 || echo.program < 0
+    if (! echo.isActiveAt (MonotonicClock::nowMilliseconds()) || echo.bank < 0 || echo.program < 0
         || (bank == echo.bank && program == echo.program))
         return false;
 

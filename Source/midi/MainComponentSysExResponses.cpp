@@ -217,17 +217,14 @@ void MainComponent::applyCurrentMix (const juce::String& name, const MixImage& i
 
     const auto decoded = decodeMixChannels (image, bank, number, title);
 
-    if (decoded)
+    if (! decoded)
     {
-        appendMonitorLog ("Mix Settings: read and cached all 16 channels from the current A6 Mix.\n");
-    }
-    else
-    {
-        setMixSettingsStatus ("THE A6 MIX RESPONSE COULD NOT BE READ.");
-        appendMonitorLog ("Mix Settings: received an A6 Mix edit buffer, but all 16 channels could not be decoded.\n");
+        reportMixReadFailure();
+        return;
     }
 
-    continueSaveMix (decoded);
+    appendMonitorLog ("Mix Settings: read and cached all 16 channels from the current A6 Mix.\n");
+    continueSaveMix (true);
 }
 
 void MainComponent::reportMixReadFailure()

@@ -21,14 +21,14 @@ SelectionEcho::Record SelectionEcho::snapshot() const noexcept
 bool SelectionEcho::isActive (juce::int64 now) const noexcept
 {
     const juce::SpinLock::ScopedLockType scoped (lock);
-    return isActive (record, now);
+    return record.isActiveAt (now);
 }
 
 std::optional<SelectionEcho::Record> SelectionEcho::takeIfActive (juce::int64 now) noexcept
 {
     const juce::SpinLock::ScopedLockType scoped (lock);
 
-    if (! isActive (record, now))
+    if (! record.isActiveAt (now))
         return std::nullopt;
 
     const auto taken = record;
@@ -40,7 +40,7 @@ bool SelectionEcho::clearIfActiveWithOtherBank (int bank, juce::int64 now) noexc
 {
     const juce::SpinLock::ScopedLockType scoped (lock);
 
-    if (! isActive (record, now) || record.bank == bank)
+    if (! record.isActiveAt (now) || record.bank == bank)
         return false;
 
     record = {};
@@ -51,14 +51,9 @@ bool SelectionEcho::clearIfExpired (juce::int64 now) noexcept
 {
     const juce::SpinLock::ScopedLockType scoped (lock);
 
-    if (! record.pending || isActive (record, now))
+    if (! record.pending || record.isActiveAt (now))
         return false;
 
     record = {};
     return true;
-}
-
-bool SelectionEcho::isActive (const Record& r, juce::int64 now) noexcept
-{
-    return r.pending && now < r.deadline;
 }

@@ -20,6 +20,9 @@ public:
         int bank = -1;
         int program = -1;
         juce::int64 deadline = 0;
+
+        /** Pending and now below the deadline. */
+        bool isActiveAt (juce::int64 now) const noexcept { return pending && now < deadline; }
     };
 
     /** Expects (bank, program) back until the deadline. */
@@ -44,8 +47,6 @@ public:
     bool clearIfExpired (juce::int64 now) noexcept;
 
 private:
-    static bool isActive (const Record& record, juce::int64 now) noexcept;
-
     mutable juce::SpinLock lock;
     Record record;
 };
