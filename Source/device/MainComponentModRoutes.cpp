@@ -17,37 +17,6 @@ ModRouteState* storedRoute (ModRouteStates& routes, const juce::String& routeNam
     const auto index = modRouteIndex (row->name);
     return index < 0 ? nullptr : &routes[static_cast<size_t> (index)];
 }
-
-/** The control whose MOD LED shows a mix-level route, by the route's name. */
-const char* mixControlForRoute (const juce::String& routeName)
-{
-    struct Entry
-    {
-        const char* route;
-        const char* parameterId;
-    };
-
-    static constexpr Entry entries[] {
-        { "OSC 1 LEVEL MOD", "prefilter.osc1" },
-        { "OSC 2 LEVEL MOD", "prefilter.osc2" },
-        { "RING MOD LEVEL MOD", "prefilter.ringmod" },
-        { "SUB OSC 1 LEVEL MOD", "prefilter.subosc1" },
-        { "SUB OSC 2 LEVEL MOD", "prefilter.subosc2" },
-        { "NOISE/EXTERNAL LEVEL MOD", "prefilter.noiseext" },
-        { "FILTER 1 HIGH PASS MOD", "postfilter.osc1" },
-        { "FILTER 1 BAND PASS MOD", "postfilter.osc2" },
-        { "PRE FILTER MOD", "postfilter.ringmod" },
-        { "FILTER 1 LOW PASS MOD", "postfilter.subosc1" },
-        { "FILTER 2 LOW PASS MOD", "postfilter.subosc2" },
-        { "FILTER 1 MIX LEVEL MOD", "postfilter.noiseext" },
-    };
-
-    for (const auto& entry : entries)
-        if (routeName == entry.route)
-            return entry.parameterId;
-
-    return nullptr;
-}
 } // namespace
 
 void MainComponent::setModRouteEnabled (const juce::String& routeName, bool on)
@@ -120,7 +89,7 @@ void MainComponent::updateModRouteIndicator (const juce::String& routeName, bool
     const auto row = modRouteNrpns (routeName);
     const auto name = row ? juce::String (row->name) : routeName;
 
-    if (const auto* parameterId = mixControlForRoute (name))
+    if (const auto* parameterId = mixParameterForModDestination (name))
     {
         if (auto* control = findParameterControlForCString (parameterId))
             control->setModLedLit (on);

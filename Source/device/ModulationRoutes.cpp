@@ -256,6 +256,15 @@ juce::String modDestinationForMixParameter (const juce::String& parameterId)
     return {};
 }
 
+const char* mixParameterForModDestination (const juce::String& routeName)
+{
+    for (const auto& entry : mixRoutes)
+        if (routeName == entry.route)
+            return entry.parameterId;
+
+    return nullptr;
+}
+
 //==============================================================================
 int modSourceCategorySize (int category) noexcept
 {

@@ -62,6 +62,10 @@ int modRouteDestinationIndexForRaw (const juce::String& routeName, int raw);
     "OSC 1 LEVEL MOD" ...); empty for any other parameter id. */
 juce::String modDestinationForMixParameter (const juce::String& parameterId);
 
+/** The other way: the mix-level parameter a route modulates ("OSC 1 LEVEL MOD" gives
+    "prefilter.osc1" ...); nullptr for any other route. */
+const char* mixParameterForModDestination (const juce::String& routeName);
+
 //==============================================================================
 /** Number of modulation source categories. */
 constexpr int modSourceCategoryCount = 12;

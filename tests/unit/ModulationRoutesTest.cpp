@@ -316,7 +316,11 @@ TEST (ModulationRoutes, MixParametersNameTheirRoutes)
         if (*expected != 0)
         {
             EXPECT_GE (modRouteIndex (expected), 0) << expected;
+            EXPECT_STREQ (mixParameterForModDestination (expected), id) << "and back: " << expected;
         }
     }
+
+    EXPECT_EQ (mixParameterForModDestination ("OSC1 MOD1"), nullptr);
+    EXPECT_EQ (mixParameterForModDestination (""), nullptr);
 }
 } // namespace
