@@ -426,6 +426,8 @@ public:
     juce::ToggleButton followIncomingToggle { "Follow incoming" };
     /** Ticks each parameter's name label still shows the highlight colour. */
     std::array<int, a6ParameterCount> controlHighlightTicks {};
+    /** Rows whose name label the highlight coloured on the last tick (only those need a look). */
+    std::array<bool, a6ParameterCount> controlHighlightShown {};
     /** The last value the timer applied to each row, -1 for none, and how many it applied. */
     std::array<int, a6ParameterCount> lastAppliedControlValues = makeFilledRowArray (-1);
     std::array<int, a6ParameterCount> appliedControlValueCounts {};

@@ -91,6 +91,13 @@ bool MainComponent::applyPendingControlValues (bool followIncoming, int holdTick
         if (highlighted)
             --highlightTicks;
 
+        // Rows the highlight neither shows nor just left are not looked at: this runs for
+        // every row on every tick.
+        if (! highlighted && ! controlHighlightShown[row])
+            continue;
+
+        controlHighlightShown[row] = highlighted;
+
         if (auto* control = controlOfRow (static_cast<int> (row)))
         {
             // Only the highlight's own colour is put back, so other styling of the label stays.

@@ -85,7 +85,8 @@ TEST (QueuedHardwareSelection, ReaderNeverMixesTwoSelections)
         while (! reading.load())
             std::this_thread::yield();
 
-        for (int i = 0; i < 200000; ++i)
+        // Writing goes on until the reader has taken a good many, however the threads are scheduled.
+        for (int i = 0; i < 200000 || taken.load() < 1000; ++i)
         {
             const auto bank = i % 5;
             queue.write (bank, bank * 25 + 3, bank <= 2);
