@@ -1,6 +1,6 @@
 #include "device/ValueMapping.h"
 
-#include "device/A6ParameterInfo.h"
+#include "parameters/A6ParameterInfo.h"
 #include "device/MeasuredCurves.h"
 #include "device/Rounding.h"
 

@@ -3,14 +3,14 @@
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_gui_extra/juce_gui_extra.h>
 
-#include "device/A6ParameterTable.h"
+#include "parameters/A6ParameterTable.h"
 #include "device/MixImage.h"
-#include "device/ModRouteFields.h"
-#include "device/ModulationNames.h"
-#include "device/ParameterClipboard.h"
-#include "device/ParameterControl.h"
-#include "device/ParameterDetailsTexts.h"
-#include "device/ParameterHelpTexts.h"
+#include "parameters/ModRouteFields.h"
+#include "parameters/ModulationNames.h"
+#include "parameters/ParameterClipboard.h"
+#include "parameters/ParameterControl.h"
+#include "parameters/ParameterDetailsTexts.h"
+#include "parameters/ParameterHelpTexts.h"
 #include "editor/HostInterfaces.h"
 #include "generator/MidiMonitorEntry.h"
 #include "library/FactoryNames.h"
@@ -709,7 +709,7 @@ public:
     // Parameter details and help
     // The PARAMETER DETAILS page shows the parameter or target last touched, and that selection
     // also chooses the PARAMETER HELP topic and the MIDI CONTROL target. The texts come from
-    // the pure functions of device/ParameterDetailsTexts.h and device/ParameterHelpTexts.h;
+    // the pure functions of parameters/ParameterDetailsTexts.h and parameters/ParameterHelpTexts.h;
     // these members keep the selection and put the texts on the widgets. Message thread only.
     /** Sets up the details and help widgets (hidden; the sidebar layout places them). */
     void configureParameterDetailsWidgets();

@@ -2,7 +2,7 @@
 // NRPN take, so that nothing is sent back and no control code is repeated here.
 #include "editor/MainComponent.h"
 
-#include "device/ParameterControlRules.h"
+#include "parameters/ParameterControlRules.h"
 
 void MainComponent::applyLoopAndSquareValuesFromDump (const DecodedProgram& program)
 {

@@ -4,8 +4,8 @@
 // queued log lines), never written into a component from here.
 #include "editor/MainComponent.h"
 
-#include "device/IncomingNrpnValues.h"
-#include "device/NrpnNames.h"
+#include "parameters/IncomingNrpnValues.h"
+#include "parameters/NrpnNames.h"
 #include "midi/MidiMessageDescription.h"
 
 namespace

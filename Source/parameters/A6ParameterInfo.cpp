@@ -1,4 +1,4 @@
-#include "device/A6ParameterInfo.h"
+#include "parameters/A6ParameterInfo.h"
 
 #include <iterator>
 

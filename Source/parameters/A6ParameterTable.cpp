@@ -1,4 +1,4 @@
-#include "device/A6ParameterTable.h"
+#include "parameters/A6ParameterTable.h"
 
 #include "device/ValueMapping.h"
 

@@ -1,4 +1,4 @@
-#include "device/IncomingNrpnValues.h"
+#include "parameters/IncomingNrpnValues.h"
 
 #include <array>
 #include <cmath>

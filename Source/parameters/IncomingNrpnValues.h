@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/A6ParameterTable.h"
+#include "parameters/A6ParameterTable.h"
 
 #include <vector>
 

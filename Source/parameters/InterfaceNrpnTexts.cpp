@@ -1,8 +1,8 @@
-#include "device/InterfaceNrpnTexts.h"
+#include "parameters/InterfaceNrpnTexts.h"
 
-#include "device/ModulationNames.h"
-#include "device/ModulationRoutes.h"
-#include "device/ParameterTexts.h"
+#include "parameters/ModulationNames.h"
+#include "parameters/ModulationRoutes.h"
+#include "parameters/ParameterTexts.h"
 #include "device/Rounding.h"
 #include "device/ValueMapping.h"
 #include "editor/SharedHelpers.h"

@@ -3,8 +3,8 @@
 // CLEAR KNOBS button that follows the knobs' custom ranges.
 #include "editor/MainComponent.h"
 
-#include "device/ModulationRoutes.h"
-#include "device/ParameterControlSet.h"
+#include "parameters/ModulationRoutes.h"
+#include "parameters/ParameterControlSet.h"
 #include "editor/SharedHelpers.h"
 
 namespace

@@ -3,9 +3,9 @@
 // the envelope echo test and the diagnostic "Last NRPN" label.
 #include "editor/MainComponent.h"
 
-#include "device/IncomingNrpnValues.h"
+#include "parameters/IncomingNrpnValues.h"
 #include "device/NrpnMessages.h"
-#include "device/NrpnNames.h"
+#include "parameters/NrpnNames.h"
 #include "midi/MonotonicClock.h"
 
 //==============================================================================================

@@ -3,7 +3,7 @@
 // that show which routes are on.
 #include "editor/MainComponent.h"
 
-#include "device/ModulationRoutes.h"
+#include "parameters/ModulationRoutes.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 // The PARAMETER DETAILS page: which parameter or target is selected, and its details text.
 #include "editor/MainComponent.h"
 
-#include "device/ParameterControlRules.h"
-#include "device/ParameterTexts.h"
+#include "parameters/ParameterControlRules.h"
+#include "parameters/ParameterTexts.h"
 #include "device/Rounding.h"
 
 namespace

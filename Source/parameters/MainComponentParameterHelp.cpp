@@ -2,7 +2,7 @@
 // illustration, and the status text of the DIGITAL FX CONFIG page.
 #include "editor/MainComponent.h"
 
-#include "device/ParameterTexts.h"
+#include "parameters/ParameterTexts.h"
 #include "effects/DigitalEffectNames.h"
 
 namespace

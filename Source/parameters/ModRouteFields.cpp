@@ -1,7 +1,7 @@
-#include "device/ModRouteFields.h"
+#include "parameters/ModRouteFields.h"
 
-#include "device/ModulationNames.h"
-#include "device/ParameterTexts.h"
+#include "parameters/ModulationNames.h"
+#include "parameters/ParameterTexts.h"
 #include "device/ValueMapping.h"
 #include "tools/AssignableTargetId.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/ModulationRoutes.h"
+#include "parameters/ModulationRoutes.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,4 +1,4 @@
-#include "device/ModulationNames.h"
+#include "parameters/ModulationNames.h"
 #include "editor/SharedHelpers.h"
 
 #include <algorithm>

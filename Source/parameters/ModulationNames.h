@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/ModRouteFields.h"
+#include "parameters/ModRouteFields.h"
 
 #include <juce_core/juce_core.h>
 

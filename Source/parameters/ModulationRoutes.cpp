@@ -1,4 +1,4 @@
-#include "device/ModulationRoutes.h"
+#include "parameters/ModulationRoutes.h"
 
 #include <algorithm>
 #include <cstdlib>

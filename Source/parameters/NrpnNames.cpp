@@ -1,7 +1,7 @@
-#include "device/NrpnNames.h"
+#include "parameters/NrpnNames.h"
 
-#include "device/A6ParameterTable.h"
-#include "device/ModulationRoutes.h"
+#include "parameters/A6ParameterTable.h"
+#include "parameters/ModulationRoutes.h"
 #include "tools/AssignableTargetId.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "device/ParameterClipboard.h"
+#include "parameters/ParameterClipboard.h"
 #include "editor/SharedHelpers.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "device/ParameterControl.h"
+#include "parameters/ParameterControl.h"
 
-#include "device/ParameterControlRules.h"
-#include "device/ParameterTexts.h"
+#include "parameters/ParameterControlRules.h"
+#include "parameters/ParameterTexts.h"
 #include "device/Rounding.h"
 #include "device/ValueMapping.h"
 #include "editor/ComponentPropertyKeys.h"

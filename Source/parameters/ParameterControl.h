@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/A6ParameterInfo.h"
-#include "device/ParameterControlLayout.h"
+#include "parameters/A6ParameterInfo.h"
+#include "parameters/ParameterControlLayout.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

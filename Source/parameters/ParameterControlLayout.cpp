@@ -1,6 +1,6 @@
-#include "device/ParameterControlLayout.h"
+#include "parameters/ParameterControlLayout.h"
 
-#include "device/ParameterControlRules.h"
+#include "parameters/ParameterControlRules.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "device/ParameterControlRules.h"
+#include "parameters/ParameterControlRules.h"
 
 #include "device/MeasuredCurves.h"
-#include "device/ParameterTexts.h"
+#include "parameters/ParameterTexts.h"
 #include "device/Rounding.h"
 #include "device/ValueMapping.h"
 #include "editor/SharedHelpers.h"

@@ -1,4 +1,4 @@
-#include "device/ParameterControlSet.h"
+#include "parameters/ParameterControlSet.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "device/ParameterDetailsTexts.h"
+#include "parameters/ParameterDetailsTexts.h"
 
-#include "device/InterfaceNrpnTexts.h"
-#include "device/ParameterTexts.h"
+#include "parameters/InterfaceNrpnTexts.h"
+#include "parameters/ParameterTexts.h"
 #include "device/ValueMapping.h"
 #include "editor/SharedHelpers.h"
 

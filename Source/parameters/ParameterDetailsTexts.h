@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/A6ParameterInfo.h"
+#include "parameters/A6ParameterInfo.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,4 +1,4 @@
-#include "device/ParameterHelpTexts.h"
+#include "parameters/ParameterHelpTexts.h"
 #include "editor/SharedHelpers.h"
 
 #include <initializer_list>

@@ -1,7 +1,7 @@
-#include "device/ParameterTexts.h"
+#include "parameters/ParameterTexts.h"
 
 #include "device/MeasuredCurves.h"
-#include "device/ModulationNames.h"
+#include "parameters/ModulationNames.h"
 #include "device/Rounding.h"
 #include "device/ValueMapping.h"
 

@@ -1,6 +1,6 @@
 #include "tools/AssignableTargetId.h"
 
-#include "device/ModulationRoutes.h"
+#include "parameters/ModulationRoutes.h"
 
 #include <array>
 

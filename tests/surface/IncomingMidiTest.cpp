@@ -3,7 +3,7 @@
 // "Last NRPN" label, and the whole road under load from a second thread.
 #include <gtest/gtest.h>
 
-#include "device/IncomingNrpnValues.h"
+#include "parameters/IncomingNrpnValues.h"
 #include "device/NrpnMessages.h"
 #include "editor/MainComponent.h"
 #include "midi/MonotonicClock.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "OrvaneBinaryData.h"
-#include "device/A6ParameterTable.h"
-#include "device/ParameterControl.h"
-#include "device/ParameterControlRules.h"
+#include "parameters/A6ParameterTable.h"
+#include "parameters/ParameterControl.h"
+#include "parameters/ParameterControlRules.h"
 #include "editor/ComponentPropertyKeys.h"
 #include "support/ParameterRow.h"
 #include "support/TestEnvironment.h"

@@ -3,7 +3,7 @@
 // the current Mix, and the simulated A6 answering late, out of order, broken or not at all.
 #include <gtest/gtest.h>
 
-#include "device/ParameterControlRules.h"
+#include "parameters/ParameterControlRules.h"
 #include "device/ProgramDumpDecoder.h"
 #include "editor/MainComponent.h"
 #include "midi/MonotonicClock.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "device/IncomingNrpnValues.h"
+#include "parameters/IncomingNrpnValues.h"
 #include "device/NrpnMessages.h"
-#include "device/NrpnNames.h"
+#include "parameters/NrpnNames.h"
 #include "midi/MidiMessageDescription.h"
 #include "midi/NrpnAssembler.h"
 #include "support/ParameterRow.h"

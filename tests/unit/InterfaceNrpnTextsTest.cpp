@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "device/InterfaceNrpnTexts.h"
+#include "parameters/InterfaceNrpnTexts.h"
 
 #include <string>
 

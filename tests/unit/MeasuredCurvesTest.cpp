@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "device/A6ParameterTable.h"
+#include "parameters/A6ParameterTable.h"
 #include "device/MeasuredCurves.h"
 
 #include <algorithm>

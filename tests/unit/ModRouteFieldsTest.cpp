@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "device/ModRouteFields.h"
+#include "parameters/ModRouteFields.h"
 #include "tools/AssignableTargetId.h"
 
 #include <string>

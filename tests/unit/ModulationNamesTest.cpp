@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "device/A6ParameterTable.h"
-#include "device/ModulationNames.h"
+#include "parameters/A6ParameterTable.h"
+#include "parameters/ModulationNames.h"
 
 #include <set>
 #include <string>

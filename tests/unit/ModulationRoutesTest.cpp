@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "device/ModulationRoutes.h"
+#include "parameters/ModulationRoutes.h"
 
 #include <map>
 #include <set>

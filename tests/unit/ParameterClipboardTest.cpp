@@ -1,9 +1,9 @@
 // The parameter value clipboard and the rules over the set of parameter controls.
 #include <gtest/gtest.h>
 
-#include "device/A6ParameterTable.h"
-#include "device/ParameterClipboard.h"
-#include "device/ParameterControlSet.h"
+#include "parameters/A6ParameterTable.h"
+#include "parameters/ParameterClipboard.h"
+#include "parameters/ParameterControlSet.h"
 #include "support/ParameterRow.h"
 
 #include <memory>

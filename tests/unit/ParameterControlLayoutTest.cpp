@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "device/A6ParameterTable.h"
-#include "device/ParameterControlLayout.h"
+#include "parameters/A6ParameterTable.h"
+#include "parameters/ParameterControlLayout.h"
 #include "support/ParameterRow.h"
 
 #include <string>

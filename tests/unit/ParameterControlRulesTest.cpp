@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "device/A6ParameterTable.h"
-#include "device/ParameterControlRules.h"
-#include "device/ParameterTexts.h"
+#include "parameters/A6ParameterTable.h"
+#include "parameters/ParameterControlRules.h"
+#include "parameters/ParameterTexts.h"
 #include "support/ParameterRow.h"
 
 #include <cmath>

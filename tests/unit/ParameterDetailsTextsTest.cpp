@@ -1,9 +1,9 @@
 // The PARAMETER DETAILS texts of parameters and interface values, compared as whole texts.
 #include <gtest/gtest.h>
 
-#include "device/A6ParameterTable.h"
-#include "device/ModulationNames.h"
-#include "device/ParameterDetailsTexts.h"
+#include "parameters/A6ParameterTable.h"
+#include "parameters/ModulationNames.h"
+#include "parameters/ParameterDetailsTexts.h"
 #include "support/ParameterRow.h"
 
 using orvane::test::parameterRow;

@@ -1,7 +1,7 @@
 // Help titles, help keys, illustrations and the PARAMETER HELP texts of a topic.
 #include <gtest/gtest.h>
 
-#include "device/ParameterHelpTexts.h"
+#include "parameters/ParameterHelpTexts.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "device/A6ParameterTable.h"
-#include "device/ParameterTexts.h"
+#include "parameters/A6ParameterTable.h"
+#include "parameters/ParameterTexts.h"
 #include "device/Rounding.h"
 #include "support/ParameterRow.h"
 

@@ -2,7 +2,7 @@
 // the values, the report texts), and that no image can make it misbehave.
 #include <gtest/gtest.h>
 
-#include "device/A6ParameterTable.h"
+#include "parameters/A6ParameterTable.h"
 #include "device/ProgramDumpDecoder.h"
 #include "support/DecodedProgramLookup.h"
 #include "support/ProgramImageBuilder.h"
