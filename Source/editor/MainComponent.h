@@ -73,6 +73,9 @@ public:
     ~MainComponent() override;
 
     //==============================================================================================
+    // Application shell and editor surface (Source/editor)
+    //==============================================================================================
+
     // juce::Component
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -84,7 +87,6 @@ public:
     void mouseUp (const juce::MouseEvent&) override;
     bool keyPressed (const juce::KeyPress&) override;
 
-    //==============================================================================================
     // Host wiring
     void handleHostMidiMessage (const juce::MidiMessage& message) override;
 
@@ -105,12 +107,10 @@ public:
     bool applyValueToModTarget (const ModRouteField& field, int value);
     void applyParameterValueAndSend (const juce::String& parameterId, int rawValue);
 
-    //==============================================================================================
     // Plug-in editor state
     juce::var writePluginSurfaceState();
     bool restorePluginSurfaceState (const juce::var& state);
 
-    //==============================================================================================
     // Construction services of the subsystems, called in this order by the constructor
     void createSettingsFile();
     void loadEffectsUserPresets();
@@ -155,7 +155,231 @@ public:
     void refreshOscTuningReadouts();
     void runDeferredSurfaceRefresh();
 
+    // Page area
+    juce::Viewport pageViewport;
+    juce::Component pageContent;
+
     //==============================================================================================
+    // A6 Program image and SysEx codec (Source/device)
+    //==============================================================================================
+
+    // Program SysEx cache: the raw dump of every Program slot received or loaded, guarded by
+    // programCacheLock together with receivedProgramDumps
+    void clearProgramSysexCache();
+    void storeProgramSysex (int bank, int program, const juce::MemoryBlock& dump);
+    bool readProgramSysexCache (int bank, int program, juce::MemoryBlock& out);
+    bool findReceivedProgramSysex (int bank, int program, juce::MemoryBlock& out);
+    /** The received dump of a Program slot, else its file in the bank's latest received folder. */
+    bool loadProgramSysexForSlot (int bank, int program, juce::MemoryBlock& out);
+    bool decodeProgramSysexFromDocument (const juce::var& document, int programNumber,
+                                         juce::MemoryBlock& out, bool report);
+
+    //==============================================================================================
+    // Parameter model and parameter controls (Source/parameters)
+    //==============================================================================================
+
+    // NRPN sending: every parameter change sent to the A6, and the record of recent sends by
+    // which the incoming side recognises the A6's echo of them
+    void sendNrpnMessages (int channel, int nrpn, int value);
+    void sendControlNrpn (const A6ParameterInfo& info, int rawValue);
+    void sendInterfaceNrpn (const juce::String& actionText, int nrpn, int value, bool selectDetails,
+                            const juce::String& valueText, const juce::String& hostTargetId);
+    void sendPostFilterSources (int rawValue);
+    void scheduleOscTuningResend (const A6ParameterInfo& info, int rawValue);
+    void resendOscTuningValue (const juce::String& parameterId, int rawValue, int generation);
+    void resendSettledDigitalEffectNrpn (int nrpn, int value, int index, int generation);
+    void reportParameterToHost (const A6ParameterInfo& info, int rawValue);
+    void reportTargetToHost (const juce::String& targetId, int value, int minimum, int maximum);
+    /** Re-sends the last NRPN received one raw step up (direction >= 0) or down; always true. */
+    bool sendDiagnosticNrpnNudge (int direction);
+    /** True while an NRPN with this number and value counts as the A6's echo of the last
+        interface NRPN sent. Safe on the MIDI input thread. */
+    bool isInterfaceNrpnEcho (int nrpn, int value) const;
+
+    std::atomic<int> lastSentNrpn { 0 }, lastSentNrpnValue { 0 };
+    std::atomic<int> lastSentEnvelopeNrpn { 0 };
+    /** MonotonicClock time up to which the A6 sending lastSentEnvelopeNrpn back is an echo. */
+    std::atomic<juce::int64> envelopeEchoDeadline { 0 };
+    std::atomic<int> lastSentInterfaceNrpn { 0 }, lastSentInterfaceValue { 0 };
+    std::atomic<juce::int64> interfaceEchoDeadline { 0 };
+    /** Raised by every oscillator tuning send; a pending second send of an older value stops. */
+    std::atomic<int> oscTuningResendGeneration { 0 };
+    /** One counter per digital-effect value NRPN 3604..3638, raised by each send of it (all by
+        an algorithm send); a pending settled re-send of an older value stops. */
+    std::array<std::atomic<int>, 35> digitalEffectSendGenerations {};
+
+    /** Sends the value of every wired control to the A6 (TRANSFER CURRENT MIDI TO A6); false,
+        with a log line and nothing sent, when no output is open. */
+    bool transferEditorValuesToA6();
+
+    // Modulation routes: every change of a route field is sent at once, whatever "Send
+    // immediately" says. The routes' values are kept here, one state per route in route-table
+    // order, until the MODS overlay that shows them takes them over.
+    void setModRouteEnabled (const juce::String& routeName, bool on);
+    void setModRouteField (const juce::String& routeName, const juce::String& fieldName, int category, int index,
+                           int destination, double level, double offset);
+    std::optional<int> modRouteFieldRaw (const juce::String& routeName, int fieldCode) const;
+    juce::String modRouteFieldText (const juce::String& routeName, int fieldCode) const;
+    /** Lights or darkens the indicator that shows whether a route is enabled. */
+    void updateModRouteIndicator (const juce::String& routeName, bool on);
+    /** The MOD SET text of a parameter's or control's routes for the stored route values. */
+    juce::String modulationSetText (const std::vector<ModRouteDestinationPair>& pairs) const;
+
+    ModRouteStates modRouteStates;
+    bool clockModEnabled = false, arpModEnabled = false, portamentoModEnabled = false;
+
+    // Parameter controls: creation, wiring, lookup and clipboard
+    /** Deletes the controls and headers; the destructor calls it while the looks they use
+        still exist. */
+    void deleteParameterControls();
+    /** The control of a parameter id (exact, case-sensitive), or null. */
+    ParameterControl* findParameterControl (const juce::String& parameterId) const;
+    ParameterControl* findParameterControlForCString (const char* parameterId) const;
+    /** The control of a parameter table row (the controls are built in table order), or null. */
+    ParameterControl* controlOfRow (int row) const;
+    /** Gives an edited value to the other controls with the same NRPN, silently. */
+    void syncControlsSharingNrpn (const A6ParameterInfo& info, int rawValue);
+
+    // The callbacks of every control: the road of an edit made on the surface.
+    void onControlValueChanged (const A6ParameterInfo& info, int rawValue);
+    void onControlSendRequested (const A6ParameterInfo& info, int rawValue);
+    void onControlShowDetails (const A6ParameterInfo& info, int rawValue);
+    void onControlModButton (const A6ParameterInfo& info);
+    /** Where the edit in progress comes from: 3 MORPH, 2 MACRO or 0 EDITOR. */
+    int currentParameterChangeSource() const noexcept;
+    void refreshDisplayModelsAfterEdit (bool includeEnvelopeModels);
+    void onSendImmediatelyToggled();
+
+    void copyControlValue (const ParameterControl& control);
+    void copyParameterValue();
+    void pasteParameterValue();
+
+    /** The controls in table order (233 once built) and the section headers over them. */
+    std::vector<std::unique_ptr<ParameterControl>> parameterControls;
+    std::vector<std::unique_ptr<SectionHeader>> sectionHeaders;
+    CopiedParameterValue copiedParameterValue;
+
+    /** Set by every user edit. */
+    bool programEdited = false;
+    /** Set while the morph knob, a macro or the envelope panel writes into the controls. */
+    bool morphInProgress = false, macroInProgress = false, envelopePanelEditInProgress = false;
+
+    /** MIDI SETTINGS' "Send immediately": on at every start; while off, edits on the surface
+        are not sent (SEND buttons, interface widgets and routes still send). */
+    juce::ToggleButton sendImmediately { "Send immediately" };
+    /** The bottom bar's CLEAR KNOBS button: enabled exactly while some knob has a custom range. */
+    juce::TextButton clearKnobsButton { "CLEAR KNOBS" };
+    /** The MORPH tool's knob; its own custom range does not count for CLEAR KNOBS. */
+    A6CustomRangeSlider morphKnob;
+
+    // Services of other subsystems that the controls call. Placeholders until those land
+    // (Source/midi/TemporaryServiceStubs.cpp).
+    void refreshOscTuningPanels();
+    void refreshOscWavesPanels();
+    void refreshOscEnvPitchPanels();
+    void refreshOsc2ToOsc1FmPanel();
+    void refreshNoiseExtModPanel();
+    void refreshArpeggiatorRows();
+    void refreshEnvelopeModels();
+    void refreshLfoModels();
+    void refreshPerformancePage();
+    void refreshAllParameterDisplays();
+    void toggleModOverlay (const juce::String& destination, int section);
+
+    // Parameter details and help
+    // The PARAMETER DETAILS page shows the parameter or target last touched, and that selection
+    // also chooses the PARAMETER HELP topic and the MIDI CONTROL target. The texts come from
+    // the pure functions of parameters/ParameterDetailsTexts.h and parameters/ParameterHelpTexts.h;
+    // these members keep the selection and put the texts on the widgets. Message thread only.
+    /** Sets up the details and help widgets (hidden; the sidebar layout places them). */
+    void configureParameterDetailsWidgets();
+    /** The mode, change source and modulation lines every details text shares. */
+    ParameterDetailsContext detailsContextForRoutes (const std::vector<ModRouteDestinationPair>& routes) const;
+    juce::String buildParameterInfoText (const A6ParameterInfo& info, int rawValue);
+    juce::String buildInterfaceInfoText (const juce::String& name, int nrpn, int value, int minimum, int maximum,
+                                         const juce::String& valueText);
+    /** Selects a parameter (changeSource is a ParameterChangeSource) and shows its details. */
+    void refreshParameterDetailsPanel (const A6ParameterInfo& info, int rawValue, int changeSource, bool allowToolAssignment);
+    /** Selects an interface value, route field or other non-parameter target and shows it. */
+    void selectInterfaceTarget (const juce::String& name, int nrpn, int value, int minimum, int maximum,
+                                const juce::String& valueText, const juce::String& targetId, bool assignToMacro);
+    /** Shows the selected target when it is not a parameter; false when there is none to show. */
+    bool showDetailsForSelectedTarget();
+    /** Re-shows the details when this target is the selected one. */
+    void refreshDetailsForTarget (const juce::String& targetId);
+    /** Re-shows the details of the selected parameter at its current value, or of the
+        selected target. */
+    void refreshSelectedParameterDetails();
+    /** The value text every caller shows for a parameter's raw value, upper case. */
+    juce::String parameterValueText (const A6ParameterInfo& info, int rawValue);
+    /** The raw value the editor holds for a parameter; none when it has no control. */
+    std::optional<int> currentParameterRawValue (const juce::String& parameterId);
+
+    juce::String selectedParameterId;   ///< empty while a non-parameter target is shown
+    juce::String helpKey;               ///< the PARAMETER HELP topic
+    juce::String selectedTargetId;      ///< the MIDI CONTROL, morph and macro target
+    int parameterChangeSource = changeSourceEditor;
+    /** The short name of the parameter last shown; read by the DIGITAL FX CONFIG text. */
+    juce::String detailsParameterName { "Tempo" };
+    /** While set, details refreshes do nothing. */
+    bool suspendDetails = false;
+    A6SettingsLcdTextDisplay parameterDetailsDisplay;
+
+    /** A help topic: the help key and the parameter id it was chosen for (may be empty). */
+    struct HelpTopic
+    {
+        juce::String key, parameterId;
+    };
+
+    HelpTopic currentHelpTopic() const;
+    void refreshParameterHelpPanel();
+    void expandParameterHelp();
+    void collapseExpandedHelp();
+    void updateHelpIllustration (const juce::String& key);
+    void rememberShownHelp (const juce::String& key, const juce::String& parameterId, const juce::String& title,
+                            const juce::String& helpText, const juce::String& detailsText, bool hasDetails);
+    void repaintHelpPane();
+    /** The text of the DIGITAL FX CONFIG page. */
+    juce::String refreshDigitalEffectHelpPanel();
+    /** Puts a help topic's texts on the help widgets and enables EXPAND for its details. */
+    void showParameterHelpContent (const ParameterHelpContent& content);
+
+    A6SettingsLcdTextDisplay helpTextDisplay;
+    ParameterHelpExpandedHeaderBanner helpHeaderBanner;
+    A6SettingsLcdTextDisplay helpDetailsDisplay;   ///< the expanded view's DETAILS text
+    juce::TextButton helpExpandButton { "EXPAND" };
+    juce::TextButton helpCloseButton { "CLOSE" };
+    juce::ImageComponent helpIllustration;
+    bool helpExpanded = false;
+    juce::String expandedHelpKey, expandedHelpParameterId;
+    juce::String lastHelpKey, lastHelpParameterId, lastHelpTitle, lastHelpText, lastHelpDetailsText;
+    bool lastHelpHasDetails = false;
+    /** Where help entries come from (the digital-effects help table); tests replace it. */
+    std::function<const ParameterHelpEntry* (const juce::String&)> parameterHelpLookup = findParameterHelp;
+
+    // Services of other subsystems that the details and help call. Placeholders until those
+    // land (Source/midi/TemporaryServiceStubs.cpp).
+    void syncMacroKnobsWithParameter (const A6ParameterInfo& info, int rawValue);
+    void syncMorphSlotsWithParameter (const A6ParameterInfo& info, int rawValue);
+    void showVerificationLastEdit (const A6ParameterInfo& info, int rawValue);
+    bool assignMorphSlotFromParameter (const A6ParameterInfo& info, int rawValue);
+    void assignParameterToSelectedMacro (const A6ParameterInfo& info, int rawValue);
+    void assignTargetToSelectedMacro (const juce::String& targetId, int value, int minimum, int maximum);
+    bool isAssignableTargetId (const juce::String& targetId);
+    void refreshMidiControlPage();
+    void hideModOverlay();
+    juce::String digitalEffectDetailsText (const EffectCellRef& cell, const juce::String& columnTitle);
+    juce::String digitalEffectColumnTitle (int column);
+    bool prefersDarkArtwork();
+    /** The VOICE MIX LEVEL slider's percent. */
+    double voiceMixLevelPercent();
+    /** The current digital-effects algorithm 0..28 (owned by the digital-effects page). */
+    int digitalEffectAlgorithm = 0;
+
+    //==============================================================================================
+    // MIDI link and A6 synchronisation (Source/midi)
+    //==============================================================================================
+
     // MIDI link and A6 synchronisation
     void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
     void timerCallback() override;
@@ -277,58 +501,6 @@ public:
     /** What the placeholders were asked, one line each, for tests. */
     juce::StringArray temporaryServiceCalls;
 
-    //==============================================================================================
-    // NRPN sending: every parameter change sent to the A6, and the record of recent sends by
-    // which the incoming side recognises the A6's echo of them
-    void sendNrpnMessages (int channel, int nrpn, int value);
-    void sendControlNrpn (const A6ParameterInfo& info, int rawValue);
-    void sendInterfaceNrpn (const juce::String& actionText, int nrpn, int value, bool selectDetails,
-                            const juce::String& valueText, const juce::String& hostTargetId);
-    void sendPostFilterSources (int rawValue);
-    void scheduleOscTuningResend (const A6ParameterInfo& info, int rawValue);
-    void resendOscTuningValue (const juce::String& parameterId, int rawValue, int generation);
-    void resendSettledDigitalEffectNrpn (int nrpn, int value, int index, int generation);
-    void reportParameterToHost (const A6ParameterInfo& info, int rawValue);
-    void reportTargetToHost (const juce::String& targetId, int value, int minimum, int maximum);
-    /** Re-sends the last NRPN received one raw step up (direction >= 0) or down; always true. */
-    bool sendDiagnosticNrpnNudge (int direction);
-    /** True while an NRPN with this number and value counts as the A6's echo of the last
-        interface NRPN sent. Safe on the MIDI input thread. */
-    bool isInterfaceNrpnEcho (int nrpn, int value) const;
-
-    std::atomic<int> lastSentNrpn { 0 }, lastSentNrpnValue { 0 };
-    std::atomic<int> lastSentEnvelopeNrpn { 0 };
-    /** MonotonicClock time up to which the A6 sending lastSentEnvelopeNrpn back is an echo. */
-    std::atomic<juce::int64> envelopeEchoDeadline { 0 };
-    std::atomic<int> lastSentInterfaceNrpn { 0 }, lastSentInterfaceValue { 0 };
-    std::atomic<juce::int64> interfaceEchoDeadline { 0 };
-    /** Raised by every oscillator tuning send; a pending second send of an older value stops. */
-    std::atomic<int> oscTuningResendGeneration { 0 };
-    /** One counter per digital-effect value NRPN 3604..3638, raised by each send of it (all by
-        an algorithm send); a pending settled re-send of an older value stops. */
-    std::array<std::atomic<int>, 35> digitalEffectSendGenerations {};
-
-    /** Sends the value of every wired control to the A6 (TRANSFER CURRENT MIDI TO A6); false,
-        with a log line and nothing sent, when no output is open. */
-    bool transferEditorValuesToA6();
-
-    // Modulation routes: every change of a route field is sent at once, whatever "Send
-    // immediately" says. The routes' values are kept here, one state per route in route-table
-    // order, until the MODS overlay that shows them takes them over.
-    void setModRouteEnabled (const juce::String& routeName, bool on);
-    void setModRouteField (const juce::String& routeName, const juce::String& fieldName, int category, int index,
-                           int destination, double level, double offset);
-    std::optional<int> modRouteFieldRaw (const juce::String& routeName, int fieldCode) const;
-    juce::String modRouteFieldText (const juce::String& routeName, int fieldCode) const;
-    /** Lights or darkens the indicator that shows whether a route is enabled. */
-    void updateModRouteIndicator (const juce::String& routeName, bool on);
-    /** The MOD SET text of a parameter's or control's routes for the stored route values. */
-    juce::String modulationSetText (const std::vector<ModRouteDestinationPair>& pairs) const;
-
-    ModRouteStates modRouteStates;
-    bool clockModEnabled = false, arpModEnabled = false, portamentoModEnabled = false;
-
-    //==============================================================================================
     // Incoming MIDI dispatch and the timer pump
     // What arrives from the A6 is taken apart on the thread that delivers it and reaches the
     // surface only through the pending slots, the NRPN queue and the other hand-overs, which
@@ -475,328 +647,6 @@ public:
     juce::StringArray handOverPlaceholderCalls; // guarded by handOverPlaceholderLock
     juce::CriticalSection handOverPlaceholderLock;
 
-    //==============================================================================================
-    // Parameter controls: creation, wiring, lookup and clipboard
-    /** Deletes the controls and headers; the destructor calls it while the looks they use
-        still exist. */
-    void deleteParameterControls();
-    /** The control of a parameter id (exact, case-sensitive), or null. */
-    ParameterControl* findParameterControl (const juce::String& parameterId) const;
-    ParameterControl* findParameterControlForCString (const char* parameterId) const;
-    /** The control of a parameter table row (the controls are built in table order), or null. */
-    ParameterControl* controlOfRow (int row) const;
-    /** Gives an edited value to the other controls with the same NRPN, silently. */
-    void syncControlsSharingNrpn (const A6ParameterInfo& info, int rawValue);
-
-    // The callbacks of every control: the road of an edit made on the surface.
-    void onControlValueChanged (const A6ParameterInfo& info, int rawValue);
-    void onControlSendRequested (const A6ParameterInfo& info, int rawValue);
-    void onControlShowDetails (const A6ParameterInfo& info, int rawValue);
-    void onControlModButton (const A6ParameterInfo& info);
-    /** Where the edit in progress comes from: 3 MORPH, 2 MACRO or 0 EDITOR. */
-    int currentParameterChangeSource() const noexcept;
-    void refreshDisplayModelsAfterEdit (bool includeEnvelopeModels);
-    void onSendImmediatelyToggled();
-
-    void copyControlValue (const ParameterControl& control);
-    void copyParameterValue();
-    void pasteParameterValue();
-
-    /** The controls in table order (233 once built) and the section headers over them. */
-    std::vector<std::unique_ptr<ParameterControl>> parameterControls;
-    std::vector<std::unique_ptr<SectionHeader>> sectionHeaders;
-    CopiedParameterValue copiedParameterValue;
-
-    /** Set by every user edit. */
-    bool programEdited = false;
-    /** Set while the morph knob, a macro or the envelope panel writes into the controls. */
-    bool morphInProgress = false, macroInProgress = false, envelopePanelEditInProgress = false;
-
-    /** MIDI SETTINGS' "Send immediately": on at every start; while off, edits on the surface
-        are not sent (SEND buttons, interface widgets and routes still send). */
-    juce::ToggleButton sendImmediately { "Send immediately" };
-    /** The bottom bar's CLEAR KNOBS button: enabled exactly while some knob has a custom range. */
-    juce::TextButton clearKnobsButton { "CLEAR KNOBS" };
-    /** The MORPH tool's knob; its own custom range does not count for CLEAR KNOBS. */
-    A6CustomRangeSlider morphKnob;
-
-    // Services of other subsystems that the controls call. Placeholders until those land
-    // (Source/midi/TemporaryServiceStubs.cpp).
-    void refreshOscTuningPanels();
-    void refreshOscWavesPanels();
-    void refreshOscEnvPitchPanels();
-    void refreshOsc2ToOsc1FmPanel();
-    void refreshNoiseExtModPanel();
-    void refreshArpeggiatorRows();
-    void refreshEnvelopeModels();
-    void refreshLfoModels();
-    void refreshPerformancePage();
-    void refreshAllParameterDisplays();
-    void toggleModOverlay (const juce::String& destination, int section);
-
-    //==============================================================================================
-    // Library model (per-slot tables)
-    SlotTable<juce::String> programNames;
-    SlotTable<juce::StringArray> slotTags;
-    SlotTable<juce::String> slotNotes;
-    SlotTable<juce::var> slotParameters;
-    SlotTable<juce::var> slotToolStates;
-    SlotTable<int> slotWedgePresets;
-    int currentWedgePreset = -1;
-    SlotTable<juce::MemoryBlock> programSysexCache;
-    SlotTable<bool> programSysexCacheValid {};
-    SlotTable<juce::File> slotProgramFiles;
-    SlotTable<bool> slotInBankFile {};
-    BankTable<juce::File> bankFiles;
-    BankTable<juce::String> bankNotes;
-    BankTable<juce::String> bankNames;
-    juce::String environmentNotes;
-    BankTable<juce::String> bankIds = makeFactoryBankIds();
-    std::array<juce::String, libraryTagCount> tagNames = makeFactoryTagNames();
-    SlotTable<juce::String> factoryProgramNames = makeFactoryProgramNames();
-
-    /** The selection: bank 0..4 and the program as tens (0, 10 ... 120) and units (0..9). */
-    int selectedBank = 0;
-    int selectedProgramTens = 0;
-    int selectedProgramUnits = 0;
-    /** The tool slot: the slot the live editor values and sidebar tool state belong to. */
-    int toolSlotBank = 0;
-    int toolSlotProgram = 0;
-    /** The environment document that is saved after edits. */
-    juce::File currentEnvironmentFile;
-    /** The Mix image kept from the last Mix read, with the slot it belongs to. */
-    KeptMixImage keptMixImage;
-
-    /** The selected program: tens + units, clamped to 0..127. */
-    int getSelectedProgram() const noexcept;
-    juce::String selectedBankDefaultName() const;
-    juce::String bankDisplayName (int bank) const;
-
-    void resetProgramNames();
-    void resetBankNames();
-    void clearSlotSourceFiles();
-    void clearSlotTags();
-    void clearNotes();
-    void clearWedgePresetAssignments();
-    void clearSlotToolStates();
-    void clearAllSlotParameters();
-    /** Every table to its reset value and the Program SysEx cache emptied; tag names, the
-        selection and the current environment file stay. */
-    void resetLibrary();
-
-    void setSlotSourceFile (int bank, int program, const juce::File& file);
-    void setBankSourceFile (int bank, const juce::File& file);
-    bool readSlotParameters (int bank, int program, const juce::DynamicObject* document);
-    void writeSlotParameters (juce::DynamicObject* document, int bank, int program) const;
-    void clearSlotParameters (int bank, int program);
-    bool hasCachedMixForSlot (int bank, int program) const;
-    bool hasCachedMixForCurrentSlot() const;
-    void setSlotTags (int bank, int program, const juce::StringArray& tags);
-
-    //==============================================================================================
-    // Library storage: the folder tree under the library root, the known-program tag table
-    // and the file dialogs
-    juce::File getLibraryRootDirectory() const;
-    LibraryFolders getLibraryFolders() const;
-    juce::File getDefaultEnvironmentFile() const;
-    juce::File findDeveloperSourceTree() const;
-    juce::File getSyncCapturesDirectory() const;
-    juce::File getGeneratorIntakeDirectory() const;
-    juce::File getGeneratorIntakeCategoryDirectory (int category) const;
-    juce::File getBassFeedbackDirectory() const;
-    juce::File getGenerationFeedbackDirectory (int category) const;
-    juce::File getLatestProgramBankDirectory (int bank) const;
-    void ensureLibraryFolders();
-    void showFileStructureHelp();
-    void chooseStorageFolder();
-    void setLibraryRootDirectory (const juce::File& folder);
-    void installDefaultKnownProgramTags();
-    TagAssociationTable loadKnownProgramTags() const;
-
-    /** True when the selected bank is a Mix bank exactly when one is needed; otherwise
-        reports which kind of bank the action needs and returns false. */
-    bool checkCurrentBankKind (bool needsMixBank, const juce::String& actionName);
-    void launchSaveFileChooser (const juce::String& title, const juce::File& startFile, const juce::String& pattern,
-                                const juce::String& extension, std::function<void (const juce::File&)> onChosen);
-    void launchOpenFileChooser (const juce::String& title, const juce::File& start, const juce::String& pattern,
-                                std::function<void (const juce::File&)> onChosen);
-    void launchFolderChooser (const juce::String& title, const juce::File& startFolder,
-                              std::function<void (const juce::File&)> onChosen);
-
-    /** Every file dialog of the editor opens through this launcher; tests replace it. */
-    std::unique_ptr<FileChooserLauncher> fileChooserLauncher = makeNativeFileChooserLauncher();
-    /** The Librarian settings page's help display. */
-    A6SettingsLcdTextDisplay librarianHelpDisplay;
-
-    //==============================================================================================
-    // Program, Mix and environment documents
-    /** The editor's parameter values as a "parameters" array. */
-    juce::var buildParametersArray();
-    /** Sets controls from a "parameters" array without sending anything; the number set. */
-    int applyDocumentParameters (const juce::var& parameters, bool skipSquareWaveValues);
-    /** Stores the live editor values as the slot's stored values (valid slots only). */
-    void storeEditorParametersInSlot (int bank, int program);
-
-    /** The Program (isMix false) or Mix document of the current slot; changes nothing. */
-    juce::var writeProgramDocument (bool isMix);
-    /** Adds the cached-SysEx keys of a Program slot (cache, else the bank being received). */
-    bool writeCachedProgramSysex (juce::DynamicObject* slot, int bank, int program, bool withDigests);
-    /** The bank 0..4 a loaded Program or Mix document goes to. */
-    int documentBankIndex (bool isMix, const juce::DynamicObject* document) const;
-    /** The default file-name stem of the current slot's document. */
-    juce::String defaultDocumentFileStem (bool isMix) const;
-    /** Writes a library document safely and reports it in the status log under the kind. */
-    bool saveDocumentFile (const juce::File& file, const juce::var& document, const juce::String& kind);
-
-    /** The library tables as an environment document. */
-    juce::var buildExchangeDocument();
-    /** Takes an environment document into the tables; false, changing nothing, when it is
-        not one. Refreshing the surface is left to the caller. */
-    bool readExchangeDocument (const juce::var& document);
-    /** Rewrites the current environment file from the tables; false when the write failed. */
-    bool saveEnvironment();
-    /** Writes "Before A6 Sync <time>.a6x"; the file written, or an empty file on failure. */
-    juce::File backupEnvironmentBeforeSync();
-    void chooseEnvironmentFileToSave();
-    void loadEnvironmentFile (const juce::File& file);
-    void logStartupStep (const juce::String& step, double milliseconds);
-    /** Renames an unreadable environment file to "<name> unreadable <time>" beside it and
-        reports where it went; false when it could not be moved. */
-    bool keepUnreadableEnvironmentAside (const juce::File& file);
-
-    /** An unreadable default environment that could not be moved aside at start-up; no save
-        replaces it until it has been moved. */
-    juce::File unreadableEnvironmentFile;
-
-    /** The clock of document time stamps and backup names; tests replace it. */
-    std::function<juce::Time()> documentClock = [] { return juce::Time::getCurrentTime(); };
-    /** High-resolution milliseconds at which the editor's construction began. */
-    const double constructionStartMilliseconds = juce::Time::getMillisecondCounterHiRes();
-
-    //==============================================================================================
-    // Status log and MIDI event queues
-    void appendStatusLog (const juce::String& text);
-    void appendMonitorLog (const juce::String& text);
-    void trimStatusLog();
-    bool queueDiagnosticLine (const juce::String& line);
-    void flushQueuedDiagnosticLines();
-    void clearQueuedDiagnosticLines();
-    void recordMidiEvent (const ControllerEvent& event);
-    void recordMidiMonitorEvent (MidiControlAssignment& source, const juce::String& text, juce::uint8 pairable);
-    void clearMidiEventHistory();
-    MidiControlAssignment classifyControllerEvent (const ControllerEvent& event);
-
-    /** The MONITOR tool's text, read-only. */
-    juce::TextEditor statusLog;
-    /** Running number of characters (code points) in the log. */
-    int statusLogLength = 0;
-    /** Set while a sidebar pane shows MONITOR. */
-    std::atomic<bool> monitorShown { false };
-    /** Set while MIDI learning is armed. */
-    std::atomic<bool> midiLearnArmed { false };
-
-    juce::StringArray queuedDiagnosticLines;          // guarded by diagnosticLineLock
-    std::vector<ControllerEvent> controllerEventQueue; // guarded by controllerHistoryLock
-    std::vector<MidiMonitorEntry> midiLearnCandidates; // guarded by controllerHistoryLock
-
-    static constexpr int maxQueuedDiagnosticLines = 200;
-    static constexpr int maxControllerEvents = 128;
-    static constexpr int maxMidiLearnCandidates = 128;
-    static constexpr int statusLogTrimThreshold = 50000;
-    static constexpr int statusLogKeptTail = 32000;
-
-    //==============================================================================================
-    // Parameter details and help
-    // The PARAMETER DETAILS page shows the parameter or target last touched, and that selection
-    // also chooses the PARAMETER HELP topic and the MIDI CONTROL target. The texts come from
-    // the pure functions of parameters/ParameterDetailsTexts.h and parameters/ParameterHelpTexts.h;
-    // these members keep the selection and put the texts on the widgets. Message thread only.
-    /** Sets up the details and help widgets (hidden; the sidebar layout places them). */
-    void configureParameterDetailsWidgets();
-    /** The mode, change source and modulation lines every details text shares. */
-    ParameterDetailsContext detailsContextForRoutes (const std::vector<ModRouteDestinationPair>& routes) const;
-    juce::String buildParameterInfoText (const A6ParameterInfo& info, int rawValue);
-    juce::String buildInterfaceInfoText (const juce::String& name, int nrpn, int value, int minimum, int maximum,
-                                         const juce::String& valueText);
-    /** Selects a parameter (changeSource is a ParameterChangeSource) and shows its details. */
-    void refreshParameterDetailsPanel (const A6ParameterInfo& info, int rawValue, int changeSource, bool allowToolAssignment);
-    /** Selects an interface value, route field or other non-parameter target and shows it. */
-    void selectInterfaceTarget (const juce::String& name, int nrpn, int value, int minimum, int maximum,
-                                const juce::String& valueText, const juce::String& targetId, bool assignToMacro);
-    /** Shows the selected target when it is not a parameter; false when there is none to show. */
-    bool showDetailsForSelectedTarget();
-    /** Re-shows the details when this target is the selected one. */
-    void refreshDetailsForTarget (const juce::String& targetId);
-    /** Re-shows the details of the selected parameter at its current value, or of the
-        selected target. */
-    void refreshSelectedParameterDetails();
-    /** The value text every caller shows for a parameter's raw value, upper case. */
-    juce::String parameterValueText (const A6ParameterInfo& info, int rawValue);
-    /** The raw value the editor holds for a parameter; none when it has no control. */
-    std::optional<int> currentParameterRawValue (const juce::String& parameterId);
-
-    juce::String selectedParameterId;   ///< empty while a non-parameter target is shown
-    juce::String helpKey;               ///< the PARAMETER HELP topic
-    juce::String selectedTargetId;      ///< the MIDI CONTROL, morph and macro target
-    int parameterChangeSource = changeSourceEditor;
-    /** The short name of the parameter last shown; read by the DIGITAL FX CONFIG text. */
-    juce::String detailsParameterName { "Tempo" };
-    /** While set, details refreshes do nothing. */
-    bool suspendDetails = false;
-    A6SettingsLcdTextDisplay parameterDetailsDisplay;
-
-    /** A help topic: the help key and the parameter id it was chosen for (may be empty). */
-    struct HelpTopic
-    {
-        juce::String key, parameterId;
-    };
-
-    HelpTopic currentHelpTopic() const;
-    void refreshParameterHelpPanel();
-    void expandParameterHelp();
-    void collapseExpandedHelp();
-    void updateHelpIllustration (const juce::String& key);
-    void rememberShownHelp (const juce::String& key, const juce::String& parameterId, const juce::String& title,
-                            const juce::String& helpText, const juce::String& detailsText, bool hasDetails);
-    void repaintHelpPane();
-    /** The text of the DIGITAL FX CONFIG page. */
-    juce::String refreshDigitalEffectHelpPanel();
-    /** Puts a help topic's texts on the help widgets and enables EXPAND for its details. */
-    void showParameterHelpContent (const ParameterHelpContent& content);
-
-    A6SettingsLcdTextDisplay helpTextDisplay;
-    ParameterHelpExpandedHeaderBanner helpHeaderBanner;
-    A6SettingsLcdTextDisplay helpDetailsDisplay;   ///< the expanded view's DETAILS text
-    juce::TextButton helpExpandButton { "EXPAND" };
-    juce::TextButton helpCloseButton { "CLOSE" };
-    juce::ImageComponent helpIllustration;
-    bool helpExpanded = false;
-    juce::String expandedHelpKey, expandedHelpParameterId;
-    juce::String lastHelpKey, lastHelpParameterId, lastHelpTitle, lastHelpText, lastHelpDetailsText;
-    bool lastHelpHasDetails = false;
-    /** Where help entries come from (the digital-effects help table); tests replace it. */
-    std::function<const ParameterHelpEntry* (const juce::String&)> parameterHelpLookup = findParameterHelp;
-
-    // Services of other subsystems that the details and help call. Placeholders until those
-    // land (Source/midi/TemporaryServiceStubs.cpp).
-    void syncMacroKnobsWithParameter (const A6ParameterInfo& info, int rawValue);
-    void syncMorphSlotsWithParameter (const A6ParameterInfo& info, int rawValue);
-    void showVerificationLastEdit (const A6ParameterInfo& info, int rawValue);
-    bool assignMorphSlotFromParameter (const A6ParameterInfo& info, int rawValue);
-    void assignParameterToSelectedMacro (const A6ParameterInfo& info, int rawValue);
-    void assignTargetToSelectedMacro (const juce::String& targetId, int value, int minimum, int maximum);
-    bool isAssignableTargetId (const juce::String& targetId);
-    void refreshMidiControlPage();
-    void hideModOverlay();
-    juce::String digitalEffectDetailsText (const EffectCellRef& cell, const juce::String& columnTitle);
-    juce::String digitalEffectColumnTitle (int column);
-    bool prefersDarkArtwork();
-    /** The VOICE MIX LEVEL slider's percent. */
-    double voiceMixLevelPercent();
-    /** The current digital-effects algorithm 0..28 (owned by the digital-effects page). */
-    int digitalEffectAlgorithm = 0;
-
-    //==============================================================================================
     // Locks shared with the MIDI thread
     juce::CriticalSection intakeRequestLock;
     juce::CriticalSection captureRequestLock;
@@ -805,137 +655,6 @@ public:
     juce::CriticalSection incomingNrpnLock;
     juce::CriticalSection programCacheLock;
 
-    //==============================================================================================
-    // Page area
-    juce::Viewport pageViewport;
-    juce::Component pageContent;
-
-    //==============================================================================================
-    // Looks
-    juce::TooltipWindow tooltipWindow { nullptr, 700 };
-
-    //==============================================================================================
-    // Preferences and start-up settings
-    void configureSettingsPages();
-    int getIntSetting (juce::StringRef key, int defaultValue) const;
-    void saveSettings();
-    int validSidebarPageOr (int page, int fallback) const;
-    void fillSidebarPageMenu (juce::ComboBox& list);
-    void keepSidebarPagesDistinct (bool keepTop);
-    void rebuildSidebarPageMenus();
-    void refreshDiagnosticModeToggle();
-    void refreshUnsavedWarningsToggle();
-    void refreshAutoSaveToolsToggle();
-    void onSquareWidthFixChanged();
-    void onEnvelopeTimeResponsivenessChanged();
-    void onLayoutColourChanged();
-    void onDefaultLedColourChanged();
-    void onDiagnosticModeToggled();
-    void onUnsavedWarningsToggled();
-    void onAutoSaveToolsToggled();
-
-    /** The settings file; empty when it could not be created. */
-    std::unique_ptr<juce::PropertiesFile> settingsFile;
-
-    /** Read by the MIDI input thread: channels 0 (all) or 1..16, decode mode 1..5. */
-    std::atomic<int> inputListenChannel { 0 };
-    std::atomic<int> outputSendChannel { 0 };
-    std::atomic<int> controllerListenChannel { 0 };
-    std::atomic<int> controllerDecodeMode { 1 };
-
-    bool squareWidthCentre52 = false;
-    bool diagnosticMode = false;
-    bool unsavedWarningsEnabled = true;
-    bool autoSaveTools = false;
-
-    /** The page tab shown (0..5) and the parameter page group it shows. */
-    int selectedPageTabIndex = 0;
-    int currentPageGroup = 0;
-
-    /** Settings-page selectors; the selected item id is the setting. */
-    juce::ComboBox a6InputChannelList, a6OutputChannelList, controllerChannelList, controllerDecodeModeList;
-    juce::ComboBox oscEngineList, filterEngineList;
-    juce::ComboBox squareWidthFixList, envelopeTimeResponseList, defaultPageList;
-    juce::ComboBox defaultSidebarTopList, defaultSidebarBottomList, digitalEffectParameterVisibilityList;
-    juce::ComboBox layoutColourList, defaultLedColourList, lcdColourList, lcdScreenTypeList;
-    juce::ComboBox valueBoxColourList, dropdownColourList, programFontList;
-
-    /** ON/OFF toggles of the Program Settings page. */
-    juce::TextButton diagnosticModeToggle, unsavedWarningsToggle, autoSaveToolsToggle;
-
-    //==============================================================================================
-    // LCD widgets
-    /** Styles a drop-down list of an editor page: active dropdown colours, LCD pop-up menu. */
-    void applyActiveDropdownPalette (juce::ComboBox& comboBox);
-
-    //==============================================================================================
-    // Program SysEx cache: the raw dump of every Program slot received or loaded, guarded by
-    // programCacheLock together with receivedProgramDumps
-    void clearProgramSysexCache();
-    void storeProgramSysex (int bank, int program, const juce::MemoryBlock& dump);
-    bool readProgramSysexCache (int bank, int program, juce::MemoryBlock& out);
-    bool findReceivedProgramSysex (int bank, int program, juce::MemoryBlock& out);
-    /** The received dump of a Program slot, else its file in the bank's latest received folder. */
-    bool loadProgramSysexForSlot (int bank, int program, juce::MemoryBlock& out);
-    bool decodeProgramSysexFromDocument (const juce::var& document, int programNumber,
-                                         juce::MemoryBlock& out, bool report);
-
-    //==============================================================================================
-    // Alerts: every notice and question of the editor is an alert overlay over the surface
-    /** Shows an alert, replacing the one on screen (whose callback then never runs). The
-        result of the clicked button, or 0 for Escape, reaches onResult asynchronously after
-        the alert is removed, and only while the editor exists. */
-    void showAlertOverlay (const juce::String& title, const juce::String& message, std::vector<AlertButton> buttons,
-                           std::function<void (int)> onResult, bool compact = false);
-    /** A notice with a single OK button. */
-    void showOkAlert (const juce::String& title, const juce::String& message);
-    /** Gives the alert on screen the whole surface, the front and the keyboard focus (on resize). */
-    void layoutAlertOverlay();
-
-    std::unique_ptr<A6AlertOverlay> alertOverlay;
-
-    //==============================================================================================
-    // Looks and images: the surface's twelve looks (made once, alive as long as the editor) and
-    // the images decoded by decodeSurfaceImages. Widgets that use a look must drop it in the
-    // destructor before these members go.
-    A6PanelButtonLookAndFeel largeBlackButtonLook {
-        OrvaneBinaryData::LargeBlack_png, static_cast<size_t> (OrvaneBinaryData::LargeBlack_pngSize),
-        OrvaneBinaryData::LargeBlackDepressed_png, static_cast<size_t> (OrvaneBinaryData::LargeBlackDepressed_pngSize)
-    };
-    A6PanelButtonLookAndFeel largeGreyButtonLook {
-        OrvaneBinaryData::LargeGrey_png, static_cast<size_t> (OrvaneBinaryData::LargeGrey_pngSize),
-        OrvaneBinaryData::LargeGreyDepressed_png, static_cast<size_t> (OrvaneBinaryData::LargeGreyDepressed_pngSize)
-    };
-    A6PanelButtonLookAndFeel smallDarkGreyButtonLook {
-        OrvaneBinaryData::SmallDarkGreyButton_png, static_cast<size_t> (OrvaneBinaryData::SmallDarkGreyButton_pngSize),
-        OrvaneBinaryData::SmallDarkGreyButtonDepressed_png, static_cast<size_t> (OrvaneBinaryData::SmallDarkGreyButtonDepressed_pngSize)
-    };
-    A6PanelButtonLookAndFeel smallBlackButtonLook {
-        OrvaneBinaryData::SmallBlackButton_png, static_cast<size_t> (OrvaneBinaryData::SmallBlackButton_pngSize),
-        OrvaneBinaryData::SmallBlackButtonDepressed_png, static_cast<size_t> (OrvaneBinaryData::SmallBlackButtonDepressed_pngSize)
-    };
-    A6PanelButtonLookAndFeel smallLightGreyButtonLook {
-        OrvaneBinaryData::SmallLightGreyButton_png, static_cast<size_t> (OrvaneBinaryData::SmallLightGreyButton_pngSize),
-        OrvaneBinaryData::SmallLightGreyButtonDepressed_png, static_cast<size_t> (OrvaneBinaryData::SmallLightGreyButtonDepressed_pngSize)
-    };
-    A6TopBarButtonLookAndFeel topBarButtonLook;
-    A6MacroButtonLookAndFeel macroButtonLook;
-    A6ValueBoxLabelLookAndFeel valueBoxLook;
-    A6ImageKnobLookAndFeel knobLook {
-        OrvaneBinaryData::A6KnobWhite_png, static_cast<size_t> (OrvaneBinaryData::A6KnobWhite_pngSize),
-        OrvaneBinaryData::A6KnobRed_png, static_cast<size_t> (OrvaneBinaryData::A6KnobRed_pngSize)
-    };
-    A6ImageSliderLookAndFeel sliderLook { OrvaneBinaryData::A6Slider_png, static_cast<size_t> (OrvaneBinaryData::A6Slider_pngSize) };
-    juce::LookAndFeel_V4 layoutDropdownLook;
-    juce::LookAndFeel_V4 panelDropdownLook; ///< the settings drop-down look
-
-    juce::Image orvaneLogoImage, orvaneLogoLimitedRedImage, orvaneLogoHeckBlackImage;
-    /** Help illustrations of topics 1..6 at index 0..5, dark lines and light lines. */
-    std::array<juce::Image, 6> helpIllustrationImages, helpIllustrationWhiteImages;
-    juce::Image ledOnImage, ledOffImage, ledRedImage, ledOrangeImage, ledWhiteImage;
-    juce::Image bottomBarGreyTexture;
-
-    //==============================================================================================
     // SysEx responses and the Program edit buffer
     // The A6's dumps are checked and taken apart on the thread that delivers them; what the
     // surface shows reaches the message thread as posted messages (which do nothing once the
@@ -1042,7 +761,6 @@ public:
     void showMixChannels (const std::array<MixChannelRecord, MixImageLayout::channelCount>& channels, const juce::String& title);
     void saveProgramOrMixFile (bool isMix);
 
-    //==============================================================================================
     // Sync driver, Program Sync, bank receive jobs, Bank Sync and System Sync
     // One modal progress overlay shows every long read from the A6. The timer steps the phase
     // machine of syncState; time-outs end a phase or a stalled bank receive with a failure
@@ -1216,6 +934,297 @@ public:
     void confirmDiscardUnsavedChanges (int bank, int program, std::function<void()> continuation);
     void clearCurrentSlotUnsavedMark();
     void loadBankFile (const juce::File& file, std::function<void()> continuation);
+
+    //==============================================================================================
+    // Shared widgets, looks and displays (Source/widgets)
+    //==============================================================================================
+
+    // Looks
+    juce::TooltipWindow tooltipWindow { nullptr, 700 };
+
+    // LCD widgets
+    /** Styles a drop-down list of an editor page: active dropdown colours, LCD pop-up menu. */
+    void applyActiveDropdownPalette (juce::ComboBox& comboBox);
+
+    // Looks and images: the surface's twelve looks (made once, alive as long as the editor) and
+    // the images decoded by decodeSurfaceImages. Widgets that use a look must drop it in the
+    // destructor before these members go.
+    A6PanelButtonLookAndFeel largeBlackButtonLook {
+        OrvaneBinaryData::LargeBlack_png, static_cast<size_t> (OrvaneBinaryData::LargeBlack_pngSize),
+        OrvaneBinaryData::LargeBlackDepressed_png, static_cast<size_t> (OrvaneBinaryData::LargeBlackDepressed_pngSize)
+    };
+    A6PanelButtonLookAndFeel largeGreyButtonLook {
+        OrvaneBinaryData::LargeGrey_png, static_cast<size_t> (OrvaneBinaryData::LargeGrey_pngSize),
+        OrvaneBinaryData::LargeGreyDepressed_png, static_cast<size_t> (OrvaneBinaryData::LargeGreyDepressed_pngSize)
+    };
+    A6PanelButtonLookAndFeel smallDarkGreyButtonLook {
+        OrvaneBinaryData::SmallDarkGreyButton_png, static_cast<size_t> (OrvaneBinaryData::SmallDarkGreyButton_pngSize),
+        OrvaneBinaryData::SmallDarkGreyButtonDepressed_png, static_cast<size_t> (OrvaneBinaryData::SmallDarkGreyButtonDepressed_pngSize)
+    };
+    A6PanelButtonLookAndFeel smallBlackButtonLook {
+        OrvaneBinaryData::SmallBlackButton_png, static_cast<size_t> (OrvaneBinaryData::SmallBlackButton_pngSize),
+        OrvaneBinaryData::SmallBlackButtonDepressed_png, static_cast<size_t> (OrvaneBinaryData::SmallBlackButtonDepressed_pngSize)
+    };
+    A6PanelButtonLookAndFeel smallLightGreyButtonLook {
+        OrvaneBinaryData::SmallLightGreyButton_png, static_cast<size_t> (OrvaneBinaryData::SmallLightGreyButton_pngSize),
+        OrvaneBinaryData::SmallLightGreyButtonDepressed_png, static_cast<size_t> (OrvaneBinaryData::SmallLightGreyButtonDepressed_pngSize)
+    };
+    A6TopBarButtonLookAndFeel topBarButtonLook;
+    A6MacroButtonLookAndFeel macroButtonLook;
+    A6ValueBoxLabelLookAndFeel valueBoxLook;
+    A6ImageKnobLookAndFeel knobLook {
+        OrvaneBinaryData::A6KnobWhite_png, static_cast<size_t> (OrvaneBinaryData::A6KnobWhite_pngSize),
+        OrvaneBinaryData::A6KnobRed_png, static_cast<size_t> (OrvaneBinaryData::A6KnobRed_pngSize)
+    };
+    A6ImageSliderLookAndFeel sliderLook { OrvaneBinaryData::A6Slider_png, static_cast<size_t> (OrvaneBinaryData::A6Slider_pngSize) };
+    juce::LookAndFeel_V4 layoutDropdownLook;
+    juce::LookAndFeel_V4 panelDropdownLook; ///< the settings drop-down look
+
+    juce::Image orvaneLogoImage, orvaneLogoLimitedRedImage, orvaneLogoHeckBlackImage;
+    /** Help illustrations of topics 1..6 at index 0..5, dark lines and light lines. */
+    std::array<juce::Image, 6> helpIllustrationImages, helpIllustrationWhiteImages;
+    juce::Image ledOnImage, ledOffImage, ledRedImage, ledOrangeImage, ledWhiteImage;
+    juce::Image bottomBarGreyTexture;
+
+    //==============================================================================================
+    // Librarian and library storage (Source/library)
+    //==============================================================================================
+
+    // Library model (per-slot tables)
+    SlotTable<juce::String> programNames;
+    SlotTable<juce::StringArray> slotTags;
+    SlotTable<juce::String> slotNotes;
+    SlotTable<juce::var> slotParameters;
+    SlotTable<juce::var> slotToolStates;
+    SlotTable<int> slotWedgePresets;
+    int currentWedgePreset = -1;
+    SlotTable<juce::MemoryBlock> programSysexCache;
+    SlotTable<bool> programSysexCacheValid {};
+    SlotTable<juce::File> slotProgramFiles;
+    SlotTable<bool> slotInBankFile {};
+    BankTable<juce::File> bankFiles;
+    BankTable<juce::String> bankNotes;
+    BankTable<juce::String> bankNames;
+    juce::String environmentNotes;
+    BankTable<juce::String> bankIds = makeFactoryBankIds();
+    std::array<juce::String, libraryTagCount> tagNames = makeFactoryTagNames();
+    SlotTable<juce::String> factoryProgramNames = makeFactoryProgramNames();
+
+    /** The selection: bank 0..4 and the program as tens (0, 10 ... 120) and units (0..9). */
+    int selectedBank = 0;
+    int selectedProgramTens = 0;
+    int selectedProgramUnits = 0;
+    /** The tool slot: the slot the live editor values and sidebar tool state belong to. */
+    int toolSlotBank = 0;
+    int toolSlotProgram = 0;
+    /** The environment document that is saved after edits. */
+    juce::File currentEnvironmentFile;
+    /** The Mix image kept from the last Mix read, with the slot it belongs to. */
+    KeptMixImage keptMixImage;
+
+    /** The selected program: tens + units, clamped to 0..127. */
+    int getSelectedProgram() const noexcept;
+    juce::String selectedBankDefaultName() const;
+    juce::String bankDisplayName (int bank) const;
+
+    void resetProgramNames();
+    void resetBankNames();
+    void clearSlotSourceFiles();
+    void clearSlotTags();
+    void clearNotes();
+    void clearWedgePresetAssignments();
+    void clearSlotToolStates();
+    void clearAllSlotParameters();
+    /** Every table to its reset value and the Program SysEx cache emptied; tag names, the
+        selection and the current environment file stay. */
+    void resetLibrary();
+
+    void setSlotSourceFile (int bank, int program, const juce::File& file);
+    void setBankSourceFile (int bank, const juce::File& file);
+    bool readSlotParameters (int bank, int program, const juce::DynamicObject* document);
+    void writeSlotParameters (juce::DynamicObject* document, int bank, int program) const;
+    void clearSlotParameters (int bank, int program);
+    bool hasCachedMixForSlot (int bank, int program) const;
+    bool hasCachedMixForCurrentSlot() const;
+    void setSlotTags (int bank, int program, const juce::StringArray& tags);
+
+    // Library storage: the folder tree under the library root, the known-program tag table
+    // and the file dialogs
+    juce::File getLibraryRootDirectory() const;
+    LibraryFolders getLibraryFolders() const;
+    juce::File getDefaultEnvironmentFile() const;
+    juce::File findDeveloperSourceTree() const;
+    juce::File getSyncCapturesDirectory() const;
+    juce::File getGeneratorIntakeDirectory() const;
+    juce::File getGeneratorIntakeCategoryDirectory (int category) const;
+    juce::File getBassFeedbackDirectory() const;
+    juce::File getGenerationFeedbackDirectory (int category) const;
+    juce::File getLatestProgramBankDirectory (int bank) const;
+    void ensureLibraryFolders();
+    void showFileStructureHelp();
+    void chooseStorageFolder();
+    void setLibraryRootDirectory (const juce::File& folder);
+    void installDefaultKnownProgramTags();
+    TagAssociationTable loadKnownProgramTags() const;
+
+    /** True when the selected bank is a Mix bank exactly when one is needed; otherwise
+        reports which kind of bank the action needs and returns false. */
+    bool checkCurrentBankKind (bool needsMixBank, const juce::String& actionName);
+    void launchSaveFileChooser (const juce::String& title, const juce::File& startFile, const juce::String& pattern,
+                                const juce::String& extension, std::function<void (const juce::File&)> onChosen);
+    void launchOpenFileChooser (const juce::String& title, const juce::File& start, const juce::String& pattern,
+                                std::function<void (const juce::File&)> onChosen);
+    void launchFolderChooser (const juce::String& title, const juce::File& startFolder,
+                              std::function<void (const juce::File&)> onChosen);
+
+    /** Every file dialog of the editor opens through this launcher; tests replace it. */
+    std::unique_ptr<FileChooserLauncher> fileChooserLauncher = makeNativeFileChooserLauncher();
+    /** The Librarian settings page's help display. */
+    A6SettingsLcdTextDisplay librarianHelpDisplay;
+
+    // Program, Mix and environment documents
+    /** The editor's parameter values as a "parameters" array. */
+    juce::var buildParametersArray();
+    /** Sets controls from a "parameters" array without sending anything; the number set. */
+    int applyDocumentParameters (const juce::var& parameters, bool skipSquareWaveValues);
+    /** Stores the live editor values as the slot's stored values (valid slots only). */
+    void storeEditorParametersInSlot (int bank, int program);
+
+    /** The Program (isMix false) or Mix document of the current slot; changes nothing. */
+    juce::var writeProgramDocument (bool isMix);
+    /** Adds the cached-SysEx keys of a Program slot (cache, else the bank being received). */
+    bool writeCachedProgramSysex (juce::DynamicObject* slot, int bank, int program, bool withDigests);
+    /** The bank 0..4 a loaded Program or Mix document goes to. */
+    int documentBankIndex (bool isMix, const juce::DynamicObject* document) const;
+    /** The default file-name stem of the current slot's document. */
+    juce::String defaultDocumentFileStem (bool isMix) const;
+    /** Writes a library document safely and reports it in the status log under the kind. */
+    bool saveDocumentFile (const juce::File& file, const juce::var& document, const juce::String& kind);
+
+    /** The library tables as an environment document. */
+    juce::var buildExchangeDocument();
+    /** Takes an environment document into the tables; false, changing nothing, when it is
+        not one. Refreshing the surface is left to the caller. */
+    bool readExchangeDocument (const juce::var& document);
+    /** Rewrites the current environment file from the tables; false when the write failed. */
+    bool saveEnvironment();
+    /** Writes "Before A6 Sync <time>.a6x"; the file written, or an empty file on failure. */
+    juce::File backupEnvironmentBeforeSync();
+    void chooseEnvironmentFileToSave();
+    void loadEnvironmentFile (const juce::File& file);
+    void logStartupStep (const juce::String& step, double milliseconds);
+    /** Renames an unreadable environment file to "<name> unreadable <time>" beside it and
+        reports where it went; false when it could not be moved. */
+    bool keepUnreadableEnvironmentAside (const juce::File& file);
+
+    /** An unreadable default environment that could not be moved aside at start-up; no save
+        replaces it until it has been moved. */
+    juce::File unreadableEnvironmentFile;
+
+    /** The clock of document time stamps and backup names; tests replace it. */
+    std::function<juce::Time()> documentClock = [] { return juce::Time::getCurrentTime(); };
+    /** High-resolution milliseconds at which the editor's construction began. */
+    const double constructionStartMilliseconds = juce::Time::getMillisecondCounterHiRes();
+
+    //==============================================================================================
+    // Overlays, settings pages and preferences (Source/overlays)
+    //==============================================================================================
+
+    // Preferences and start-up settings
+    void configureSettingsPages();
+    int getIntSetting (juce::StringRef key, int defaultValue) const;
+    void saveSettings();
+    int validSidebarPageOr (int page, int fallback) const;
+    void fillSidebarPageMenu (juce::ComboBox& list);
+    void keepSidebarPagesDistinct (bool keepTop);
+    void rebuildSidebarPageMenus();
+    void refreshDiagnosticModeToggle();
+    void refreshUnsavedWarningsToggle();
+    void refreshAutoSaveToolsToggle();
+    void onSquareWidthFixChanged();
+    void onEnvelopeTimeResponsivenessChanged();
+    void onLayoutColourChanged();
+    void onDefaultLedColourChanged();
+    void onDiagnosticModeToggled();
+    void onUnsavedWarningsToggled();
+    void onAutoSaveToolsToggled();
+
+    /** The settings file; empty when it could not be created. */
+    std::unique_ptr<juce::PropertiesFile> settingsFile;
+
+    /** Read by the MIDI input thread: channels 0 (all) or 1..16, decode mode 1..5. */
+    std::atomic<int> inputListenChannel { 0 };
+    std::atomic<int> outputSendChannel { 0 };
+    std::atomic<int> controllerListenChannel { 0 };
+    std::atomic<int> controllerDecodeMode { 1 };
+
+    bool squareWidthCentre52 = false;
+    bool diagnosticMode = false;
+    bool unsavedWarningsEnabled = true;
+    bool autoSaveTools = false;
+
+    /** The page tab shown (0..5) and the parameter page group it shows. */
+    int selectedPageTabIndex = 0;
+    int currentPageGroup = 0;
+
+    /** Settings-page selectors; the selected item id is the setting. */
+    juce::ComboBox a6InputChannelList, a6OutputChannelList, controllerChannelList, controllerDecodeModeList;
+    juce::ComboBox oscEngineList, filterEngineList;
+    juce::ComboBox squareWidthFixList, envelopeTimeResponseList, defaultPageList;
+    juce::ComboBox defaultSidebarTopList, defaultSidebarBottomList, digitalEffectParameterVisibilityList;
+    juce::ComboBox layoutColourList, defaultLedColourList, lcdColourList, lcdScreenTypeList;
+    juce::ComboBox valueBoxColourList, dropdownColourList, programFontList;
+
+    /** ON/OFF toggles of the Program Settings page. */
+    juce::TextButton diagnosticModeToggle, unsavedWarningsToggle, autoSaveToolsToggle;
+
+    // Alerts: every notice and question of the editor is an alert overlay over the surface
+    /** Shows an alert, replacing the one on screen (whose callback then never runs). The
+        result of the clicked button, or 0 for Escape, reaches onResult asynchronously after
+        the alert is removed, and only while the editor exists. */
+    void showAlertOverlay (const juce::String& title, const juce::String& message, std::vector<AlertButton> buttons,
+                           std::function<void (int)> onResult, bool compact = false);
+    /** A notice with a single OK button. */
+    void showOkAlert (const juce::String& title, const juce::String& message);
+    /** Gives the alert on screen the whole surface, the front and the keyboard focus (on resize). */
+    void layoutAlertOverlay();
+
+    std::unique_ptr<A6AlertOverlay> alertOverlay;
+
+    //==============================================================================================
+    // Status log (Source/generator)
+    //==============================================================================================
+
+    // Status log and MIDI event queues
+    void appendStatusLog (const juce::String& text);
+    void appendMonitorLog (const juce::String& text);
+    void trimStatusLog();
+    bool queueDiagnosticLine (const juce::String& line);
+    void flushQueuedDiagnosticLines();
+    void clearQueuedDiagnosticLines();
+    void recordMidiEvent (const ControllerEvent& event);
+    void recordMidiMonitorEvent (MidiControlAssignment& source, const juce::String& text, juce::uint8 pairable);
+    void clearMidiEventHistory();
+    MidiControlAssignment classifyControllerEvent (const ControllerEvent& event);
+
+    /** The MONITOR tool's text, read-only. */
+    juce::TextEditor statusLog;
+    /** Running number of characters (code points) in the log. */
+    int statusLogLength = 0;
+    /** Set while a sidebar pane shows MONITOR. */
+    std::atomic<bool> monitorShown { false };
+    /** Set while MIDI learning is armed. */
+    std::atomic<bool> midiLearnArmed { false };
+
+    juce::StringArray queuedDiagnosticLines;          // guarded by diagnosticLineLock
+    std::vector<ControllerEvent> controllerEventQueue; // guarded by controllerHistoryLock
+    std::vector<MidiMonitorEntry> midiLearnCandidates; // guarded by controllerHistoryLock
+
+    static constexpr int maxQueuedDiagnosticLines = 200;
+    static constexpr int maxControllerEvents = 128;
+    static constexpr int maxMidiLearnCandidates = 128;
+    static constexpr int statusLogTrimThreshold = 50000;
+    static constexpr int statusLogKeptTail = 32000;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
