@@ -125,17 +125,12 @@ void EnvelopeCurveDisplay::paint (juce::Graphics& g)
             g.fillRect (juce::Rectangle<float> (plotX, std::round (plotY + plotHeight * quarter), plotWidth, 1.0f));
     }
 
+    const auto points = curvePoints (curve, rising, sCurve2Stretched, plotWidth, plotHeight);
     juce::Path line;
+    line.startNewSubPath (points.getFirst().translated (plotX, plotY));
 
-    for (const auto& point : curvePoints (curve, rising, sCurve2Stretched, plotWidth, plotHeight))
-    {
-        const auto placed = point.translated (plotX, plotY);
-
-        if (line.isEmpty())
-            line.startNewSubPath (placed);
-        else
-            line.lineTo (placed);
-    }
+    for (int i = 1; i < points.size(); ++i)
+        line.lineTo (points.getReference (i).translated (plotX, plotY));
 
     g.setColour (lineColour);
     g.strokePath (line, juce::PathStrokeType (1.7f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));

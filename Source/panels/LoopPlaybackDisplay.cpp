@@ -326,38 +326,21 @@ LoopPlaybackPath LoopPlaybackDisplay::buildPlaybackPath (const EnvelopeStages& s
 
         for (int pass = 0; pass < passes; ++pass)
         {
-            switch (loopSettings.loopType)
-            {
-                case loopRockAndRoll:
-                {
-                    const auto start = path.lastTime();
-                    const auto other = at == e ? s : e;
-                    path.appendWalk (nodes, at, other, LoopPlaybackPoint::loopPass);
-                    path.passes.emplace_back (start, path.lastTime());
-                    at = other;
-                    break;
-                }
-                case loopReverse:
-                {
-                    if (pass > 0)
-                        path.appendReturn (loopSettings.returnTime, nodes[static_cast<size_t> (e)].level, loopSettings.returnCurve);
+            // ROCK N' ROLL turns round at each end; REVERSE runs back from the end and FORWARD on
+            // from the start, each after a return jump to where it begins (REVERSE begins its
+            // first pass where the way in ended).
+            const auto rockAndRoll = loopSettings.loopType == loopRockAndRoll;
+            const auto reverse = loopSettings.loopType == loopReverse;
+            const auto from = rockAndRoll ? at : (reverse ? e : s);
+            const auto to = rockAndRoll ? (at == e ? s : e) : (reverse ? s : e);
 
-                    const auto start = path.lastTime();
-                    path.appendWalk (nodes, e, s, LoopPlaybackPoint::loopPass);
-                    path.passes.emplace_back (start, path.lastTime());
-                    at = s;
-                    break;
-                }
-                default:
-                {
-                    path.appendReturn (loopSettings.returnTime, nodes[static_cast<size_t> (s)].level, loopSettings.returnCurve);
-                    const auto start = path.lastTime();
-                    path.appendWalk (nodes, s, e, LoopPlaybackPoint::loopPass);
-                    path.passes.emplace_back (start, path.lastTime());
-                    at = e;
-                    break;
-                }
-            }
+            if (! rockAndRoll && (! reverse || pass > 0))
+                path.appendReturn (loopSettings.returnTime, nodes[static_cast<size_t> (from)].level, loopSettings.returnCurve);
+
+            const auto start = path.lastTime();
+            path.appendWalk (nodes, from, to, LoopPlaybackPoint::loopPass);
+            path.passes.emplace_back (start, path.lastTime());
+            at = to;
         }
 
         path.passesDrawn = passes;

@@ -223,6 +223,19 @@ TEST (EnvelopeCurveDisplay, PaintsActiveColoursOnlyWhenClickableAndEnabled)
         // Inside the frame and off the grid and the curve: the panel's background.
         EXPECT_EQ (image.getPixelAt (5, 4), palette.background (c.expectActive));
 
+        // The curve crosses a column between grid lines in the palette's line colour.
+        const auto line = palette.text (c.expectActive);
+        auto closest = 1.0f;
+
+        for (int y = 6; y <= 20; ++y)
+        {
+            const auto pixel = image.getPixelAt (36, y);
+            closest = juce::jmin (closest, std::abs (pixel.getBrightness() - line.getBrightness())
+                                               + std::abs (pixel.getHue() - line.getHue()));
+        }
+
+        EXPECT_LT (closest, 0.1f) << "no curve drawn";
+
         // The selection outline sits on the frame.
         if (c.selected)
         {

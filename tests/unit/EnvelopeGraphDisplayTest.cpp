@@ -273,16 +273,29 @@ void run (EnvelopePlaybackComponent& display, ManualClock& clock, double units, 
             afterTick();
     }
 }
+
+/** The plain envelope at 415 x 156 looping FORWARD INFINITE from ATTACK to SUSTAIN (P1 to
+    P5, return time 20), with the TEST gate just pressed. */
+struct HeldInfiniteLoop
+{
+    ManualClock clock;
+    EnvelopeGraphDisplay graph { clock.function() };
+
+    HeldInfiniteLoop()
+    {
+        graph.setSize (415, 156);
+        graph.setStages (plainEnvelope());
+        graph.setLoopSettings (true, 1, 4, loopCountInfinite, loopForward, 20.0, 0);
+        graph.setGate (true);
+    }
+};
 } // namespace
 
 TEST (EnvelopeGraphDisplay, AnInfiniteLoopKeepsThePlayheadInsideTheLoop)
 {
-    ManualClock clock;
-    EnvelopeGraphDisplay graph (clock.function());
-    graph.setSize (415, 156);
-    graph.setStages (plainEnvelope());
-    graph.setLoopSettings (true, 1, 4, loopCountInfinite, loopForward, 20.0, 0);
-    graph.setGate (true);
+    HeldInfiniteLoop held;
+    auto& graph = held.graph;
+    auto& clock = held.clock;
 
     // Into the loop: P0 to P5 takes 380 units.
     run (graph, clock, 380.0);
@@ -308,12 +321,9 @@ TEST (EnvelopeGraphDisplay, AnInfiniteLoopKeepsThePlayheadInsideTheLoop)
 
 TEST (EnvelopeGraphDisplay, ReleaseRunsThroughR1AndR2ThenStops)
 {
-    ManualClock clock;
-    EnvelopeGraphDisplay graph (clock.function());
-    graph.setSize (415, 156);
-    graph.setStages (plainEnvelope());
-    graph.setLoopSettings (true, 1, 4, loopCountInfinite, loopForward, 20.0, 0);
-    graph.setGate (true);
+    HeldInfiniteLoop held;
+    auto& graph = held.graph;
+    auto& clock = held.clock;
     run (graph, clock, 777.0);
 
     graph.setGate (false);

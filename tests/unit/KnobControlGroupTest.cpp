@@ -191,6 +191,12 @@ TEST (KnobControlGroup, APanelWithoutTheGuardMirrorsButDoesNotReportWhileUpdatin
     EXPECT_EQ (panel.group.valueBox.getText(), "33.00");
     EXPECT_TRUE (panel.reports.empty());
     EXPECT_TRUE (panel.updating);
+
+    // Without the guard nothing but the silent mirror keeps the other handler from reporting again.
+    panel.updating = false;
+    panel.group.slider.setValue (-12.0, juce::sendNotificationSync);
+    EXPECT_EQ (panel.group.knob.getValue(), -12.0);
+    EXPECT_EQ (panel.reports, std::vector<double> { -12.0 });
 }
 
 TEST (KnobControlGroup, LfoGroupSnapsADeadZoneAndFormatsWithItsOwnUnit)
