@@ -238,7 +238,7 @@ private:
     int rawForWidgetPosition (double position, bool isKnob) const;
     double widgetValueForRaw (int raw, bool isKnob) const;
     double truthfulDisplayValue (int raw) const;
-    const juce::Image& ledImageFor (const juce::Component& led, const juce::Image& onImage) const;
+    juce::Image ledImageFor (const juce::Component& led, const juce::Image& onImage) const;
     void showLed (juce::ImageComponent& led, bool lit, const juce::Image& onImage, const juce::Image& offImage);
     void notifyEdit();
     juce::String applyRangeFromPopup (std::optional<double> minimum, std::optional<double> maximum, int curve);
