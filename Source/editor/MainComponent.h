@@ -26,6 +26,7 @@
 #include "midi/MidiPortBackend.h"
 #include "midi/MonotonicClock.h"
 #include "midi/NrpnAssembler.h"
+#include "midi/PacedMidiOutput.h"
 #include "midi/QueuedHardwareSelection.h"
 #include "midi/SelectionEcho.h"
 #include "midi/SyncProgress.h"
@@ -395,6 +396,9 @@ public:
         null while no controller input is open. Read on the MIDI threads. */
     std::atomic<juce::MidiInput*> controllerInputSource { nullptr };
     std::unique_ptr<A6MidiOutputPort> a6MidiOutput;
+    /** What waits for the A6 output's cable; pumpHardwareMidiOutput sends it on. */
+    PacedMidiOutput hardwareMidiOutput;
+    void pumpHardwareMidiOutput();
 
     /** Per-channel Bank Select state, -1 = none. */
     struct BankSelectState

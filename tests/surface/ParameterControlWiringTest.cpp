@@ -582,6 +582,9 @@ TEST_F (ControlWiring, TransferredValuesReachTheSimulatedA6)
     standalone.findParameterControl ("lfo3.rate")->setRawValueSilently (77);
     ASSERT_TRUE (standalone.transferEditorValuesToA6());
 
+    // Every value at once is far more than the cable carries: it leaves at the cable's pace.
+    ASSERT_TRUE (pumpUntil ([&] { return standalone.hardwareMidiOutput.isEmpty(); }, 10000));
+
     const auto values = a6.nrpnValues();
     for (const auto& c : standalone.parameterControls)
     {
