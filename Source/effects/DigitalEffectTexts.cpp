@@ -451,7 +451,11 @@ juce::String effectParameterLongName (const juce::String& label)
         s = s.substring (2);
     }
 
-    if (juce::CharacterFunctions::isDigit (s[0]))
+    const auto knownWord = expandEffectAbbreviation (s.removeCharacters (" ")) != s.removeCharacters (" ");
+
+    // A leading digit numbers the part ("2SEMI" is part 2's semitone), unless the whole label
+    // is a word of its own ("100MS").
+    if (juce::CharacterFunctions::isDigit (s[0]) && ! knownWord)
     {
         prefix << "Part " << juce::String::charToString (s[0]) << " ";
         s = s.substring (1);
