@@ -4,6 +4,7 @@
 
 #include "editor/MainComponent.h"
 #include "effects/DigitalEffectTable.h"
+#include "support/Snapshots.h"
 #include "support/TestEnvironment.h"
 
 using namespace orvane::test;
@@ -260,4 +261,44 @@ TEST_F (DigitalEffectCells, LastNrpnLabelNamesEffectCells)
     EXPECT_EQ (editor->effectCellNameForNrpn (3604), "EFFECT SEND LEVEL");
     EXPECT_EQ (editor->effectCellNameForNrpn (-1), "");
     EXPECT_EQ (editor->effectCellNameForNrpn (9999), "");
+}
+
+TEST_F (DigitalEffectCells, HelpPaneShowsTheRealTexts)
+{
+    // Three kinds of topic: a parameter, a digital-effect cell (its family) and a route. The
+    // picture is for a person to read; the test checks the panes received the texts.
+    const char* const topics[] { "lfo2.rate", "effects.digital.large_hall.1.decay", "osc1_mod1" };
+    constexpr int paneWidth = 300, detailsWidth = 620, height = 560;
+
+    juce::Image sheet (juce::Image::RGB, paneWidth + detailsWidth + 30, (height + 60) * 3, true);
+    juce::Graphics g (sheet);
+    g.fillAll (juce::Colour (0xff181818));
+
+    for (int i = 0; i < 3; ++i)
+    {
+        editor->helpKey = topics[i];
+        editor->refreshParameterHelpPanel();
+
+        const auto* entry = findParameterHelp (topics[i]);
+        ASSERT_NE (entry, nullptr);
+        EXPECT_TRUE (editor->helpTextDisplay.getText().contains (juce::String (entry->tips))) << topics[i];
+        EXPECT_TRUE (editor->helpDetailsDisplay.getText().contains (juce::String (entry->details))) << topics[i];
+        EXPECT_TRUE (editor->helpExpandButton.isEnabled());
+
+        for (auto* pane : std::initializer_list<juce::Component*> { &editor->helpHeaderBanner, &editor->helpTextDisplay,
+                                                                    &editor->helpDetailsDisplay })
+            pane->setVisible (true);
+
+        editor->helpHeaderBanner.setSize (paneWidth, 40);
+        editor->helpTextDisplay.setSize (paneWidth, height);
+        editor->helpDetailsDisplay.setSize (detailsWidth, height + 40);
+
+        const auto top = i * (height + 60) + 10;
+        g.drawImageAt (editor->helpHeaderBanner.createComponentSnapshot (editor->helpHeaderBanner.getLocalBounds()), 10, top);
+        g.drawImageAt (editor->helpTextDisplay.createComponentSnapshot (editor->helpTextDisplay.getLocalBounds()), 10, top + 40);
+        g.drawImageAt (editor->helpDetailsDisplay.createComponentSnapshot (editor->helpDetailsDisplay.getLocalBounds()),
+                       paneWidth + 20, top);
+    }
+
+    EXPECT_GT (writeSnapshotPng (sheet, "parameter-help-texts.png").getSize(), 10000);
 }
