@@ -298,6 +298,19 @@ juce::String findEffectMappingId (int algorithm, const juce::String& screen, con
     return found != nullptr ? juce::String (found) : juce::String();
 }
 
+int findDigitalEffectConfigNrpn (int algorithm, int row)
+{
+    int nrpn = -1;
+
+    forEachDigitalEffectParameterMapping ([algorithm, row, &nrpn] (const DigitalEffectParameterMapping& mapping)
+    {
+        if (nrpn < 0 && mapping.algorithm == algorithm && mapping.column == 0 && mapping.row == row)
+            nrpn = mapping.nrpn;
+    });
+
+    return nrpn;
+}
+
 juce::String normaliseEffectName (const juce::String& name)
 {
     return name.trim().toLowerCase().removeCharacters (" _-:/+>&()[]");

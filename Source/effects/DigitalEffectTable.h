@@ -67,6 +67,10 @@ std::vector<DigitalEffectParameterMapping> mappingsForEffectFamily (int algorith
     the first with the NRPN. A negative NRPN means unknown. Empty when nothing matches. */
 juce::String findEffectMappingId (int algorithm, const juce::String& screen, const juce::String& label, int nrpn);
 
+/** The NRPN of CONFIG row r of an algorithm: that of the first mapping of the algorithm in
+    column 0 and row r; -1 when there is none (callers then use 3604 + r). */
+int findDigitalEffectConfigNrpn (int algorithm, int row);
+
 /** The comparison form of an effect name or label: trimmed, lower case, without the
     characters " _-:/+>&()[]". */
 juce::String normaliseEffectName (const juce::String& name);

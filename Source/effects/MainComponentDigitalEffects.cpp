@@ -100,15 +100,7 @@ int MainComponent::digitalEffectOutputRow (int n) const
 
 int MainComponent::digitalEffectConfigNrpn (int row) const
 {
-    const auto algorithm = clampedAlgorithm (digitalEffectAlgorithm);
-    int nrpn = -1;
-
-    forEachDigitalEffectParameterMapping ([algorithm, row, &nrpn] (const DigitalEffectParameterMapping& mapping)
-    {
-        if (nrpn < 0 && mapping.algorithm == algorithm && mapping.column == 0 && mapping.row == row)
-            nrpn = mapping.nrpn;
-    });
-
+    const auto nrpn = findDigitalEffectConfigNrpn (clampedAlgorithm (digitalEffectAlgorithm), row);
     return nrpn >= 0 ? nrpn : 3604 + row;
 }
 

@@ -260,6 +260,15 @@ TEST (DigitalEffectTable, FindsTheIdOfACell)
             << c.algorithm << " " << c.screen << " " << c.label << " " << c.nrpn;
 }
 
+TEST (DigitalEffectTable, ConfigRowNrpns)
+{
+    const std::tuple<int, int, int> cases[] { { 0, 0, 3604 }, { 0, 1, 3606 }, { 0, 2, -1 }, { 24, 2, 3607 }, { 24, 3, 3608 },
+                                              { 18, 3, 3609 }, { 26, 1, 3606 }, { 27, 1, 3605 }, { 29, 0, -1 }, { 0, -1, -1 } };
+
+    for (const auto& [algorithm, row, nrpn] : cases)
+        EXPECT_EQ (findDigitalEffectConfigNrpn (algorithm, row), nrpn) << algorithm << " " << row;
+}
+
 TEST (DigitalEffectTable, NamesMatchTolerantly)
 {
     struct Case

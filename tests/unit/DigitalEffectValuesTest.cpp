@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/DigitalEffectValues.h"
+#include "effects/EffectSliderPair.h"
 
 #include <limits>
 
@@ -127,4 +128,51 @@ TEST (DigitalEffectValues, SelectionAndAnalogSettingsAsRawValues)
 
     for (const auto& [route, raw] : routes)
         EXPECT_EQ (voiceMixOutputToRaw (route), raw) << route;
+}
+
+TEST (DigitalEffectValues, RawValueShownOnAKnobSliderPair)
+{
+    struct Listener : juce::Slider::Listener
+    {
+        void sliderValueChanged (juce::Slider*) override { ++changes; }
+        int changes = 0;
+    };
+
+    struct Case
+    {
+        bool bipolar;
+        int raw;
+        double value;
+        const char* text;
+    };
+
+    const Case cases[] {
+        { false, 4095, 100.0, "100.0" },
+        { false, 0, 0.0, "0.0" },
+        { false, -50, 0.0, "0.0" },
+        { true, 2048, 200.0 * 2048 / 4095 - 100.0, "C" },
+        { true, 0, -100.0, "L 100.0" },
+        { true, 3071, 200.0 * 3071 / 4095 - 100.0, "R 50.0" },
+    };
+
+    for (const auto& c : cases)
+    {
+        juce::Slider knob, slider;
+        juce::Label valueLabel;
+        knob.setRange (-100.0, 100.0);
+        slider.setRange (-100.0, 100.0);
+        Listener listener;
+        knob.addListener (&listener);
+        slider.addListener (&listener);
+
+        setSliderPairFromRaw (knob, slider, valueLabel, c.bipolar, c.raw);
+
+        EXPECT_NEAR (knob.getValue(), c.value, 1.0e-9) << c.raw;
+        EXPECT_NEAR (slider.getValue(), c.value, 1.0e-9) << c.raw;
+        EXPECT_EQ (valueLabel.getText(), juce::String (c.text)) << c.raw;
+        EXPECT_EQ (listener.changes, 0);
+
+        knob.removeListener (&listener);
+        slider.removeListener (&listener);
+    }
 }
