@@ -21,7 +21,7 @@ constexpr ParameterHelpEntry entries[] {
     { "performance.unisonx",
       "Unison Voices",
       "Unison X sets how many voices play each note.\n"
-      "At 1 each note uses one voice; higher settings stack up to 16 voices on one key.",
+      "At its lowest setting each note uses one voice; higher settings stack up to 16 voices on one key.",
       "Stack two to four voices for a fat lead without using up all 16 voices.",
       "The A6 has 16 voices in all, so stacking reduces the number of notes that can sound at once. With 16 voices stacked the Program plays one note at a time.\n\n"
       "Combine Unison X with Detune to spread the stacked voices in pitch. Unison works on the voices of the current Program only." },
@@ -147,7 +147,7 @@ constexpr ParameterHelpEntry entries[] {
     { "osc1.fine",
       "OSC 1 Fine Tune",
       "Fine adds the smallest tuning steps to OSC 1.\n"
-      "The range runs from -100 to 100 fine steps, well below one cent each.",
+      "The range runs from -100 to 100 fine steps.",
       "Use Fine to set a very slow beat rate between the oscillators.",
       "Fine is the last of the three tuning controls and is meant for precise matching, such as tuning OSC 1 against an external instrument or setting an exact beat speed.\n\n"
       "Because the A6's oscillators are analog, a little drift remains even when two oscillators are tuned alike." },
@@ -238,7 +238,7 @@ constexpr ParameterHelpEntry entries[] {
     { "osc2.fine",
       "OSC 2 Fine Tune",
       "Fine adds the smallest tuning steps to OSC 2.\n"
-      "The range runs from -100 to 100 fine steps, well below one cent each.",
+      "The range runs from -100 to 100 fine steps.",
       "Use Fine to set a very slow beat rate between the oscillators.",
       "Fine is the last of the three tuning controls and is meant for precise matching, such as tuning OSC 2 against an external instrument or setting an exact beat speed.\n\n"
       "Because the A6's oscillators are analog, a little drift remains even when two oscillators are tuned alike." },
