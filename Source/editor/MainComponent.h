@@ -12,6 +12,7 @@
 #include "parameters/ParameterDetailsTexts.h"
 #include "parameters/ParameterHelpTexts.h"
 #include "editor/HostInterfaces.h"
+#include "effects/DigitalEffectGridLayout.h"
 #include "generator/MidiMonitorEntry.h"
 #include "library/FactoryNames.h"
 #include "library/FileChooserLauncher.h"
@@ -989,6 +990,39 @@ public:
     std::array<juce::Image, 6> helpIllustrationImages, helpIllustrationWhiteImages;
     juce::Image ledOnImage, ledOffImage, ledRedImage, ledOrangeImage, ledWhiteImage;
     juce::Image bottomBarGreyTexture;
+
+    //==============================================================================================
+    // Digital effects (Source/effects)
+    //==============================================================================================
+
+    // The current algorithm's grid, its NRPNs, value texts and names: pure reads of the constant
+    // effect tables and of digitalEffectAlgorithm, which every query limits to 0..28. Message thread.
+    /** The grid layout of the current algorithm. */
+    const DigitalEffectGridLayout& currentEffectGridLayout() const;
+    /** The label grid cell (column, row) shows, upper case; empty where there is none. */
+    juce::String digitalEffectCellLabel (int column, int row) const;
+    /** True when a row of the column has a parameter. */
+    bool isDigitalEffectColumnUsed (int column) const;
+    /** The CONFIG row of the send level, or -1. */
+    int digitalEffectSendRow() const;
+    /** The CONFIG row of output level n (0-based), or -1. */
+    int digitalEffectOutputRow (int n) const;
+    /** The NRPN of CONFIG row r: the table's for the current algorithm, else 3604 + r. */
+    int digitalEffectConfigNrpn (int row) const;
+    /** 3603 + 6 x column + row for columns 1..5, the CONFIG NRPN for column 0. */
+    int digitalEffectCellNrpn (int column, int row) const;
+    /** The value text of a cell of the current algorithm ("242.42s", "41.3K", "OFF"). */
+    juce::String digitalEffectValueText (const juce::String& label, double value, int nrpn) const;
+    /** The text of the cell's whole range ("1.33s TO 242.42s"). */
+    juce::String digitalEffectParameterRangeText (const juce::String& label, int nrpn) const;
+    /** The title of the cell's help entry, else the long name of its label. */
+    juce::String digitalEffectParameterTitle (const juce::String& label, const juce::String& columnTitle, int nrpn) const;
+    /** The PARAMETER DETAILS text of a cell with its raw value and value text. */
+    juce::String digitalEffectDetailsText (const juce::String& label, const juce::String& columnTitle, int nrpn, int raw,
+                                           const juce::String& valueText) const;
+    /** The display value grid cell (column, row) holds. The grid's; a placeholder until the
+        grid is built (Source/midi/TemporaryServiceStubs.cpp). */
+    double digitalEffectCellValue (int column, int row);
 
     //==============================================================================================
     // Librarian and library storage (Source/library)

@@ -54,11 +54,6 @@ void MainComponent::applyIncomingInterfaceNrpn (int nrpn, int value, bool startR
                                + (startReadback ? " readback" : ""));
 }
 
-juce::String MainComponent::effectCellNameForNrpn (int)
-{
-    return {};
-}
-
 //==============================================================================================
 // Services that the parameter controls call.
 
@@ -177,14 +172,11 @@ void MainComponent::hideModOverlay()
     temporaryServiceCalls.add ("hideModOverlay");
 }
 
-juce::String MainComponent::digitalEffectDetailsText (const EffectCellRef&, const juce::String&)
+double MainComponent::digitalEffectCellValue (int column, int row)
 {
-    return {};
-}
-
-juce::String MainComponent::digitalEffectColumnTitle (int)
-{
-    return {};
+    // Without the effects grid every cell reads as at the bottom of its range.
+    temporaryServiceCalls.add ("digitalEffectCellValue " + juce::String (column) + " " + juce::String (row));
+    return 0.0;
 }
 
 bool MainComponent::prefersDarkArtwork()
