@@ -4,7 +4,7 @@
 
 #include "editor/MainComponent.h"
 #include "effects/DigitalEffectTable.h"
-#include "support/Snapshots.h"
+#include "support/SnapshotFiles.h"
 #include "support/TestEnvironment.h"
 
 using namespace orvane::test;
