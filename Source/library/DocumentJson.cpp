@@ -106,6 +106,99 @@ juce::int64 leadingInteger (const juce::String& text)
 
     return negative ? -magnitude : magnitude;
 }
+
+constexpr int maximumJsonDepth = 64;
+constexpr int maximumIntegerDigits = 18;
+constexpr int maximumExponentDigits = 9;
+
+/** Skips a run of digits; false when it has more than the limit without its leading zeros. */
+template <typename CharPointer>
+bool skipDigits (CharPointer& p, int limit)
+{
+    int significant = 0;
+
+    for (; p.isDigit(); ++p)
+        if ((significant > 0 || *p != '0') && ++significant > limit)
+            return false;
+
+    return true;
+}
+
+/** Skips one number as the framework's parser reads it (a minus sign and white space before
+    the digits, a fraction, an exponent); false when the parser could not read it safely. */
+template <typename CharPointer>
+bool skipNumber (CharPointer& p)
+{
+    if (*p == '-')
+    {
+        ++p;
+        p = p.findEndOfWhitespace();
+
+        if (! p.isDigit())
+            return false;
+    }
+
+    if (! skipDigits (p, maximumIntegerDigits))
+        return false;
+
+    if (*p == '.')
+    {
+        ++p;
+        skipDigits (p, std::numeric_limits<int>::max());
+    }
+
+    if (*p == 'e' || *p == 'E')
+    {
+        ++p;
+
+        if (*p == '-' || *p == '+')
+            ++p;
+
+        return skipDigits (p, maximumExponentDigits);
+    }
+
+    return true;
+}
+
+/** Whether the framework's parser can take the text without exhausting its stack or
+    overflowing its number reader. Strings in either kind of quotes are skipped as the parser
+    reads them; outside strings, every minus sign and digit begins a number. */
+bool isSafeForJsonParser (const juce::String& text)
+{
+    int depth = 0;
+
+    for (auto p = text.getCharPointer(); ! p.isEmpty();)
+    {
+        const auto c = *p;
+
+        if (c == '"' || c == '\'')
+        {
+            for (++p; ! p.isEmpty() && *p != c; ++p)
+                if (*p == '\\' && (++p).isEmpty())
+                    break;
+
+            if (! p.isEmpty())
+                ++p;
+        }
+        else if (c == '-' || (c >= '0' && c <= '9'))
+        {
+            if (! skipNumber (p))
+                return false;
+        }
+        else
+        {
+            if ((c == '[' || c == '{') && ++depth > maximumJsonDepth)
+                return false;
+
+            if (c == ']' || c == '}')
+                depth = juce::jmax (0, depth - 1);
+
+            ++p;
+        }
+    }
+
+    return true;
+}
 } // namespace
 
 juce::String libraryDocumentText (const juce::var& document)
@@ -123,6 +216,14 @@ juce::var parseLibraryDocument (const juce::String& text)
         return {};
 
     return result;
+}
+
+juce::var parseBoundedJson (const juce::String& text)
+{
+    if (! isSafeForJsonParser (text))
+        return {};
+
+    return parseLibraryDocument (text);
 }
 
 juce::int64 documentInteger (const juce::var& value)
