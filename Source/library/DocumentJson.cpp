@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -160,12 +161,14 @@ bool skipNumber (CharPointer& p)
     return true;
 }
 
-/** Whether the framework's parser can take the text without exhausting its stack or
-    overflowing its number reader. Strings in either kind of quotes are skipped as the parser
-    reads them; outside strings, every minus sign and digit begins a number. */
+/** Whether the framework's parser can take the text without exhausting its stack, overflowing
+    its number reader or asserting on an empty property name. Strings in either kind of quotes
+    are skipped as the parser reads them; outside strings, every minus sign and digit begins a
+    number. */
 bool isSafeForJsonParser (const juce::String& text)
 {
-    int depth = 0;
+    std::vector<juce::juce_wchar> open;   // the '{' and '[' not closed yet
+    juce::juce_wchar previous = 0;        // the last character outside strings and white space
 
     for (auto p = text.getCharPointer(); ! p.isEmpty();)
     {
@@ -173,25 +176,45 @@ bool isSafeForJsonParser (const juce::String& text)
 
         if (c == '"' || c == '\'')
         {
-            for (++p; ! p.isEmpty() && *p != c; ++p)
+            const auto start = ++p;
+
+            for (; ! p.isEmpty() && *p != c; ++p)
                 if (*p == '\\' && (++p).isEmpty())
                     break;
 
+            const auto namesAProperty = ! open.empty() && open.back() == '{' && (previous == '{' || previous == ',');
+
+            if (p == start && namesAProperty)
+                return false;
+
             if (! p.isEmpty())
                 ++p;
+
+            previous = '"';
         }
         else if (c == '-' || (c >= '0' && c <= '9'))
         {
             if (! skipNumber (p))
                 return false;
+
+            previous = '0';
         }
         else
         {
-            if ((c == '[' || c == '{') && ++depth > maximumJsonDepth)
-                return false;
+            if (c == '[' || c == '{')
+            {
+                if (static_cast<int> (open.size()) >= maximumJsonDepth)
+                    return false;
 
-            if (c == ']' || c == '}')
-                depth = juce::jmax (0, depth - 1);
+                open.push_back (c);
+            }
+            else if ((c == ']' || c == '}') && ! open.empty())
+            {
+                open.pop_back();
+            }
+
+            if (! juce::CharacterFunctions::isWhitespace (c))
+                previous = c;
 
             ++p;
         }

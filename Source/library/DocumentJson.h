@@ -17,7 +17,8 @@ juce::var parseLibraryDocument (const juce::String& text);
     when it is not JSON or is one that the framework's recursive parser cannot take safely:
     arrays and objects nested deeper than 64 levels (which would exhaust its stack), a minus
     sign not followed by a digit, an integer part of more than 18 digits or an exponent of
-    more than 9 digits (leading zeros not counted), which its number reader would overflow. */
+    more than 9 digits (leading zeros not counted), which its number reader would overflow,
+    and an empty property name, which it cannot take. */
 juce::var parseBoundedJson (const juce::String& text);
 
 /** A document value read as an integer, as the readers take numbers: an integer as it is,
