@@ -562,7 +562,7 @@ void A6LayoutOverrideStore::setPageHeight (const juce::String& pageIdToUse, int 
     pageHeights[pageId] = juce::jlimit (100, 20000, height);
 }
 
-bool A6LayoutOverrideStore::bringToFront (const juce::String& idToUse)
+bool A6LayoutOverrideStore::moveInLayerOrder (const juce::String& idToUse, bool toFront)
 {
     const auto id = idToUse.trim();
 
@@ -571,23 +571,19 @@ bool A6LayoutOverrideStore::bringToFront (const juce::String& idToUse)
 
     pushLayoutUndoSnapshot (id);
     layerOrder.erase (std::remove (layerOrder.begin(), layerOrder.end(), id), layerOrder.end());
-    layerOrder.push_back (id);
+    layerOrder.insert (toFront ? layerOrder.end() : layerOrder.begin(), id);
     applyLayerOrder();
     return true;
 }
 
-bool A6LayoutOverrideStore::sendToBack (const juce::String& idToUse)
+bool A6LayoutOverrideStore::bringToFront (const juce::String& id)
 {
-    const auto id = idToUse.trim();
+    return moveInLayerOrder (id, true);
+}
 
-    if (id.isEmpty() || findLayoutTarget (id) == nullptr)
-        return false;
-
-    pushLayoutUndoSnapshot (id);
-    layerOrder.erase (std::remove (layerOrder.begin(), layerOrder.end(), id), layerOrder.end());
-    layerOrder.insert (layerOrder.begin(), id);
-    applyLayerOrder();
-    return true;
+bool A6LayoutOverrideStore::sendToBack (const juce::String& id)
+{
+    return moveInLayerOrder (id, false);
 }
 
 void A6LayoutOverrideStore::clearOverrides()

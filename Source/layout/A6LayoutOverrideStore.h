@@ -272,6 +272,7 @@ private:
     LayoutTarget* findTarget (const juce::String& id);
     const LayoutTarget* findTargetHolding (const juce::Component* component) const;
     void applyBoundsOf (const LayoutTarget& target);
+    bool moveInLayerOrder (const juce::String& id, bool toFront);
     void pushSnapshotIf (bool push, const juce::String& label);
 
     std::vector<LayoutTarget> targets;

@@ -8,6 +8,7 @@
 #include "OrvaneBinaryData.h"
 
 #include <algorithm>
+#include <limits>
 
 bool isLayoutFileName (const juce::File& file)
 {
@@ -44,6 +45,29 @@ bool isLayoutBackupFile (const juce::File& file)
         || file.getFileName().containsIgnoreCase (".backup-");
 }
 
+juce::String layoutTextFromBytes (const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const juce::uint8*> (data);
+    const auto length = static_cast<int> (juce::jmin (size, static_cast<size_t> (std::numeric_limits<int>::max())));
+    const auto isUtf16 = length >= 2 && ((bytes[0] == 0xff && bytes[1] == 0xfe) || (bytes[0] == 0xfe && bytes[1] == 0xff));
+
+    // Malformed UTF-8 is no JSON text: decoded anyway, a stray byte can even read as a digit.
+    if (length == 0 || (! isUtf16 && ! juce::CharPointer_UTF8::isValidString (static_cast<const char*> (data), length)))
+        return {};
+
+    return juce::String::createStringFromData (data, length);
+}
+
+juce::String loadLayoutText (const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+
+    if (! file.loadFileAsData (bytes))
+        return {};
+
+    return layoutTextFromBytes (bytes.getData(), bytes.getSize());
+}
+
 bool looksLikeLayoutDocument (const juce::var& document)
 {
     if (! document.isObject())
@@ -63,7 +87,7 @@ bool tryReadLayoutFile (const juce::File& file, juce::var& document, juce::Strin
         return false;
     }
 
-    document = parseBoundedJson (file.loadFileAsString());
+    document = parseBoundedJson (loadLayoutText (file));
 
     if (! looksLikeLayoutDocument (document))
     {

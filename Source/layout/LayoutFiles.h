@@ -24,6 +24,13 @@ juce::String getLayoutFileStem (const juce::File& file);
     ".backup-" (any case). */
 bool isLayoutBackupFile (const juce::File& file);
 
+/** The text of a layout file's bytes: UTF-8 (a byte-order mark is skipped) or UTF-16 with
+    its byte-order mark. Bytes that are neither give no text, which no reader accepts. */
+juce::String layoutTextFromBytes (const void* data, size_t size);
+
+/** layoutTextFromBytes of the whole file; no text when it cannot be read. */
+juce::String loadLayoutText (const juce::File& file);
+
 /** The quick check of a layout document: an object whose "format" is missing, empty or
     "A6LayoutOverrides" and whose "targets" is an array. */
 bool looksLikeLayoutDocument (const juce::var& document);

@@ -1,5 +1,6 @@
 #include "layout/LayoutOverridesJson.h"
 
+#include "layout/LayoutFiles.h"
 #include "library/DocumentJson.h"
 
 #include <cmath>
@@ -313,5 +314,5 @@ bool A6LayoutOverrideStore::reloadFromFile()
         return false;
     }
 
-    return readLayoutOverridesJson (*this, parseBoundedJson (currentFile.loadFileAsString()));
+    return readLayoutOverridesJson (*this, parseBoundedJson (loadLayoutText (currentFile)));
 }

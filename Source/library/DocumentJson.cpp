@@ -112,13 +112,20 @@ constexpr int maximumJsonDepth = 64;
 constexpr int maximumIntegerDigits = 18;
 constexpr int maximumExponentDigits = 9;
 
+/** A decoded character as the parser compares it: a malformed UTF-8 byte can decode to a
+    digit, and the parser then takes it for one. */
+bool isDigitCharacter (juce::juce_wchar c)
+{
+    return c >= '0' && c <= '9';
+}
+
 /** Skips a run of digits; false when it has more than the limit without its leading zeros. */
 template <typename CharPointer>
 bool skipDigits (CharPointer& p, int limit)
 {
     int significant = 0;
 
-    for (; p.isDigit(); ++p)
+    for (; isDigitCharacter (*p); ++p)
         if ((significant > 0 || *p != '0') && ++significant > limit)
             return false;
 
@@ -135,7 +142,7 @@ bool skipNumber (CharPointer& p)
         ++p;
         p = p.findEndOfWhitespace();
 
-        if (! p.isDigit())
+        if (! isDigitCharacter (*p))
             return false;
     }
 
@@ -192,7 +199,7 @@ bool isSafeForJsonParser (const juce::String& text)
 
             previous = '"';
         }
-        else if (c == '-' || (c >= '0' && c <= '9'))
+        else if (c == '-' || isDigitCharacter (c))
         {
             if (! skipNumber (p))
                 return false;

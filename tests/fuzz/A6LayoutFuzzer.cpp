@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput (const juce::uint8* data, size_t size)
     if (size > 1u << 20)
         return 0;
 
-    const auto text = juce::String::fromUTF8 (reinterpret_cast<const char*> (data), static_cast<int> (size));
+    const auto text = layoutTextFromBytes (data, size);
     const auto document = parseBoundedJson (text);
     looksLikeLayoutDocument (document);
 

@@ -94,4 +94,9 @@ TEST (DocumentJson, BoundedParserRefusesWhatTheFrameworkParserCannotTakeSafely)
 
     for (const auto& c : cases)
         EXPECT_EQ (! parseBoundedJson (c.text).isVoid(), c.parsed) << c.text;
+
+    // A malformed UTF-8 byte can decode to a digit, and the parser reads it as one.
+    const auto malformed = [] (const char* bytes) { return parseBoundedJson (juce::String::fromUTF8 (bytes)); };
+    EXPECT_EQ (malformed ("[\xb8]")[0], juce::var (8));
+    EXPECT_TRUE (malformed ("[\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9]").isVoid());
 }

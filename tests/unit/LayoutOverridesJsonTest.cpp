@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "layout/LayoutFiles.h"
 #include "layout/LayoutOverridesJson.h"
 #include "library/DocumentJson.h"
 
@@ -295,25 +296,28 @@ TEST (LayoutOverridesJson, MutatedDocumentsNeverBreakTheReaderAndSettleAfterOneW
     sample.setTargetBounds ("bottom.programUp", { 1180, 936, 52, 20 }, false);
     sample.setPageHeight ("page0", 644);
 
-    const juce::StringArray seeds { writtenText (sample), groupsDocument };
+    const std::string seeds[] { writtenText (sample).toStdString(), groupsDocument };
     juce::Random random (0x5eed);
 
     for (int round = 0; round < 4000; ++round)
     {
-        auto text = seeds[random.nextInt (seeds.size())];
+        // Bytes, as a file holds them: any byte may come, malformed UTF-8 included.
+        auto bytes = seeds[random.nextInt (2)];
 
         for (int edits = 1 + random.nextInt (4); --edits >= 0;)
         {
-            const auto at = random.nextInt (text.length() + 1);
+            const auto at = static_cast<size_t> (random.nextInt (static_cast<int> (bytes.size()) + 1));
 
             switch (random.nextInt (4))
             {
-                case 0: text = text.substring (0, at) + pieces[random.nextInt (pieces.size())] + text.substring (at); break;
-                case 1: text = text.substring (0, at) + text.substring (at + 1 + random.nextInt (8)); break;
-                case 2: text = text.substring (0, at) + juce::String::charToString (static_cast<juce::juce_wchar> (1 + random.nextInt (0x7e))) + text.substring (at + 1); break;
-                default: text = text.substring (0, at) + text.substring (random.nextInt (text.length() + 1)); break;
+                case 0: bytes.insert (at, pieces[random.nextInt (pieces.size())].toStdString()); break;
+                case 1: bytes.erase (at, static_cast<size_t> (1 + random.nextInt (8))); break;
+                case 2: bytes.insert (at, 1, static_cast<char> (1 + random.nextInt (255))); break;
+                default: bytes.erase (at, static_cast<size_t> (random.nextInt (static_cast<int> (bytes.size()) + 1))); break;
             }
         }
+
+        const auto text = layoutTextFromBytes (bytes.data(), bytes.size());
 
         A6LayoutOverrideStore first;
         readLayoutOverridesJson (first, parseBoundedJson (text));
