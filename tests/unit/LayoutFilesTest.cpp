@@ -252,3 +252,25 @@ TEST (LayoutFileNames, SaveAsProposesTheStemAndTheLocalTime)
     for (const auto& c : cases)
         EXPECT_EQ (makeTimestampedLayoutFile (layouts, juce::File (c.current), time), layouts.getChildFile (c.proposed)) << c.current;
 }
+
+TEST (LayoutFileNames, TextIsUtf8OrMarkedUtf16AndNothingElse)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<juce::uint8> bytes;
+        juce::String text;
+    };
+
+    const Case cases[] {
+        { "UTF-8", { '[', 0xc3, 0xa9, ']' }, juce::String (juce::CharPointer_UTF8 ("[\xc3\xa9]")) },
+        { "UTF-8 with its mark", { 0xef, 0xbb, 0xbf, '[', '1', ']' }, "[1]" },
+        { "UTF-16 little-endian with its mark", { 0xff, 0xfe, '[', 0, '2', 0, ']', 0 }, "[2]" },
+        { "a stray byte that would read as a digit", { '[', 0xb8, ']' }, {} },
+        { "a truncated sequence", { '[', '1', ']', 0xe2, 0x82 }, {} },
+        { "nothing", {}, {} },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (layoutTextFromBytes (c.bytes.data(), c.bytes.size()), c.text) << c.what;
+}
