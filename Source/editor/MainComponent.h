@@ -14,6 +14,7 @@
 #include "editor/HostInterfaces.h"
 #include "effects/DigitalEffectGridLayout.h"
 #include "generator/MidiMonitorEntry.h"
+#include "layout/A6LayoutOverrideStore.h"
 #include "library/FactoryNames.h"
 #include "library/FileChooserLauncher.h"
 #include "library/KnownProgramTags.h"
@@ -1263,6 +1264,33 @@ public:
     static constexpr int maxMidiLearnCandidates = 128;
     static constexpr int statusLogTrimThreshold = 50000;
     static constexpr int statusLogKeptTail = 32000;
+
+    //==============================================================================================
+    // Layout customisation (Source/layout)
+    //==============================================================================================
+
+    // Layout files, the start-up layout and the migrations of older layouts. The store holds
+    // the overrides by id from start-up on; every resize registers the targets and applies them.
+    juce::File getDefaultLayoutFile() const;
+    juce::File getCurrentOrDefaultLayoutFile() const;
+    /** The name SAVE AS proposes: the current file's stem and the time of documentClock. */
+    juce::File makeTimestampedLayoutFile() const;
+    juce::Array<juce::File> findLayoutFiles() const;
+    /** Checks the file and reads it into the store, then migrates; nothing changes when the
+        check fails. With makeCurrent, or while no file is current, the file becomes current.
+        The counts are those of the file's "targets", "styles" and "pageHeights" entries. */
+    bool loadLayoutFile (const juce::File& file, juce::String& error, bool makeCurrent,
+                         int* targetCount = nullptr, int* styleCount = nullptr, int* pageHeightCount = nullptr);
+    void installDefaultLayoutFile();
+    void migrateSidebarMacroLayout();
+    void migrateSidebarMacroPane (const juce::String& pane);
+    void migrateBottomBarAndDigitalFxLayout();
+    /** Runs in every resize between the registration of the targets and applying overrides. */
+    void fixLastNrpnLayout();
+
+    A6LayoutOverrideStore layoutOverrideStore;
+    /** The layout file SAVE writes: the store's own file, so the two are always the same. */
+    juce::File& currentLayoutFile = layoutOverrideStore.currentFile;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

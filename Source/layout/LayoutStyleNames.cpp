@@ -1,0 +1,75 @@
+#include "layout/LayoutStyleNames.h"
+
+#include "editor/ComponentPropertyKeys.h"
+
+namespace
+{
+struct NamePair
+{
+    const char* from;
+    const char* to;
+};
+
+/** Every button style name a layout may hold, with what it stands for today. */
+constexpr NamePair buttonStyleNames[] {
+    { "lightGrey", "lightGrey" },
+    { "black", "black" },
+    { "smallBlack", "black" },
+    { "darkGrey", "darkGrey" },
+    { "smallGrey", "darkGrey" },
+    { "blackRectangle", "blackRectangle" },
+    { "largeBlack", "blackRectangle" },
+    { "greyRectangle", "greyRectangle" },
+    { "largeGrey", "greyRectangle" },
+    { "flat", "flat" },
+    { "topBar", "topBar" },
+    { "panel", "panel" },
+};
+
+constexpr NamePair buttonStyleCaptions[] {
+    { "lightGrey", "LIGHT GREY" },
+    { "black", "BLACK" },
+    { "darkGrey", "DARK GREY" },
+    { "blackRectangle", "BLACK RECTANGLE" },
+    { "greyRectangle", "GREY RECTANGLE" },
+    { "topBar", "TOP BAR" },
+    { "panel", "PANEL COLOR" },
+    { "flat", "FLAT" },
+};
+
+juce::String lookUp (const juce::String& name, const NamePair* begin, const NamePair* end, const char* otherwise)
+{
+    for (auto* pair = begin; pair != end; ++pair)
+        if (name == pair->from)
+            return pair->to;
+
+    return otherwise;
+}
+} // namespace
+
+juce::String normaliseButtonStyle (const juce::String& name)
+{
+    return lookUp (name.trim(), std::begin (buttonStyleNames), std::end (buttonStyleNames), "");
+}
+
+juce::String buttonStyleDisplayName (const juce::String& name)
+{
+    return lookUp (normaliseButtonStyle (name), std::begin (buttonStyleCaptions), std::end (buttonStyleCaptions), "DEFAULT");
+}
+
+juce::String layoutLedColourName (const juce::String& name)
+{
+    const auto trimmed = name.trim();
+
+    for (const auto* colour : { &LedColourNames::green, &LedColourNames::red, &LedColourNames::orange, &LedColourNames::white })
+        if (trimmed == *colour)
+            return trimmed;
+
+    return {};
+}
+
+juce::String ledColourDisplayName (const juce::String& name)
+{
+    const auto colour = layoutLedColourName (name);
+    return colour.isEmpty() || colour == LedColourNames::green ? "GREEN" : colour.toUpperCase();
+}
