@@ -3,6 +3,7 @@
 #include "editor/ComponentPropertyKeys.h"
 #include "layout/LayoutComponentDefaults.h"
 #include "layout/LayoutStyleNames.h"
+#include "panels/PanelLeds.h"
 #include "widgets/LookDrawingHelpers.h"
 
 #include <algorithm>
@@ -183,7 +184,7 @@ A6LayoutOverrideStore::StyleOverride A6LayoutOverrideStore::normaliseStyleOverri
     };
 
     keepNamed (style.buttonStyle, normaliseButtonStyle);
-    keepNamed (style.ledColor, layoutLedColourName);
+    keepNamed (style.ledColor, normaliseLedColour);
     return style;
 }
 
@@ -458,7 +459,7 @@ const LayoutGroup* A6LayoutOverrideStore::findGroup (const juce::String& groupId
 
 juce::String A6LayoutOverrideStore::defaultLedColourOf (const LayoutTarget& target)
 {
-    const auto colour = layoutLedColourName (target.info.defaultLedColour);
+    const auto colour = normaliseLedColour (target.info.defaultLedColour);
     return colour.isNotEmpty() ? colour : juce::String ("green");
 }
 

@@ -1,4 +1,5 @@
 #include "layout/LayoutStyleNames.h"
+#include "panels/PanelLeds.h"
 
 #include "editor/ComponentPropertyKeys.h"
 
@@ -57,19 +58,8 @@ juce::String buttonStyleDisplayName (const juce::String& name)
     return lookUp (normaliseButtonStyle (name), std::begin (buttonStyleCaptions), std::end (buttonStyleCaptions), "DEFAULT");
 }
 
-juce::String layoutLedColourName (const juce::String& name)
-{
-    const auto trimmed = name.trim();
-
-    for (const auto* colour : { &LedColourNames::green, &LedColourNames::red, &LedColourNames::orange, &LedColourNames::white })
-        if (trimmed == *colour)
-            return trimmed;
-
-    return {};
-}
-
 juce::String ledColourDisplayName (const juce::String& name)
 {
-    const auto colour = layoutLedColourName (name);
+    const auto colour = normaliseLedColour (name);
     return colour.isEmpty() || colour == LedColourNames::green ? "GREEN" : colour.toUpperCase();
 }

@@ -14,11 +14,6 @@ juce::String normaliseButtonStyle (const juce::String& name);
     or "FLAT"; "DEFAULT" for a name that normalises to nothing. */
 juce::String buttonStyleDisplayName (const juce::String& name);
 
-/** The canonical LED colour a name asks for ("green", "red", "orange" or "white", trimmed,
-    case-sensitive), or the empty string. Every LED colour name of the layout code goes
-    through this one function. */
-juce::String layoutLedColourName (const juce::String& name);
-
 /** The upper-case text shown for an LED colour name: "RED", "ORANGE" or "WHITE" for those
     colours, "GREEN" for everything else (the empty name included). */
 juce::String ledColourDisplayName (const juce::String& name);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "layout/LayoutStyleNames.h"
+#include "panels/PanelLeds.h"
 
 TEST (LayoutStyleNames, ButtonStylesNormaliseAndDisplay)
 {
@@ -61,7 +62,7 @@ TEST (LayoutStyleNames, LedColoursNormaliseAndDisplay)
 
     for (const auto& c : cases)
     {
-        EXPECT_EQ (layoutLedColourName (c.name), c.normalised) << c.name;
+        EXPECT_EQ (normaliseLedColour (c.name), c.normalised) << c.name;
         EXPECT_EQ (ledColourDisplayName (c.name), c.display) << c.name;
     }
 }
