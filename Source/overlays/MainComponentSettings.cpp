@@ -349,12 +349,9 @@ void MainComponent::onAutoSaveToolsToggled()
     saveSettings();
 }
 
-void MainComponent::applyLayoutDropdownColours() {}
-void MainComponent::applyPanelDropdownColours() {}
 void MainComponent::listenForA6SettingsHover() {}
 void MainComponent::listenForProgramSettingsHover() {}
 void MainComponent::listenForMidiSettingsHover() {}
 void MainComponent::hideSettingsPages() {}
 void MainComponent::validateSidebarPages() {}
-void MainComponent::refreshTopMenuButtonColours() {}
 void MainComponent::updateProgramSelectionButton() {}
