@@ -255,7 +255,10 @@ void MainComponent::configureSidebarToolWidgets()
 
 void MainComponent::configureTopBarWidgets()
 {
+    // The LAYOUT button as it stands outside layout mode.
+    layoutModeButton.setButtonText ("LAYOUT");
     layoutModeButton.setLookAndFeel (&topBarButtonLook);
+    setButtonColours (layoutModeButton, blackButton, blackButtonOn, white);
     layoutModeButton.setTooltip ("Enter or exit layout mode. Shortcut: Command+L.");
     addAndMakeVisible (layoutModeButton);
 
@@ -280,6 +283,9 @@ void MainComponent::configureTopBarWidgets()
     {
         auto& tab = pageTabButtons[i];
         tab.setButtonText (pageTabCaption (static_cast<int> (i)));
+        // Drawn flat in exactly the colours the tab refresh gives them.
+        tab.setLookAndFeel (&topBarButtonLook);
+        tab.getProperties().set (PropertyKeys::a6UseDirectButtonColours, true);
         tab.setColour (juce::TextButton::textColourOffId, white);
         tab.setColour (juce::TextButton::textColourOnId, white);
         tab.onClick = [this, i] { selectPage (static_cast<int> (i)); };

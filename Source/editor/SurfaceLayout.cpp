@@ -51,7 +51,7 @@ SurfaceLayout computeSurfaceLayout (juce::Rectangle<int> bounds, const SurfaceLa
     const auto fit = fitDesignRectangle (bounds, { metrics.designWidth, metrics.designHeight });
     layout.bounds = bounds;
     layout.fitted = fit.fitted;
-    layout.scale = fit.fitted.isEmpty() ? 1.0 : fit.scale;
+    layout.scale = fit.scale;
 
     const auto s = [&layout] (int length) { return scaleLength (length, layout.scale); };
 

@@ -4,6 +4,7 @@
 
 #include "editor/ComponentPropertyKeys.h"
 #include "editor/MainComponent.h"
+#include "support/SnapshotFiles.h"
 #include "support/TestEnvironment.h"
 #include "widgets/A6CustomRangeSlider.h"
 #include "widgets/CustomRangePopup.h"
@@ -15,25 +16,10 @@ using namespace orvane::test;
 
 namespace
 {
-juce::File snapshotFolder()
-{
-    const auto configured = juce::SystemStats::getEnvironmentVariable ("ORVANE_SNAPSHOT_DIR", {});
-    const auto folder = configured.isNotEmpty() ? juce::File (configured)
-                                                : juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("orvane-snapshots");
-    folder.createDirectory();
-    return folder;
-}
-
 juce::File writeSnapshot (juce::Component& component, const juce::String& name)
 {
-    const auto image = component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
-    const auto file = snapshotFolder().getChildFile (name);
-    file.deleteFile();
-
-    juce::FileOutputStream stream (file);
-    EXPECT_TRUE (stream.openedOk()) << file.getFullPathName();
-    EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, stream));
-    stream.flush();
+    const auto file = writeSnapshotPng (component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f), name);
+    EXPECT_TRUE (file.existsAsFile()) << name;
     return file;
 }
 
