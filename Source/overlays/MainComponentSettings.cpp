@@ -322,6 +322,7 @@ void MainComponent::onLayoutColourChanged()
 void MainComponent::onDefaultLedColourChanged()
 {
     saveSettings();
+    applyColourScheme (false);
     appendMonitorLog ("Default LED color changed to " + defaultLedColourList.getText() + ".\n");
 }
 

@@ -8,6 +8,8 @@
 #include "support/ParameterRow.h"
 #include "support/SnapshotFiles.h"
 #include "support/TestEnvironment.h"
+#include "widgets/LcdColourPalette.h"
+#include "widgets/LcdPaletteStyling.h"
 
 using namespace orvane::test;
 
@@ -95,6 +97,11 @@ TEST_F (SurfaceFrame, ResizedPlacesTheFrameAtTheDesignSize)
         EXPECT_EQ (e.lastNrpnLabel.isVisible(), diagnostic);
     }
 
+    // Without a settings file the editor opens on EFFECTS.
+    EXPECT_EQ (e.selectedPageTabIndex, 5);
+    EXPECT_EQ (e.currentPageGroup, 6);
+    EXPECT_TRUE (e.pageTabButtons[5].getToggleState());
+
     // The texts of the frame as an A6 owner reads them.
     EXPECT_EQ (e.programSelectorBankLabel.getText(), "USER");
     EXPECT_EQ (e.programNumberDisplay.getText(), "000");
@@ -163,6 +170,31 @@ TEST_F (SurfaceFrame, SelectPageSwitchesTabsRefreshesAndLogs)
     pumpFor (20);
     EXPECT_EQ (editor->selectedPageTabIndex, 3);
     EXPECT_EQ (editor->statusLog.getText(), "");
+}
+
+TEST_F (SurfaceFrame, SectionTabsHighlightTheSelectedOneInTheLightColour)
+{
+    selectLayoutColour (2);
+    std::array<juce::TextButton, 4> tabs;
+    juce::Array<juce::Button*> buttons;
+
+    for (auto& tab : tabs)
+        buttons.add (&tab);
+
+    for (const auto selected : { 0, 3, 4, -1 })
+    {
+        editor->highlightSectionTabs (buttons, selected);
+
+        for (int k = 0; k < 4; ++k)
+        {
+            const auto& tab = tabs[(size_t) k];
+            EXPECT_EQ (tab.getToggleState(), k == selected) << selected << "/" << k;
+            EXPECT_EQ (hex (tab.findColour (juce::TextButton::buttonColourId)), k == selected ? "ffb17086" : "ff8d2c4d")
+                << selected << "/" << k;
+            EXPECT_EQ (hex (tab.findColour (juce::TextButton::buttonOnColourId)), "ffb17086");
+            EXPECT_EQ (tab.findColour (juce::TextButton::textColourOnId), juce::Colours::white);
+        }
+    }
 }
 
 TEST_F (SurfaceFrame, LayoutShowsTheControlsOfTheSelectedPage)
@@ -269,7 +301,16 @@ TEST_F (SurfaceFrame, LayoutColourReachesTheWidgets)
     EXPECT_EQ (control ("osc1.semitone").sendButton.findColour (juce::TextButton::buttonColourId), juce::Colour (0xff8d2c4d));
     EXPECT_FALSE (editor->largeBlackButtonLook.isFocusOutlineOn());
 
+    EXPECT_EQ (hex (editor->layoutDropdownLook.findColour (juce::ComboBox::backgroundColourId)), "ff8d2c4d");
+    EXPECT_EQ (hex (editor->layoutDropdownLook.findColour (juce::PopupMenu::highlightedBackgroundColourId)), "ff9e4c68");
+    EXPECT_EQ (hex (editor->panelDropdownLook.findColour (juce::ComboBox::backgroundColourId)), "ff090a0b");
+    EXPECT_EQ (hex (editor->panelDropdownLook.findColour (juce::ComboBox::outlineColourId)), "6bffffff");
+    EXPECT_EQ (&editor->layoutColourList.getLookAndFeel(), &editor->layoutDropdownLook);
+    EXPECT_EQ (&editor->digitalFxEffectList.getLookAndFeel(), &editor->panelDropdownLook);
+    EXPECT_TRUE (editor->logoImage.getImage() == editor->orvaneLogoLimitedRedImage);
+
     selectLayoutColour (3);
+    EXPECT_TRUE (editor->logoImage.getImage() == editor->orvaneLogoHeckBlackImage);
     EXPECT_TRUE (editor->largeBlackButtonLook.isFocusOutlineOn());
     EXPECT_TRUE (editor->smallBlackButtonLook.isFocusOutlineOn());
 
@@ -288,9 +329,15 @@ TEST_F (SurfaceFrame, LayoutColourReachesTheWidgets)
     selectLayoutColour (1);
     EXPECT_FALSE (editor->largeBlackButtonLook.isFocusOutlineOn());
     EXPECT_GT (panelPixel().getBrightness(), 0.3f);
+    EXPECT_TRUE (editor->logoImage.getImage() == editor->orvaneLogoImage);
 
     for (const auto& header : editor->sectionHeaders)
         EXPECT_FALSE (header->isHighlighted()) << header->getTitle();
+
+    // A logo that did not decode leaves the default one.
+    editor->orvaneLogoHeckBlackImage = {};
+    selectLayoutColour (3);
+    EXPECT_TRUE (editor->logoImage.getImage() == editor->orvaneLogoImage);
 }
 
 TEST_F (SurfaceFrame, LayoutTextLabelsFollowTheScheme)
@@ -332,6 +379,51 @@ TEST_F (SurfaceFrame, LayoutTextLabelsFollowTheScheme)
     selectLayoutColour (1);
     EXPECT_EQ (hex (dark.findColour (juce::Label::textColourId)), "c0161616");
     editor->removeChildComponent (&dark);
+}
+
+TEST_F (SurfaceFrame, ColourSelectorsRestyleTheMarkedWidgets)
+{
+    juce::Label lcd, valueBox, plain;
+    A6LcdLabel lcdValueBox;
+    juce::ComboBox dropdown;
+    applyLcdPalette (lcd, false);
+    applyValueBoxPalette (valueBox, true);
+    applyValueBoxPalette (lcdValueBox, true);
+    applyDropdownPalette (dropdown, true);
+    lcdValueBox.setLcdInsets (9, 9);
+
+    for (auto* c : std::initializer_list<juce::Component*> { &lcd, &valueBox, &plain, &lcdValueBox, &dropdown })
+        editor->addChildComponent (c);
+
+    const auto select = [] (juce::ComboBox& list, int id) { list.setSelectedId (id, juce::sendNotificationSync); };
+
+    select (editor->lcdColourList, 2);
+    EXPECT_EQ (lcd.findColour (juce::Label::backgroundColourId), lcdPaletteForScheme (2).background (false)) << "inactive stays inactive";
+    EXPECT_EQ (editor->currentProgramDisplay.findColour (juce::Label::backgroundColourId), lcdPaletteForScheme (2).background (true));
+    EXPECT_EQ (editor->generatorStatusLabel.findColour (juce::Label::textColourId), lcdPaletteForScheme (2).text (true));
+
+    select (editor->valueBoxColourList, 3);
+    EXPECT_EQ (valueBox.findColour (juce::Label::backgroundColourId), lcdPaletteForScheme (3).background (true));
+    EXPECT_EQ (&valueBox.getLookAndFeel(), &editor->valueBoxLook);
+    EXPECT_EQ (lcdValueBox.getDefaultHorizontalInset(), 4);
+    EXPECT_EQ (lcdValueBox.getDefaultVerticalInset(), 3);
+    EXPECT_NE (&plain.getLookAndFeel(), &editor->valueBoxLook) << "unmarked labels keep their look";
+
+    select (editor->dropdownColourList, 2);
+    EXPECT_EQ (dropdown.findColour (juce::ComboBox::backgroundColourId), lcdPaletteForScheme (2).background (true));
+
+    // Id 0 counts as 1.
+    select (editor->lcdColourList, 0);
+    EXPECT_EQ (lcd.findColour (juce::Label::backgroundColourId), lcdPaletteForScheme (1).background (false));
+
+    for (auto* list : { &editor->valueBoxColourList, &editor->dropdownColourList })
+        select (*list, 1);
+
+    editor->releaseValueBoxLook (*editor);
+    EXPECT_NE (&valueBox.getLookAndFeel(), &editor->valueBoxLook);
+
+    for (auto* c : std::initializer_list<juce::Component*> { &lcd, &valueBox, &plain, &lcdValueBox, &dropdown })
+        editor->removeChildComponent (c);
 }
 
 TEST_F (SurfaceFrame, FontSettingReachesTheBottomBarDisplays)
