@@ -1,5 +1,6 @@
 #include "layout/LayoutStyleNames.h"
 #include "panels/PanelLeds.h"
+#include "widgets/ButtonStyles.h"
 
 #include "editor/ComponentPropertyKeys.h"
 
@@ -9,22 +10,6 @@ struct NamePair
 {
     const char* from;
     const char* to;
-};
-
-/** Every button style name a layout may hold, with what it stands for today. */
-constexpr NamePair buttonStyleNames[] {
-    { "lightGrey", "lightGrey" },
-    { "black", "black" },
-    { "smallBlack", "black" },
-    { "darkGrey", "darkGrey" },
-    { "smallGrey", "darkGrey" },
-    { "blackRectangle", "blackRectangle" },
-    { "largeBlack", "blackRectangle" },
-    { "greyRectangle", "greyRectangle" },
-    { "largeGrey", "greyRectangle" },
-    { "flat", "flat" },
-    { "topBar", "topBar" },
-    { "panel", "panel" },
 };
 
 constexpr NamePair buttonStyleCaptions[] {
@@ -50,7 +35,8 @@ juce::String lookUp (const juce::String& name, const NamePair* begin, const Name
 
 juce::String normaliseButtonStyle (const juce::String& name)
 {
-    return lookUp (name.trim(), std::begin (buttonStyleNames), std::end (buttonStyleNames), "");
+    const auto style = buttonStyleFromName (name);
+    return style == ButtonStyle::none ? juce::String() : buttonStyleName (style);
 }
 
 juce::String buttonStyleDisplayName (const juce::String& name)

@@ -112,6 +112,58 @@ void MainComponent::toggleModOverlay (const juce::String& destination, int secti
     temporaryServiceCalls.add ("toggleModOverlay " + destination + "|" + juce::String (section));
 }
 
+// Services the page refresh dispatchers call: the filter and effects page refreshers and the
+// coalesced display refresh requests.
+void MainComponent::refreshPerformanceSwitches()
+{
+    temporaryServiceCalls.add ("refreshPerformanceSwitches");
+}
+
+void MainComponent::refreshFilterModLeds()
+{
+    temporaryServiceCalls.add ("refreshFilterModLeds");
+}
+
+void MainComponent::refreshEffectsRouting()
+{
+    temporaryServiceCalls.add ("refreshEffectsRouting");
+}
+
+void MainComponent::requestControlStateRefresh()
+{
+    temporaryServiceCalls.add ("requestControlStateRefresh");
+}
+
+void MainComponent::requestTuningDisplayRefresh()
+{
+    temporaryServiceCalls.add ("requestTuningDisplayRefresh");
+}
+
+void MainComponent::requestWaveDisplayRefresh()
+{
+    temporaryServiceCalls.add ("requestWaveDisplayRefresh");
+}
+
+void MainComponent::requestModulationDisplayRefresh()
+{
+    temporaryServiceCalls.add ("requestModulationDisplayRefresh");
+}
+
+void MainComponent::requestPostFilterDisplayRefresh()
+{
+    temporaryServiceCalls.add ("requestPostFilterDisplayRefresh");
+}
+
+void MainComponent::requestLfoDisplayRefresh()
+{
+    temporaryServiceCalls.add ("requestLfoDisplayRefresh");
+}
+
+void MainComponent::requestEnvelopeDisplayRefresh()
+{
+    temporaryServiceCalls.add ("requestEnvelopeDisplayRefresh");
+}
+
 // Services that the parameter details and help call, from the tools, overlays, route,
 // appearance, page and digital-effects work. Each records its call and answers as if nothing
 // were assigned, shown or stored yet.
@@ -177,11 +229,6 @@ double MainComponent::digitalEffectCellValue (int column, int row)
     // Without the effects grid every cell reads as at the bottom of its range.
     temporaryServiceCalls.add ("digitalEffectCellValue " + juce::String (column) + " " + juce::String (row));
     return 0.0;
-}
-
-bool MainComponent::prefersDarkArtwork()
-{
-    return false;
 }
 
 double MainComponent::voiceMixLevelPercent()
