@@ -14,6 +14,7 @@
 #include "editor/HostInterfaces.h"
 #include "editor/SurfaceLayout.h"
 #include "effects/DigitalEffectGridLayout.h"
+#include "generator/LastGeneratedProgram.h"
 #include "generator/MidiMonitorEntry.h"
 #include "layout/A6LayoutOverrideStore.h"
 #include "library/FactoryNames.h"
@@ -1514,6 +1515,50 @@ public:
     A6LayoutOverrideStore layoutOverrideStore;
     /** The layout file SAVE writes: the store's own file, so the two are always the same. */
     juce::File& currentLayoutFile = layoutOverrideStore.currentFile;
+
+    //==============================================================================================
+    // Program generator (Source/generator)
+    //==============================================================================================
+
+    // A generation: drawn, applied to the surface without sending, then sent as a paced stream
+    // of NRPNs; the user's rating is written as one feedback file per generation.
+    void generateProgram();
+    /** Sets a control silently and adds its NRPN to the send list; false, with a SKIP line,
+        for a parameter without a control or a control without an NRPN. */
+    bool applyGeneratedParameterEdit (const GeneratedParameterEdit& edit, juce::String& logText,
+                                      std::vector<GeneratedNrpnEdit>& sendList);
+    /** Applies an interface NRPN as if the A6 had sent it and adds it to the send list. */
+    void applyGeneratedInterfaceEdit (const GeneratedNrpnEdit& edit, juce::String& logText,
+                                      std::vector<GeneratedNrpnEdit>& sendList);
+    void startGeneratedProgramTransfer (const juce::String& categoryLabel, std::vector<GeneratedNrpnEdit> sendList, int channel);
+    void sendGeneratedNrpnStep();
+    void onGeneratedTransferFinished (const juce::String& categoryLabel, int count);
+    void refreshGeneratorRatingButtons();
+    void saveGeneratorFeedback (const juce::String& rating, const juce::String& badReason, const juce::String& badReasonLabel);
+
+    /** The generation seed: the millisecond time. Tests replace it to pin a generation. */
+    std::function<juce::int64()> generatorSeedClock = [] { return juce::Time::currentTimeMillis(); };
+
+    /** The generator's options as the Generation page sets them. */
+    double generatorExperimentalAmount = 0.0;
+    /** 0 either, 1 mono, 2 poly. */
+    int generatorVoiceModePreference = 0;
+    bool generatorAllowsAnalogDistortion = true;
+    bool generatorAllowsDigitalEffects = true;
+    /** Set for the whole generated-Program transfer and by the capture requests. */
+    bool generationBusy = false;
+
+    LastGeneratedProgram lastGeneratedProgram;
+    /** The current generation's feedback file (empty until its first rating), its last rating
+        and bad reason. */
+    juce::File generatorFeedbackFile;
+    juce::String lastGeneratorRating, lastGeneratorBadReason;
+
+    /** The transfer in progress: entries not yet sent stay in the list from sentIndex on. */
+    std::vector<GeneratedNrpnEdit> pendingGeneratedNrpns;
+    size_t generatedNrpnSentIndex = 0;
+    int generatedTransferChannel = 1;
+    juce::String generatedTransferLabel { "BASS" };
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

@@ -334,17 +334,6 @@ bool MainComponent::isFilterMapChecklistComplete() const
     return false;
 }
 
-void MainComponent::setGenerationStatus (const juce::String& text, double progress, bool busy, bool error)
-{
-    temporaryServiceCalls.add ("setGenerationStatus " + text + " " + juce::String (progress, 2) + (busy ? " busy" : " idle")
-                               + (error ? " error" : " normal"));
-}
-
-void MainComponent::refreshGenerationPageButtons()
-{
-    temporaryServiceCalls.add ("refreshGenerationPageButtons");
-}
-
 void MainComponent::setMixSettingsStatus (const juce::String& text)
 {
     temporaryServiceCalls.add ("setMixSettingsStatus " + text);

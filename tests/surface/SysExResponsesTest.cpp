@@ -7,6 +7,7 @@
 #include "device/ProgramDumpDecoder.h"
 #include "editor/MainComponent.h"
 #include "midi/MonotonicClock.h"
+#include "widgets/LcdColourPalette.h"
 #include "support/EditorPorts.h"
 #include "support/InMemoryMidiBackend.h"
 #include "support/ProgramImageBuilder.h"
@@ -357,8 +358,7 @@ TEST_F (SysExResponses, EditBufferPurposes)
     const juce::StringArray services { "handleRenameEditBuffer", "updateProgramNameFromDump", "logEnvelopeLoopMonitor",
                                        "writeEnvelopeLoopTrace", "writeSysExExportFile", "applyDigitalEffectsReadback",
                                        "finishEffectReadbackProgress", "saveBassIntakeCapture", "saveVerificationCapture",
-                                       "saveFxMapCapture", "saveFilterMapCapture", "saveCategoryIntakeCapture",
-                                       "setGenerationStatus", "refreshGenerationPageButtons" };
+                                       "saveFxMapCapture", "saveFilterMapCapture", "saveCategoryIntakeCapture" };
 
     const auto refreshCalls = [] (const char* kind)
     {
@@ -476,7 +476,26 @@ TEST_F (SysExResponses, EditBufferPurposes)
         const auto calls = takeCalls();
 
         EXPECT_TRUE (log.contains (juce::String (c.line))) << c.name << "\n" << log;
-        EXPECT_EQ (callsTo (calls, services), c.calls) << c.name << "\n" << callsTo (calls, services).joinIntoString ("\n");
+
+        // The Generation page status lines of the case: the last one stays on the page.
+        juce::StringArray expectedCalls, statuses;
+        for (const auto& call : c.calls)
+            if (call.startsWith ("setGenerationStatus "))
+                statuses.add (call.fromFirstOccurrenceOf ("setGenerationStatus ", false, false));
+            else if (call != "refreshGenerationPageButtons")
+                expectedCalls.add (call);
+
+        EXPECT_EQ (callsTo (calls, services), expectedCalls) << c.name << "\n" << callsTo (calls, services).joinIntoString ("\n");
+
+        if (! statuses.isEmpty())
+        {
+            const auto last = statuses[statuses.size() - 1];
+            const auto error = last.endsWith (" error");
+            EXPECT_EQ (editor->generatorStatusLabel.getText(), last.upToLastOccurrenceOf (" 1.00 idle", false, false)) << c.name;
+            EXPECT_EQ (editor->generatorStatusLabel.findColour (juce::Label::backgroundColourId),
+                       error ? juce::Colour (0xffe7a35a) : juce::Colour (getLcdPalette().activeBackground)) << c.name;
+            EXPECT_FALSE (editor->generationBusy) << c.name;
+        }
 
         // Every purpose is consumed by the first dump, whatever it held.
         EXPECT_FALSE (editor->editBufferRequestPending.load()) << c.name;
