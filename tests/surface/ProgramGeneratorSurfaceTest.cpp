@@ -6,6 +6,7 @@
 #include "library/DocumentJson.h"
 #include "parameters/ParameterControlRules.h"
 #include "support/MidiStreams.h"
+#include "support/SnapshotFiles.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualDelayScheduler.h"
 #include "widgets/LcdColourPalette.h"
@@ -404,5 +405,35 @@ TEST_F (ProgramGeneratorSurface, PageButtonStates)
             EXPECT_EQ (button.isEnabled(), c.ratingsEnabled);
             EXPECT_NEAR (button.getAlpha(), c.ratingAlpha, 0.005f);
         }
+    }
+}
+
+TEST_F (ProgramGeneratorSurface, StatusLineColoursSnapshot)
+{
+    struct Case
+    {
+        const char* name;
+        bool busy, error;
+        juce::Colour background;
+    };
+
+    const Case cases[] {
+        { "generation-status-idle.png", false, false, juce::Colour (getLcdPalette().activeBackground) },
+        { "generation-status-busy.png", true, false, juce::Colour (0xffe1d94d) },
+        { "generation-status-error.png", false, true, juce::Colour (0xffe7a35a) },
+    };
+
+    auto& label = editor->generatorStatusLabel;
+    label.setBounds (0, 0, 420, 24);
+
+    for (const auto& c : cases)
+    {
+        editor->setGenerationStatus (c.busy ? "BASS sending NRPNs 8/9..." : (c.error ? "BASS transfer stopped; MIDI output closed with 5 NRPNs remaining."
+                                                                                      : "BASS ready to play."),
+                                     0.5, c.busy, c.error);
+        const auto file = writeSnapshot (label, c.name);
+        const auto image = juce::ImageFileFormat::loadFrom (file);
+        ASSERT_TRUE (image.isValid()) << c.name;
+        EXPECT_EQ (image.getPixelAt (1, 1), c.background) << c.name;
     }
 }
