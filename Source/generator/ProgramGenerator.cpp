@@ -464,20 +464,7 @@ private:
         if (on ("prefilter.noiseext"))
             noiseSource = noiseWhite;
 
-        if (draws.chanceScaled (100) && draws.randomChance (60))
-        {
-            v ("env2.decay1time") = draws.towardScaled (v ("env2.decay1time"), 25, 260);
-            v ("env2.decay2time") = draws.towardScaled (0, 10, 520);
-            v ("env2.decay2level") = draws.towardScaled (v ("env2.decay2level"), 0, 44);
-            v ("env2.sustainlevel") = draws.towardScaled (v ("env2.sustainlevel"), -78, 10);
-        }
-        else if (draws.chanceScaled (100))
-        {
-            v ("env2.decay1time") = draws.towardScaled (v ("env2.decay1time"), 1800, 6800);
-            v ("env2.decay2time") = draws.towardScaled (0, 0, 2200);
-            v ("env2.decay2level") = draws.towardScaled (v ("env2.decay2level"), 42, 100);
-            v ("env2.sustainlevel") = draws.towardScaled (v ("env2.sustainlevel"), -32, 64);
-        }
+        drawFilterEnvelopeShape (draws, v ("env2.decay1time"), v ("env2.decay2time"), v ("env2.decay2level"), v ("env2.sustainlevel"));
 
         if (draws.chanceScaled (100))
         {
@@ -872,6 +859,29 @@ private:
     double distortionSend = 0.0, distortionOutput = 0.0;
 };
 } // namespace
+
+int drawFilterEnvelopeShape (GeneratorDraws& draws, double& decay1Time, double& decay2Time, double& decay2Level, double& sustainLevel)
+{
+    if (draws.chanceScaled (100) && draws.randomChance (60))
+    {
+        decay1Time = draws.towardScaled (decay1Time, 25, 260);
+        decay2Time = draws.towardScaled (0, 10, 520);
+        decay2Level = draws.towardScaled (decay2Level, 0, 44);
+        sustainLevel = draws.towardScaled (sustainLevel, -78, 10);
+        return 1;
+    }
+
+    if (draws.chanceScaled (100))
+    {
+        decay1Time = draws.towardScaled (decay1Time, 1800, 6800);
+        decay2Time = draws.towardScaled (0, 0, 2200);
+        decay2Level = draws.towardScaled (decay2Level, 42, 100);
+        sustainLevel = draws.towardScaled (sustainLevel, -32, 64);
+        return 2;
+    }
+
+    return 0;
+}
 
 GeneratedProgram generateBassProgram (const GeneratorInputs& inputs, juce::Random& random)
 {

@@ -44,6 +44,13 @@ struct GeneratedProgram
     GeneratedEditLists edits;
 };
 
+class GeneratorDraws;
+
+/** The widening's filter-envelope step: a short shape when a scaled chance of 100 and then a
+    chance of 60 hit, else a long shape when a new scaled chance of 100 hits (a third draw),
+    else nothing. Returns 1 short, 2 long, 0 unchanged. */
+int drawFilterEnvelopeShape (GeneratorDraws& draws, double& decay1Time, double& decay2Time, double& decay2Level, double& sustainLevel);
+
 /** Draws a bass Program from the source: the recipe, its values, the effects, the interface
     edits, the modulation routes and the guardrails. The same seed gives the same Program. */
 GeneratedProgram generateBassProgram (const GeneratorInputs& inputs, juce::Random& random);

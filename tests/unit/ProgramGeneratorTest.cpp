@@ -307,3 +307,45 @@ TEST (ProgramGenerator, UnisonDrawsOnlyForRecipesWithAChance)
 
     EXPECT_EQ (seen, (std::set<juce::String> { "none0", "chance0", "chance2" }));
 }
+
+TEST (ProgramGenerator, FilterEnvelopeShapeDrawsAThirdChanceOnlyForTheLongShape)
+{
+    // At e = 1 a scaled chance of 100 always hits, so chance 60 alone picks the shape; at
+    // e = 0.002 it rounds to 0: both scaled chances draw and nothing changes.
+    std::set<int> shapesSeen;
+
+    for (double e : { 1.0, 0.002 })
+    {
+        for (juce::int64 seed = 1; seed < 60; ++seed)
+        {
+            SCOPED_TRACE (juce::String (seed) + " e=" + juce::String (e));
+            juce::Random random (seed * 1000003);
+            GeneratorDraws draws (random, e);
+            double decay1 = 500, decay2 = 0, level = 40, sustain = 10;
+            const auto shape = drawFilterEnvelopeShape (draws, decay1, decay2, level, sustain);
+            shapesSeen.insert (shape);
+
+            juce::Random reference (seed * 1000003);
+            int taken = 0;
+            for (; taken < 20 && reference.getSeed() != random.getSeed(); ++taken)
+                reference.nextInt();
+
+            const int expectedDraws[] { 2, 6, 7 };
+            EXPECT_EQ (taken, expectedDraws[shape]);
+
+            if (shape == 0)
+            {
+                EXPECT_EQ (e, 0.002);
+                EXPECT_EQ (decay1, 500.0);
+                EXPECT_EQ (sustain, 10.0);
+            }
+            else
+            {
+                EXPECT_EQ (e, 1.0);
+                EXPECT_TRUE (shape == 1 ? decay1 < 260 : decay1 >= 1800) << decay1;
+            }
+        }
+    }
+
+    EXPECT_EQ (shapesSeen, (std::set<int> { 0, 1, 2 }));
+}
