@@ -33,6 +33,7 @@
 #include "overlays/A6AlertOverlay.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
 #include "tools/AssignableTargetId.h"
+#include "tools/MorphSlot.h"
 #include "widgets/A6CustomRangeSlider.h"
 #include "widgets/A6ImageKnobLookAndFeel.h"
 #include "widgets/A6ImageSliderLookAndFeel.h"
@@ -1225,6 +1226,117 @@ public:
     static constexpr int maxMidiLearnCandidates = 128;
     static constexpr int statusLogTrimThreshold = 50000;
     static constexpr int statusLogKeptTail = 32000;
+
+    //==============================================================================================
+    // Top-bar settings panel, settings-page handlers and surface input (Source/overlays,
+    // Source/editor/MainComponentInput.cpp)
+    //==============================================================================================
+
+    // MIDI device controls of the MIDI Settings page. Each reports what happened in the page's
+    // help display while that page is open; the ports' own log lines come from the MIDI link.
+    void scanMidiDevices();
+    void openSelectedA6Input();
+    void openSelectedA6Output();
+    void openSelectedControllerInput();
+    void showMidiDeviceReport (const juce::String& text);
+
+    // A6 Settings: the engine optimizer choices go to the A6 on every change, whatever "Send
+    // immediately" says.
+    void sendOscEngineSelection();
+    void sendFilterEngineSelection();
+
+    // Program Settings
+    /** Centres the pulse-width knobs and waves panels on 52 or 50; sends nothing. */
+    void applySquareWidthCentre();
+    void resetDismissedWarnings();
+    /** The DEFAULT SIDEBAR selections as saved: 1..10, a diagnostic-only page only in
+        diagnostic mode (else 1 for the top and 2 for the bottom). */
+    int getDefaultSidebarTopSetting() const;
+    int getDefaultSidebarBottomSetting() const;
+    int lcdColourSetting() const;
+    int lcdScreenTypeSetting() const;
+    int dropdownColourSetting() const;
+    int valueBoxColourSetting() const;
+
+    // CLEAR KNOBS: after confirmation every custom knob range but the MORPH knob's goes.
+    void confirmClearCustomKnobRanges();
+    void clearCustomRangesInTree (juce::Component& root);
+
+    // Generation page
+    void onGeneratorCategoryClicked (int category);
+    void onGenRangeChanged();
+    void refreshGeneratorOptionToggles();
+    juce::String generationHoverHelpText (const juce::Component* component);
+    void showGenerationHoverHelp (const juce::Component* component);
+    void showGenerationHelp();
+
+    /** Current category (0 BASS) and the generator's options as the page sets them. */
+    int generatorCategory = 0;
+    /** 0 the generator chooses, 1 mono, 2 poly. */
+    int generatorVoiceModePreference = 0;
+    bool generatorAllowsAnalogDistortion = true;
+    bool generatorAllowsDigitalEffects = true;
+    /** GEN RANGE / 100. */
+    double generatorExperimentalAmount = 0.0;
+    /** Set while a generation transfer or a capture request runs. */
+    bool generationBusy = false;
+    bool genRangeUpdating = false;
+
+    // Surface input
+    /** Up or Down on the selected parameter; false when the key does nothing to it. */
+    bool nudgeSelectedParameter (bool up);
+    /** True when the component is the widget or lies inside it. */
+    static bool isInside (const juce::Component* component, const juce::Component& widget);
+
+    /** Set by a click on the logo; the surface layout then shows the credits. */
+    bool creditsShown = false;
+    /** The bank (0..4) the Program Selection panel's bank name editor renames, -1 none. */
+    int bankRenameTarget = -1;
+
+    // MORPH KNOB state the surface's clicks and drags work on
+    std::array<MorphSlot, 4> morphSlots;
+    bool morphAssignMode = false, morphFlipArmed = false, morphClearArmed = false, morphAwaitingParameter = false;
+    int morphSelectedSlot = -1;
+    /** The endpoint handle (0..3 low, 4..7 high) being dragged, -1 none. */
+    int morphDragHandle = -1;
+    double morphDragStartValue = 0.0;
+    int morphDragLastRaw = 0;
+
+    // Services of other subsystems that the settings pages and the surface input call.
+    // Placeholders until those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
+    void applyOscWavesSquareWidthCentre (double centre);
+    void applyEnvelopeTimeResponsiveness (int responsiveness);
+    void storeSidebarStateAndMarkDirty();
+    void discardPendingAutoSave();
+    void refreshDigitalEffectGrid();
+    void generateProgram();
+    void startTagHashExport();
+    void requestBassIntake();
+    void requestFxMapCapture();
+    void requestFilterMapCapture();
+    void saveGeneratorFeedback (const juce::String& rating, const juce::String& reasonId, const juce::String& reasonLabel);
+    void runFileCommand (int command);
+    void toggleLayoutMode();
+    bool isLayoutEditPaneShown();
+    bool layoutEditOverlayKeyPressed (const juce::KeyPress& key);
+    void updateLayoutEditOverlay();
+    int activeSidebarToolPage();
+    void copySidebarSettings();
+    void pasteSidebarSettings();
+    bool moveProgramBrowserSelection (int columnDelta, int rowDelta);
+    void openProgramRenameOverlay();
+    void updateRenameTargetSlot();
+    bool trackActiveSidebarTool (juce::Component* component);
+    void selectMidiControlTarget (const juce::String& targetId);
+    void flipMorphSlotAndLeaveFlipMode (int slot);
+    bool beginMorphEndpointDrag (const juce::MouseEvent& event);
+    void clearMorphSlot (int slot);
+    void flipMorphSlot (int slot);
+    void refreshMorphPanel();
+    int morphEndpointRawFromValue (int handle, double value);
+    void setMorphEndpoint (int handle, int raw);
+    bool macroButtonClicked (juce::Component* component);
+    void refreshDigitalEffectsSelectionPanel (juce::Component* component);
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

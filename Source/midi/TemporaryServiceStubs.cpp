@@ -388,3 +388,175 @@ void MainComponent::loadBankFile (const juce::File& file, std::function<void()>)
 {
     temporaryServiceCalls.add ("loadBankFile " + file.getFileName());
 }
+
+// Services the settings pages and the surface's keys and clicks call, from the oscillator and
+// envelope panels, the sidebar tools, Auto Save Tools, the digital-effects grid, the program
+// generator and captures, the file commands, the program browser and renaming, the layout
+// editor and the macros. Each notes its call and answers as if its tool were not shown.
+void MainComponent::applyOscWavesSquareWidthCentre (double centre)
+{
+    temporaryServiceCalls.add ("applyOscWavesSquareWidthCentre " + juce::String (centre, 1));
+}
+
+void MainComponent::applyEnvelopeTimeResponsiveness (int responsiveness)
+{
+    temporaryServiceCalls.add ("applyEnvelopeTimeResponsiveness " + juce::String (responsiveness));
+}
+
+void MainComponent::storeSidebarStateAndMarkDirty()
+{
+    temporaryServiceCalls.add ("storeSidebarStateAndMarkDirty");
+}
+
+void MainComponent::discardPendingAutoSave()
+{
+    temporaryServiceCalls.add ("discardPendingAutoSave");
+}
+
+void MainComponent::refreshDigitalEffectGrid()
+{
+    temporaryServiceCalls.add ("refreshDigitalEffectGrid");
+}
+
+void MainComponent::generateProgram()
+{
+    temporaryServiceCalls.add ("generateProgram");
+}
+
+void MainComponent::startTagHashExport()
+{
+    temporaryServiceCalls.add ("startTagHashExport");
+}
+
+void MainComponent::requestBassIntake()
+{
+    temporaryServiceCalls.add ("requestBassIntake");
+}
+
+void MainComponent::requestFxMapCapture()
+{
+    temporaryServiceCalls.add ("requestFxMapCapture");
+}
+
+void MainComponent::requestFilterMapCapture()
+{
+    temporaryServiceCalls.add ("requestFilterMapCapture");
+}
+
+void MainComponent::saveGeneratorFeedback (const juce::String& rating, const juce::String& reasonId, const juce::String& reasonLabel)
+{
+    temporaryServiceCalls.add ("saveGeneratorFeedback " + rating + "|" + reasonId + "|" + reasonLabel);
+}
+
+void MainComponent::runFileCommand (int command)
+{
+    temporaryServiceCalls.add ("runFileCommand " + juce::String (command));
+}
+
+void MainComponent::toggleLayoutMode()
+{
+    temporaryServiceCalls.add ("toggleLayoutMode");
+}
+
+bool MainComponent::isLayoutEditPaneShown()
+{
+    return false;
+}
+
+bool MainComponent::layoutEditOverlayKeyPressed (const juce::KeyPress& key)
+{
+    temporaryServiceCalls.add ("layoutEditOverlayKeyPressed " + key.getTextDescription());
+    return false;
+}
+
+void MainComponent::updateLayoutEditOverlay()
+{
+    temporaryServiceCalls.add ("updateLayoutEditOverlay");
+}
+
+int MainComponent::activeSidebarToolPage()
+{
+    return 0;
+}
+
+void MainComponent::copySidebarSettings()
+{
+    temporaryServiceCalls.add ("copySidebarSettings");
+}
+
+void MainComponent::pasteSidebarSettings()
+{
+    temporaryServiceCalls.add ("pasteSidebarSettings");
+}
+
+bool MainComponent::moveProgramBrowserSelection (int columnDelta, int rowDelta)
+{
+    temporaryServiceCalls.add ("moveProgramBrowserSelection " + juce::String (columnDelta) + " " + juce::String (rowDelta));
+    return true;
+}
+
+void MainComponent::openProgramRenameOverlay()
+{
+    temporaryServiceCalls.add ("openProgramRenameOverlay");
+}
+
+void MainComponent::updateRenameTargetSlot()
+{
+    temporaryServiceCalls.add ("updateRenameTargetSlot");
+}
+
+bool MainComponent::trackActiveSidebarTool (juce::Component*)
+{
+    return false;
+}
+
+void MainComponent::selectMidiControlTarget (const juce::String& targetId)
+{
+    temporaryServiceCalls.add ("selectMidiControlTarget " + targetId);
+}
+
+void MainComponent::flipMorphSlotAndLeaveFlipMode (int slot)
+{
+    temporaryServiceCalls.add ("flipMorphSlotAndLeaveFlipMode " + juce::String (slot));
+}
+
+bool MainComponent::beginMorphEndpointDrag (const juce::MouseEvent&)
+{
+    return false;
+}
+
+void MainComponent::clearMorphSlot (int slot)
+{
+    temporaryServiceCalls.add ("clearMorphSlot " + juce::String (slot));
+}
+
+void MainComponent::flipMorphSlot (int slot)
+{
+    temporaryServiceCalls.add ("flipMorphSlot " + juce::String (slot));
+}
+
+void MainComponent::refreshMorphPanel()
+{
+    temporaryServiceCalls.add ("refreshMorphPanel");
+}
+
+int MainComponent::morphEndpointRawFromValue (int handle, double value)
+{
+    temporaryServiceCalls.add ("morphEndpointRawFromValue " + juce::String (handle) + " " + juce::String (value, 3));
+    return juce::roundToInt (value);
+}
+
+void MainComponent::setMorphEndpoint (int handle, int raw)
+{
+    temporaryServiceCalls.add ("setMorphEndpoint " + juce::String (handle) + " " + juce::String (raw));
+}
+
+bool MainComponent::macroButtonClicked (juce::Component*)
+{
+    return false;
+}
+
+void MainComponent::refreshDigitalEffectsSelectionPanel (juce::Component*)
+{
+    temporaryServiceCalls.add ("refreshDigitalEffectsSelectionPanel");
+}

@@ -2,7 +2,9 @@
 #include "editor/MainComponent.h"
 
 #include "overlays/Preferences.h"
+#include "overlays/SettingsPageRules.h"
 #include "overlays/SidebarPageId.h"
+#include "parameters/ComboValueConversions.h"
 
 #include <initializer_list>
 #include <utility>
@@ -25,10 +27,32 @@ void addChannelItems (juce::ComboBox& list)
         list.addItem ("CH " + juce::String (channel), Preferences::channelToListId (channel));
 }
 
+/** The look every ON/OFF toggle of the settings pages shares: lit background and full
+    opacity while on, dark and dimmed while off. */
+void setToggleButtonLook (juce::Button& button, bool on)
+{
+    button.setToggleState (on, juce::dontSendNotification);
+    const juce::Colour background (on ? 0xff202326 : 0xff090a0b);
+    button.setColour (juce::TextButton::buttonColourId, background);
+    button.setColour (juce::TextButton::buttonOnColourId, background);
+    button.setAlpha (on ? 1.0f : 0.72f);
+}
+
 void showToggleState (juce::Button& toggle, bool on)
 {
-    toggle.setToggleState (on, juce::dontSendNotification);
+    setToggleButtonLook (toggle, on);
     toggle.setButtonText (on ? "ON" : "OFF");
+}
+
+constexpr int oscEngineNrpn = 1793;
+constexpr int filterEngineNrpn = 1794;
+
+/** The engine optimizer is a per-Program value: choosing one edits the Program. */
+void sendEngineChoice (MainComponent& editor, const juce::ComboBox& list, const juce::String& action, int nrpn)
+{
+    editor.programEdited = true;
+    const auto shown = list.getText();
+    editor.sendInterfaceNrpn (action + shown, nrpn, comboIndexToRaw (list), true, shown, {});
 }
 
 const ListItems lcdColourItems { { "YELLOW", 1 }, { "BLUE", 2 }, { "BLACK", 3 } };
@@ -45,15 +69,15 @@ PreferenceValues currentPreferenceValues (const MainComponent& editor)
     v.envelopeTimeResponsiveness = editor.envelopeTimeResponseList.getSelectedId();
     v.defaultPage = editor.defaultPageList.getSelectedId();
     v.diagnosticMode = editor.diagnosticMode;
-    v.sidebarTop = editor.defaultSidebarTopList.getSelectedId();
-    v.sidebarBottom = editor.defaultSidebarBottomList.getSelectedId();
+    v.sidebarTop = editor.getDefaultSidebarTopSetting();
+    v.sidebarBottom = editor.getDefaultSidebarBottomSetting();
     v.digitalEffectParameterVisibility = editor.digitalEffectParameterVisibilityList.getSelectedId();
     v.layoutColour = editor.layoutColourList.getSelectedId();
     v.defaultLedColour = editor.defaultLedColourList.getSelectedId();
-    v.lcdColour = editor.lcdColourList.getSelectedId();
-    v.lcdScreenType = editor.lcdScreenTypeList.getSelectedId();
-    v.valueBoxColour = editor.valueBoxColourList.getSelectedId();
-    v.dropdownColour = editor.dropdownColourList.getSelectedId();
+    v.lcdColour = editor.lcdColourSetting();
+    v.lcdScreenType = editor.lcdScreenTypeSetting();
+    v.valueBoxColour = editor.valueBoxColourSetting();
+    v.dropdownColour = editor.dropdownColourSetting();
     v.programFont = editor.programFontList.getSelectedId();
     v.unsavedWarningsEnabled = editor.unsavedWarningsEnabled;
     v.autoSaveTools = editor.autoSaveTools;
@@ -124,6 +148,8 @@ void MainComponent::configureSettingsPages()
     filterEngineList.setSelectedId (1, juce::dontSendNotification);
     oscEngineList.setTooltip ("Select the per-Program oscillator Engine Optimizer.");
     filterEngineList.setTooltip ("Select the per-Program filter Engine Optimizer.");
+    oscEngineList.onChange = [this] { sendOscEngineSelection(); };
+    filterEngineList.onChange = [this] { sendFilterEngineSelection(); };
 
     // Program Settings
     addListItems (squareWidthFixList, { { "50% (Normal)", 1 }, { "52% (Fixed)", 2 } });
@@ -153,7 +179,12 @@ void MainComponent::configureSettingsPages()
         keepSidebarPagesDistinct (false);
         saveSettings();
     };
-    digitalEffectParameterVisibilityList.onChange = [this] { saveSettings(); };
+    digitalEffectParameterVisibilityList.onChange = [this]
+    {
+        saveSettings();
+        refreshDigitalEffectGrid();
+        resized();
+    };
     layoutColourList.onChange = [this] { onLayoutColourChanged(); };
     defaultLedColourList.onChange = [this] { onDefaultLedColourChanged(); };
     lcdColourList.onChange = [this]
@@ -294,20 +325,39 @@ void MainComponent::refreshDiagnosticModeToggle()
 {
     showToggleState (diagnosticModeToggle, diagnosticMode);
     parameterDetailsDisplay.setDiagnosticLines (diagnosticMode);
+    updateLastNrpnLabel();
 }
+
 void MainComponent::refreshUnsavedWarningsToggle() { showToggleState (unsavedWarningsToggle, unsavedWarningsEnabled); }
 void MainComponent::refreshAutoSaveToolsToggle() { showToggleState (autoSaveToolsToggle, autoSaveTools); }
 
 void MainComponent::onSquareWidthFixChanged()
 {
     squareWidthCentre52 = squareWidthFixList.getSelectedId() == 2;
+    applySquareWidthCentre();
     saveSettings();
     appendMonitorLog ("OSC SQR WIDTH fix changed to " + squareWidthFixList.getText()
                       + "; received Program and MIDI values remain unchanged.\n");
 }
 
+void MainComponent::applySquareWidthCentre()
+{
+    squareWidthFixList.setSelectedId (squareWidthCentre52 ? 2 : 1, juce::dontSendNotification);
+    applyOscWavesSquareWidthCentre (squareWidthCentre52 ? 52.0 : 50.0);
+
+    // Only where the knobs centre moves; the values they hold stay exactly as received.
+    for (auto& control : parameterControls)
+    {
+        const auto& info = control->getInfo();
+
+        if (juce::String (info.id) == "osc1.pwm" || juce::String (info.id) == "osc2.pwm")
+            control->setPwmCentreValue (SettingsPageRules::squareWidthCentre (squareWidthCentre52, info.displayMin, info.displayMax));
+    }
+}
+
 void MainComponent::onEnvelopeTimeResponsivenessChanged()
 {
+    applyEnvelopeTimeResponsiveness (envelopeTimeResponseList.getSelectedId());
     saveSettings();
     appendMonitorLog ("Envelope time responsiveness changed to " + envelopeTimeResponseList.getText() + ".\n");
 }
@@ -327,12 +377,33 @@ void MainComponent::onDefaultLedColourChanged()
 
 void MainComponent::onDiagnosticModeToggled()
 {
+    const auto wasOn = diagnosticMode;
     diagnosticMode = diagnosticModeToggle.getToggleState();
+
     refreshDiagnosticModeToggle();
-    updateLastNrpnLabel();
     rebuildSidebarPageMenus();
     refreshSelectedParameterDetails();
     saveSettings();
+    resized();
+
+    if (wasOn && ! diagnosticMode)
+    {
+        // Diagnostic mode let the editor work without knowing the A6's mode; that knowledge
+        // has to be established again.
+        a6ModeKnown.exchange (false);
+        initialSyncOffered = false;
+        refreshProgramNameAndHints();
+        appendMonitorLog ("Diagnostic mode disabled. Initial A6 sync is required to establish Program mode and bank state.\n");
+
+        runAfterDelay (150, [safeThis = juce::Component::SafePointer<MainComponent> (this)]
+        {
+            if (safeThis != nullptr)
+                safeThis->confirmChangedMidiConnection();
+        });
+        return;
+    }
+
+    refreshProgramNameAndHints();
 }
 
 void MainComponent::onUnsavedWarningsToggled()
@@ -347,6 +418,74 @@ void MainComponent::onAutoSaveToolsToggled()
     autoSaveTools = autoSaveToolsToggle.getToggleState();
     refreshAutoSaveToolsToggle();
     saveSettings();
+
+    if (autoSaveTools)
+        storeSidebarStateAndMarkDirty();
+    else
+        discardPendingAutoSave();
+}
+
+void MainComponent::resetDismissedWarnings()
+{
+    if (settingsFile != nullptr)
+    {
+        settingsFile->removeValue (PreferenceKeys::bankSyncWarningDismissed);
+        settingsFile->saveIfNeeded();
+    }
+
+    appendMonitorLog ("Warnings reset. Previously dismissed warning messages will be shown again.\n");
+}
+
+int MainComponent::getDefaultSidebarTopSetting() const
+{
+    return validSidebarPageOr (defaultSidebarTopList.getSelectedId(), sidebarParameterDetails);
+}
+
+int MainComponent::getDefaultSidebarBottomSetting() const
+{
+    return validSidebarPageOr (defaultSidebarBottomList.getSelectedId(), sidebarMonitor);
+}
+
+int MainComponent::lcdColourSetting() const
+{
+    return SettingsPageRules::clampedSelectorId (lcdColourList.getSelectedId(), Preferences::Limits::maxLcdColour);
+}
+
+int MainComponent::lcdScreenTypeSetting() const
+{
+    return SettingsPageRules::clampedSelectorId (lcdScreenTypeList.getSelectedId(), Preferences::Limits::maxLcdScreenType);
+}
+
+int MainComponent::dropdownColourSetting() const
+{
+    return SettingsPageRules::clampedSelectorId (dropdownColourList.getSelectedId(), Preferences::Limits::maxLcdColour);
+}
+
+int MainComponent::valueBoxColourSetting() const
+{
+    return SettingsPageRules::clampedSelectorId (valueBoxColourList.getSelectedId(), Preferences::Limits::maxLcdColour);
+}
+
+//==============================================================================================
+void MainComponent::sendOscEngineSelection()
+{
+    sendEngineChoice (*this, oscEngineList, "OSC ENGINE ", oscEngineNrpn);
+}
+
+void MainComponent::sendFilterEngineSelection()
+{
+    sendEngineChoice (*this, filterEngineList, "FILTER ENGINE ", filterEngineNrpn);
+}
+
+//==============================================================================================
+void MainComponent::onGeneratorCategoryClicked (int category)
+{
+    // Only BASS has a verified recipe; the other buttons are shown as targets.
+    if (generationBusy || isTagHashExportRunning() || category != 0)
+        return;
+
+    generatorCategory = 0;
+    generateProgram();
 }
 
 void MainComponent::applyLayoutDropdownColours() {}
