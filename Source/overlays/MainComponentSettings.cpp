@@ -4,6 +4,7 @@
 #include "overlays/Preferences.h"
 #include "overlays/SettingsPageRules.h"
 #include "overlays/SidebarPageId.h"
+#include "overlays/ToggleButtonLook.h"
 #include "parameters/ComboValueConversions.h"
 
 #include <initializer_list>
@@ -25,17 +26,6 @@ void addChannelItems (juce::ComboBox& list)
 
     for (int channel = 1; channel <= Preferences::Limits::maxChannel; ++channel)
         list.addItem ("CH " + juce::String (channel), Preferences::channelToListId (channel));
-}
-
-/** The look every ON/OFF toggle of the settings pages shares: lit background and full
-    opacity while on, dark and dimmed while off. */
-void setToggleButtonLook (juce::Button& button, bool on)
-{
-    button.setToggleState (on, juce::dontSendNotification);
-    const juce::Colour background (on ? 0xff202326 : 0xff090a0b);
-    button.setColour (juce::TextButton::buttonColourId, background);
-    button.setColour (juce::TextButton::buttonOnColourId, background);
-    button.setAlpha (on ? 1.0f : 0.72f);
 }
 
 void showToggleState (juce::Button& toggle, bool on)
