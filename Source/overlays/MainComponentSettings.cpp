@@ -362,6 +362,7 @@ void MainComponent::onLayoutColourChanged()
 void MainComponent::onDefaultLedColourChanged()
 {
     saveSettings();
+    applyColourScheme (false);
     appendMonitorLog ("Default LED color changed to " + defaultLedColourList.getText() + ".\n");
 }
 
@@ -478,12 +479,9 @@ void MainComponent::onGeneratorCategoryClicked (int category)
     generateProgram();
 }
 
-void MainComponent::applyLayoutDropdownColours() {}
-void MainComponent::applyPanelDropdownColours() {}
 void MainComponent::listenForA6SettingsHover() {}
 void MainComponent::listenForProgramSettingsHover() {}
 void MainComponent::listenForMidiSettingsHover() {}
 void MainComponent::hideSettingsPages() {}
 void MainComponent::validateSidebarPages() {}
-void MainComponent::refreshTopMenuButtonColours() {}
 void MainComponent::updateProgramSelectionButton() {}
