@@ -36,6 +36,9 @@
 #include "midi/SyncState.h"
 #include "overlays/A6AlertOverlay.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
+#include "overlays/SettingsHelpTexts.h"
+#include "overlays/SettingsPanelLayout.h"
+#include "overlays/TopBarMenuDismissOverlay.h"
 #include "tools/AssignableTargetId.h"
 #include "tools/MorphSlot.h"
 #include "widgets/A6CustomRangeSlider.h"
@@ -1521,6 +1524,63 @@ public:
     // Source/editor/MainComponentInput.cpp)
     //==============================================================================================
 
+    // The settings panel and its five pages (SettingsPage numbers); the Program Selection panel
+    void showSettingsPage (int page);
+    void closeSettingsPanel();
+    void setSettingsPanelBounds();
+    void layoutSettingsPanel();
+    void layoutCurrentSettingsPage();
+    void updateSettingsDismissLayer();
+    /** Keeps the five page buttons and LAYOUT clickable above the dismiss layer. */
+    void raiseTopBarOverlays();
+    bool isSettingsPageOpen (int page) const;
+    /** The frame of a page in the panel it opens in. */
+    SettingsPageFrame settingsPageFrame (int page) const;
+    void setA6SettingsPageVisible (bool on);
+    void setProgramSettingsPageVisible (bool on);
+    void setMidiSettingsPageVisible (bool on);
+    void setLibrarianPageVisible (bool on);
+    void setGenerationPageVisible (bool on);
+    void layoutA6SettingsPage();
+    void layoutProgramSettingsPage();
+    void layoutMidiSettingsPage();
+    void layoutLibrarianPage();
+    void layoutGenerationPage();
+    /** The controls of a page with their help texts, in the order the hover help looks. */
+    std::vector<SettingsHelpTexts::HoverEntry> a6SettingsHoverEntries() const;
+    std::vector<SettingsHelpTexts::HoverEntry> programSettingsHoverEntries() const;
+    std::vector<SettingsHelpTexts::HoverEntry> midiSettingsHoverEntries() const;
+    std::vector<SettingsHelpTexts::HoverEntry> librarianHoverEntries() const;
+    std::vector<SettingsHelpTexts::HoverEntry> generationHoverEntries() const;
+    /** The Program Settings control of a SettingsHelpTexts::ProgramControl index below 16. */
+    juce::Component* programSettingsControl (int index) const;
+    std::vector<juce::Component*> generationDiagnosticComponents();
+    void showA6SettingsDefaultHelp();
+    void showProgramSettingsDefaultHelp();
+    void showMidiSettingsDefaultHelp();
+    juce::String a6SettingsHoverHelpText (const juce::Component* component) const;
+    juce::String programSettingsHoverHelpText (const juce::Component* component) const;
+    juce::String midiSettingsHoverHelpText (const juce::Component* component) const;
+    juce::String librarianHoverHelpText (const juce::Component* component) const;
+    void showHoverHelpOn (int page, A6SettingsLcdTextDisplay& display, const juce::String& text);
+    void showA6SettingsHoverHelp (const juce::Component* component);
+    void showProgramSettingsHoverHelp (const juce::Component* component);
+    void showMidiSettingsHoverHelp (const juce::Component* component);
+    void showLibrarianHoverHelp (const juce::Component* component);
+    void listenForLibrarianAndGenerationHover();
+    void refreshLayoutButton();
+    void showProgramSelectionPanel();
+    void closeProgramSelectionPanel();
+    void updateProgramSelectionDismissLayer();
+    void layoutProgramSelectionPanel();
+    /** Gives the top bar's and the settings pages' controls their actions. */
+    void wireSettingsPageControls();
+    /** Sends every control of the page shown (OSC 1 and 2 together) and says so. */
+    void sendShownValues();
+
+    int currentSettingsPage = settingsPageNone;
+    TopBarMenuDismissOverlay settingsDismissLayer, programSelectionDismissLayer;
+
     // MIDI device controls of the MIDI Settings page. Each reports what happened in the page's
     // help display while that page is open; the ports' own log lines come from the MIDI link.
     void scanMidiDevices();
@@ -1626,6 +1686,15 @@ public:
     void setMorphEndpoint (int handle, int raw);
     bool macroButtonClicked (juce::Component* component);
     void refreshDigitalEffectsSelectionPanel (juce::Component* component);
+    void hideOverlayPanels();
+    void refreshProgramList();
+    void commitPendingRenames();
+    void refreshTagEditMode();
+    void setLibraryControlsEnabled (bool enabled);
+    void layoutProgramBrowser (juce::Rectangle<int> panelBounds);
+    void registerLayoutTargets();
+    void applyButtonStyleOverrides();
+    void refreshFxMapStatus();
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

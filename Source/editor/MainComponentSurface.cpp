@@ -193,7 +193,10 @@ void MainComponent::placeProgramSelectionPanel (const SurfaceLayout& layout)
     programSelectionPanel.setBounds (programSelectionPanelBounds (layout));
     programSelectionPanel.setImageFocusArea ({});
     programSelectionPanel.setTitleJustification (juce::Justification::centred);
+    updateProgramSelectionDismissLayer();
     programSelectionPanel.toFront (false);
+    layoutProgramBrowser (programSelectionPanel.getBounds());
+    setLibraryControlsEnabled (programSelectionPanel.isVisible());
 }
 
 void MainComponent::resized()
@@ -201,6 +204,12 @@ void MainComponent::resized()
     const auto layout = currentSurfaceLayout();
 
     layoutTopBar (layout);
+    refreshLayoutButton();
+
+    setSettingsPanelBounds();
+    updateSettingsDismissLayer();
+    settingsPanel.toFront (false);
+    raiseTopBarOverlays();
 
     for (auto* overlay : { &syncOverlay, &bankTransferOverlay, &wedgeTransferOverlay, &effectReadbackOverlay })
     {
@@ -211,6 +220,12 @@ void MainComponent::resized()
     }
 
     layoutAlertOverlay();
+
+    layoutA6SettingsPage();
+    layoutProgramSettingsPage();
+    layoutMidiSettingsPage();
+    layoutLibrarianPage();
+    layoutGenerationPage();
 
     layoutPageBody (layout);
     const auto content = pageContent.getLocalBounds();
@@ -230,6 +245,8 @@ void MainComponent::resized()
 
     applyColourScheme (false);
 
+    layoutSettingsPanel();
+
     for (auto* overlay : { &syncOverlay, &bankTransferOverlay, &wedgeTransferOverlay, &effectReadbackOverlay })
         if (overlay->isVisible())
             overlay->toFront (false);
@@ -238,23 +255,4 @@ void MainComponent::resized()
 
     if (monitorShown.load())
         noteWindowSizeForLog (getWidth(), getHeight());
-}
-
-void MainComponent::mouseMove (const juce::MouseEvent&) {}
-void MainComponent::mouseEnter (const juce::MouseEvent&) {}
-void MainComponent::mouseExit (const juce::MouseEvent&) {}
-void MainComponent::mouseDown (const juce::MouseEvent&) {}
-void MainComponent::mouseDrag (const juce::MouseEvent&) {}
-void MainComponent::mouseUp (const juce::MouseEvent&) {}
-
-bool MainComponent::keyPressed (const juce::KeyPress& key)
-{
-    const auto modifiers = key.getModifiers();
-    const auto plain = ! (modifiers.isCommandDown() || modifiers.isShiftDown() || modifiers.isAltDown());
-
-    // Diagnostic mode: Up and Down re-send the last NRPN one raw step higher or lower.
-    if (diagnosticMode && plain && (key.getKeyCode() == juce::KeyPress::upKey || key.getKeyCode() == juce::KeyPress::downKey))
-        return sendDiagnosticNrpnNudge (key.getKeyCode() == juce::KeyPress::upKey ? 1 : -1);
-
-    return false;
 }

@@ -599,3 +599,43 @@ void MainComponent::refreshDigitalEffectsSelectionPanel (juce::Component*)
 {
     temporaryServiceCalls.add ("refreshDigitalEffectsSelectionPanel");
 }
+
+void MainComponent::hideOverlayPanels()
+{
+    temporaryServiceCalls.add ("hideOverlayPanels");
+}
+
+void MainComponent::refreshProgramList()
+{
+    temporaryServiceCalls.add ("refreshProgramList");
+}
+
+void MainComponent::commitPendingRenames()
+{
+    temporaryServiceCalls.add ("commitPendingRenames");
+}
+
+void MainComponent::refreshTagEditMode()
+{
+    temporaryServiceCalls.add ("refreshTagEditMode");
+}
+
+// Every resize calls these two; they note nothing so that the calls of a page change stay
+// readable.
+void MainComponent::setLibraryControlsEnabled (bool) {}
+void MainComponent::layoutProgramBrowser (juce::Rectangle<int>) {}
+
+void MainComponent::registerLayoutTargets()
+{
+    temporaryServiceCalls.add ("registerLayoutTargets");
+}
+
+void MainComponent::applyButtonStyleOverrides()
+{
+    temporaryServiceCalls.add ("applyButtonStyleOverrides");
+}
+
+void MainComponent::refreshFxMapStatus()
+{
+    temporaryServiceCalls.add ("refreshFxMapStatus");
+}

@@ -1,7 +1,10 @@
 // Preferences, settings pages and sidebar panes.
 #include "editor/MainComponent.h"
 
+#include "midi/MidiDeviceReports.h"
 #include "overlays/Preferences.h"
+#include "overlays/SettingsHelpTexts.h"
+#include "overlays/SettingsPanelLayout.h"
 #include "overlays/SettingsPageRules.h"
 #include "overlays/SidebarPageId.h"
 #include "overlays/ToggleButtonLook.h"
@@ -272,6 +275,8 @@ void MainComponent::configureSettingsPages()
 
     for (auto* toggle : { &diagnosticModeToggle, &unsavedWarningsToggle, &autoSaveToolsToggle })
         addChildComponent (*toggle);
+
+    wireSettingsPageControls();
 }
 
 int MainComponent::validSidebarPageOr (int page, int fallback) const
@@ -479,9 +484,196 @@ void MainComponent::onGeneratorCategoryClicked (int category)
     generateProgram();
 }
 
-void MainComponent::listenForA6SettingsHover() {}
-void MainComponent::listenForProgramSettingsHover() {}
-void MainComponent::listenForMidiSettingsHover() {}
-void MainComponent::hideSettingsPages() {}
 void MainComponent::validateSidebarPages() {}
-void MainComponent::updateProgramSelectionButton() {}
+
+//==============================================================================================
+// Wiring of the top bar and the settings pages (after the surface widgets are configured)
+
+void MainComponent::wireSettingsPageControls()
+{
+    namespace Help = SettingsHelpTexts;
+
+    // Top bar and the two panels with their dismiss layers
+    for (size_t i = 0; i < topMenuButtons.size(); ++i)
+        topMenuButtons[i].onClick = [this, i] { showSettingsPage (static_cast<int> (i)); };
+
+    layoutModeButton.onClick = [this] { toggleLayoutMode(); };
+    settingsPanel.setOnClose ([this] { closeSettingsPanel(); });
+    settingsDismissLayer.onDismiss = [this] { closeSettingsPanel(); };
+    programSelectionPanel.setOnClose ([this] { closeProgramSelectionPanel(); });
+    programSelectionDismissLayer.onDismiss = [this] { closeProgramSelectionPanel(); };
+    // The second click of a double click on the Current Program display lands on this layer.
+    programSelectionDismissLayer.addMouseListener (this, false);
+    programSelectionButton.onClick = [this]
+    {
+        if (programSelectionPanel.isVisible())
+            closeProgramSelectionPanel();
+        else
+            showProgramSelectionPanel();
+    };
+
+    addChildComponent (settingsDismissLayer);
+    addChildComponent (programSelectionDismissLayer);
+
+    // A6 Settings (the sync buttons are wired with the surface widgets)
+    a6PanelSetupDisplay.setDisplayText (Help::a6PanelTabSetup);
+    a6MidiSetupDisplay.setDisplayText (Help::a6MidiTabSetup);
+
+    // MIDI Settings
+    scanMidiDevicesButton.onClick = [this] { scanMidiDevices(); };
+    openA6InputButton.onClick = [this] { openSelectedA6Input(); };
+    openA6OutputButton.onClick = [this] { openSelectedA6Output(); };
+    openControllerInputButton.onClick = [this] { openSelectedControllerInput(); };
+    sendShownValuesButton.onClick = [this] { sendShownValues(); };
+
+    // Program Settings
+    resetWarningsButton.onClick = [this] { resetDismissedWarnings(); };
+
+    for (auto& caption : programSettingsCaptions)
+    {
+        caption.setFont (juce::Font (11.5f, juce::Font::bold));
+        caption.setJustificationType (juce::Justification::centred);
+    }
+
+    // Librarian
+    for (size_t i = 0; i < storageActionButtons.size(); ++i)
+        storageActionButtons[i].onClick = [this, i] { runFileCommand (static_cast<int> (i)); };
+
+    // Generation
+    for (size_t i = 0; i < generatorCategoryButtons.size(); ++i)
+        generatorCategoryButtons[i].onClick = [this, i] { onGeneratorCategoryClicked (static_cast<int> (i)); };
+
+    createTagHashFileButton.onClick = [this] { startTagHashExport(); };
+    analogDistortionOptionButton.onClick = [this]
+    {
+        generatorAllowsAnalogDistortion = ! generatorAllowsAnalogDistortion;
+        refreshGeneratorOptionToggles();
+    };
+    digitalEffectsOptionButton.onClick = [this]
+    {
+        generatorAllowsDigitalEffects = ! generatorAllowsDigitalEffects;
+        refreshGeneratorOptionToggles();
+    };
+    forceMonoButton.onClick = [this]
+    {
+        generatorVoiceModePreference = SettingsPageRules::voiceModeAfterMonoPressed (generatorVoiceModePreference);
+        refreshGeneratorOptionToggles();
+    };
+    forcePolyButton.onClick = [this]
+    {
+        generatorVoiceModePreference = SettingsPageRules::voiceModeAfterPolyPressed (generatorVoiceModePreference);
+        refreshGeneratorOptionToggles();
+    };
+    tagReferenceButton.onClick = [this]
+    {
+        if (generatorCategory == 0)
+            requestBassIntake();
+    };
+    captureFxMapButton.onClick = [this] { requestFxMapCapture(); };
+    captureFilterMapButton.onClick = [this] { requestFilterMapCapture(); };
+
+    struct Rating { const char* rating; const char* reasonId; const char* reasonLabel; };
+    static constexpr Rating ratings[] { { "safe", "", "" }, { "experimental", "", "" }, { "bad", "", "" },
+                                        { "bad", "not-bass", "NOT BASS" }, { "bad", "does-not-play", "DOESNT PLAY" },
+                                        { "bad", "too-experimental", "TOO EXPERIMENTAL" } };
+
+    for (size_t i = 0; i < generatorRatingButtons.size(); ++i)
+        generatorRatingButtons[i].onClick = [this, i] { saveGeneratorFeedback (ratings[i].rating, ratings[i].reasonId, ratings[i].reasonLabel); };
+
+    generationRangeSlider.onValueChange = [this] { onGenRangeChanged(); };
+    refreshGeneratorOptionToggles();
+
+    // The MORPH knob's clicks make it the MIDI CONTROL target.
+    morphKnob.addMouseListener (this, false);
+
+    // Help displays: the default texts, and hover help on every page.
+    showA6SettingsDefaultHelp();
+    showProgramSettingsDefaultHelp();
+    showMidiSettingsDefaultHelp();
+    showGenerationHelp();
+    listenForLibrarianAndGenerationHover();
+}
+
+//==============================================================================================
+// MIDI device controls
+
+void MainComponent::showMidiDeviceReport (const juce::String& text)
+{
+    // A report for a page that is not open would only surprise later.
+    if (! isSettingsPageOpen (settingsPageMidi))
+        return;
+
+    midiSettingsHelpDisplay.setDisplayText (text);
+    layoutMidiSettingsPage();
+}
+
+void MainComponent::scanMidiDevices()
+{
+    refreshMidiDevices();
+    showMidiDeviceReport (MidiDeviceReports::scanReport (availableMidiInputs.size(), availableMidiOutputs.size()));
+}
+
+void MainComponent::openSelectedA6Input()
+{
+    const auto opened = openA6MidiInput();
+    showMidiDeviceReport (MidiDeviceReports::a6InputReport (opened, currentA6Input.name));
+}
+
+void MainComponent::openSelectedA6Output()
+{
+    const auto opened = openA6MidiOutput();
+    showMidiDeviceReport (MidiDeviceReports::a6OutputReport (opened, currentA6Output.name));
+}
+
+void MainComponent::openSelectedControllerInput()
+{
+    const auto opened = openControllerInput();
+    showMidiDeviceReport (MidiDeviceReports::controllerInputReport (opened, controllerInputDeviceList.getText()));
+}
+
+//==============================================================================================
+void MainComponent::sendShownValues()
+{
+    // Without an output nothing can reach the A6; saying it was sent would be false.
+    const auto sending = hasMidiOutput();
+
+    if (sending)
+    {
+        for (auto& control : parameterControls)
+        {
+            const auto group = control->getInfo().pageGroup;
+            const auto shown = currentPageGroup == 1 ? (group == 1 || group == 2) : group == currentPageGroup;
+
+            if (shown)
+                sendControlNrpn (control->getInfo(), control->getRawValue());
+        }
+    }
+
+    // The message stands in the panel on its own, over no page.
+    currentSettingsPage = settingsPageNone;
+    hideSettingsPages();
+    refreshTopMenuButtonColours();
+    setSettingsPanelBounds();
+    settingsPanel.showMessage ("Send Shown Values",
+                               sending ? "The editor sent every value currently shown on this page. Use this after changing pages "
+                                         "or recalling a patch when you want the A6 to match the visible controls."
+                                       : "No MIDI output is open. Open the A6 output on the MIDI SETTINGS page, then press "
+                                         "Send Shown Values again.");
+    layoutSettingsPanel();
+}
+
+//==============================================================================================
+void MainComponent::onGenRangeChanged()
+{
+    if (genRangeUpdating)
+        return;
+
+    const auto value = SettingsPageRules::snapGenerationRange (generationRangeSlider.getValue());
+    generatorExperimentalAmount = value / 100.0;
+
+    if (std::abs (generationRangeSlider.getValue() - value) > 0.001)
+    {
+        const juce::ScopedValueSetter<bool> guard (genRangeUpdating, true);
+        generationRangeSlider.setValue (value, juce::dontSendNotification);
+    }
+}
