@@ -195,6 +195,10 @@ void MainComponent::placeProgramSelectionPanel (const SurfaceLayout& layout)
     programSelectionPanel.setTitleJustification (juce::Justification::centred);
     updateProgramSelectionDismissLayer();
     programSelectionPanel.toFront (false);
+
+    if (programSelectionPanel.isVisible())
+        raiseTopBarOverlays();
+
     layoutProgramBrowser (programSelectionPanel.getBounds());
     setLibraryControlsEnabled (programSelectionPanel.isVisible());
 }

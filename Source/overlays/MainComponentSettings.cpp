@@ -526,8 +526,9 @@ void MainComponent::wireSettingsPageControls()
     openControllerInputButton.onClick = [this] { openSelectedControllerInput(); };
     sendShownValuesButton.onClick = [this] { sendShownValues(); };
 
-    // Program Settings
+    // Program Settings: DEFAULT LED COLOR is a list like its neighbours.
     resetWarningsButton.onClick = [this] { resetDismissedWarnings(); };
+    useLayoutDropdownLookAndFeel (defaultLedColourList);
 
     for (auto& caption : programSettingsCaptions)
     {

@@ -36,6 +36,26 @@ private:
     bool open;
 };
 
+/** A dismiss layer covers the whole surface exactly while its pop-up is open. */
+void coverWhileOpen (const juce::Component& surface, TopBarMenuDismissOverlay& layer, const juce::Component& popup)
+{
+    const auto open = popup.isVisible();
+    layer.setBounds (open ? surface.getLocalBounds() : juce::Rectangle<int>());
+    layer.setVisible (open);
+}
+
+/** An open pop-up and its layer come to the front, the pop-up above; false when closed. */
+bool raiseOverDismissLayer (const juce::Component& surface, TopBarMenuDismissOverlay& layer, juce::Component& popup)
+{
+    if (! popup.isVisible())
+        return false;
+
+    coverWhileOpen (surface, layer, popup);
+    layer.toFront (false);
+    popup.toFront (false);
+    return true;
+}
+
 std::vector<juce::Component*> componentsOf (const std::vector<HoverEntry>& entries)
 {
     std::vector<juce::Component*> all;
@@ -122,19 +142,14 @@ void MainComponent::setSettingsPanelBounds()
 
 void MainComponent::updateSettingsDismissLayer()
 {
-    const auto open = settingsPanel.isVisible();
-    settingsDismissLayer.setBounds (open ? getLocalBounds() : juce::Rectangle<int>());
-    settingsDismissLayer.setVisible (open);
+    coverWhileOpen (*this, settingsDismissLayer, settingsPanel);
 }
 
 void MainComponent::layoutSettingsPanel()
 {
-    if (! settingsPanel.isVisible())
+    if (! raiseOverDismissLayer (*this, settingsDismissLayer, settingsPanel))
         return;
 
-    updateSettingsDismissLayer();
-    settingsDismissLayer.toFront (false);
-    settingsPanel.toFront (false);
     layoutCurrentSettingsPage();
 
     if (isLayoutEditPaneShown())
@@ -377,10 +392,7 @@ void MainComponent::layoutProgramSettingsPage()
     for (int i = 0; i < programSettingsControlCount; ++i)
     {
         const auto& cell = p.cells[static_cast<size_t> (i)];
-        auto& caption = programSettingsCaptions[static_cast<size_t> (i)];
-        caption.setFont (juce::Font (11.5f, juce::Font::bold));
-        caption.setJustificationType (juce::Justification::centred);
-        place (caption, cell.caption);
+        place (programSettingsCaptions[static_cast<size_t> (i)], cell.caption);
         place (*programSettingsControl (i), cell.control);
     }
 
@@ -622,19 +634,14 @@ void MainComponent::closeProgramSelectionPanel()
 
 void MainComponent::updateProgramSelectionDismissLayer()
 {
-    const auto open = programSelectionPanel.isVisible();
-    programSelectionDismissLayer.setBounds (open ? getLocalBounds() : juce::Rectangle<int>());
-    programSelectionDismissLayer.setVisible (open);
+    coverWhileOpen (*this, programSelectionDismissLayer, programSelectionPanel);
 }
 
 void MainComponent::layoutProgramSelectionPanel()
 {
-    if (! programSelectionPanel.isVisible())
+    if (! raiseOverDismissLayer (*this, programSelectionDismissLayer, programSelectionPanel))
         return;
 
-    updateProgramSelectionDismissLayer();
-    programSelectionDismissLayer.toFront (false);
-    programSelectionPanel.toFront (false);
     setLibraryControlsEnabled (true);
     layoutProgramBrowser (programSelectionPanel.getBounds());
 
@@ -651,6 +658,9 @@ void MainComponent::layoutProgramSelectionPanel()
     refreshProgramList();
     styleTagButtons();
     updateLayoutEditOverlay();
+
+    // As over the settings panel's layer: the page buttons stay clickable.
+    raiseTopBarOverlays();
 }
 
 void MainComponent::updateProgramSelectionButton()

@@ -3,6 +3,8 @@
 #include "device/Rounding.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace
 {
@@ -74,6 +76,21 @@ private:
     Rect area;
     int x, right;
 };
+
+/** Strips of the given widths, left to right and `gap` apart. */
+void takeInTurn (Row& row, int gap, std::initializer_list<std::pair<Rect*, int>> strips)
+{
+    bool first = true;
+
+    for (const auto& [strip, width] : strips)
+    {
+        if (! first)
+            row.gap (gap);
+
+        *strip = row.take (width);
+        first = false;
+    }
+}
 
 /** A caption with its control 3 below it, centred in the cell, 28 high and at most
     maximumWidth wide. */
@@ -185,14 +202,8 @@ A6SettingsPageLayout layoutA6SettingsPage (juce::Rectangle<int> content)
 
     Row buttons (column.take (34));
     const auto buttonWidth = std::clamp ((content.getWidth() - 20) / 3, 120, 145);
-
-    for (size_t i = 0; i < placed.syncButtons.size(); ++i)
-    {
-        if (i > 0)
-            buttons.gap (10);
-
-        placed.syncButtons[i] = buttons.take (buttonWidth);
-    }
+    auto& sync = placed.syncButtons;
+    takeInTurn (buttons, 10, { { &sync[0], buttonWidth }, { &sync[1], buttonWidth }, { &sync[2], buttonWidth } });
 
     column.gap (16);
     placed.engineHeading = column.take (30);
@@ -303,24 +314,15 @@ MidiSettingsPageLayout layoutMidiSettingsPage (juce::Rectangle<int> content)
 
     Row mode (column.take (32));
     placed.modeCaption = mode.take (100);
-    placed.modeList = mode.take (150);
-    mode.gap (8);
-    placed.scanDevices = mode.take (146);
-    mode.gap (8);
-    placed.openInput = mode.take (158);
-    mode.gap (8);
-    placed.openOutput = mode.take (176);
+    takeInTurn (mode, 8, { { &placed.modeList, 150 }, { &placed.scanDevices, 146 }, { &placed.openInput, 158 },
+                           { &placed.openOutput, 176 } });
 
     column.gap (14);
     placed.behaviourHeading = column.take (30);
     column.gap (12);
 
     Row behaviour (column.take (32));
-    placed.followIncoming = behaviour.take (170);
-    behaviour.gap (10);
-    placed.sendImmediately = behaviour.take (170);
-    behaviour.gap (10);
-    placed.sendShownValues = behaviour.take (180);
+    takeInTurn (behaviour, 10, { { &placed.followIncoming, 170 }, { &placed.sendImmediately, 170 }, { &placed.sendShownValues, 180 } });
     return placed;
 }
 
@@ -412,11 +414,7 @@ GenerationPageLayout layoutGenerationPage (juce::Rectangle<int> content, bool di
     Column tools (rightArea.withTop (std::max (rightArea.getY(), badWhyBand.getBottom())));
     tools.gap (10);
     Row captures (tools.take (30));
-    placed.tagReference = captures.take (76);
-    captures.gap (8);
-    placed.captureFilterMap = captures.take (144);
-    captures.gap (8);
-    placed.captureFxMap = captures.take (132);
+    takeInTurn (captures, 8, { { &placed.tagReference, 76 }, { &placed.captureFilterMap, 144 }, { &placed.captureFxMap, 132 } });
     captures.gap (8);
     placed.fxMapStatusTitle = captures.rest();
 
