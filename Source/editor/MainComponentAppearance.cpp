@@ -254,6 +254,7 @@ void MainComponent::applyLayoutColourToWidgets()
     refreshTopMenuButtonColours();
     refreshUnsavedWarningsToggle();
     refreshAutoSaveToolsToggle();
+    refreshGeneratorOptionToggles();
     updatePageTabButtons();
     applyColourScheme (false);
     repaint();

@@ -228,7 +228,12 @@ TEST_F (SettingsPanel, TogglesAndTheLayoutButtonShowTheirState)
         { e.forcePolyButton, false, false, false },
     };
 
+    // The toggle look outlives a change of the layout colours.
     EXPECT_TRUE (e.analogDistortionOptionButton.getToggleState());
+    EXPECT_EQ (e.analogDistortionOptionButton.findColour (juce::TextButton::buttonColourId), juce::Colour (0xff202326));
+    e.layoutColourList.setSelectedId (2, juce::sendNotificationSync);
+    EXPECT_EQ (e.analogDistortionOptionButton.findColour (juce::TextButton::buttonColourId), juce::Colour (0xff202326));
+    EXPECT_EQ (e.forceMonoButton.findColour (juce::TextButton::buttonColourId), juce::Colour (0xff090a0b));
 
     for (const auto& c : clicks)
     {
