@@ -321,6 +321,7 @@ void MainComponent::refreshDiagnosticModeToggle()
     showToggleState (diagnosticModeToggle, diagnosticMode);
     parameterDetailsDisplay.setDiagnosticLines (diagnosticMode);
     updateLastNrpnLabel();
+    refreshLayoutButton();
 }
 
 void MainComponent::refreshUnsavedWarningsToggle() { showToggleState (unsavedWarningsToggle, unsavedWarningsEnabled); }
