@@ -93,7 +93,7 @@ TEST (SettingsPanelLayout, TopBarButtonOpensSwitchesAndClosesAgain)
         { settingsPageNone, false, settingsPageGeneration, settingsPageGeneration },
         { settingsPageGeneration, true, settingsPageGeneration, settingsPageNone },
         { settingsPageGeneration, true, settingsPageMidi, settingsPageMidi },
-        // A page left current while its panel is hidden (Send Shown Values' message) opens again.
+        // Only a visible panel closes: a hidden one opens on the page pressed.
         { settingsPageMidi, false, settingsPageMidi, settingsPageMidi },
     };
 
