@@ -117,6 +117,22 @@ void MainComponent::toggleModOverlay (const juce::String& destination, int secti
     temporaryServiceCalls.add ("toggleModOverlay " + destination + "|" + juce::String (section));
 }
 
+// Services the editor pages call, from the user presets and the MODS overlay.
+void MainComponent::showSectionUserPresetOverlay (const juce::String& sectionId)
+{
+    temporaryServiceCalls.add ("showSectionUserPresetOverlay " + sectionId);
+}
+
+void MainComponent::showEnvelopeUserPresetOverlay (int envelope)
+{
+    temporaryServiceCalls.add ("showEnvelopeUserPresetOverlay " + juce::String (envelope));
+}
+
+void MainComponent::followEnvelopeTabInModOverlay (int envelope)
+{
+    temporaryServiceCalls.add ("followEnvelopeTabInModOverlay " + juce::String (envelope));
+}
+
 // Services that the parameter details and help call, from the tools, overlays, route,
 // appearance, page and digital-effects work. Each records its call and answers as if nothing
 // were assigned, shown or stored yet.

@@ -12,7 +12,7 @@ struct SectionPresetButtonInfo
     const char* sectionId;   ///< the user-preset section it opens
 };
 
-inline constexpr std::array<SectionPresetButtonInfo, 7> sectionPresetButtons { {
+inline constexpr std::array<SectionPresetButtonInfo, 7> sectionPresetTable { {
     { "PRE-FILTER MIX", "pre-filter-mix" },
     { "FILTER 2 (24dB)", "filter-2" },
     { "POST FILTER MIX", "post-filter-mix" },
@@ -22,8 +22,8 @@ inline constexpr std::array<SectionPresetButtonInfo, 7> sectionPresetButtons { {
     { "PORTAMENTO", "portamento" },
 } };
 
-/** Positions in sectionPresetButtons. */
-enum SectionPresetButton : size_t
+/** Positions in sectionPresetTable. */
+enum SectionPresetPosition : size_t
 {
     preFilterMixPresets = 0,
     filter2Presets,
