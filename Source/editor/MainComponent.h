@@ -1247,6 +1247,10 @@ public:
     void addSwitchCaption (juce::Label& caption, const juce::String& text);
     void addInterfaceToggle (InterfaceSwitchWidgets& widgets, const juce::String& name, int nrpn, bool& state);
     void addFilterSelector (juce::ComboBox& selector, const juce::StringArray& items, std::function<void()> onChange);
+    /** The clicks of the preset buttons inside the envelope panel (DYNAMICS of the selected
+        envelope) and the LFO wave panel (wave type of the selected LFO). */
+    void onDynamicsPresetClicked();
+    void onWaveTypePresetClicked();
 
     SectionHeader nzextModulationHeader { "NZEXT OSCILLATOR MODULATION" }, osc2ToOsc1FmHeader { "OSC 2 TO OSC 1 FM" };
     SectionHeader oscSyncHeader { "SYNC" };

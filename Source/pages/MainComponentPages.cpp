@@ -50,6 +50,18 @@ void MainComponent::buildSectionPresetButtons()
     }
 }
 
+void MainComponent::onDynamicsPresetClicked()
+{
+    showSectionUserPresetOverlay (dynamicsPresetSectionId (selectedEnvelopeIndex));
+}
+
+void MainComponent::onWaveTypePresetClicked()
+{
+    // The sample and hold has no wave-type presets.
+    if (const auto sectionId = waveTypePresetSectionId (selectedLfoTab); sectionId.isNotEmpty())
+        showSectionUserPresetOverlay (sectionId);
+}
+
 //==============================================================================================
 void MainComponent::addPageHeader (SectionHeader& header)
 {

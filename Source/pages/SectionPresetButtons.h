@@ -39,3 +39,10 @@ juce::String presetButtonName (const juce::String& title);
 
 /** The tooltip of a preset button: "OPEN " + title + " USER PRESETS". */
 juce::String presetButtonTooltip (const juce::String& title);
+
+/** The presets of an envelope's DYNAMICS section: "dynamics-env" + (envelope + 1). */
+juce::String dynamicsPresetSectionId (int envelope);
+
+/** The wave-type presets of LFO tab 0..2: "wave-type-lfo" + (tab + 1); the sample and hold
+    (tab 3) and any other tab have none (empty). */
+juce::String waveTypePresetSectionId (int lfoTab);

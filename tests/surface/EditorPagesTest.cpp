@@ -350,6 +350,30 @@ TEST_F (EditorPages, PresetButtonsNameTheirSectionAndOpenItsPresets)
     }
 }
 
+TEST_F (EditorPages, PanelPresetButtonsOpenTheSelectedSectionsPresets)
+{
+    struct Case
+    {
+        int envelope, lfoTab;
+        juce::StringArray calls;
+    };
+
+    const Case cases[] {
+        { 2, 0, { "showSectionUserPresetOverlay dynamics-env3", "showSectionUserPresetOverlay wave-type-lfo1" } },
+        { 0, 3, { "showSectionUserPresetOverlay dynamics-env1" } },   // the sample and hold has no wave-type presets
+    };
+
+    for (const auto& c : cases)
+    {
+        editor->selectedEnvelopeIndex = c.envelope;
+        editor->selectedLfoTab = c.lfoTab;
+        editor->temporaryServiceCalls.clear();
+        editor->onDynamicsPresetClicked();
+        editor->onWaveTypePresetClicked();
+        EXPECT_EQ (editor->temporaryServiceCalls, c.calls);
+    }
+}
+
 //==============================================================================================
 TEST_F (EditorPages, SectionPagesPlaceTheirWidgetsAndRenderThem)
 {

@@ -5,6 +5,7 @@
 #include "pages/FiltersPageLayout.h"
 #include "pages/PageHeights.h"
 #include "pages/SectionLayouts.h"
+#include "pages/SectionPresetButtons.h"
 #include "parameters/A6ParameterTable.h"
 
 #include <map>
@@ -544,4 +545,17 @@ TEST (FilterSelectors, FilterModRouteNames)
 
     EXPECT_EQ (filterModRowOfRoute ("filter 1 mod 1"), -1);
     EXPECT_EQ (filterModRowOfRoute ("FILTER 3 MOD 1"), -1);
+}
+
+TEST (SectionPresets, SectionIdsOfThePanelPresetButtons)
+{
+    const std::pair<int, const char*> dynamics[] { { 0, "dynamics-env1" }, { 2, "dynamics-env3" } };
+
+    for (const auto& [envelope, id] : dynamics)
+        EXPECT_EQ (dynamicsPresetSectionId (envelope), id);
+
+    const std::pair<int, const char*> waveTypes[] { { 0, "wave-type-lfo1" }, { 2, "wave-type-lfo3" }, { 3, "" }, { -1, "" } };
+
+    for (const auto& [tab, id] : waveTypes)
+        EXPECT_EQ (waveTypePresetSectionId (tab), id) << tab;
 }
