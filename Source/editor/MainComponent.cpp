@@ -112,6 +112,7 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
 MainComponent::~MainComponent()
 {
     stopTimer();
+    logoImage.removeMouseListener (this);
 
     // The MIDI threads must be quiet before anything they touch goes away.
     if (a6MidiInput != nullptr)
@@ -120,6 +121,7 @@ MainComponent::~MainComponent()
         controllerMidiInput->stop();
 
     deleteParameterControls();
+    releaseSurfaceLooks();
     releaseValueBoxLook (*this);
     releaseSelectorButtonLookAndFeel();
 

@@ -12,7 +12,10 @@
 #include "parameters/ParameterDetailsTexts.h"
 #include "parameters/ParameterHelpTexts.h"
 #include "editor/HostInterfaces.h"
+#include "editor/SurfaceLayout.h"
+#include "effects/DigitalEffectGridLayout.h"
 #include "generator/MidiMonitorEntry.h"
+#include "layout/A6LayoutOverrideStore.h"
 #include "library/FactoryNames.h"
 #include "library/FileChooserLauncher.h"
 #include "library/KnownProgramTags.h"
@@ -26,25 +29,30 @@
 #include "midi/MidiPortBackend.h"
 #include "midi/MonotonicClock.h"
 #include "midi/NrpnAssembler.h"
+#include "midi/PacedMidiOutput.h"
 #include "midi/QueuedHardwareSelection.h"
 #include "midi/SelectionEcho.h"
 #include "midi/SyncProgress.h"
 #include "midi/SyncState.h"
 #include "overlays/A6AlertOverlay.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
-#include "pages/PageLayoutSource.h"
 #include "pages/PageWidgets.h"
 #include "pages/SectionLayouts.h"
 #include "tools/AssignableTargetId.h"
 #include "widgets/A6CustomRangeSlider.h"
 #include "widgets/A6ImageKnobLookAndFeel.h"
 #include "widgets/A6ImageSliderLookAndFeel.h"
+#include "widgets/A6LcdLabel.h"
 #include "widgets/A6MacroButtonLookAndFeel.h"
+#include "widgets/A6NormalizedHeaderLabel.h"
+#include "widgets/A6PanelBadgeLabel.h"
 #include "widgets/A6PanelButtonLookAndFeel.h"
 #include "widgets/A6SettingsLcdTextDisplay.h"
 #include "widgets/A6TopBarButtonLookAndFeel.h"
 #include "widgets/A6ValueBoxLabelLookAndFeel.h"
+#include "widgets/ButtonStyles.h"
 #include "widgets/SectionHeader.h"
+#include "widgets/TopBarExpansionPanel.h"
 
 #include "widgets/SyncProgressOverlay.h"
 
@@ -161,6 +169,145 @@ public:
     // Page area
     juce::Viewport pageViewport;
     juce::Component pageContent;
+
+    // Surface frame: the fixed arrangement of top bar, sidebar, page body and bottom bar,
+    // painted by paint and filled by resized (SurfaceLayout.h holds the geometry)
+    SurfaceLayout currentSurfaceLayout() const;
+    /** A rounded panel in the fill colour with the bottom-bar texture over it (no texture under
+        HECK BLACK or when the texture did not decode). */
+    void drawTexturedPanel (juce::Graphics& g, juce::Rectangle<int> area, juce::Colour fill) const;
+    static void drawTextureCovering (juce::Graphics& g, const juce::Image& image, juce::Rectangle<int> area,
+                                     juce::Point<int> centre);
+    void layoutTopBar (const SurfaceLayout& layout);
+    void layoutPageBody (const SurfaceLayout& layout);
+    void layoutBottomBar (const SurfaceLayout& layout);
+    void placeProgramSelectionPanel (const SurfaceLayout& layout);
+    /** Gives every widget of the top bar, the bottom bar, the sidebar tools, the settings pages
+        and the Program Selection panel its text, items, look and start state. */
+    void configureTopBarWidgets();
+    void configureBottomBarWidgets();
+    void configureSidebarToolWidgets();
+    void configureSettingsPageWidgets();
+    void configureProgramSelectionWidgets();
+
+    // Top bar
+    juce::ImageComponent logoImage;
+    /** A6 SETTINGS, PROGRAM SETTINGS, MIDI SETTINGS, LIBRARIAN, GENERATION. */
+    std::array<juce::TextButton, 5> topMenuButtons;
+    /** LAYOUT: shown only in diagnostic mode. */
+    juce::TextButton layoutModeButton;
+    /** The panel the five top menu buttons open. */
+    TopBarExpansionPanel settingsPanel;
+
+    // Page selection and page tabs
+    /** Switches to a tab (clamped to 0..5) and brings the new page up to date. */
+    void selectPage (int tabIndex);
+    /** Toggle state and colours of the six tabs. */
+    void updatePageTabButtons();
+    /** The caption of the selected tab; PERFORMANCE for anything outside 1..5. */
+    juce::String currentPageName() const;
+    /** Synchronous refreshes of the page shown. */
+    void refreshPageDisplays();
+    /** Coalesced display refresh requests of the page shown. */
+    void requestPageDisplayRefresh();
+    /** Shows the controls of the selected page and hands the page rectangle on. */
+    void layoutSelectedPage (juce::Rectangle<int> pageArea);
+    /** Brings the bottom bar's controls in front of the page. */
+    void raiseBottomBarControls();
+    /** The highlight rule of the LFO and envelope tabs: the selected tab in the light colour,
+        the others in the base colour; an index out of range highlights none. */
+    void highlightSectionTabs (const juce::Array<juce::Button*>& tabs, int selectedIndex);
+
+    std::array<juce::TextButton, 6> pageTabButtons;
+    /** The envelope the ENVELOPES page shows, 0..2. */
+    int selectedEnvelopeIndex = 0;
+
+    // Services of other subsystems that the page refresh dispatchers call. Placeholders until
+    // those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
+    void refreshEffectsRouting();
+    void requestControlStateRefresh();
+    void requestTuningDisplayRefresh();
+    void requestWaveDisplayRefresh();
+    void requestModulationDisplayRefresh();
+    void requestPostFilterDisplayRefresh();
+    void requestLfoDisplayRefresh();
+    void requestEnvelopeDisplayRefresh();
+
+    // Appearance settings applied to the surface: the LAYOUT COLOR scheme, FONT, LCD, value-box
+    // and dropdown colours, applied by walking the widgets and restyling the marked ones
+    juce::Colour getLayoutBaseColour() const;
+    juce::Colour getLayoutHighlightColour() const;
+    juce::Colour getLayoutLightColour() const;
+    bool isHeckBlackLayout() const;
+    /** White help images and the dark help banner: HECK BLACK, or a BLUE or BLACK LCD. */
+    bool prefersDarkArtwork();
+    void applyLayoutColourToWidgets();
+    void applyLayoutColourToSections();
+    void applyLayoutColourToProgramSelectionPanel();
+    void applyLayoutColourToSelectorButtons();
+    void applyValueBoxFont();
+    void restyleLcdWidgets (juce::Component& root);
+    void restyleValueBoxes (juce::Component& root);
+    void restyleDropdowns (juce::Component& root);
+    void recolourLayoutTextLabels (juce::Component& root);
+    static bool isLcdOrValueBoxLabel (const juce::Component& component);
+    bool isLayoutTextLabel (const juce::Component& component) const;
+    /** Takes every surface look away from the widgets before the looks are destroyed. */
+    void releaseSurfaceLooks();
+
+    // Bottom bar (Program selector). The bank name display and the bank step buttons are the
+    // selection link's (Source/midi).
+    A6LcdLabel currentProgramDisplay;
+    A6PanelBadgeLabel bankBadge, programGroupBadge, programNumberBadge, numberEntryBadge;
+    A6LcdLabel programNumberDisplay;
+    juce::TextButton programDownButton { "-" }, programUpButton { "+" };
+    /** PROGRAM GROUP button i selects program i * 10; PROGRAM NUMBER button n its units. */
+    std::array<juce::TextButton, 13> programGroupButtons;
+    std::array<juce::Label, 13> programGroupLabels;
+    std::array<juce::TextButton, 10> programNumberButtons;
+    std::array<juce::Label, 10> programNumberLabels;
+    /** Which kind of bank is selected: Program or Mix. */
+    juce::ImageComponent programBankLed, mixBankLed;
+    juce::Label programBankLedLabel, mixBankLedLabel;
+    /** Kept hidden; still counted among the selector buttons that take the bottom bar's look. */
+    juce::Label bottomMixLabel;
+    juce::TextButton bottomMixButton;
+    juce::TextButton programSelectionButton { "EXPAND" }, mixSettingsButton { "MIX SETTINGS" };
+    juce::TextButton croutesButton { "CROUTES" }, sequencerButton { "SEQUENCER" }, trackingButton { "TRACKING" };
+
+    // Sidebar tool widgets, placed by the sidebar panes
+    juce::Label digitalFxEffectLabel;
+    juce::ComboBox digitalFxEffectList;
+    juce::TextButton saveFxLayoutButton { "SAVE FX LAYOUT" };
+    A6SettingsLcdTextDisplay digitalFxConfigDisplay;
+
+    A6SettingsLcdTextDisplay midiControlAssignmentDisplay, midiControlMappingDisplay;
+    juce::TextButton midiLearnButton { "LEARN" }, midiControlClearButton { "CLEAR" };
+    juce::ImageComponent midiLearnLed;
+    /** INPUT TYPE, CHANNEL, CONTROLLER, CONTROLLER LSB. */
+    std::array<juce::Label, 4> midiControlCaptions;
+    juce::ComboBox midiControlInputTypeList, midiControlChannelList, midiControlControllerList, midiControlControllerLsbList;
+
+    /** Four low then four high endpoints of the morph slots. */
+    std::array<juce::Label, 8> morphEndpointLabels;
+    std::array<A6SettingsLcdTextDisplay, 4> morphSlotDisplays;
+    /** FLIP, ASSIGN, SHUFFLE and RANDOM (always hidden, but counted by the layout targets). */
+    std::array<juce::TextButton, 4> morphModeButtons;
+
+    /** PROGRAM, MIX, BANK, ENVIRONMENT. */
+    std::array<juce::TextButton, 4> notesScopeButtons;
+    juce::TextEditor notesEditor;
+
+    /** Macros 1..6 are knobs, 7 and 8 horizontal sliders. */
+    std::array<A6CustomRangeSlider, 8> macroSliders;
+    std::array<juce::Label, 8> macroLabels;
+    juce::TextButton macroAssignModeButton { "ASSIGN MODE" }, macroClearButton { "CLEAR" };
+    juce::ImageComponent macroAssignLed;
+    A6SettingsLcdTextDisplay macroDisplay;
+
+    juce::TextButton clearLogButton { "CLEAR LOG" }, copyLogButton { "COPY LOG" };
+    juce::TextButton midiInMonitorButton { "MIDI IN" }, midiOutMonitorButton { "MIDI OUT" };
+    juce::ImageComponent midiInMonitorLed, midiOutMonitorLed;
 
     //==============================================================================================
     // A6 Program image and SysEx codec (Source/device)
@@ -373,7 +520,6 @@ public:
     void hideModOverlay();
     juce::String digitalEffectDetailsText (const EffectCellRef& cell, const juce::String& columnTitle);
     juce::String digitalEffectColumnTitle (int column);
-    bool prefersDarkArtwork();
     /** The VOICE MIX LEVEL slider's percent. */
     double voiceMixLevelPercent();
     /** The current digital-effects algorithm 0..28 (owned by the digital-effects page). */
@@ -398,6 +544,9 @@ public:
         null while no controller input is open. Read on the MIDI threads. */
     std::atomic<juce::MidiInput*> controllerInputSource { nullptr };
     std::unique_ptr<A6MidiOutputPort> a6MidiOutput;
+    /** What waits for the A6 output's cable; pumpHardwareMidiOutput sends it on. */
+    PacedMidiOutput hardwareMidiOutput;
+    void pumpHardwareMidiOutput();
 
     /** Per-channel Bank Select state, -1 = none. */
     struct BankSelectState
@@ -895,7 +1044,7 @@ public:
     std::atomic<int> selectedBankShared { 0 };
 
     /** The bottom-bar Program selector's bank name label and its two bank step buttons. */
-    juce::Label programSelectorBankLabel;
+    A6LcdLabel programSelectorBankLabel;
     juce::TextButton bankStepDownButton { "<" }, bankStepUpButton { ">" };
 
     /** The raw Program dump of the last loaded Program document (at least 2 bytes to count);
@@ -904,6 +1053,9 @@ public:
     /** Raised by each start and cancel of a Bank transfer; a step of an older one stops. */
     std::atomic<int> bankTransferGeneration { 0 };
     SyncProgressOverlay bankTransferOverlay;
+    /** Progress of a Wedge preset transfer and of a digital-effects read-back; neither can be
+        cancelled. */
+    SyncProgressOverlay wedgeTransferOverlay, effectReadbackOverlay;
 
     using TransferDumps = std::shared_ptr<const std::vector<juce::MemoryBlock>>;
 
@@ -988,6 +1140,39 @@ public:
     std::array<juce::Image, 6> helpIllustrationImages, helpIllustrationWhiteImages;
     juce::Image ledOnImage, ledOffImage, ledRedImage, ledOrangeImage, ledWhiteImage;
     juce::Image bottomBarGreyTexture;
+
+    //==============================================================================================
+    // Digital effects (Source/effects)
+    //==============================================================================================
+
+    // The current algorithm's grid, its NRPNs, value texts and names: pure reads of the constant
+    // effect tables and of digitalEffectAlgorithm, which every query limits to 0..28. Message thread.
+    /** The grid layout of the current algorithm. */
+    const DigitalEffectGridLayout& currentEffectGridLayout() const;
+    /** The label grid cell (column, row) shows, upper case; empty where there is none. */
+    juce::String digitalEffectCellLabel (int column, int row) const;
+    /** True when a row of the column has a parameter. */
+    bool isDigitalEffectColumnUsed (int column) const;
+    /** The CONFIG row of the send level, or -1. */
+    int digitalEffectSendRow() const;
+    /** The CONFIG row of output level n (0-based), or -1. */
+    int digitalEffectOutputRow (int n) const;
+    /** The NRPN of CONFIG row r: the table's for the current algorithm, else 3604 + r. */
+    int digitalEffectConfigNrpn (int row) const;
+    /** 3603 + 6 x column + row for columns 1..5, the CONFIG NRPN for column 0. */
+    int digitalEffectCellNrpn (int column, int row) const;
+    /** The value text of a cell of the current algorithm ("242.42s", "41.3K", "OFF"). */
+    juce::String digitalEffectValueText (const juce::String& label, double value, int nrpn) const;
+    /** The text of the cell's whole range ("1.33s TO 242.42s"). */
+    juce::String digitalEffectParameterRangeText (const juce::String& label, int nrpn) const;
+    /** The title of the cell's help entry, else the long name of its label. */
+    juce::String digitalEffectParameterTitle (const juce::String& label, const juce::String& columnTitle, int nrpn) const;
+    /** The PARAMETER DETAILS text of a cell with its raw value and value text. */
+    juce::String digitalEffectDetailsText (const juce::String& label, const juce::String& columnTitle, int nrpn, int raw,
+                                           const juce::String& valueText) const;
+    /** The display value grid cell (column, row) holds. The grid's; a placeholder until the
+        grid is built (Source/midi/TemporaryServiceStubs.cpp). */
+    double digitalEffectCellValue (int column, int row);
 
     //==============================================================================================
     // Librarian and library storage (Source/library)
@@ -1085,6 +1270,19 @@ public:
     /** The Librarian settings page's help display. */
     A6SettingsLcdTextDisplay librarianHelpDisplay;
 
+    // Program Selection panel: the program browser, the tags and the rename editors
+    TopBarExpansionPanel programSelectionPanel;
+    std::array<juce::TextButton, librarySlotsPerBank> programListButtons;
+    A6NormalizedHeaderLabel tagsHeader;
+    /** On: tag edit mode; off: the tag buttons filter the program list. */
+    juce::TextButton tagModeButton;
+    juce::Label editTagsLabel, tagNameLabel, programNameLabel, bankNameLabel;
+    juce::TextEditor tagNameEditor, programNameEditor, bankNameEditor;
+    A6PanelBadgeLabel clearAllTagsBadge;
+    std::array<juce::TextButton, libraryTagCount> tagButtons;
+    /** Gives the tag buttons of the Program Selection panel their look and colours. */
+    void styleTagButtons();
+
     // Program, Mix and environment documents
     /** The editor's parameter values as a "parameters" array. */
     juce::var buildParametersArray();
@@ -1152,6 +1350,25 @@ public:
     void onUnsavedWarningsToggled();
     void onAutoSaveToolsToggled();
 
+    // Colour schemes, button styles and LEDs
+    /** The style name of the look the component, or its nearest parent with one, uses;
+        "flat" for any other look. */
+    juce::String buttonStyleOfComponent (const juce::Component& component);
+    /** Gives a button the look of a style (none for "flat" and unknown names) and the layout
+        colours. */
+    void applyButtonStyle (juce::Button& button, const juce::String& styleName);
+    juce::LookAndFeel* lookOfButtonStyle (ButtonStyle style);
+    /** The lit image of an LED: its own colour, else orange for FILTER BYPASS, else DEFAULT
+        LED COLOR. */
+    juce::Image ledOnColour (const juce::Component& led) const;
+    void setLedState (juce::ImageComponent& led, bool lit);
+    /** Pushes the DEFAULT LED COLOR (and with refreshImages the LED images) to every LED. */
+    void applyColourScheme (bool refreshImages);
+    void useLayoutDropdownLookAndFeel (juce::Component& component);
+    void usePanelDropdownLookAndFeel (juce::Component& component);
+    /** The FILTER BYPASS LED, which stays orange unless it has a colour of its own. */
+    juce::Component* filterBypassLed = nullptr;
+
     /** The settings file; empty when it could not be created. */
     std::unique_ptr<juce::PropertiesFile> settingsFile;
 
@@ -1180,6 +1397,48 @@ public:
 
     /** ON/OFF toggles of the Program Settings page. */
     juce::TextButton diagnosticModeToggle, unsavedWarningsToggle, autoSaveToolsToggle;
+
+    // Settings-page widgets (the settings panel lays out the open page)
+    juce::TextButton scanMidiDevicesButton { "SCAN MIDI DEVICES" }, openA6InputButton { "OPEN SELECT INPUT" };
+    juce::TextButton openA6OutputButton { "OPEN SELECTED OUTPUT" }, openControllerInputButton { "OPEN CONTROLLER INPUT" };
+    juce::TextButton sendShownValuesButton { "Send Shown Values" };
+    /** "A6 Input", "CTRL CH:", "A6 Output", "CTRL CH:", "Controller", "CTRL CH:", "CTRL MODE". */
+    std::array<juce::Label, 7> midiSettingsCaptions;
+    A6SettingsLcdTextDisplay midiConnectionHeading, midiBehaviorHeading, midiSettingsHelpDisplay;
+
+    juce::TextButton programSyncButton { "PROGRAM SYNC" }, bankSyncButton { "BANK SYNC" }, systemSyncButton { "SYSTEM SYNC" };
+    juce::Label oscEngineCaption, filterEngineCaption;
+    A6LcdLabel syncSettingsHeading, engineSettingsHeading, globalSettingsHeading;
+    A6SettingsLcdTextDisplay a6PanelSetupDisplay, a6MidiSetupDisplay, a6SettingsHelpDisplay;
+
+    A6SettingsLcdTextDisplay defaultsHeading, lookAndFeelHeading, programSettingsHelpDisplay;
+    /** One caption per Program Settings selector and toggle, in programSettingsCaptionTexts order. */
+    std::array<juce::Label, 16> programSettingsCaptions;
+    juce::TextButton resetWarningsButton { "RESET WARNINGS" };
+
+    A6SettingsLcdTextDisplay orvaneFilesHeading;
+    /** SETUP, PROGRAMS, MIXES, BANKS, ENVIRONMENT. */
+    std::array<A6SettingsLcdTextDisplay, 5> librarianSectionHeadings;
+    /** Storage actions 0..10, captioned by storageActionCaption. */
+    std::array<juce::TextButton, 11> storageActionButtons;
+
+    A6SettingsLcdTextDisplay generationHelpDisplay;
+    std::array<juce::TextButton, 12> generatorCategoryButtons;
+    juce::TextButton createTagHashFileButton { "CREATE TAG HASH FILE" };
+    /** RANDOMIZE, VOICE MODE, SAFE, EXPERIMENTAL, FEEDBACK, BAD WHY. */
+    std::array<juce::Label, 6> generationCaptions;
+    juce::TextButton analogDistortionOptionButton { "ANALOG DIST" }, digitalEffectsOptionButton { "DIGITAL FX" };
+    juce::TextButton forceMonoButton { "MONO" }, forcePolyButton { "POLY" };
+    juce::TextButton tagReferenceButton { "TAG REF" }, captureFxMapButton { "CAPTURE FX MAP" };
+    juce::TextButton captureFilterMapButton { "CAPTURE FILTER MAP" };
+    /** SAFE, EXPERIMENTAL, BAD, NOT BASS, DOESNT PLAY, TOO EXPER. */
+    std::array<juce::TextButton, 6> generatorRatingButtons;
+    juce::Slider generationRangeSlider;
+    /** The FX MAP dump step, expected and current parameter lines, and the generator status
+        ("READY"). */
+    juce::Label fxMapDumpStepLabel, fxMapExpectedParameterLabel, fxMapCurrentParameterLabel, generatorStatusLabel;
+    double fxMapCaptureProgress = 0.0;
+    juce::ProgressBar fxMapProgressBar { fxMapCaptureProgress };
 
     // Alerts: every notice and question of the editor is an alert overlay over the surface
     /** Shows an alert, replacing the one on screen (whose callback then never runs). The
@@ -1330,7 +1589,8 @@ public:
     /** Sizes the page content before the layout: the view's width, the stored or natural
         height, at least the view's height. */
     void applyPageContentHeight();
-    /** The lowest bottom of the visible layout targets in the page content; 0 for none. */
+    /** The lowest bottom of the visible registered layout targets in the page content; 0 for
+        none. */
     int visibleContentBottom() const;
     void updatePageScrollBar();
     /** After the layout overrides: the height from the visible bottom, then the scroll bar. */
@@ -1338,8 +1598,6 @@ public:
     /** Anchors the selected page's section preset buttons to their headers again. */
     void layoutSectionPresetButtons();
 
-    /** Stored page heights and layout targets, from the layout customisation; none yet. */
-    PageLayoutSource* pageLayoutSource = nullptr;
     /** The digital-effects grid columns that get a band on the EFFECTS page. */
     int effectsGridBandColumns = 6;
 
@@ -1349,6 +1607,33 @@ public:
     void showEnvelopeUserPresetOverlay (int envelope);
     /** When the MODS overlay shows an ENV n MOD m route, shows the same MOD of this envelope. */
     void followEnvelopeTabInModOverlay (int envelope);
+
+    //==============================================================================================
+    // Layout customisation (Source/layout)
+    //==============================================================================================
+
+    // Layout files, the start-up layout and the migrations of older layouts. The store holds
+    // the overrides by id from start-up on; every resize registers the targets and applies them.
+    juce::File getDefaultLayoutFile() const;
+    juce::File getCurrentOrDefaultLayoutFile() const;
+    /** The name SAVE AS proposes: the current file's stem and the time of documentClock. */
+    juce::File makeTimestampedLayoutFile() const;
+    juce::Array<juce::File> findLayoutFiles() const;
+    /** Checks the file and reads it into the store, then migrates; nothing changes when the
+        check fails. With makeCurrent, or while no file is current, the file becomes current.
+        The counts are those of the file's "targets", "styles" and "pageHeights" entries. */
+    bool loadLayoutFile (const juce::File& file, juce::String& error, bool makeCurrent,
+                         int* targetCount = nullptr, int* styleCount = nullptr, int* pageHeightCount = nullptr);
+    void installDefaultLayoutFile();
+    void migrateSidebarMacroLayout();
+    void migrateSidebarMacroPane (const juce::String& pane);
+    void migrateBottomBarAndDigitalFxLayout();
+    /** Runs in every resize between the registration of the targets and applying overrides. */
+    void fixLastNrpnLayout();
+
+    A6LayoutOverrideStore layoutOverrideStore;
+    /** The layout file SAVE writes: the store's own file, so the two are always the same. */
+    juce::File& currentLayoutFile = layoutOverrideStore.currentFile;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

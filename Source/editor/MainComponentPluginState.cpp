@@ -2,7 +2,6 @@
 #include "editor/MainComponent.h"
 
 #include "editor/PluginSurfaceState.h"
-#include "overlays/Preferences.h"
 
 namespace
 {
@@ -10,7 +9,6 @@ namespace
 // function here, which its real counterpart replaces:
 //   toolStateOf / applyToolState -> buildSidebarToolStateJson / applySidebarToolStateJson
 //   wedgePresetNameOf -> the Wedge preset names
-//   showPageTab -> MainComponent::selectPage
 //   refreshRestoredSurface -> MainComponent::updateSidebarToolSlot,
 //                             MainComponent::refreshLibraryDisplays, and
 //                             MainComponent::refreshAllParameterDisplays when none was applied
@@ -40,13 +38,6 @@ juce::String wedgePresetNameOf (int)
 void refreshRestoredSurface (MainComponent& editor, int)
 {
     editor.repaint();
-}
-
-void showPageTab (MainComponent& editor, int tab)
-{
-    editor.selectedPageTabIndex = tab;
-    editor.currentPageGroup = Preferences::pageGroupForTab (tab);
-    editor.resized();
 }
 } // namespace
 
@@ -99,7 +90,7 @@ bool MainComponent::restorePluginSurfaceState (const juce::var& state)
     toolSlotBank = bank;
     toolSlotProgram = program;
 
-    showPageTab (*this, selection.pageTabIndex);
+    selectPage (selection.pageTabIndex);
     refreshRestoredSurface (*this, applied);
 
     if (diagnosticMode && monitorShown.load())

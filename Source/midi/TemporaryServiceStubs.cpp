@@ -54,11 +54,6 @@ void MainComponent::applyIncomingInterfaceNrpn (int nrpn, int value, bool startR
                                + (startReadback ? " readback" : ""));
 }
 
-juce::String MainComponent::effectCellNameForNrpn (int)
-{
-    return {};
-}
-
 //==============================================================================================
 // Services that the parameter controls call.
 
@@ -133,6 +128,48 @@ void MainComponent::followEnvelopeTabInModOverlay (int envelope)
     temporaryServiceCalls.add ("followEnvelopeTabInModOverlay " + juce::String (envelope));
 }
 
+// Services the page refresh dispatchers call: the effects page refresher and the coalesced
+// display refresh requests.
+void MainComponent::refreshEffectsRouting()
+{
+    temporaryServiceCalls.add ("refreshEffectsRouting");
+}
+
+void MainComponent::requestControlStateRefresh()
+{
+    temporaryServiceCalls.add ("requestControlStateRefresh");
+}
+
+void MainComponent::requestTuningDisplayRefresh()
+{
+    temporaryServiceCalls.add ("requestTuningDisplayRefresh");
+}
+
+void MainComponent::requestWaveDisplayRefresh()
+{
+    temporaryServiceCalls.add ("requestWaveDisplayRefresh");
+}
+
+void MainComponent::requestModulationDisplayRefresh()
+{
+    temporaryServiceCalls.add ("requestModulationDisplayRefresh");
+}
+
+void MainComponent::requestPostFilterDisplayRefresh()
+{
+    temporaryServiceCalls.add ("requestPostFilterDisplayRefresh");
+}
+
+void MainComponent::requestLfoDisplayRefresh()
+{
+    temporaryServiceCalls.add ("requestLfoDisplayRefresh");
+}
+
+void MainComponent::requestEnvelopeDisplayRefresh()
+{
+    temporaryServiceCalls.add ("requestEnvelopeDisplayRefresh");
+}
+
 // Services that the parameter details and help call, from the tools, overlays, route,
 // appearance, page and digital-effects work. Each records its call and answers as if nothing
 // were assigned, shown or stored yet.
@@ -193,19 +230,11 @@ void MainComponent::hideModOverlay()
     temporaryServiceCalls.add ("hideModOverlay");
 }
 
-juce::String MainComponent::digitalEffectDetailsText (const EffectCellRef&, const juce::String&)
+double MainComponent::digitalEffectCellValue (int column, int row)
 {
-    return {};
-}
-
-juce::String MainComponent::digitalEffectColumnTitle (int)
-{
-    return {};
-}
-
-bool MainComponent::prefersDarkArtwork()
-{
-    return false;
+    // Without the effects grid every cell reads as at the bottom of its range.
+    temporaryServiceCalls.add ("digitalEffectCellValue " + juce::String (column) + " " + juce::String (row));
+    return 0.0;
 }
 
 double MainComponent::voiceMixLevelPercent()

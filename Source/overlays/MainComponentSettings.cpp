@@ -322,6 +322,7 @@ void MainComponent::onLayoutColourChanged()
 void MainComponent::onDefaultLedColourChanged()
 {
     saveSettings();
+    applyColourScheme (false);
     appendMonitorLog ("Default LED color changed to " + defaultLedColourList.getText() + ".\n");
 }
 
@@ -349,12 +350,9 @@ void MainComponent::onAutoSaveToolsToggled()
     saveSettings();
 }
 
-void MainComponent::applyLayoutDropdownColours() {}
-void MainComponent::applyPanelDropdownColours() {}
 void MainComponent::listenForA6SettingsHover() {}
 void MainComponent::listenForProgramSettingsHover() {}
 void MainComponent::listenForMidiSettingsHover() {}
 void MainComponent::hideSettingsPages() {}
 void MainComponent::validateSidebarPages() {}
-void MainComponent::refreshTopMenuButtonColours() {}
 void MainComponent::updateProgramSelectionButton() {}

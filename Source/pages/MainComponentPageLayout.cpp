@@ -211,7 +211,7 @@ juce::String MainComponent::currentPageKey() const
 
 std::optional<int> MainComponent::storedPageHeight() const
 {
-    return pageLayoutSource != nullptr ? pageLayoutSource->storedPageHeight (currentPageKey()) : std::nullopt;
+    return layoutOverrideStore.pageHeightFor (currentPageKey());
 }
 
 int MainComponent::naturalPageHeight() const
@@ -238,13 +238,12 @@ void MainComponent::applyPageContentHeight()
 
 int MainComponent::visibleContentBottom() const
 {
-    if (pageLayoutSource == nullptr)
-        return 0;
-
     auto bottom = 0;
 
-    for (auto* component : pageLayoutSource->layoutTargetComponents())
+    for (const auto& target : layoutOverrideStore.registeredTargets())
     {
+        const auto* component = target.component.getComponent();
+
         if (component == nullptr || ! component->isVisible() || ! (component == &pageContent || pageContent.isParentOf (component)))
             continue;
 

@@ -90,10 +90,7 @@ void MainComponent::addPagePresetButton (juce::TextButton& button, const juce::S
     button.setName (presetButtonName (title));
     button.setTooltip (presetButtonTooltip (title));
     button.setLookAndFeel (&largeGreyButtonLook);
-    button.setColour (juce::TextButton::buttonColourId, getLayoutBaseColour());
-    button.setColour (juce::TextButton::buttonOnColourId, getLayoutHighlightColour());
-    button.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
-    button.setColour (juce::TextButton::textColourOnId, juce::Colours::white);
+    setButtonColours (button, getLayoutBaseColour(), getLayoutHighlightColour(), juce::Colours::white);
     button.setVisible (false);
     button.onClick = std::move (onClick);
 }

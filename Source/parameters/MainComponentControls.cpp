@@ -57,8 +57,7 @@ void MainComponent::createParameterControls()
     deleteParameterControls();
     parameterControls.reserve (a6ParameterTable.size());
 
-    const auto colourId = layoutColourList.getSelectedId();
-    const auto layoutColour = juce::Colour (layoutColourArgb (colourId));
+    const auto layoutColour = getLayoutBaseColour();
     const auto squareWidthCentre = squareWidthCentre52 ? 52.0 : 50.0;
 
     for (const auto& row : a6ParameterTable)
@@ -124,7 +123,7 @@ void MainComponent::createParameterControls()
     {
         auto header = std::make_unique<SectionHeader> (title);
         header->setHeaderColour (layoutColour);
-        header->setHighlighted (layoutColourHighlightsHeaders (colourId));
+        header->setHighlighted (isHeckBlackLayout());
         pageContent.addAndMakeVisible (*header);
         sectionHeaders.push_back (std::move (header));
     }

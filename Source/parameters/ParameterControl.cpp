@@ -511,6 +511,23 @@ juce::Image ParameterControl::ledImageFor (const juce::Component& led, const juc
     return litLedImage (led, defaultLedColour, { onImage, redLed, orangeLed, whiteLed });
 }
 
+bool ParameterControl::setDefaultLedColour (const juce::String& colourName)
+{
+    if (defaultLedColour == colourName)
+        return false;
+
+    defaultLedColour = colourName;
+    return true;
+}
+
+void ParameterControl::refreshLeds()
+{
+    setModLedLit (modLedLit);
+    updateToggleLed();
+    updatePolarityLeds();
+    updatePostFilterSourceLeds (rawValue);
+}
+
 void ParameterControl::showLed (juce::ImageComponent& led, bool lit, const juce::Image& onImage, const juce::Image& offImage)
 {
     led.setImage (lit ? ledImageFor (led, onImage) : offImage, juce::RectanglePlacement::stretchToFit);

@@ -13,10 +13,9 @@ juce::File snapshotFolder()
     return folder;
 }
 
-juce::File writeSnapshot (juce::Component& component, const juce::String& name)
+juce::File writeSnapshotPng (const juce::Image& image, const juce::String& fileName)
 {
-    const auto image = component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
-    const auto file = snapshotFolder().getChildFile (name);
+    const auto file = snapshotFolder().getChildFile (fileName);
     file.deleteFile();
 
     juce::FileOutputStream stream (file);
@@ -24,6 +23,11 @@ juce::File writeSnapshot (juce::Component& component, const juce::String& name)
     EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, stream));
     stream.flush();
     return file;
+}
+
+juce::File writeSnapshot (juce::Component& component, const juce::String& name)
+{
+    return writeSnapshotPng (component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f), name);
 }
 
 SnapshotPage::SnapshotPage (int width, int height, juce::Colour backgroundColour)

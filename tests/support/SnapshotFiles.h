@@ -11,6 +11,9 @@ namespace orvane::test
     the temporary folder. Created when missing. */
 juce::File snapshotFolder();
 
+/** Writes the image as a PNG of that name into the snapshot folder; returns the file. */
+juce::File writeSnapshotPng (const juce::Image& image, const juce::String& fileName);
+
 /** Renders the component and writes it as a PNG of that name into the snapshot folder;
     returns the file. */
 juce::File writeSnapshot (juce::Component& component, const juce::String& name);

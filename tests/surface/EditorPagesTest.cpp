@@ -71,15 +71,6 @@ protected:
     }
 };
 
-/** Stored page heights and layout targets as the layout customisation would give them. */
-struct FakeLayoutSource : PageLayoutSource
-{
-    std::optional<int> stored;
-    std::vector<juce::Component*> targets;
-
-    std::optional<int> storedPageHeight (const juce::String&) const override { return stored; }
-    std::vector<juce::Component*> layoutTargetComponents() const override { return targets; }
-};
 } // namespace
 
 //==============================================================================================
@@ -110,7 +101,7 @@ TEST_F (EditorPages, FilterSwitchesAndSelectorsSendWhatTheA6Takes)
         SCOPED_TRACE (step.details);
         step.act();
         EXPECT_EQ (sent(), step.nrpns);
-        EXPECT_TRUE (e.parameterDetailsDisplay.getDisplayText().contains (step.details)) << e.parameterDetailsDisplay.getDisplayText();
+        EXPECT_TRUE (e.parameterDetailsDisplay.getText().contains (step.details)) << e.parameterDetailsDisplay.getText();
         EXPECT_EQ (e.filterFeedbackOn, step.feedbackLit);
         EXPECT_EQ (e.filterFeedbackSwitch.button.getToggleState(), step.feedbackLit);
         EXPECT_TRUE (step.feedbackLit ? isLit (e.filterFeedbackSwitch.led) : isUnlit (e.filterFeedbackSwitch.led));
@@ -182,8 +173,7 @@ TEST_F (EditorPages, FilterModButtonsOpenTheirRoutesAndLedsFollowTheRoutes)
     EXPECT_TRUE (isLit (e.filterModRows[2].led));
 
     for (size_t k = 0; k < 6; ++k)
-        if (k != 2)
-            EXPECT_TRUE (isUnlit (e.filterModRows[k].led)) << k;
+        EXPECT_TRUE (k == 2 || isUnlit (e.filterModRows[k].led)) << k;
 
     e.modRouteStates[static_cast<size_t> (modRouteIndex ("FILTER 2 MOD 1"))].enabled = true;
     e.modRouteStates[static_cast<size_t> (modRouteIndex ("FILTER 1 MOD 3"))].enabled = false;
@@ -422,7 +412,7 @@ TEST_F (EditorPages, SectionPagesPlaceTheirWidgetsAndRenderThem)
     EXPECT_FALSE (e.filtersHeader.isVisible());
     EXPECT_EQ (e.pageContent.getBounds(), Rect (0, 0, 922, 672));
     EXPECT_FALSE (e.pageViewport.isVerticalScrollBarShown());
-    writeSnapshot (e, "editor-pages-filters");
+    EXPECT_TRUE (writeSnapshot (e, "editor-pages-filters.png").existsAsFile());
 
     // OSCILLATORS: the panels' bands are cut and every oscillator control is hidden.
     e.selectPage (2);
@@ -456,7 +446,7 @@ TEST_F (EditorPages, SectionPagesPlaceTheirWidgetsAndRenderThem)
 
     EXPECT_EQ (e.pageContent.getHeight(), 682) << "no layout targets yet: the natural height stays";
     EXPECT_TRUE (e.pageViewport.isVerticalScrollBarShown());
-    writeSnapshot (e, "editor-pages-oscillators");
+    EXPECT_TRUE (writeSnapshot (e, "editor-pages-oscillators.png").existsAsFile());
 
     // ENVELOPES
     e.selectPage (4);
@@ -472,7 +462,7 @@ TEST_F (EditorPages, SectionPagesPlaceTheirWidgetsAndRenderThem)
     EXPECT_FALSE (bands.oscTuning[0].has_value()) << "each pass starts without bands";
     EXPECT_EQ (e.pageContent.getHeight(), 672);
     EXPECT_TRUE (e.envelopeTabButtons[0].getToggleState());
-    writeSnapshot (e, "editor-pages-envelopes");
+    EXPECT_TRUE (writeSnapshot (e, "editor-pages-envelopes.png").existsAsFile());
 
     // Page 2: the oscillator 2 controls flowed by section under pooled headers.
     showSectionFlowPage();
@@ -489,17 +479,17 @@ TEST_F (EditorPages, SectionPagesPlaceTheirWidgetsAndRenderThem)
     EXPECT_FALSE (control ("osc2.semitone").isVisible());
     EXPECT_FALSE (control ("osc1.semitone").isVisible());
     EXPECT_EQ (e.pageContent.getHeight(), 672);
-    writeSnapshot (e, "editor-pages-page2");
+    EXPECT_TRUE (writeSnapshot (e, "editor-pages-page2.png").existsAsFile());
 }
 
 TEST_F (EditorPages, PageContentSettlesItsHeightAndScrollsOnlyWhenItMust)
 {
     auto& e = *editor;
-    FakeLayoutSource source;
+    auto& store = e.layoutOverrideStore;
     juce::Component probe;
     e.pageContent.addAndMakeVisible (probe);
-    source.targets = { &probe, &e.filter1Header };
-    e.pageLayoutSource = &source;
+    store.registerTarget ("test.pageProbe", "PROBE", &probe, {});
+    store.registerTarget ("editor.filters.filter1.header", "FILTER 1", &e.filter1Header, {});
     e.selectPage (3);
 
     const auto view = e.pageViewport.getHeight();
@@ -524,7 +514,11 @@ TEST_F (EditorPages, PageContentSettlesItsHeightAndScrollsOnlyWhenItMust)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.probeBottom);
-        source.stored = c.stored;
+        store.clearOverrides();
+
+        if (c.stored)
+            store.setPageHeight (e.currentPageKey(), *c.stored);
+
         probe.setBounds (10, c.probeBottom - 20, 10, 20);
         e.resized();
 
@@ -534,7 +528,7 @@ TEST_F (EditorPages, PageContentSettlesItsHeightAndScrollsOnlyWhenItMust)
     }
 
     // Scrolled down, then the page fits again: back to the top.
-    source.stored.reset();
+    store.clearOverrides();
     probe.setBounds (10, 880, 10, 20);
     e.resized();
     e.pageViewport.setViewPosition (0, 150);
@@ -545,12 +539,13 @@ TEST_F (EditorPages, PageContentSettlesItsHeightAndScrollsOnlyWhenItMust)
     EXPECT_EQ (e.pageViewport.getViewPositionY(), 0);
     EXPECT_EQ (e.pageContent.getHeight(), view);
 
-    // A hidden target does not count.
+    // A hidden target does not count; the FILTER 1 header (bottom 260) still does.
     probe.setBounds (10, 880, 10, 20);
     probe.setVisible (false);
     e.resized();
     EXPECT_EQ (e.pageContent.getHeight(), view);
+    EXPECT_EQ (e.visibleContentBottom(), 260);
 
-    e.pageLayoutSource = nullptr;
+    store.clearRegisteredTargets();
     e.pageContent.removeChildComponent (&probe);
 }

@@ -269,6 +269,7 @@ TEST_F (MidiPorts, InitialSyncQuestionForANewPair)
     // Nothing is remembered before the answer.
     EXPECT_EQ (saved (Keys::a6OutputIdentifier), "");
 
+    pumpFor (20); // the page refreshes that construction leaves for the message loop
     e.temporaryServiceCalls.clear();
     e.statusLog.clear();
     answerAlert (0);

@@ -76,7 +76,7 @@ TEST_F (ControlWiring, ConstructionBuildsOneControlPerRowAndTheHeaders)
         auto& c = *editor->parameterControls[i];
         EXPECT_EQ (juce::String (c.getInfo().id), juce::String (a6ParameterTable[i].id)) << i;
         EXPECT_EQ (c.getParentComponent(), &editor->pageContent) << i;
-        EXPECT_TRUE (c.isVisible()) << i;
+        EXPECT_FALSE (c.isVisible()) << i << ": the EFFECTS start page shows no parameter control";
         EXPECT_EQ (c.sendButton.getTooltip(), "Re-send this parameter's current value to the A6.") << i;
     }
 
@@ -403,6 +403,7 @@ TEST_F (ControlWiring, TuningIsSentAgainOnlyWhileTheControlHoldsTheValue)
 
 TEST_F (ControlWiring, ModButtonsOpenTheirRouteInTheModsOverlay)
 {
+    pumpFor (20); // the page refreshes that construction leaves for the message loop
     clearRecords();
     control ("postfilter.subosc1").modButton.triggerClick();
     control ("prefilter.osc1").modButton.triggerClick();
@@ -581,6 +582,9 @@ TEST_F (ControlWiring, TransferredValuesReachTheSimulatedA6)
     standalone.findParameterControl ("env2.attacktime")->setRawValueSilently (3210);
     standalone.findParameterControl ("lfo3.rate")->setRawValueSilently (77);
     ASSERT_TRUE (standalone.transferEditorValuesToA6());
+
+    // Every value at once is far more than the cable carries: it leaves at the cable's pace.
+    ASSERT_TRUE (pumpUntil ([&] { return standalone.hardwareMidiOutput.isEmpty(); }, 10000));
 
     const auto values = a6.nrpnValues();
     for (const auto& c : standalone.parameterControls)

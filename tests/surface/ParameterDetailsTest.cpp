@@ -410,7 +410,7 @@ TEST_F (ParameterDetails, IllustrationAndDigitalFxStatus)
     EXPECT_TRUE (editor->helpIllustration.getImage() == editor->helpIllustrationImages[1]);
 
     EXPECT_EQ (editor->refreshDigitalEffectHelpPanel(),
-               "EFFECT:\n\n\nSELECTED PARAMETER:\nREVERB DIFFUSION\n\nHELP DESCRIPTION:\nYES\n\nHELP ID:\n"
+               "EFFECT:\nLARGE HALL\n\nSELECTED PARAMETER:\nREVERB DIFFUSION\n\nHELP DESCRIPTION:\nYES\n\nHELP ID:\n"
                "effects.digital.large_hall.1.diff");
 
     // A parameter topic takes the picture away again.

@@ -462,6 +462,9 @@ TEST_F (SysExResponses, EditBufferPurposes)
         editor->selectedProgramTens = 40;
         editor->selectedProgramUnits = 2;
         editor->clearProgramSysexCache();   // the environment saved by the case before holds one
+        // The hold is judged by the deadline it set, not by the clock at the end: a loaded
+        // machine may take longer than the hold itself to run a case.
+        const auto caseStart = MonotonicClock::nowMilliseconds();
         c.pending (*editor);
         takeLog();
         takeCalls();
@@ -520,7 +523,7 @@ TEST_F (SysExResponses, EditBufferPurposes)
             EXPECT_EQ (editor->appliedControlValueCounts[semitone], 0) << c.name;
         }
 
-        EXPECT_EQ (editor->incomingHoldUntilMs.load() > MonotonicClock::nowMilliseconds(), c.held) << c.name;
+        EXPECT_EQ (editor->incomingHoldUntilMs.load() >= caseStart + MainComponent::incomingHoldMilliseconds, c.held) << c.name;
 
         // Nothing goes back to the A6 but the request itself.
         EXPECT_EQ (sentBefore, requested ? 1u : 0u) << c.name;
