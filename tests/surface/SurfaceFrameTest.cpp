@@ -474,7 +474,7 @@ TEST_F (SurfaceFrame, LedImagesFollowTheirColours)
         target.getProperties().set (PropertyKeys::layoutEditorLedColor, c.own);
         editor->defaultLedColourList.setSelectedId (c.defaultColour, juce::dontSendNotification);
 
-        EXPECT_EQ (&editor->ledOnColour (target), c.image) << c.own << " / " << c.defaultColour;
+        EXPECT_TRUE (editor->ledOnColour (target) == *c.image) << c.own << " / " << c.defaultColour;
         editor->setLedState (target, true);
         EXPECT_TRUE (target.getImage() == *c.image);
         editor->setLedState (target, false);
