@@ -153,9 +153,12 @@ TEST_F (EditorPages, SwitchRefreshFollowsTheStateAndSendsNothing)
             EXPECT_EQ (widgets->button.getToggleState(), c.on);
             EXPECT_TRUE (c.on ? isLit (widgets->led) : isUnlit (widgets->led));
         }
-    }
 
-    EXPECT_EQ (e.filterBypassSwitch.led.getImage(), e.ledOrangeImage) << "FILTER BYPASS lights orange";
+        if (c.on)
+        {
+            EXPECT_TRUE (e.filterBypassSwitch.led.getImage() == e.ledOrangeImage) << "FILTER BYPASS lights orange";
+        }
+    }
 }
 
 TEST_F (EditorPages, FilterModButtonsOpenTheirRoutesAndLedsFollowTheRoutes)
