@@ -1579,7 +1579,8 @@ public:
     void layoutEnvelopePage (juce::Rectangle<int> page, int& poolCounter);
     void layoutParameterSections (juce::Rectangle<int> area, int pageGroup, int& poolCounter);
 
-    /** The bands the current layout pass cut for the section panels. */
+    /** The bands the current layout pass cut for the section panels: each panel is shown in
+        its band and stays hidden without one. */
     SectionPanelBands sectionPanelBands;
 
     // Page heights and scrolling
@@ -1598,7 +1599,8 @@ public:
     /** Anchors the selected page's section preset buttons to their headers again. */
     void layoutSectionPresetButtons();
 
-    /** The digital-effects grid columns that get a band on the EFFECTS page. */
+    /** The digital-effects grid columns that get a band on the EFFECTS page (all six unless
+        that page shows a compact grid). */
     int effectsGridBandColumns = 6;
 
     // Services of other subsystems the pages call. Placeholders until those land
