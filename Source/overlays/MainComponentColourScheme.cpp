@@ -104,6 +104,10 @@ void MainComponent::applyColourScheme (bool refreshImages)
 
     refreshBankKindButtons();
 
+    // The LED groups of the pages light in the new colour.
+    refreshFilterModLeds();
+    refreshPerformanceSwitches();
+
     for (auto& control : parameterControls)
     {
         if (control->setDefaultLedColour (defaultName) || refreshImages)
