@@ -207,9 +207,12 @@ void MainComponent::applyStoredEditorParameterValues()
             { "; applied effects controls:", &decoded.voiceReport }
         };
 
-        for (const auto& [caption, text] : reports)
-            if (text->isNotEmpty())
-                summary << caption << *text;
+        // The section reports name every decoded field (over 10 kB together); the status log
+        // takes them only in diagnostic mode, so that a selection stays quick with MONITOR shown.
+        if (diagnosticMode)
+            for (const auto& [caption, text] : reports)
+                if (text->isNotEmpty())
+                    summary << caption << *text;
 
         const auto describeControls = [this] (const char* heading, std::initializer_list<std::pair<const char*, const char*>> items,
                                               bool withDisplay)

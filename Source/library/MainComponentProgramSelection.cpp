@@ -194,9 +194,15 @@ void MainComponent::refreshProgramDisplay (bool logSelection)
 
     refreshProgramList();
 
-    // What the A6 still streams for the slot being left must not land on the new one.
-    incomingHoldTicks.exchange (refreshHoldTicks);
-    holdIncomingNrpns();
+    // What the A6 still streams for the slot being left must not land on the slot the editor
+    // has just selected (its selection echo is then expected). A selection made at the A6, and
+    // the editor's first display of its slot, hold nothing: what the user turns at the A6
+    // afterwards belongs to the slot shown.
+    if (isSelectionEchoWindowActive())
+    {
+        incomingHoldTicks.exchange (refreshHoldTicks);
+        holdIncomingNrpns();
+    }
 
     applyStoredEditorParameterValues();
 
