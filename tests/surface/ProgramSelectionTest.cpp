@@ -182,6 +182,38 @@ TEST_F (ProgramSelection, SlotValuesComeFromTheDocumentOrStoredValuesAndNothingI
     EXPECT_FALSE (isNonEmptyParametersArray (editor->slotParameters[0][4])) << "USER 004 must not store USER 003's values";
 }
 
+TEST_F (ProgramSelection, TheHostFollowsValuesASlotBringsAndNothingElse)
+{
+    juce::StringArray reports;
+    MidiRecorder out;
+    MainComponent hosted (true, out.callback(), false, [&reports] (const juce::String& id, int value)
+                          { reports.add (id + "=" + juce::String (value)); });
+    hosted.a6GlobalState.programChannel = 1;
+    pumpFor (20);
+    out.take();
+    reports.clear();
+
+    hosted.programNames[0][3] = "Host Pad";
+    const auto programs = hosted.getLibraryFolders().programs();
+    ASSERT_TRUE (programs.createDirectory());
+    ASSERT_TRUE (programs.getChildFile ("host pad.a6p")
+                     .replaceWithText (R"({"type": "program", "name": "Host Pad", "parameters": [{"id": "filter1.frequency", "rawValue": 1024}]})"));
+
+    // The A6 selects USER 003: the editor follows, the host's parameter moves, no controller goes out.
+    hosted.handleHostMidiMessage (juce::MidiMessage::programChange (1, 3));
+    hosted.timerCallback();
+    EXPECT_EQ (hosted.describeSlot (hosted.selectedBank, hosted.getSelectedProgram()), "USER 003");
+    EXPECT_TRUE (reports.contains ("filter1.frequency=1024")) << reports.joinIntoString (", ");
+
+    for (const auto& message : out.take())
+        EXPECT_FALSE (message.isController()) << message.getDescription();
+
+    // Re-applying the same values reports nothing new.
+    reports.clear();
+    hosted.applyStoredEditorParameterValues();
+    EXPECT_TRUE (reports.isEmpty()) << reports.joinIntoString (", ");
+}
+
 //==============================================================================================
 DecodedProgram decodedWithEffectByte (std::optional<int> algorithmValue)
 {
