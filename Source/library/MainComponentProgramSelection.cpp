@@ -390,6 +390,19 @@ void MainComponent::wireProgramBrowserHandlers()
     bankNameEditor.onFocusLost = [this] { renameBank(); };
     bankNameEditor.onEscapeKey = [this] { cancelBankRename(); };
 
+    const auto wireMonitorToggle = [this] (juce::Button& toggle, std::atomic<bool>& flag, const char* name)
+    {
+        toggle.onClick = [this, &toggle, &flag, name]
+        {
+            flag.store (toggle.getToggleState());
+            refreshMonitorToggleLeds();
+            appendMonitorLog (juce::String (name) + (flag.load() ? " enabled" : " disabled") + ".\n");
+        };
+    };
+
+    wireMonitorToggle (midiInMonitorButton, midiInputMonitorFlag, "MIDI input monitor");
+    wireMonitorToggle (midiOutMonitorButton, midiOutputMonitorFlag, "MIDI output monitor");
+
     refreshProgramList();
     refreshMonitorToggleLeds();
     refreshTagEditMode();

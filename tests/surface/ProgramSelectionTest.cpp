@@ -321,6 +321,30 @@ TEST_F (ProgramSelection, TagFilterEditModeAndErase)
     EXPECT_EQ (editor->tagButtons[16].getButtonText(), "deep-dark");
 }
 
+TEST_F (ProgramSelection, MonitorTogglesSetTheirFlagLedAndLogLine)
+{
+    const struct
+    {
+        juce::TextButton& toggle;
+        std::atomic<bool>& flag;
+        juce::ImageComponent& led;
+        const char* name;
+    } toggles[] { { editor->midiInMonitorButton, editor->midiInputMonitorFlag, editor->midiInMonitorLed, "MIDI input monitor" },
+                  { editor->midiOutMonitorButton, editor->midiOutputMonitorFlag, editor->midiOutMonitorLed, "MIDI output monitor" } };
+
+    for (const auto& t : toggles)
+    {
+        for (const auto on : { true, false })
+        {
+            t.toggle.setToggleState (on, juce::dontSendNotification);
+            t.toggle.onClick();
+            EXPECT_EQ (t.flag.load(), on) << t.name;
+            EXPECT_TRUE (t.led.getImage() == (on ? editor->ledOnColour (t.led) : editor->ledOffImage)) << t.name;
+            EXPECT_EQ (takeLog(), juce::String (t.name) + (on ? " enabled.\n" : " disabled.\n"));
+        }
+    }
+}
+
 TEST_F (ProgramSelection, OpenBrowserSnapshot)
 {
     for (int p = 0; p < 128; p += 9)
