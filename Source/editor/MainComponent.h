@@ -5,6 +5,7 @@
 
 #include "parameters/A6ParameterTable.h"
 #include "device/MixImage.h"
+#include "device/ProgramImage.h"
 #include "parameters/ModRouteFields.h"
 #include "parameters/ModulationNames.h"
 #include "parameters/ParameterClipboard.h"
@@ -837,10 +838,6 @@ public:
 
     void applyProgramEditBuffer (const ProgramEditBufferMessage& message);
     void reportProgramEditBufferFailure (const ProgramEditBufferFailureMessage& message);
-    /** Puts a decoded Program's values into the parameters without sending anything: every
-        parameter value goes through applyIncomingControlValue, every interface value through
-        the queued-NRPN handler chain. */
-    void applyLoopAndSquareValuesFromDump (const DecodedProgram& program);
 
     /** The readback that asked for the pending request, -1 for none. */
     std::atomic<int> editBufferReadbackId { -1 };
@@ -1326,6 +1323,105 @@ public:
     std::function<juce::Time()> documentClock = [] { return juce::Time::getCurrentTime(); };
     /** High-resolution milliseconds at which the editor's construction began. */
     const double constructionStartMilliseconds = juce::Time::getMillisecondCounterHiRes();
+
+    // Program selection, the program browser, tags and applying a slot's values
+    // Every selection source runs one sequence on the message thread: commit pending text, ask
+    // before unsaved edits are dropped, move the selection, re-show the slot, apply its values
+    // (a dump wins over stored values) and select it on the A6. Applied values never send MIDI
+    // and never mark the Program edited.
+    void selectProgramWithUnsavedCheck (int program, const juce::String& reason);
+    /** Commits a selection the question allowed (or did not need). */
+    void applyProgramSelection (int bank, int program, const juce::String& reason);
+    void stepBankSelection (int delta);
+    void applyBankSelection (int bank, int program);
+    void stepProgramSelection (int delta);
+    /** Moves in the browser grid to the neighbour that passes the tag filter; always true. */
+    bool moveProgramBrowserSelection (int rowDelta, int columnDelta);
+    void refreshProgramList();
+    juce::String programListEntryText (int program) const;
+    void refreshProgramNumberDisplay();
+    void refreshMonitorToggleLeds();
+    void layoutProgramBrowser (juce::Rectangle<int> area);
+    void setProgramBrowserVisible (bool visible);
+    void refreshLibraryDisplays();
+    /** Wires the bottom-bar selector and the program browser's buttons and editors. */
+    void wireProgramBrowserHandlers();
+
+    /** Puts a decoded Program into the editor: values, interface and digital-effect values,
+        modulation routes and envelope curve types, then every display. */
+    void applyDecodedProgramToEditor (const DecodedProgram& program);
+    /** Tells the host about every parameter value that differs from the snapshot. */
+    void reportChangedParametersToHost (const std::vector<int>& rawBefore);
+    std::vector<int> snapshotParameterRawValues() const;
+
+    /** The best Program document of a slot under Programs, or an empty file. */
+    juce::File findProgramFileForSlot (int bank, int program);
+    /** Takes a document's parameters, Wedge preset and dump into the slot; true when it took any. */
+    bool loadCachedProgramData (int bank, int program, const juce::File& file);
+
+    /** The three envelopes as the editor shows them, written into a Program image. */
+    bool writeEditorEnvelopesIntoImage (ProgramImage& image, juce::String& error);
+
+    // Tags
+    bool programMatchesTagFilter (int program) const;
+    void refreshTagEditMode();
+    void refreshTagButtons();
+    void toggleTagOnCurrentProgram (int tagIndex);
+    void tagButtonClicked (int tagIndex);
+    void clearTagsBadgeClicked();
+    void confirmEraseTagFromBank();
+    void eraseTagFromBank (const juce::String& name);
+    void renameTag (int tagIndex, const juce::String& newName);
+    void tagNameEditorChanged();
+    void updateTagButtonTexts();
+    bool isTagEditMode() const;
+
+    /** The "Unsaved Program Changes" question is on screen. */
+    bool unsavedPromptPending = false;
+    /** The alert that asks it; another alert replacing it ends the question unanswered. */
+    const A6AlertOverlay* unsavedPromptOverlay = nullptr;
+    /** The tags the program list is filtered by, in the order chosen; never saved. */
+    juce::StringArray tagFilter;
+    /** The tag last clicked in tag edit mode, -1 for none. */
+    int selectedTagIndex = -1;
+    bool updatingTagNameEditor = false;
+    juce::ImageComponent tagEditLed;
+
+    /** Stage curve types per envelope (stage 4 unused); the flags say whether they were filled
+        at all and whether a decoded Program dump filled them. */
+    std::array<std::array<int, 7>, 3> envelopeStageCurveTypes {};
+    bool envelopeStageCurvesInitialised = false;
+    bool envelopeCurvesFromDecodedDump = false;
+
+    /** A slot shown without data of its own keeps the previous slot's values on screen; they
+        are not stored for it until a value is edited there. */
+    bool currentSlotShowsBorrowedValues = false;
+
+    // Services of other subsystems that the selection and the browser call. Placeholders until
+    // those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
+    void commitNotesEdit();
+    void commitPendingRenames();
+    void runAutoSaveTools();
+    void storeCurrentSidebarToolState();
+    bool restoreSidebarToolStateForCurrentSlot();
+    void resetSidebarToolState();
+    void refreshProgramNameDisplay();
+    void showBankName();
+    void refreshRenameHints();
+    void showProgramName (const juce::String& name);
+    void refreshNotesScopeButtons();
+    void showNotesTextForCurrentScope();
+    void refreshWedgePresetSelector();
+    void syncAllMacroKnobs();
+    void refreshMacroPanel();
+    void refreshMacroStatusText();
+    void commitProgramRename();
+    void renameBank();
+    void cancelProgramRename();
+    void cancelBankRename();
+    void programNameEditorChanged();
+    void bankNameEditorChanged();
+    bool applyStoredDigitalEffectParameters (int algorithm, int index, int storedByte);
 
     //==============================================================================================
     // Overlays, settings pages and preferences (Source/overlays)

@@ -4,16 +4,6 @@
 // real service arrives.
 #include "editor/MainComponent.h"
 
-void MainComponent::refreshProgramNameAndHints()
-{
-    temporaryServiceCalls.add ("refreshProgramNameAndHints");
-}
-
-void MainComponent::applyStoredEditorParameterValues()
-{
-    temporaryServiceCalls.add ("applyStoredEditorParameterValues");
-}
-
 void MainComponent::clearWedgePresetAssignment (const juce::String& reason)
 {
     temporaryServiceCalls.add ("clearWedgePresetAssignment " + reason);
@@ -263,12 +253,6 @@ void MainComponent::handleRenameEditBuffer (const juce::MemoryBlock& dump)
     temporaryServiceCalls.add ("handleRenameEditBuffer " + describeDumpArgument (dump));
 }
 
-bool MainComponent::updateProgramNameFromDump (const juce::MemoryBlock& dump)
-{
-    temporaryServiceCalls.add ("updateProgramNameFromDump " + describeDumpArgument (dump));
-    return false;
-}
-
 juce::String MainComponent::logEnvelopeLoopMonitor (const juce::MemoryBlock& dump, const juce::String& label)
 {
     temporaryServiceCalls.add ("logEnvelopeLoopMonitor " + describeDumpArgument (dump) + " " + label);
@@ -415,21 +399,44 @@ void MainComponent::finishTagHashExport (bool cancelled)
 
 // Services the selection link and the transfers of loaded Programs and Banks call, from the
 // librarian.
-void MainComponent::confirmDiscardUnsavedChanges (int bank, int program, std::function<void()> continuation)
-{
-    // Without the librarian's unsaved-changes mark nothing needs asking.
-    temporaryServiceCalls.add ("confirmDiscardUnsavedChanges " + juce::String (bank) + " " + juce::String (program));
-
-    if (continuation != nullptr)
-        continuation();
-}
-
-void MainComponent::clearCurrentSlotUnsavedMark()
-{
-    temporaryServiceCalls.add ("clearCurrentSlotUnsavedMark");
-}
-
 void MainComponent::loadBankFile (const juce::File& file, std::function<void()>)
 {
     temporaryServiceCalls.add ("loadBankFile " + file.getFileName());
+}
+
+// Services the Program selection and the program browser call, from renaming, the sidebar
+// tools, the notes, Auto Save Tools and the effects page.
+void MainComponent::commitNotesEdit()                   { temporaryServiceCalls.add ("commitNotesEdit"); }
+void MainComponent::commitPendingRenames()              { temporaryServiceCalls.add ("commitPendingRenames"); }
+void MainComponent::runAutoSaveTools()                  { temporaryServiceCalls.add ("runAutoSaveTools"); }
+void MainComponent::storeCurrentSidebarToolState()      { temporaryServiceCalls.add ("storeCurrentSidebarToolState"); }
+void MainComponent::resetSidebarToolState()             { temporaryServiceCalls.add ("resetSidebarToolState"); }
+void MainComponent::refreshProgramNameDisplay()         { temporaryServiceCalls.add ("refreshProgramNameDisplay"); }
+void MainComponent::showBankName()                      { temporaryServiceCalls.add ("showBankName"); }
+void MainComponent::refreshRenameHints()                { temporaryServiceCalls.add ("refreshRenameHints"); }
+void MainComponent::showProgramName (const juce::String& name) { temporaryServiceCalls.add ("showProgramName " + name); }
+void MainComponent::refreshNotesScopeButtons()          { temporaryServiceCalls.add ("refreshNotesScopeButtons"); }
+void MainComponent::showNotesTextForCurrentScope()      { temporaryServiceCalls.add ("showNotesTextForCurrentScope"); }
+void MainComponent::refreshWedgePresetSelector()        { temporaryServiceCalls.add ("refreshWedgePresetSelector"); }
+void MainComponent::syncAllMacroKnobs()                 { temporaryServiceCalls.add ("syncAllMacroKnobs"); }
+void MainComponent::refreshMacroPanel()                 { temporaryServiceCalls.add ("refreshMacroPanel"); }
+void MainComponent::refreshMacroStatusText()            { temporaryServiceCalls.add ("refreshMacroStatusText"); }
+void MainComponent::commitProgramRename()               { temporaryServiceCalls.add ("commitProgramRename"); }
+void MainComponent::renameBank()                        { temporaryServiceCalls.add ("renameBank"); }
+void MainComponent::cancelProgramRename()               { temporaryServiceCalls.add ("cancelProgramRename"); }
+void MainComponent::cancelBankRename()                  { temporaryServiceCalls.add ("cancelBankRename"); }
+void MainComponent::programNameEditorChanged()          { temporaryServiceCalls.add ("programNameEditorChanged"); }
+void MainComponent::bankNameEditorChanged()             { temporaryServiceCalls.add ("bankNameEditorChanged"); }
+
+bool MainComponent::restoreSidebarToolStateForCurrentSlot()
+{
+    temporaryServiceCalls.add ("restoreSidebarToolStateForCurrentSlot");
+    return false;
+}
+
+bool MainComponent::applyStoredDigitalEffectParameters (int algorithm, int index, int storedByte)
+{
+    temporaryServiceCalls.add ("applyStoredDigitalEffectParameters " + juce::String (algorithm) + " " + juce::String (index) + " "
+                               + juce::String (storedByte));
+    return false;
 }
