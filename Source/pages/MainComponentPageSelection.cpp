@@ -130,12 +130,19 @@ void MainComponent::layoutSelectedPage (juce::Rectangle<int> pageArea)
     for (auto& header : sectionHeaders)
         header->setVisible (false);
 
+    setPerformanceWidgetsVisible (false);
+
     for (auto& control : parameterControls)
         control->setVisible (isControlShownOnPage (control->getInfo(), currentPageGroup, selectedEnvelopeIndex));
 
     // Each page's own routine places its widgets in the page area and hides again the
     // controls that one of its panels stands in for.
-    juce::ignoreUnused (pageArea);
+    switch (currentPageGroup)
+    {
+        case pagePerformance: layoutPerformancePage (pageArea); break;
+        case pageLfos:        layoutLfoPage (pageArea); break;
+        default:              break;
+    }
 }
 
 void MainComponent::raiseBottomBarControls()

@@ -125,7 +125,7 @@ TEST_F (SurfaceFrame, SelectPageSwitchesTabsRefreshesAndLogs)
     };
 
     const Case cases[] {
-        { -1, 0, 0, "PERFORMANCE", { "refreshArpeggiatorRows", "refreshPerformancePage", "requestControlStateRefresh" } },
+        { -1, 0, 0, "PERFORMANCE", { "requestControlStateRefresh" } },
         { 1, 1, 4, "LFOs", { "refreshLfoModels", "requestLfoDisplayRefresh" } },
         { 2, 2, 1, "OSCILLATORS", { "refreshOscTuningPanels", "refreshOscWavesPanels", "refreshOscEnvPitchPanels",
                                     "refreshOsc2ToOsc1FmPanel", "refreshNoiseExtModPanel", "requestTuningDisplayRefresh",
@@ -206,7 +206,8 @@ TEST_F (SurfaceFrame, LayoutShowsTheControlsOfTheSelectedPage)
     };
 
     const Case cases[] {
-        { 0, { "performance.tempo" }, { "performance.arp.length", "osc1.semitone", "filter1.frequency" } },
+        // PERFORMANCE shows slider rows of its own instead of its controls.
+        { 0, {}, { "performance.tempo", "performance.arp.length", "osc1.semitone", "filter1.frequency" } },
         { 2, { "osc1.semitone", "osc2.semitone" }, { "performance.tempo", "filter1.frequency" } },
         { 3, { "filter1.frequency" }, { "osc1.semitone", "performance.tempo" } },
         { 4, {}, { "env1.attacktime", "filter1.frequency" } },
