@@ -97,14 +97,25 @@ void MainComponent::updateModRouteIndicator (const juce::String& routeName, bool
     else if (name == "CLOCK MOD")
     {
         clockModEnabled = on;
+        refreshClockModIndicator();
     }
     else if (name == "ARP MOD")
     {
         arpModEnabled = on;
+        refreshArpeggiatorSwitches();
     }
     else if (name == "PORTAMENTO MOD")
     {
         portamentoModEnabled = on;
+        refreshPortamentoModIndicator();
+    }
+    else if (name == "VOICE MIX MOD")
+    {
+        setLedState (effectsModButtons[0].led, on);
+    }
+    else if (name == "ANALOG DISTORTION MOD")
+    {
+        setLedState (effectsModButtons[1].led, on);
     }
 
     // The oscillator, LFO, envelope, filter and effects panels show their routes' LEDs once

@@ -319,6 +319,30 @@ TEST_F (PerformancePage, VoiceMixRefreshesTheDetailsOfItsSelectedTarget)
     EXPECT_FALSE (e.temporaryServiceCalls.contains ("refreshMidiControlPage"));
 }
 
+TEST_F (PerformancePage, RouteIndicatorsLightTheirModLeds)
+{
+    auto& e = *editor;
+    const std::pair<const char*, juce::ImageComponent*> cases[] {
+        { "CLOCK MOD", &e.performanceToggles[clockModToggle].led },
+        { "PORTAMENTO MOD", &e.performanceToggles[portamentoModToggle].led },
+        { "ARP MOD", &e.performanceToggles[arpModToggle].led },
+        { "VOICE MIX MOD", &e.effectsModButtons[0].led },
+        { "ANALOG DISTORTION MOD", &e.effectsModButtons[1].led },
+    };
+
+    for (const auto& [route, led] : cases)
+    {
+        e.updateModRouteIndicator (route, true);
+        EXPECT_TRUE (led->getImage() == e.ledOnColour (*led)) << route;
+
+        for (const auto& [other, otherLed] : cases)
+            EXPECT_EQ (otherLed->getImage() == e.ledOffImage, juce::String (other) != route) << route << " / " << other;
+
+        e.updateModRouteIndicator (route, false);
+        EXPECT_TRUE (led->getImage() == e.ledOffImage) << route;
+    }
+}
+
 //==============================================================================================
 TEST_F (PerformancePage, PagesPlaceTheirWidgetsAndRender)
 {
