@@ -393,6 +393,12 @@ TEST_F (PerformancePage, PagesPlaceTheirWidgetsAndRender)
 
     EXPECT_GT (writeSnapshot (e, "page-performance.png").getSize(), 10000);
 
+    // Under HECK BLACK the captions turn white.
+    e.layoutColourList.setSelectedId (3, juce::sendNotificationSync);
+    EXPECT_EQ (e.performanceRows[tempoRow].caption.findColour (juce::Label::textColourId), juce::Colours::white);
+    EXPECT_GT (writeSnapshot (e, "page-performance-heck-black.png").getSize(), 10000);
+    e.layoutColourList.setSelectedId (1, juce::sendNotificationSync);
+
     e.selectPage (1);
     EXPECT_FALSE (e.clockHeader.isVisible());
     EXPECT_FALSE (e.performanceRows[tempoRow].knob.isVisible());
