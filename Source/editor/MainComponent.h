@@ -37,8 +37,10 @@
 #include "overlays/A6AlertOverlay.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
 #include "pages/PageWidgetGroups.h"
+#include "pages/PageWidgets.h"
 #include "pages/PerformanceLayout.h"
 #include "pages/PerformanceWidgets.h"
+#include "pages/SectionLayouts.h"
 #include "tools/AssignableTargetId.h"
 #include "widgets/A6CustomRangeSlider.h"
 #include "widgets/A6ImageKnobLookAndFeel.h"
@@ -225,8 +227,6 @@ public:
 
     // Services of other subsystems that the page refresh dispatchers call. Placeholders until
     // those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
-    void refreshPerformanceSwitches();
-    void refreshFilterModLeds();
     void refreshEffectsRouting();
     void requestControlStateRefresh();
     void requestTuningDisplayRefresh();
@@ -1490,6 +1490,128 @@ public:
     static constexpr int statusLogKeptTail = 32000;
 
     //==============================================================================================
+    // Editor pages and page layout (Source/pages)
+    //==============================================================================================
+
+    // Page builders: the widgets of the OSCILLATORS, LFOs, FILTERS and ENVELOPES pages that are
+    // not parameter controls, added hidden to the page content (section panels come with their
+    // own members)
+    void buildFiltersPageWidgets();
+    /** Adds a header in the layout base colour. */
+    void addPageHeader (SectionHeader& header);
+    /** Adds an LFO or envelope tab: white text, clicking does not toggle it. */
+    void addPageTab (juce::TextButton& tab, const juce::String& text, std::function<void()> onClick);
+    /** Adds a section user-preset button: drawn by the large grey look, named and tooltipped
+        after its section's title. */
+    void addPagePresetButton (juce::TextButton& button, const juce::String& title, std::function<void()> onClick);
+    void addSwitchCaption (juce::Label& caption, const juce::String& text);
+    void addInterfaceToggle (InterfaceSwitchWidgets& widgets, const juce::String& name, int nrpn, bool& state);
+    void addFilterSelector (juce::ComboBox& selector, const juce::StringArray& items, std::function<void()> onChange);
+    /** The clicks of the preset buttons inside the envelope panel (DYNAMICS of the selected
+        envelope) and the LFO wave panel (wave type of the selected LFO). */
+    void onDynamicsPresetClicked();
+    void onWaveTypePresetClicked();
+
+    SectionHeader nzextModulationHeader { "NZEXT OSCILLATOR MODULATION" }, osc2ToOsc1FmHeader { "OSC 2 TO OSC 1 FM" };
+    SectionHeader oscSyncHeader { "SYNC" };
+    SectionHeader lfoTriggerHeader { "TRIGGER" }, lfoSyncHeader { "SYNC" }, sampleHoldHeader { "SAMPLE & HOLD" };
+    SectionHeader filtersHeader { "FILTERS" }, filter1Header { "FILTER 1 (12dB)" }, filter2Header { "FILTER 2 (24 dB)" };
+    SectionHeader postFilterMixHeader { "POST FILTER MIX" };
+    /** LFO 1, LFO 2, LFO 3, S&H. */
+    std::array<juce::TextButton, 4> lfoTabButtons;
+    /** ENV 1 (PITCH), ENV 2 (FILTER), ENV 3 (AMP), and the user-preset button on each tab. */
+    std::array<juce::TextButton, 3> envelopeTabButtons, envelopePresetButtons;
+    /** The section user-preset buttons, in sectionPresetTable order. */
+    std::array<juce::TextButton, 7> sectionPresetButtons;
+    /** FILTER 1 MOD 1..3, FILTER 2 MOD 1..3. */
+    std::array<FilterModRowWidgets, 6> filterModRows;
+    InterfaceSwitchWidgets filterFeedbackSwitch, filterBypassSwitch, bpInvertSwitch;
+    juce::Label filter2InputCaption, noiseExtSourceCaption;
+    juce::ComboBox filter2InputSelector, noiseExtSourceSelector;
+
+    // Page state (message thread only)
+    /** The LFOs page's tab: 0..2 LFO 1..3, 3 sample and hold. */
+    int selectedLfoTab = 0;
+    /** Set while refreshPerformanceSwitches writes the FILTERS switches and selectors; the
+        selectors send nothing meanwhile. */
+    bool switchRefreshInProgress = false;
+    bool filterFeedbackOn = false, filterBypassOn = false, bpInvertOn = false;
+    /** The raw values last sent (or received) for FILTER 2 INPUT and NOISE/EXT SOURCE. */
+    int filter2InputRaw = 0, noiseExtSourceRaw = 0;
+
+    // LFO and envelope tabs, and the operations the page builders and layouts share
+    void onLfoTabSelected (int tab);
+    void onEnvelopeTabSelected (int envelope);
+    void refreshLfoTabButtons();
+    void refreshEnvelopeTabButtons();
+    /** Whether control i (in the control list) is one of the selected envelope's outside the
+        "Envelope Bridge"; false past the end. */
+    bool isControlOfSelectedEnvelope (int index) const;
+    /** Whether control i is one of the PERFORMANCE page's arpeggiator controls; false past
+        the end. */
+    bool isPerformanceGridControl (int index) const;
+    const ParameterControl* controlAtIndex (int index) const;
+    /** Closes the MODS overlay, then sets the control of the id to its on or off raw value
+        with notification; an unknown id changes nothing more. */
+    void selectControlOption (const juce::String& parameterId, bool on);
+
+    // FILTERS switches and selectors
+    void onInterfaceToggleClicked (const InterfaceToggle& toggle);
+    void onFilterSelectorChanged (juce::ComboBox& selector, const std::vector<int>& raws, int& lastRaw, int nrpn,
+                                  const juce::String& actionText);
+    /** Brings the FILTERS switches, their LEDs and both selectors in line with the editor
+        state, sending nothing. */
+    void refreshPerformanceSwitches();
+    void refreshFilterModLeds();
+    void showFilterModRouteLed (int row, bool on);
+    bool isModRouteEnabled (const juce::String& routeName) const;
+    /** Hands every route's enabled state to updateModRouteIndicator. */
+    void refreshModRouteIndicators();
+
+    // Page layout: each routine shows and places the widgets of its page in the page
+    // rectangle and hides the controls its section panels stand in for
+    /** Hides every widget the page builders add, before a page is laid out. */
+    void hideEditorPageComponents();
+    ParameterRows parameterRows() const;
+    void applySectionLayout (const SectionLayout& layout);
+    SectionFlowFilter sectionFlowFilter (int pageGroup) const;
+    void layoutFiltersPage (juce::Rectangle<int> page, int& poolCounter);
+    void layoutOscillatorsPage (juce::Rectangle<int> page, int& poolCounter);
+    void layoutEnvelopePage (juce::Rectangle<int> page, int& poolCounter);
+    void layoutParameterSections (juce::Rectangle<int> area, int pageGroup, int& poolCounter);
+
+    /** The bands the current layout pass cut for the section panels: each panel is shown in
+        its band and stays hidden without one. */
+    SectionPanelBands sectionPanelBands;
+
+    // Page heights and scrolling
+    juce::String currentPageKey() const;
+    std::optional<int> storedPageHeight() const;
+    int naturalPageHeight() const;
+    /** Sizes the page content before the layout: the view's width, the stored or natural
+        height, at least the view's height. */
+    void applyPageContentHeight();
+    /** The lowest bottom of the visible registered layout targets in the page content; 0 for
+        none. */
+    int visibleContentBottom() const;
+    void updatePageScrollBar();
+    /** After the layout overrides: the height from the visible bottom, then the scroll bar. */
+    void settlePageContentHeight();
+    /** Anchors the selected page's section preset buttons to their headers again. */
+    void layoutSectionPresetButtons();
+
+    /** The digital-effects grid columns that get a band on the EFFECTS page (all six unless
+        that page shows a compact grid). */
+    int effectsGridBandColumns = 6;
+
+    // Services of other subsystems the pages call. Placeholders until those land
+    // (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
+    void showSectionUserPresetOverlay (const juce::String& sectionId);
+    void showEnvelopeUserPresetOverlay (int envelope);
+    /** When the MODS overlay shows an ENV n MOD m route, shows the same MOD of this envelope. */
+    void followEnvelopeTabInModOverlay (int envelope);
+
+    //==============================================================================================
     // Layout customisation (Source/layout)
     //==============================================================================================
 
@@ -1522,8 +1644,6 @@ public:
 
     // PERFORMANCE page builders: the clock, keyboard mode, portamento, wheel and arpeggiator
     // widgets that are not parameter controls, added hidden to the page content
-    /** Adds a header in the layout base colour, hidden. */
-    void addPageSectionHeader (SectionHeader& header);
     /** Text colour 0xff151515, bold 12.5, centred, hidden. */
     void stylePageCaption (juce::Label& caption, const juce::String& text);
     void addPageSliderRow (PageSliderRow& row, const juce::String& parameterId, const juce::String& caption);

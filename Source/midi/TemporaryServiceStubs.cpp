@@ -102,18 +102,24 @@ void MainComponent::toggleModOverlay (const juce::String& destination, int secti
     temporaryServiceCalls.add ("toggleModOverlay " + destination + "|" + juce::String (section));
 }
 
-// Services the page refresh dispatchers call: the filter and effects page refreshers and the
-// coalesced display refresh requests.
-void MainComponent::refreshPerformanceSwitches()
+// Services the editor pages call, from the user presets and the MODS overlay.
+void MainComponent::showSectionUserPresetOverlay (const juce::String& sectionId)
 {
-    temporaryServiceCalls.add ("refreshPerformanceSwitches");
+    temporaryServiceCalls.add ("showSectionUserPresetOverlay " + sectionId);
 }
 
-void MainComponent::refreshFilterModLeds()
+void MainComponent::showEnvelopeUserPresetOverlay (int envelope)
 {
-    temporaryServiceCalls.add ("refreshFilterModLeds");
+    temporaryServiceCalls.add ("showEnvelopeUserPresetOverlay " + juce::String (envelope));
 }
 
+void MainComponent::followEnvelopeTabInModOverlay (int envelope)
+{
+    temporaryServiceCalls.add ("followEnvelopeTabInModOverlay " + juce::String (envelope));
+}
+
+// Services the page refresh dispatchers call: the effects page refresher and the coalesced
+// display refresh requests.
 void MainComponent::refreshEffectsRouting()
 {
     temporaryServiceCalls.add ("refreshEffectsRouting");

@@ -107,6 +107,10 @@ void MainComponent::applyColourScheme (bool refreshImages)
     refreshVoiceMixOutputLeds();
     refreshAnalogDistortionOutputLeds();
 
+    // The LED groups of the pages light in the new colour.
+    refreshFilterModLeds();
+    refreshPerformanceSwitches();
+
     for (auto& control : parameterControls)
     {
         if (control->setDefaultLedColour (defaultName) || refreshImages)

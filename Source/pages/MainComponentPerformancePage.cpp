@@ -14,7 +14,7 @@ void MainComponent::buildPerformancePage()
 {
     for (auto* header : { &clockHeader, &keyboardModeHeader, &portamentoHeader, &wheelAssignHeader, &arpeggiatorSettingsHeader,
                           &arpeggiatorTriggerHeader })
-        addPageSectionHeader (*header);
+        addPageHeader (*header);
 
     for (size_t i = 0; i < performanceRows.size(); ++i)
         addPageSliderRow (performanceRows[i], performanceRowSpecs[i].parameterId, performanceRowSpecs[i].caption);
@@ -53,12 +53,6 @@ void MainComponent::buildPerformancePage()
     refreshPortamentoModIndicator();
     refreshPitchWheelOscSwitches();
     refreshArpeggiatorSwitches();
-}
-
-void MainComponent::addPageSectionHeader (SectionHeader& header)
-{
-    header.setHeaderColour (getLayoutBaseColour());
-    pageContent.addChildComponent (header);
 }
 
 void MainComponent::stylePageCaption (juce::Label& caption, const juce::String& text)
@@ -493,6 +487,16 @@ void MainComponent::layoutLfoPage (juce::Rectangle<int> page)
         if (control->getInfo().pageGroup == pageLfos)
             control->setVisible (false);
 
-    // The tabs, headers and panels take these bands.
+    // The tabs and headers take their bands here; the LFO panels fill the others.
     lfoPageBands = performancelayout::layoutLfoPage (page);
+
+    for (size_t k = 0; k < lfoTabButtons.size(); ++k)
+        showAt (lfoTabButtons[k], lfoPageBands.tabs[k]);
+
+    refreshLfoTabButtons();
+    refreshLfoModels();
+
+    showAt (lfoTriggerHeader, lfoPageBands.triggerHeader);
+    showAt (lfoSyncHeader, lfoPageBands.syncHeader);
+    showAt (sampleHoldHeader, lfoPageBands.sampleHoldHeader);
 }

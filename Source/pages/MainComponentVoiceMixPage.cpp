@@ -21,7 +21,7 @@ void styleEffectsCaption (juce::Label& label, const juce::String& text, juce::Ju
 void MainComponent::buildVoiceMixPage()
 {
     for (auto* header : { &voiceMixHeader, &analogDistortionHeader, &digitalEffectsHeader, &routingHeader })
-        addPageSectionHeader (*header);
+        addPageHeader (*header);
 
     buildVoiceOutputControls();
     addPercentSliderPair (percentPairs[voiceMixLevelPair], percentPairSpecs[voiceMixLevelPair]);

@@ -141,7 +141,9 @@ TEST_F (ControlWiring, LayoutColourReachesSendButtonsAndHeaders)
         bool highlighted;
     };
 
-    const auto pageChildren = editor->pageContent.getNumChildComponents();
+    // The page builders' own widgets stay; the controls and headers are replaced.
+    const auto builtOnce = editor->pageContent.getNumChildComponents();
+    ASSERT_EQ (editor->sectionHeaders.size(), 19u);
 
     for (const auto& c : { Case { 3, 0xff090a0b, true }, Case { 2, 0xff8d2c4d, false }, Case { 1, 0xff17457d, false } })
     {
@@ -150,7 +152,7 @@ TEST_F (ControlWiring, LayoutColourReachesSendButtonsAndHeaders)
 
         // A rebuild replaces the controls and headers; none of the old ones stay behind.
         ASSERT_EQ (editor->parameterControls.size(), 233u);
-        EXPECT_EQ (editor->pageContent.getNumChildComponents(), pageChildren);
+        EXPECT_EQ (editor->pageContent.getNumChildComponents(), builtOnce);
 
         for (const auto& control : editor->parameterControls)
             EXPECT_EQ (control->sendButton.findColour (juce::TextButton::buttonColourId).getARGB(), c.colour)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/MainComponent.h"
+#include "pages/SectionPresetButtons.h"
 #include "support/MidiStreams.h"
 #include "support/SnapshotFiles.h"
 #include "support/TestEnvironment.h"
@@ -348,8 +349,6 @@ TEST_F (PerformancePage, PagesPlaceTheirWidgetsAndRender)
 {
     auto& e = *editor;
     e.setBounds (0, 0, 1280, 1024);
-    // The page content as tall as the view, as the page height rules make it at this size.
-    e.pageContent.setSize (e.pageViewport.getWidth(), e.pageViewport.getHeight());
     e.selectPage (0);
 
     // Page content coordinates; the surface shows them at + (334, 190).
@@ -380,7 +379,20 @@ TEST_F (PerformancePage, PagesPlaceTheirWidgetsAndRender)
         EXPECT_EQ (component->getParentComponent(), &e.pageContent);
     }
 
+    const std::pair<const juce::Component*, Rect> presets[] {
+        { &e.sectionPresetButtons[arpeggiatorSettingsPresets], { 874, 172, 44, 20 } },
+        { &e.sectionPresetButtons[wheelAssignPresets], { 405, 504, 44, 20 } },
+        { &e.sectionPresetButtons[portamentoPresets], { 874, 504, 44, 20 } },
+    };
+
+    for (const auto& [button, bounds] : presets)
+    {
+        EXPECT_EQ (button->getBounds(), bounds);
+        EXPECT_TRUE (button->isVisible());
+    }
+
     EXPECT_EQ (e.arpeggiatorTriggerBand, Rect (0, 368, 922, 124));
+    EXPECT_EQ (e.naturalPageHeight(), 656);
     EXPECT_EQ (e.pageViewport.getPosition(), juce::Point<int> (334, 190));
 
     // The upper portamento rows, compact sliders and the page's own parameter controls stay hidden.
@@ -403,8 +415,27 @@ TEST_F (PerformancePage, PagesPlaceTheirWidgetsAndRender)
     EXPECT_FALSE (e.clockHeader.isVisible());
     EXPECT_FALSE (e.performanceRows[tempoRow].knob.isVisible());
 
-    EXPECT_EQ (e.lfoPageBands.tabs[1], Rect (232, 2, 226, 30));
+    EXPECT_FALSE (e.sectionPresetButtons[portamentoPresets].isVisible());
+
+    const std::pair<const juce::Component*, Rect> lfoPlaced[] {
+        { &e.lfoTabButtons[0], { 0, 2, 226, 30 } },
+        { &e.lfoTabButtons[1], { 232, 2, 226, 30 } },
+        { &e.lfoTabButtons[3], { 696, 2, 226, 30 } },
+        { &e.lfoTriggerHeader, { 0, 338, 922, 24 } },
+        { &e.lfoSyncHeader, { 0, 489, 226, 24 } },
+        { &e.sampleHoldHeader, { 242, 489, 680, 24 } },
+        { &e.sectionPresetButtons[sampleHoldPresets], { 874, 491, 44, 20 } },
+    };
+
+    for (const auto& [component, bounds] : lfoPlaced)
+    {
+        EXPECT_EQ (component->getBounds(), bounds);
+        EXPECT_TRUE (component->isVisible());
+    }
+
+    EXPECT_EQ (e.lfoPageBands.wavePanel, Rect (0, 38, 922, 290));
     EXPECT_EQ (e.lfoPageBands.sampleHoldPanel, Rect (242, 516, 680, 106));
+    EXPECT_EQ (e.naturalPageHeight(), 620);
 
     for (const auto& c : e.parameterControls)
         EXPECT_FALSE (c->getInfo().pageGroup == pageLfos && c->isVisible()) << c->getInfo().id;
