@@ -1693,7 +1693,7 @@ public:
 
     std::array<PageSliderRow, performanceRowCount> performanceRows;
     std::array<CaptionedCombo, performanceComboCount> performanceCombos;
-    std::array<PageToggleRow, performanceToggleCount> performanceToggles;
+    std::array<InterfaceSwitchWidgets, performanceToggleCount> performanceToggles;
     std::array<PerformanceCurveSelector, performanceCurveCount> performanceCurves;
     SectionHeader clockHeader { "CLOCK" }, keyboardModeHeader { "KEYBOARD MODE" }, portamentoHeader { "PORTAMENTO" };
     SectionHeader wheelAssignHeader { "PITCH WHEEL & MOD WHEEL ASSIGN" }, arpeggiatorSettingsHeader { "ARPEGGIATOR SETTINGS" };
@@ -1712,7 +1712,7 @@ public:
     // VOICE MIX and ANALOG DISTORTION of the EFFECTS page (placed by the effects page layout)
     void buildVoiceOutputControls();
     void addPercentSliderPair (PercentSliderPair& pair, const PercentPairSpec& spec);
-    void addEffectsModButton (PageToggleRow& row, const juce::String& destination);
+    void addEffectsModButton (InterfaceSwitchWidgets& row, const juce::String& destination);
     void buildAnalogDistortionControls();
     void refreshVoiceOutputLed();
     void refreshVoiceMixOutputLeds();
@@ -1738,7 +1738,7 @@ public:
     std::array<juce::Label, 3> voiceMixRouteLabels;
     std::array<PercentSliderPair, percentPairCount> percentPairs;
     /** VOICE MIX MOD, ANALOG DISTORTION MOD, DIGITAL EFFECTS MOD. */
-    std::array<PageToggleRow, 3> effectsModButtons;
+    std::array<InterfaceSwitchWidgets, 3> effectsModButtons;
     juce::Label distortionTypeCaption, distortionRouteCaption;
     juce::ComboBox distortionTypeSelector;
     juce::TextButton distortionRouteButton;

@@ -7,17 +7,6 @@
 #include "widgets/LcdPaletteStyling.h"
 #include "widgets/LookDrawingHelpers.h"
 
-namespace
-{
-void styleEffectsCaption (juce::Label& label, const juce::String& text, juce::Justification justification)
-{
-    label.setText (text, juce::dontSendNotification);
-    label.setColour (juce::Label::textColourId, juce::Colour (0xff151515));
-    label.setFont (LookDrawing::makeFont (12.0f, true));
-    label.setJustificationType (justification);
-}
-} // namespace
-
 void MainComponent::buildVoiceMixPage()
 {
     for (auto* header : { &voiceMixHeader, &analogDistortionHeader, &digitalEffectsHeader, &routingHeader })
@@ -44,8 +33,8 @@ void MainComponent::buildVoiceMixPage()
 
 void MainComponent::buildVoiceOutputControls()
 {
-    styleEffectsCaption (voiceOutCaption, "VOICE OUT", juce::Justification::centred);
-    styleEffectsCaption (voiceMixRouteCaption, "OUTPUT", juce::Justification::centred);
+    stylePageLabel (voiceOutCaption, "VOICE OUT", juce::Justification::centred);
+    stylePageLabel (voiceMixRouteCaption, "OUTPUT", juce::Justification::centred);
 
     voiceOutButton.onClick = [this] { onVoiceMixVoiceOutputToggled(); };
     voiceMixRouteButton.onClick = [this] { onVoiceMixOutputChanged(); };
@@ -55,7 +44,7 @@ void MainComponent::buildVoiceOutputControls()
 
     for (size_t i = 0; i < voiceMixRouteLeds.size(); ++i)
     {
-        styleEffectsCaption (voiceMixRouteLabels[i], routeNames[i], juce::Justification::centredLeft);
+        stylePageLabel (voiceMixRouteLabels[i], routeNames[i], juce::Justification::centredLeft);
         widgets.push_back (&voiceMixRouteLeds[i]);
         widgets.push_back (&voiceMixRouteLabels[i]);
     }
@@ -93,7 +82,7 @@ void MainComponent::addPercentSliderPair (PercentSliderPair& pair, const Percent
     setup.valueText = [bipolar = spec.bipolar] (double value) { return percentOrPanText (value, bipolar); };
     pair.setUp (pageContent, setup, {});
 
-    styleEffectsCaption (pair.caption, spec.caption, juce::Justification::centred);
+    stylePageLabel (pair.caption, spec.caption, juce::Justification::centred);
     pair.knob.setRangeTitle (spec.actionName, &pair.slider);
     pair.knob.setLookAndFeel (&knobLook);
     pair.slider.setLookAndFeel (&sliderLook);
@@ -112,12 +101,12 @@ void MainComponent::addPercentSliderPair (PercentSliderPair& pair, const Percent
     }
 }
 
-void MainComponent::addEffectsModButton (PageToggleRow& row, const juce::String& destination)
+void MainComponent::addEffectsModButton (InterfaceSwitchWidgets& row, const juce::String& destination)
 {
     row.button.setButtonText ({});
     row.button.setLookAndFeel (&smallLightGreyButtonLook);
     row.button.onClick = [this, destination] { toggleModOverlay (destination, effectsModsSection); };
-    styleEffectsCaption (row.caption, "MOD", juce::Justification::centred);
+    stylePageLabel (row.caption, "MOD", juce::Justification::centred);
     row.led.setImage (ledOffImage, juce::RectanglePlacement::stretchToFit);
 
     for (auto* widget : std::initializer_list<juce::Component*> { &row.button, &row.caption, &row.led })
@@ -126,7 +115,7 @@ void MainComponent::addEffectsModButton (PageToggleRow& row, const juce::String&
 
 void MainComponent::buildAnalogDistortionControls()
 {
-    styleEffectsCaption (distortionTypeCaption, "DIST. TYPE", juce::Justification::centredLeft);
+    stylePageLabel (distortionTypeCaption, "DIST. TYPE", juce::Justification::centredLeft);
     distortionTypeSelector.addItemList ({ "EASY", "LIGHT", "HEAVY", "KILLER" }, 1);
     distortionTypeSelector.setSelectedId (1, juce::dontSendNotification);
     applyActiveDropdownPalette (distortionTypeSelector);
@@ -135,7 +124,7 @@ void MainComponent::buildAnalogDistortionControls()
     distortionRouteButton.setButtonText ({});
     distortionRouteButton.setLookAndFeel (&smallBlackButtonLook);
     distortionRouteButton.onClick = [this] { onAnalogDistortionOutputClicked(); };
-    styleEffectsCaption (distortionRouteCaption, "OUTPUT", juce::Justification::centred);
+    stylePageLabel (distortionRouteCaption, "OUTPUT", juce::Justification::centred);
 
     const char* const outputNames[] { "MAIN", "DFX1", "DFX2" };
     std::vector<juce::Component*> widgets { &distortionTypeCaption, &distortionTypeSelector, &distortionRouteButton,
@@ -144,7 +133,7 @@ void MainComponent::buildAnalogDistortionControls()
     for (size_t i = 0; i < distortionOutputLeds.size(); ++i)
     {
         distortionOutputLeds[i].setImagePlacement (juce::RectanglePlacement::stretchToFit);
-        styleEffectsCaption (distortionOutputLabels[i], outputNames[i], juce::Justification::centredLeft);
+        stylePageLabel (distortionOutputLabels[i], outputNames[i], juce::Justification::centredLeft);
         widgets.push_back (&distortionOutputLeds[i]);
         widgets.push_back (&distortionOutputLabels[i]);
     }

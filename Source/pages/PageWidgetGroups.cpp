@@ -1,6 +1,7 @@
 #include "pages/PageWidgetGroups.h"
 
 #include "pages/PerformanceWidgets.h"
+#include "widgets/LookDrawingHelpers.h"
 
 namespace
 {
@@ -37,4 +38,12 @@ void setCurveSelectorFromRaw (PerformanceCurveSelector& selector, int raw)
 
     if (type != selector.display.getCurve())
         selector.display.setCurve (static_cast<EnvelopeCurveDisplay::Curve> (type));
+}
+
+void stylePageLabel (juce::Label& label, const juce::String& text, juce::Justification justification)
+{
+    label.setText (text, juce::dontSendNotification);
+    label.setColour (juce::Label::textColourId, juce::Colour (0xff151515));
+    label.setFont (LookDrawing::makeFont (12.0f, true));
+    label.setJustificationType (justification);
 }

@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "pages/PageWidgets.h"
 #include "panels/EnvelopeCurveDisplay.h"
 #include "panels/KnobControlGroup.h"
 
@@ -31,14 +32,6 @@ struct CaptionedCombo
     juce::ComboBox combo;
 };
 
-/** A switch or MOD button: the button, its caption and its LED. */
-struct PageToggleRow
-{
-    juce::TextButton button;
-    juce::Label caption;
-    juce::ImageComponent led;
-};
-
 /** One interface value of the EFFECTS page shown as a percent (or a pan position): the knob
     holds the value, the slider mirrors it, the label shows it as text. */
 class PercentSliderPair : public KnobControlGroup
@@ -60,3 +53,6 @@ void setComboFromRaw (juce::ComboBox& combo, int raw);
 
 /** Shows the curve nearest a raw value (not clamped first), repainting only on a change. */
 void setCurveSelectorFromRaw (PerformanceCurveSelector& selector, int raw);
+
+/** A caption of the page widgets: the text in 0xff151515, bold 12, with the justification. */
+void stylePageLabel (juce::Label& label, const juce::String& text, juce::Justification justification);
