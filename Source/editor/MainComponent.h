@@ -37,7 +37,10 @@
 #include "midi/SyncState.h"
 #include "overlays/A6AlertOverlay.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
+#include "pages/PageWidgetGroups.h"
 #include "pages/PageWidgets.h"
+#include "pages/PerformanceLayout.h"
+#include "pages/PerformanceWidgets.h"
 #include "pages/SectionLayouts.h"
 #include "tools/AssignableTargetId.h"
 #include "widgets/A6CustomRangeSlider.h"
@@ -521,8 +524,6 @@ public:
     void hideModOverlay();
     juce::String digitalEffectDetailsText (const EffectCellRef& cell, const juce::String& columnTitle);
     juce::String digitalEffectColumnTitle (int column);
-    /** The VOICE MIX LEVEL slider's percent. */
-    double voiceMixLevelPercent();
     /** The current digital-effects algorithm 0..28 (owned by the digital-effects page). */
     int digitalEffectAlgorithm = 0;
 
@@ -1732,6 +1733,126 @@ public:
     A6LayoutOverrideStore layoutOverrideStore;
     /** The layout file SAVE writes: the store's own file, so the two are always the same. */
     juce::File& currentLayoutFile = layoutOverrideStore.currentFile;
+
+    //==============================================================================================
+    // Editor pages: performance, voice mix and distortion (Source/pages)
+    //==============================================================================================
+
+    // PERFORMANCE page builders: the clock, keyboard mode, portamento, wheel and arpeggiator
+    // widgets that are not parameter controls, added hidden to the page content
+    /** Text colour 0xff151515, bold 12.5, centred, hidden. */
+    void stylePageCaption (juce::Label& caption, const juce::String& text);
+    void addPageSliderRow (PageSliderRow& row, const juce::String& parameterId, const juce::String& caption);
+    void addCaptionedCombo (juce::Label& caption, juce::ComboBox& combo, const juce::String& captionText);
+    void addCurveSelector (PerformanceCurveSelector& selector, const juce::String& caption, const juce::String& name, int nrpn,
+                           bool rising);
+    /** A button that does not toggle itself (small black look), its caption and its LED. */
+    void addToggleButtonRow (juce::Button& button, juce::Label& caption, juce::ImageComponent& led, const juce::String& text);
+    /** Refills STEP SIZE, keeping the selected id when it is one of the 51, else QUARTER NOTE. */
+    void fillArpStepSizeItems();
+
+    // PERFORMANCE page handlers: every drop-down, switch and curve sends its interface NRPN
+    void onSliderRowMoved (PageSliderRow& row, juce::Slider& moved, juce::Slider& other);
+    void onPerformanceComboChanged (int combo);
+    void onPerformanceToggleClicked (int toggle);
+    /** The arpeggiator trigger panel's callbacks (source, level, type, re-trigger, vox, mode). */
+    void onArpTriggerPanelChanged (int field, double value);
+    /** The state a switch shows; null for none. */
+    bool* performanceSwitchState (int toggle);
+
+    // Indicators, dimming and slider rows
+    void refreshClockModIndicator();
+    void refreshPortamentoEnableState();
+    void refreshPortamentoModIndicator();
+    void refreshPitchWheelOscSwitches();
+    void refreshArpeggiatorSwitches();
+    void showPerformanceSwitch (int toggle, bool on);
+    void syncSliderRowFromControl (PageSliderRow& row);
+    void applySliderRowValue (PageSliderRow& row, double displayValue);
+    void cycleCurveSelector (PerformanceCurveSelector& selector);
+    /** The components the arpeggiator TRIG switch dims: the trigger header and its panel. */
+    std::vector<juce::Component*> arpeggiatorTriggerComponents();
+
+    // Envelope helpers of the ENVELOPES page and the overlays that share the page area
+    /** "env<n>.<name>" of envelope e, or of the selected envelope when e is negative. */
+    juce::String envelopeParameterId (const juce::String& name, int envelope) const;
+    /** The selected envelope's "trigselect": 4095 RE-TRIGGER, 0 TRIGGER, with callbacks. */
+    void setEnvelopeTriggerSelect (bool retrigger);
+    /** Hides the overlays that share the page area, then shows c in front and lays out. */
+    void showExclusiveOverlay (juce::Component& component);
+    void hideOverlayPanels();
+
+    // PERFORMANCE and LFOs page layout
+    void setPerformanceWidgetsVisible (bool visible);
+    void layoutPerformancePage (juce::Rectangle<int> page);
+    void layoutLfoPage (juce::Rectangle<int> page);
+
+    std::array<PageSliderRow, performanceRowCount> performanceRows;
+    std::array<CaptionedCombo, performanceComboCount> performanceCombos;
+    std::array<InterfaceSwitchWidgets, performanceToggleCount> performanceToggles;
+    std::array<PerformanceCurveSelector, performanceCurveCount> performanceCurves;
+    SectionHeader clockHeader { "CLOCK" }, keyboardModeHeader { "KEYBOARD MODE" }, portamentoHeader { "PORTAMENTO" };
+    SectionHeader wheelAssignHeader { "PITCH WHEEL & MOD WHEEL ASSIGN" }, arpeggiatorSettingsHeader { "ARPEGGIATOR SETTINGS" };
+    SectionHeader arpeggiatorTriggerHeader { "ARPEGGIATOR TRIGGER" };
+    /** Where the last layout put the arpeggiator trigger panel. */
+    juce::Rectangle<int> arpeggiatorTriggerBand;
+    /** The LFOs page's bands of the last layout; the LFO panels fill them. */
+    performancelayout::LfoPageLayout lfoPageBands;
+
+    // Switch states (message thread; also set by values from the A6)
+    bool portamentoEnabled = false, pitchWheelOsc1Enabled = false, pitchWheelOsc2Enabled = false;
+    bool arpChordOn = false, arpCenterOn = false, arpLatchOn = false, arpRunOn = false, arpTriggerEnabled = false;
+    /** Set while the page's rows are written from the controls; the rows send nothing then. */
+    bool sliderRowRefreshInProgress = false;
+
+    // VOICE MIX and ANALOG DISTORTION of the EFFECTS page (placed by the effects page layout)
+    void buildVoiceOutputControls();
+    void addPercentSliderPair (PercentSliderPair& pair, const PercentPairSpec& spec);
+    void addEffectsModButton (InterfaceSwitchWidgets& row, const juce::String& destination);
+    void buildAnalogDistortionControls();
+    void refreshVoiceOutputLed();
+    void refreshVoiceMixOutputLeds();
+    void refreshAnalogDistortionOutputLeds();
+    void onVoiceMixVoiceOutputToggled();
+    void onVoiceMixOutputChanged();
+    void onPercentSliderPairChanged (PercentSliderPair& pair);
+    void onPercentPairSliderMoved (PercentSliderPair& pair);
+    void onAnalogDistortionTypeChanged();
+    void onAnalogDistortionOutputClicked();
+    /** Shows the details again when the selected target is this interface NRPN. */
+    void refreshDetailsForInterfaceNrpn (int nrpn);
+    /** The VOICE MIX LEVEL pair's percent. */
+    double voiceMixLevelPercent();
+
+    SectionHeader voiceMixHeader { "VOICE MIX" }, analogDistortionHeader { "ANALOG DISTORTION" };
+    SectionHeader digitalEffectsHeader { "DIGITAL EFFECTS" }, routingHeader { "ROUTING" };
+    juce::Label voiceOutCaption, voiceMixRouteCaption;
+    juce::TextButton voiceOutButton, voiceMixRouteButton;
+    juce::ImageComponent voiceOutLed;
+    /** MAIN, AUX, OFF. */
+    std::array<juce::ImageComponent, 3> voiceMixRouteLeds;
+    std::array<juce::Label, 3> voiceMixRouteLabels;
+    std::array<PercentSliderPair, percentPairCount> percentPairs;
+    /** VOICE MIX MOD, ANALOG DISTORTION MOD, DIGITAL EFFECTS MOD. */
+    std::array<InterfaceSwitchWidgets, 3> effectsModButtons;
+    juce::Label distortionTypeCaption, distortionRouteCaption;
+    juce::ComboBox distortionTypeSelector;
+    juce::TextButton distortionRouteButton;
+    /** MAIN, DFX1, DFX2. */
+    std::array<juce::ImageComponent, 3> distortionOutputLeds;
+    std::array<juce::Label, 3> distortionOutputLabels;
+
+    bool voiceOutputOn = false;
+    /** 1 MAIN, 2 AUX, 3 OFF. */
+    int voiceMixOutputRoute = 1;
+    /** Bit 0 MAIN, bit 1 DFX1, bit 2 DFX2. */
+    int distortionOutputMask = 1;
+
+    // Services of the digital effects the voice mix builder calls. Placeholders until those
+    // land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
+    void buildDigitalEffectsPage();
+    void buildEffectsRoutingDisplays();
+    void refreshDigitalEffectGrid();
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

@@ -72,11 +72,6 @@ void MainComponent::refreshNoiseExtModPanel()
     temporaryServiceCalls.add ("refreshNoiseExtModPanel");
 }
 
-void MainComponent::refreshArpeggiatorRows()
-{
-    temporaryServiceCalls.add ("refreshArpeggiatorRows");
-}
-
 void MainComponent::refreshEnvelopeModels()
 {
     temporaryServiceCalls.add ("refreshEnvelopeModels");
@@ -85,11 +80,6 @@ void MainComponent::refreshEnvelopeModels()
 void MainComponent::refreshLfoModels()
 {
     temporaryServiceCalls.add ("refreshLfoModels");
-}
-
-void MainComponent::refreshPerformancePage()
-{
-    temporaryServiceCalls.add ("refreshPerformancePage");
 }
 
 void MainComponent::refreshAllParameterDisplays()
@@ -227,10 +217,20 @@ double MainComponent::digitalEffectCellValue (int column, int row)
     return 0.0;
 }
 
-double MainComponent::voiceMixLevelPercent()
+// Services the voice mix builder calls, from the digital effects.
+void MainComponent::buildDigitalEffectsPage()
 {
-    temporaryServiceCalls.add ("voiceMixLevelPercent");
-    return 0.0;
+    temporaryServiceCalls.add ("buildDigitalEffectsPage");
+}
+
+void MainComponent::buildEffectsRoutingDisplays()
+{
+    temporaryServiceCalls.add ("buildEffectsRoutingDisplays");
+}
+
+void MainComponent::refreshDigitalEffectGrid()
+{
+    temporaryServiceCalls.add ("refreshDigitalEffectGrid");
 }
 
 // Services the SysEx responses call, from the librarian, the digital effects, the captures and

@@ -6,12 +6,9 @@
 #include "pages/SectionPresetButtons.h"
 #include "pages/SelectorItems.h"
 #include "parameters/ModulationRoutes.h"
-#include "widgets/LookDrawingHelpers.h"
 
 namespace
 {
-const juce::Colour captionTextColour { 0xff151515 };
-
 /** The MODS overlay section of the FILTER MOD routes. */
 constexpr int filterModsSection = 3;
 
@@ -20,14 +17,6 @@ constexpr int filterBypassNrpn = 2337;
 constexpr int bpInvertNrpn = 2609;
 constexpr int filter2InputNrpn = 2465;
 constexpr int noiseExtSourceNrpn = 2182;
-
-void styleCaption (juce::Label& caption, const juce::String& text, juce::Justification justification)
-{
-    caption.setText (text, juce::dontSendNotification);
-    caption.setColour (juce::Label::textColourId, captionTextColour);
-    caption.setFont (LookDrawing::makeFont (12.0f, true));
-    caption.setJustificationType (justification);
-}
 } // namespace
 
 //==============================================================================================
@@ -45,7 +34,7 @@ void MainComponent::buildFiltersPageWidgets()
         row.button.onClick = [this, route] { toggleModOverlay (route, filterModsSection); };
         pageContent.addChildComponent (row.button);
 
-        styleCaption (row.caption, "MOD " + juce::String (k % 3 + 1), juce::Justification::centred);
+        stylePageLabel (row.caption, "MOD " + juce::String (k % 3 + 1), juce::Justification::centred);
         pageContent.addChildComponent (row.caption);
 
         row.led.setImage (ledOffImage, juce::RectanglePlacement::stretchToFit);
@@ -72,7 +61,7 @@ void MainComponent::buildFiltersPageWidgets()
 
 void MainComponent::addSwitchCaption (juce::Label& caption, const juce::String& text)
 {
-    styleCaption (caption, text, juce::Justification::centredLeft);
+    stylePageLabel (caption, text, juce::Justification::centredLeft);
     pageContent.addChildComponent (caption);
 }
 

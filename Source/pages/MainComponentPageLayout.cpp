@@ -289,6 +289,12 @@ void MainComponent::layoutSectionPresetButtons()
             showPresetButtonOnHeader (sectionPresetButtons[postFilterMixPresets], postFilterMixHeader);
             break;
 
+        case pagePerformance:
+            showPresetButtonOnHeader (sectionPresetButtons[arpeggiatorSettingsPresets], arpeggiatorSettingsHeader);
+            showPresetButtonOnHeader (sectionPresetButtons[wheelAssignPresets], wheelAssignHeader);
+            showPresetButtonOnHeader (sectionPresetButtons[portamentoPresets], portamentoHeader);
+            break;
+
         case pageLfos:
             showPresetButtonOnHeader (sectionPresetButtons[sampleHoldPresets], sampleHoldHeader);
             break;

@@ -131,6 +131,7 @@ void MainComponent::layoutSelectedPage (juce::Rectangle<int> pageArea)
         header->setVisible (false);
 
     hideEditorPageComponents();
+    setPerformanceWidgetsVisible (false);
 
     for (auto& control : parameterControls)
         control->setVisible (isControlShownOnPage (control->getInfo(), currentPageGroup, selectedEnvelopeIndex));
@@ -143,7 +144,13 @@ void MainComponent::layoutSelectedPage (juce::Rectangle<int> pageArea)
     switch (currentPageGroup)
     {
         case pagePerformance:
+            layoutPerformancePage (pageArea);
+            break;
+
         case pageLfos:
+            layoutLfoPage (pageArea);
+            break;
+
         case pageEffects:
             break;
 

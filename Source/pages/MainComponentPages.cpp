@@ -1,5 +1,6 @@
 // Editor page builders. Each adds its widgets hidden to the page content; the page layout
-// shows and places those of the selected page.
+// shows and places those of the selected page. The PERFORMANCE page and the voice mix have
+// files of their own (MainComponentPerformancePage.cpp, MainComponentVoiceMixPage.cpp).
 #include "editor/MainComponent.h"
 
 #include "editor/ComponentPropertyKeys.h"
@@ -36,9 +37,6 @@ void MainComponent::buildLfoPage()
                              [this, envelope] { showEnvelopeUserPresetOverlay (envelope); });
     }
 }
-
-void MainComponent::buildVoiceMixPage() {}
-void MainComponent::buildPerformancePage() {}
 
 void MainComponent::buildSectionPresetButtons()
 {

@@ -1,6 +1,7 @@
 #include "pages/PageHeights.h"
 
 #include "pages/FiltersPageLayout.h"
+#include "pages/PerformanceLayout.h"
 #include "pages/SectionLayouts.h"
 
 juce::String pageKeyForTab (int tab)
@@ -22,10 +23,10 @@ int naturalPageHeight (int page, const ParameterRows& rows, int flowHeight, int 
 {
     switch (page)
     {
-        case pagePerformance:  return 656;
+        case pagePerformance:  return performancelayout::performancePageHeight;
         case pageOsc1:         return oscillatorsPageHeight (rows);
         case pagePreFilterMix: return filtersPageHeight;
-        case pageLfos:         return 620;
+        case pageLfos:         return performancelayout::lfoPageHeight;
         case pageEnvelopes:    return envelopesPageFixedHeight + flowHeight;
         case pageEffects:      return effectsPageHeight (effectsBandColumns);
         default:               return flowHeight;

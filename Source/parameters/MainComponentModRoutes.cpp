@@ -98,14 +98,25 @@ void MainComponent::updateModRouteIndicator (const juce::String& routeName, bool
     else if (name == "CLOCK MOD")
     {
         clockModEnabled = on;
+        refreshClockModIndicator();
     }
     else if (name == "ARP MOD")
     {
         arpModEnabled = on;
+        refreshArpeggiatorSwitches();
     }
     else if (name == "PORTAMENTO MOD")
     {
         portamentoModEnabled = on;
+        refreshPortamentoModIndicator();
+    }
+    else if (name == "VOICE MIX MOD")
+    {
+        setLedState (effectsModButtons[0].led, on);
+    }
+    else if (name == "ANALOG DISTORTION MOD")
+    {
+        setLedState (effectsModButtons[1].led, on);
     }
     else if (const auto filterModRow = filterModRowOfRoute (name); filterModRow >= 0)
     {

@@ -39,9 +39,8 @@ protected:
     juce::StringArray roadCalls() const
     {
         static const juce::StringArray displays { "refreshOscTuningPanels", "refreshOscWavesPanels", "refreshOscEnvPitchPanels",
-                                                  "refreshOsc2ToOsc1FmPanel", "refreshNoiseExtModPanel", "refreshArpeggiatorRows",
-                                                  "refreshEnvelopeModels", "refreshLfoModels", "refreshPerformancePage",
-                                                  "refreshAllParameterDisplays" };
+                                                  "refreshOsc2ToOsc1FmPanel", "refreshNoiseExtModPanel", "refreshEnvelopeModels",
+                                                  "refreshLfoModels", "refreshAllParameterDisplays" };
         juce::StringArray calls;
 
         for (const auto& call : editor->temporaryServiceCalls)
@@ -214,8 +213,9 @@ TEST_F (ControlWiring, AnEditGoesOutOnTheRightChannelAndIsReported)
 
 TEST_F (ControlWiring, EditRefreshesDetailsAndDisplaysInOrder)
 {
+    // The PERFORMANCE page's rows follow as well (the page's own tests show them).
     const juce::StringArray displays { "refreshOscTuningPanels", "refreshOscWavesPanels", "refreshOscEnvPitchPanels",
-                                       "refreshOsc2ToOsc1FmPanel", "refreshNoiseExtModPanel", "refreshArpeggiatorRows" };
+                                       "refreshOsc2ToOsc1FmPanel", "refreshNoiseExtModPanel" };
     const auto expectedCalls = [&displays] (int raw, bool envelopes)
     {
         // Shown twice: once by the control's show-details callback, once by its edit.
@@ -224,7 +224,7 @@ TEST_F (ControlWiring, EditRefreshesDetailsAndDisplaysInOrder)
         calls.addArray (displays);
         if (envelopes)
             calls.add ("refreshEnvelopeModels");
-        calls.addArray ({ "refreshLfoModels", "refreshPerformancePage" });
+        calls.add ("refreshLfoModels");
         return calls;
     };
 
@@ -269,7 +269,7 @@ TEST_F (ControlWiring, SendImmediatelyOffHoldsEditsUntilSend)
     control ("osc1.cents").setRawValueAndNotify (3000);
     EXPECT_TRUE (editor->programEdited);
     EXPECT_EQ (reports, (std::vector<HostReport> { { "osc1.cents", 3000 } }));
-    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("refreshPerformancePage"));
+    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("refreshLfoModels"));
     pumpFor (300);
     EXPECT_EQ (host.size(), 0u);
 

@@ -125,8 +125,9 @@ TEST_F (SurfaceFrame, SelectPageSwitchesTabsRefreshesAndLogs)
     };
 
     const Case cases[] {
-        { -1, 0, 0, "PERFORMANCE", { "refreshArpeggiatorRows", "refreshPerformancePage", "requestControlStateRefresh" } },
-        { 1, 1, 4, "LFOs", { "refreshLfoModels", "requestLfoDisplayRefresh" } },
+        { -1, 0, 0, "PERFORMANCE", { "requestControlStateRefresh" } },
+        // The LFOs layout brings the LFO models in line with the tab as well.
+        { 1, 1, 4, "LFOs", { "refreshLfoModels", "refreshLfoModels", "requestLfoDisplayRefresh" } },
         { 2, 2, 1, "OSCILLATORS", { "refreshOscTuningPanels", "refreshOscWavesPanels", "refreshOscEnvPitchPanels",
                                     "refreshOsc2ToOsc1FmPanel", "refreshNoiseExtModPanel", "requestTuningDisplayRefresh",
                                     "requestWaveDisplayRefresh", "requestModulationDisplayRefresh" } },
@@ -209,7 +210,8 @@ TEST_F (SurfaceFrame, LayoutShowsTheControlsOfTheSelectedPage)
     // The oscillator panels stand in for every OSCILLATORS control; that page and FILTERS
     // title the first pooled headers.
     const Case cases[] {
-        { 0, { "performance.tempo" }, { "performance.arp.length", "osc1.semitone", "filter1.frequency" }, 0 },
+        // PERFORMANCE shows slider rows of its own instead of its controls.
+        { 0, {}, { "performance.tempo", "performance.arp.length", "osc1.semitone", "filter1.frequency" }, 0 },
         { 2, {}, { "osc1.semitone", "osc2.semitone", "performance.tempo", "filter1.frequency" }, 6 },
         { 3, { "filter1.frequency" }, { "osc1.semitone", "performance.tempo" }, 1 },
         { 4, {}, { "env1.attacktime", "filter1.frequency" }, 0 },
