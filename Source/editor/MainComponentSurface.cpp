@@ -232,6 +232,8 @@ void MainComponent::resized()
     layoutGenerationPage();
 
     layoutPageBody (layout);
+    applyPageContentHeight();
+    updatePageScrollBar();
     const auto content = pageContent.getLocalBounds();
     layoutSelectedPage ({ 0, 2, juce::jmax (0, content.getWidth()), juce::jmax (0, content.getHeight() - 4) });
 
@@ -241,7 +243,14 @@ void MainComponent::resized()
     placeProgramSelectionPanel (layout);
     raiseBottomBarControls();
 
+    // Layout overrides may have moved the headers: the preset buttons follow them, and the
+    // page content takes the height of what is visible on it.
+    layoutSectionPresetButtons();
+    settlePageContentHeight();
+
     updatePageTabButtons();
+    refreshLfoTabButtons();
+    refreshEnvelopeTabButtons();
     updateProgramSelectionButton();
 
     if (programSelectionPanel.isVisible())

@@ -114,25 +114,25 @@ TEST_F (SurfaceInput, ArrowKeysMoveTheProgramBrowserWhileItIsOpenAndNudgeInDiagn
     e.showProgramSelectionPanel();
     ASSERT_TRUE (e.programSelectionPanel.isVisible());
 
-    struct Case { int key; juce::ModifierKeys mods; bool used; const char* call; };
+    // Programs run down the browser's columns, 16 to a column: from 17, Up is 16, Down 17,
+    // Left 1 and Right 17 again; other keys leave the selection where it is.
+    e.setSelectedProgramNumber (17);
+    const auto selected = [&e] { return e.selectedProgramTens + e.selectedProgramUnits; };
+
+    struct Case { int key; juce::ModifierKeys mods; bool used; int program; };
     const Case cases[] = {
-        { KeyPress::upKey, {}, true, "moveProgramBrowserSelection -1 0" },
-        { KeyPress::downKey, {}, true, "moveProgramBrowserSelection 1 0" },
-        { KeyPress::leftKey, {}, true, "moveProgramBrowserSelection 0 -1" },
-        { KeyPress::rightKey, {}, true, "moveProgramBrowserSelection 0 1" },
-        { KeyPress::upKey, juce::ModifierKeys::altModifier, false, nullptr },
-        { KeyPress::returnKey, {}, false, nullptr },
+        { KeyPress::upKey, {}, true, 16 },
+        { KeyPress::downKey, {}, true, 17 },
+        { KeyPress::leftKey, {}, true, 1 },
+        { KeyPress::rightKey, {}, true, 17 },
+        { KeyPress::upKey, juce::ModifierKeys::altModifier, false, 17 },
+        { KeyPress::returnKey, {}, false, 17 },
     };
 
     for (const auto& c : cases)
     {
-        e.temporaryServiceCalls.clear();
         EXPECT_EQ (e.keyPressed (arrow (c.key, c.mods)), c.used) << c.key;
-
-        if (c.call != nullptr)
-        {
-            EXPECT_EQ (e.temporaryServiceCalls, juce::StringArray (c.call));
-        }
+        EXPECT_EQ (selected(), c.program) << c.key;
     }
 
     EXPECT_EQ (semitone->getRawValue(), 2048); // the browser had the keys
