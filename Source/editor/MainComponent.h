@@ -1907,7 +1907,8 @@ public:
     void registerLayoutTargets();
     void applyButtonStyleOverrides();
     void refreshFxMapStatus();
-=======
+
+    //==============================================================================================
     // Editor pages: performance, voice mix and distortion (Source/pages)
     //==============================================================================================
 

@@ -131,15 +131,6 @@ InterfaceSend arpTriggerSend (int field, double value)
 }
 
 //==============================================================================================
-int comboIndexToRaw (int selectedIndex, int itemCount) noexcept
-{
-    if (itemCount < 2)
-        return 0;
-
-    const auto index = juce::jlimit (0, itemCount - 1, selectedIndex);
-    return clampRaw (static_cast<int> (divideRoundingHalfAway (static_cast<int64_t> (index) * 4095, itemCount - 1)));
-}
-
 int comboIdForRaw (int raw, int itemCount) noexcept
 {
     if (itemCount <= 0)

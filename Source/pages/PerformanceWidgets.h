@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include "parameters/ComboValueConversions.h"
+
 #include <array>
 
 /** The PERFORMANCE page's own widgets as tables: its slider rows (bound to parameter ids),
@@ -226,9 +228,6 @@ InterfaceSend arpTriggerSend (int field, double value);
 
 //==============================================================================================
 // Conversions between drop-downs, curve selectors and raw values
-
-/** round(i x 4095 / (n - 1)) for the selected index i clamped to 0..n-1; 0 below two items. */
-int comboIndexToRaw (int selectedIndex, int itemCount) noexcept;
 
 /** The item id that shows a raw value: round((n - 1) x r / 4095) + 1, r clamped to 0..4095;
     0 (select nothing) for an empty list. */
