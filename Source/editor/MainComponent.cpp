@@ -62,6 +62,7 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     refreshSendButtons();
     configureIncomingMidiWidgets();
     configureSelectionLinkWidgets();
+    wireProgramBrowserHandlers();
     hideSettingsPages();
     validateSidebarPages();
     refreshTopMenuButtonColours();

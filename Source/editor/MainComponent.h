@@ -5,6 +5,7 @@
 
 #include "parameters/A6ParameterTable.h"
 #include "device/MixImage.h"
+#include "device/ProgramImage.h"
 #include "parameters/ModRouteFields.h"
 #include "parameters/ModulationNames.h"
 #include "parameters/ParameterClipboard.h"
@@ -37,7 +38,16 @@
 #include "midi/SyncState.h"
 #include "overlays/A6AlertOverlay.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
+#include "overlays/SettingsHelpTexts.h"
+#include "overlays/SettingsPanelLayout.h"
+#include "overlays/TopBarMenuDismissOverlay.h"
+#include "pages/PageWidgetGroups.h"
+#include "pages/PageWidgets.h"
+#include "pages/PerformanceLayout.h"
+#include "pages/PerformanceWidgets.h"
+#include "pages/SectionLayouts.h"
 #include "tools/AssignableTargetId.h"
+#include "tools/MorphSlot.h"
 #include "widgets/A6CustomRangeSlider.h"
 #include "widgets/A6ImageKnobLookAndFeel.h"
 #include "widgets/A6ImageSliderLookAndFeel.h"
@@ -223,8 +233,6 @@ public:
 
     // Services of other subsystems that the page refresh dispatchers call. Placeholders until
     // those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
-    void refreshPerformanceSwitches();
-    void refreshFilterModLeds();
     void refreshEffectsRouting();
     void requestControlStateRefresh();
     void requestTuningDisplayRefresh();
@@ -521,8 +529,6 @@ public:
     void hideModOverlay();
     juce::String digitalEffectDetailsText (const EffectCellRef& cell, const juce::String& columnTitle);
     juce::String digitalEffectColumnTitle (int column);
-    /** The VOICE MIX LEVEL slider's percent. */
-    double voiceMixLevelPercent();
     /** The current digital-effects algorithm 0..28 (owned by the digital-effects page). */
     int digitalEffectAlgorithm = 0;
 
@@ -838,10 +844,6 @@ public:
 
     void applyProgramEditBuffer (const ProgramEditBufferMessage& message);
     void reportProgramEditBufferFailure (const ProgramEditBufferFailureMessage& message);
-    /** Puts a decoded Program's values into the parameters without sending anything: every
-        parameter value goes through applyIncomingControlValue, every interface value through
-        the queued-NRPN handler chain. */
-    void applyLoopAndSquareValuesFromDump (const DecodedProgram& program);
 
     /** The readback that asked for the pending request, -1 for none. */
     std::atomic<int> editBufferReadbackId { -1 };
@@ -1328,6 +1330,105 @@ public:
     /** High-resolution milliseconds at which the editor's construction began. */
     const double constructionStartMilliseconds = juce::Time::getMillisecondCounterHiRes();
 
+    // Program selection, the program browser, tags and applying a slot's values
+    // Every selection source runs one sequence on the message thread: commit pending text, ask
+    // before unsaved edits are dropped, move the selection, re-show the slot, apply its values
+    // (a dump wins over stored values) and select it on the A6. Applied values never send MIDI
+    // and never mark the Program edited.
+    void selectProgramWithUnsavedCheck (int program, const juce::String& reason);
+    /** Commits a selection the question allowed (or did not need). */
+    void applyProgramSelection (int bank, int program, const juce::String& reason);
+    void stepBankSelection (int delta);
+    void applyBankSelection (int bank, int program);
+    void stepProgramSelection (int delta);
+    /** Moves in the browser grid to the neighbour that passes the tag filter; always true. */
+    bool moveProgramBrowserSelection (int rowDelta, int columnDelta);
+    void refreshProgramList();
+    juce::String programListEntryText (int program) const;
+    void refreshProgramNumberDisplay();
+    void refreshMonitorToggleLeds();
+    void layoutProgramBrowser (juce::Rectangle<int> area);
+    void setProgramBrowserVisible (bool visible);
+    void refreshLibraryDisplays();
+    /** Wires the bottom-bar selector and the program browser's buttons and editors. */
+    void wireProgramBrowserHandlers();
+
+    /** Puts a decoded Program into the editor: values, interface and digital-effect values,
+        modulation routes and envelope curve types, then every display. */
+    void applyDecodedProgramToEditor (const DecodedProgram& program);
+    /** Tells the host about every parameter value that differs from the snapshot. */
+    void reportChangedParametersToHost (const std::vector<int>& rawBefore);
+    std::vector<int> snapshotParameterRawValues() const;
+
+    /** The best Program document of a slot under Programs, or an empty file. */
+    juce::File findProgramFileForSlot (int bank, int program);
+    /** Takes a document's parameters, Wedge preset and dump into the slot; true when it took any. */
+    bool loadCachedProgramData (int bank, int program, const juce::File& file);
+
+    /** The three envelopes as the editor shows them, written into a Program image. */
+    bool writeEditorEnvelopesIntoImage (ProgramImage& image, juce::String& error);
+
+    // Tags
+    bool programMatchesTagFilter (int program) const;
+    void refreshTagEditMode();
+    void refreshTagButtons();
+    void toggleTagOnCurrentProgram (int tagIndex);
+    void tagButtonClicked (int tagIndex);
+    void clearTagsBadgeClicked();
+    void confirmEraseTagFromBank();
+    void eraseTagFromBank (const juce::String& name);
+    void renameTag (int tagIndex, const juce::String& newName);
+    void tagNameEditorChanged();
+    void updateTagButtonTexts();
+    bool isTagEditMode() const;
+
+    /** The "Unsaved Program Changes" question is on screen. */
+    bool unsavedPromptPending = false;
+    /** The alert that asks it; another alert replacing it ends the question unanswered. */
+    const A6AlertOverlay* unsavedPromptOverlay = nullptr;
+    /** The tags the program list is filtered by, in the order chosen; never saved. */
+    juce::StringArray tagFilter;
+    /** The tag last clicked in tag edit mode, -1 for none. */
+    int selectedTagIndex = -1;
+    bool updatingTagNameEditor = false;
+    juce::ImageComponent tagEditLed;
+
+    /** Stage curve types per envelope (stage 4 unused); the flags say whether they were filled
+        at all and whether a decoded Program dump filled them. */
+    std::array<std::array<int, 7>, 3> envelopeStageCurveTypes {};
+    bool envelopeStageCurvesInitialised = false;
+    bool envelopeCurvesFromDecodedDump = false;
+
+    /** A slot shown without data of its own keeps the previous slot's values on screen; they
+        are not stored for it until a value is edited there. */
+    bool currentSlotShowsBorrowedValues = false;
+
+    // Services of other subsystems that the selection and the browser call. Placeholders until
+    // those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
+    void commitNotesEdit();
+    void commitPendingRenames();
+    void runAutoSaveTools();
+    void storeCurrentSidebarToolState();
+    bool restoreSidebarToolStateForCurrentSlot();
+    void resetSidebarToolState();
+    void refreshProgramNameDisplay();
+    void showBankName();
+    void refreshRenameHints();
+    void showProgramName (const juce::String& name);
+    void refreshNotesScopeButtons();
+    void showNotesTextForCurrentScope();
+    void refreshWedgePresetSelector();
+    void syncAllMacroKnobs();
+    void refreshMacroPanel();
+    void refreshMacroStatusText();
+    void commitProgramRename();
+    void renameBank();
+    void cancelProgramRename();
+    void cancelBankRename();
+    void programNameEditorChanged();
+    void bankNameEditorChanged();
+    bool applyStoredDigitalEffectParameters (int algorithm, int index, int storedByte);
+
     //==============================================================================================
     // Overlays, settings pages and preferences (Source/overlays)
     //==============================================================================================
@@ -1490,6 +1591,128 @@ public:
     static constexpr int statusLogKeptTail = 32000;
 
     //==============================================================================================
+    // Editor pages and page layout (Source/pages)
+    //==============================================================================================
+
+    // Page builders: the widgets of the OSCILLATORS, LFOs, FILTERS and ENVELOPES pages that are
+    // not parameter controls, added hidden to the page content (section panels come with their
+    // own members)
+    void buildFiltersPageWidgets();
+    /** Adds a header in the layout base colour. */
+    void addPageHeader (SectionHeader& header);
+    /** Adds an LFO or envelope tab: white text, clicking does not toggle it. */
+    void addPageTab (juce::TextButton& tab, const juce::String& text, std::function<void()> onClick);
+    /** Adds a section user-preset button: drawn by the large grey look, named and tooltipped
+        after its section's title. */
+    void addPagePresetButton (juce::TextButton& button, const juce::String& title, std::function<void()> onClick);
+    void addSwitchCaption (juce::Label& caption, const juce::String& text);
+    void addInterfaceToggle (InterfaceSwitchWidgets& widgets, const juce::String& name, int nrpn, bool& state);
+    void addFilterSelector (juce::ComboBox& selector, const juce::StringArray& items, std::function<void()> onChange);
+    /** The clicks of the preset buttons inside the envelope panel (DYNAMICS of the selected
+        envelope) and the LFO wave panel (wave type of the selected LFO). */
+    void onDynamicsPresetClicked();
+    void onWaveTypePresetClicked();
+
+    SectionHeader nzextModulationHeader { "NZEXT OSCILLATOR MODULATION" }, osc2ToOsc1FmHeader { "OSC 2 TO OSC 1 FM" };
+    SectionHeader oscSyncHeader { "SYNC" };
+    SectionHeader lfoTriggerHeader { "TRIGGER" }, lfoSyncHeader { "SYNC" }, sampleHoldHeader { "SAMPLE & HOLD" };
+    SectionHeader filtersHeader { "FILTERS" }, filter1Header { "FILTER 1 (12dB)" }, filter2Header { "FILTER 2 (24 dB)" };
+    SectionHeader postFilterMixHeader { "POST FILTER MIX" };
+    /** LFO 1, LFO 2, LFO 3, S&H. */
+    std::array<juce::TextButton, 4> lfoTabButtons;
+    /** ENV 1 (PITCH), ENV 2 (FILTER), ENV 3 (AMP), and the user-preset button on each tab. */
+    std::array<juce::TextButton, 3> envelopeTabButtons, envelopePresetButtons;
+    /** The section user-preset buttons, in sectionPresetTable order. */
+    std::array<juce::TextButton, 7> sectionPresetButtons;
+    /** FILTER 1 MOD 1..3, FILTER 2 MOD 1..3. */
+    std::array<FilterModRowWidgets, 6> filterModRows;
+    InterfaceSwitchWidgets filterFeedbackSwitch, filterBypassSwitch, bpInvertSwitch;
+    juce::Label filter2InputCaption, noiseExtSourceCaption;
+    juce::ComboBox filter2InputSelector, noiseExtSourceSelector;
+
+    // Page state (message thread only)
+    /** The LFOs page's tab: 0..2 LFO 1..3, 3 sample and hold. */
+    int selectedLfoTab = 0;
+    /** Set while refreshPerformanceSwitches writes the FILTERS switches and selectors; the
+        selectors send nothing meanwhile. */
+    bool switchRefreshInProgress = false;
+    bool filterFeedbackOn = false, filterBypassOn = false, bpInvertOn = false;
+    /** The raw values last sent (or received) for FILTER 2 INPUT and NOISE/EXT SOURCE. */
+    int filter2InputRaw = 0, noiseExtSourceRaw = 0;
+
+    // LFO and envelope tabs, and the operations the page builders and layouts share
+    void onLfoTabSelected (int tab);
+    void onEnvelopeTabSelected (int envelope);
+    void refreshLfoTabButtons();
+    void refreshEnvelopeTabButtons();
+    /** Whether control i (in the control list) is one of the selected envelope's outside the
+        "Envelope Bridge"; false past the end. */
+    bool isControlOfSelectedEnvelope (int index) const;
+    /** Whether control i is one of the PERFORMANCE page's arpeggiator controls; false past
+        the end. */
+    bool isPerformanceGridControl (int index) const;
+    const ParameterControl* controlAtIndex (int index) const;
+    /** Closes the MODS overlay, then sets the control of the id to its on or off raw value
+        with notification; an unknown id changes nothing more. */
+    void selectControlOption (const juce::String& parameterId, bool on);
+
+    // FILTERS switches and selectors
+    void onInterfaceToggleClicked (const InterfaceToggle& toggle);
+    void onFilterSelectorChanged (juce::ComboBox& selector, const std::vector<int>& raws, int& lastRaw, int nrpn,
+                                  const juce::String& actionText);
+    /** Brings the FILTERS switches, their LEDs and both selectors in line with the editor
+        state, sending nothing. */
+    void refreshPerformanceSwitches();
+    void refreshFilterModLeds();
+    void showFilterModRouteLed (int row, bool on);
+    bool isModRouteEnabled (const juce::String& routeName) const;
+    /** Hands every route's enabled state to updateModRouteIndicator. */
+    void refreshModRouteIndicators();
+
+    // Page layout: each routine shows and places the widgets of its page in the page
+    // rectangle and hides the controls its section panels stand in for
+    /** Hides every widget the page builders add, before a page is laid out. */
+    void hideEditorPageComponents();
+    ParameterRows parameterRows() const;
+    void applySectionLayout (const SectionLayout& layout);
+    SectionFlowFilter sectionFlowFilter (int pageGroup) const;
+    void layoutFiltersPage (juce::Rectangle<int> page, int& poolCounter);
+    void layoutOscillatorsPage (juce::Rectangle<int> page, int& poolCounter);
+    void layoutEnvelopePage (juce::Rectangle<int> page, int& poolCounter);
+    void layoutParameterSections (juce::Rectangle<int> area, int pageGroup, int& poolCounter);
+
+    /** The bands the current layout pass cut for the section panels: each panel is shown in
+        its band and stays hidden without one. */
+    SectionPanelBands sectionPanelBands;
+
+    // Page heights and scrolling
+    juce::String currentPageKey() const;
+    std::optional<int> storedPageHeight() const;
+    int naturalPageHeight() const;
+    /** Sizes the page content before the layout: the view's width, the stored or natural
+        height, at least the view's height. */
+    void applyPageContentHeight();
+    /** The lowest bottom of the visible registered layout targets in the page content; 0 for
+        none. */
+    int visibleContentBottom() const;
+    void updatePageScrollBar();
+    /** After the layout overrides: the height from the visible bottom, then the scroll bar. */
+    void settlePageContentHeight();
+    /** Anchors the selected page's section preset buttons to their headers again. */
+    void layoutSectionPresetButtons();
+
+    /** The digital-effects grid columns that get a band on the EFFECTS page (all six unless
+        that page shows a compact grid). */
+    int effectsGridBandColumns = 6;
+
+    // Services of other subsystems the pages call. Placeholders until those land
+    // (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
+    void showSectionUserPresetOverlay (const juce::String& sectionId);
+    void showEnvelopeUserPresetOverlay (int envelope);
+    /** When the MODS overlay shows an ENV n MOD m route, shows the same MOD of this envelope. */
+    void followEnvelopeTabInModOverlay (int envelope);
+
+    //==============================================================================================
     // Layout customisation (Source/layout)
     //==============================================================================================
 
@@ -1522,7 +1745,6 @@ public:
 
     // A generation: drawn, applied to the surface without sending, then sent as a paced stream
     // of NRPNs; the user's rating is written as one feedback file per generation.
-    void generateProgram();
     /** Sets a control silently and adds its NRPN to the send list; false, with a SKIP line,
         for a parameter without a control or a control without an NRPN. */
     bool applyGeneratedParameterEdit (const GeneratedParameterEdit& edit, juce::String& logText,
@@ -1534,19 +1756,10 @@ public:
     void sendGeneratedNrpnStep();
     void onGeneratedTransferFinished (const juce::String& categoryLabel, int count);
     void refreshGeneratorRatingButtons();
-    void saveGeneratorFeedback (const juce::String& rating, const juce::String& badReason, const juce::String& badReasonLabel);
 
     /** The generation seed: the millisecond time. Tests replace it to pin a generation. */
     std::function<juce::int64()> generatorSeedClock = [] { return juce::Time::currentTimeMillis(); };
 
-    /** The generator's options as the Generation page sets them. */
-    double generatorExperimentalAmount = 0.0;
-    /** 0 either, 1 mono, 2 poly. */
-    int generatorVoiceModePreference = 0;
-    bool generatorAllowsAnalogDistortion = true;
-    bool generatorAllowsDigitalEffects = true;
-    /** Set for the whole generated-Program transfer and by the capture requests. */
-    bool generationBusy = false;
 
     LastGeneratedProgram lastGeneratedProgram;
     /** The current generation's feedback file (empty until its first rating), its last rating
@@ -1559,6 +1772,295 @@ public:
     size_t generatedNrpnSentIndex = 0;
     int generatedTransferChannel = 1;
     juce::String generatedTransferLabel { "BASS" };
+
+    //==============================================================================================
+    // Top-bar settings panel, settings-page handlers and surface input (Source/overlays,
+    // Source/editor/MainComponentInput.cpp)
+    //=======================================================================================
+    // The settings panel and its five pages (SettingsPage numbers); the Program Selection panel
+    void showSettingsPage (int page);
+    void closeSettingsPanel();
+    void setSettingsPanelBounds();
+    void layoutSettingsPanel();
+    void layoutCurrentSettingsPage();
+    void updateSettingsDismissLayer();
+    /** Keeps the five page buttons and LAYOUT clickable above the dismiss layer. */
+    void raiseTopBarOverlays();
+    bool isSettingsPageOpen (int page) const;
+    /** The frame of a page in the panel it opens in. */
+    SettingsPageFrame settingsPageFrame (int page) const;
+    void setA6SettingsPageVisible (bool on);
+    void setProgramSettingsPageVisible (bool on);
+    void setMidiSettingsPageVisible (bool on);
+    void setLibrarianPageVisible (bool on);
+    void setGenerationPageVisible (bool on);
+    void layoutA6SettingsPage();
+    void layoutProgramSettingsPage();
+    void layoutMidiSettingsPage();
+    void layoutLibrarianPage();
+    void layoutGenerationPage();
+    /** The controls of a page with their help texts, in the order the hover help looks. */
+    std::vector<SettingsHelpTexts::HoverEntry> a6SettingsHoverEntries() const;
+    std::vector<SettingsHelpTexts::HoverEntry> programSettingsHoverEntries() const;
+    std::vector<SettingsHelpTexts::HoverEntry> midiSettingsHoverEntries() const;
+    std::vector<SettingsHelpTexts::HoverEntry> librarianHoverEntries() const;
+    std::vector<SettingsHelpTexts::HoverEntry> generationHoverEntries() const;
+    /** The Program Settings control of a SettingsHelpTexts::ProgramControl index below 16. */
+    juce::Component* programSettingsControl (int index) const;
+    std::vector<juce::Component*> generationDiagnosticComponents();
+    void showA6SettingsDefaultHelp();
+    void showProgramSettingsDefaultHelp();
+    void showMidiSettingsDefaultHelp();
+    juce::String a6SettingsHoverHelpText (const juce::Component* component) const;
+    juce::String programSettingsHoverHelpText (const juce::Component* component) const;
+    juce::String midiSettingsHoverHelpText (const juce::Component* component) const;
+    juce::String librarianHoverHelpText (const juce::Component* component) const;
+    void showHoverHelpOn (int page, A6SettingsLcdTextDisplay& display, const juce::String& text);
+    void showA6SettingsHoverHelp (const juce::Component* component);
+    void showProgramSettingsHoverHelp (const juce::Component* component);
+    void showMidiSettingsHoverHelp (const juce::Component* component);
+    void showLibrarianHoverHelp (const juce::Component* component);
+    void listenForLibrarianAndGenerationHover();
+    void refreshLayoutButton();
+    void showProgramSelectionPanel();
+    void closeProgramSelectionPanel();
+    void updateProgramSelectionDismissLayer();
+    void layoutProgramSelectionPanel();
+    /** Gives the top bar's and the settings pages' controls their actions. */
+    void wireSettingsPageControls();
+    /** Sends every control of the page shown (OSC 1 and 2 together) and says so. */
+    void sendShownValues();
+
+    int currentSettingsPage = settingsPageNone;
+    TopBarMenuDismissOverlay settingsDismissLayer, programSelectionDismissLayer;
+
+    // MIDI device controls of the MIDI Settings page. Each reports what happened in the page's
+    // help display while that page is open; the ports' own log lines come from the MIDI link.
+    void scanMidiDevices();
+    void openSelectedA6Input();
+    void openSelectedA6Output();
+    void openSelectedControllerInput();
+    void showMidiDeviceReport (const juce::String& text);
+
+    // A6 Settings: the engine optimizer choices go to the A6 on every change, whatever "Send
+    // immediately" says.
+    void sendOscEngineSelection();
+    void sendFilterEngineSelection();
+
+    // Program Settings
+    /** Centres the pulse-width knobs and waves panels on 52 or 50; sends nothing. */
+    void applySquareWidthCentre();
+    void resetDismissedWarnings();
+    /** The DEFAULT SIDEBAR selections as saved: 1..10, a diagnostic-only page only in
+        diagnostic mode (else 1 for the top and 2 for the bottom). */
+    int getDefaultSidebarTopSetting() const;
+    int getDefaultSidebarBottomSetting() const;
+    int lcdColourSetting() const;
+    int lcdScreenTypeSetting() const;
+    int dropdownColourSetting() const;
+    int valueBoxColourSetting() const;
+
+    // CLEAR KNOBS: after confirmation every custom knob range but the MORPH knob's goes.
+    void confirmClearCustomKnobRanges();
+    void clearCustomRangesInTree (juce::Component& root);
+
+    // Generation page
+    void onGeneratorCategoryClicked (int category);
+    void onGenRangeChanged();
+    void refreshGeneratorOptionToggles();
+    juce::String generationHoverHelpText (const juce::Component* component);
+    void showGenerationHoverHelp (const juce::Component* component);
+    void showGenerationHelp();
+
+    /** Current category (0 BASS) and the generator's options as the page sets them. */
+    int generatorCategory = 0;
+    /** 0 the generator chooses, 1 mono, 2 poly. */
+    int generatorVoiceModePreference = 0;
+    bool generatorAllowsAnalogDistortion = true;
+    bool generatorAllowsDigitalEffects = true;
+    /** GEN RANGE / 100. */
+    double generatorExperimentalAmount = 0.0;
+    /** Set while a generation transfer or a capture request runs. */
+    bool generationBusy = false;
+    bool genRangeUpdating = false;
+
+    // Surface input
+    /** Up or Down on the selected parameter; false when the key does nothing to it. */
+    bool nudgeSelectedParameter (bool up);
+    /** True when the component is the widget or lies inside it. */
+    static bool isInside (const juce::Component* component, const juce::Component& widget);
+
+    /** Set by a click on the logo; the surface layout then shows the credits. */
+    bool creditsShown = false;
+    /** The bank (0..4) the Program Selection panel's bank name editor renames, -1 none. */
+    int bankRenameTarget = -1;
+
+    // MORPH KNOB state the surface's clicks and drags work on
+    std::array<MorphSlot, 4> morphSlots;
+    bool morphAssignMode = false, morphFlipArmed = false, morphClearArmed = false, morphAwaitingParameter = false;
+    int morphSelectedSlot = -1;
+    /** The endpoint handle (0..3 low, 4..7 high) being dragged, -1 none. */
+    int morphDragHandle = -1;
+    double morphDragStartValue = 0.0;
+    int morphDragLastRaw = 0;
+
+    // Services of other subsystems that the settings pages and the surface input call.
+    // Placeholders until those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
+    void applyOscWavesSquareWidthCentre (double centre);
+    void applyEnvelopeTimeResponsiveness (int responsiveness);
+    void storeSidebarStateAndMarkDirty();
+    void discardPendingAutoSave();
+    void refreshDigitalEffectGrid();
+    void generateProgram();
+    void startTagHashExport();
+    void requestBassIntake();
+    void requestFxMapCapture();
+    void requestFilterMapCapture();
+    void saveGeneratorFeedback (const juce::String& rating, const juce::String& reasonId, const juce::String& reasonLabel);
+    void runFileCommand (int command);
+    void toggleLayoutMode();
+    bool isLayoutEditPaneShown();
+    bool layoutEditOverlayKeyPressed (const juce::KeyPress& key);
+    void updateLayoutEditOverlay();
+    int activeSidebarToolPage();
+    void copySidebarSettings();
+    void pasteSidebarSettings();
+    void openProgramRenameOverlay();
+    void updateRenameTargetSlot();
+    bool trackActiveSidebarTool (juce::Component* component);
+    void selectMidiControlTarget (const juce::String& targetId);
+    void flipMorphSlotAndLeaveFlipMode (int slot);
+    bool beginMorphEndpointDrag (const juce::MouseEvent& event);
+    void clearMorphSlot (int slot);
+    void flipMorphSlot (int slot);
+    void refreshMorphPanel();
+    int morphEndpointRawFromValue (int handle, double value);
+    void setMorphEndpoint (int handle, int raw);
+    bool macroButtonClicked (juce::Component* component);
+    void refreshDigitalEffectsSelectionPanel (juce::Component* component);
+    void setLibraryControlsEnabled (bool enabled);
+    void registerLayoutTargets();
+    void applyButtonStyleOverrides();
+    void refreshFxMapStatus();
+
+    //==============================================================================================
+    // Editor pages: performance, voice mix and distortion (Source/pages)
+    //==============================================================================================
+
+    // PERFORMANCE page builders: the clock, keyboard mode, portamento, wheel and arpeggiator
+    // widgets that are not parameter controls, added hidden to the page content
+    /** Text colour 0xff151515, bold 12.5, centred, hidden. */
+    void stylePageCaption (juce::Label& caption, const juce::String& text);
+    void addPageSliderRow (PageSliderRow& row, const juce::String& parameterId, const juce::String& caption);
+    void addCaptionedCombo (juce::Label& caption, juce::ComboBox& combo, const juce::String& captionText);
+    void addCurveSelector (PerformanceCurveSelector& selector, const juce::String& caption, const juce::String& name, int nrpn,
+                           bool rising);
+    /** A button that does not toggle itself (small black look), its caption and its LED. */
+    void addToggleButtonRow (juce::Button& button, juce::Label& caption, juce::ImageComponent& led, const juce::String& text);
+    /** Refills STEP SIZE, keeping the selected id when it is one of the 51, else QUARTER NOTE. */
+    void fillArpStepSizeItems();
+
+    // PERFORMANCE page handlers: every drop-down, switch and curve sends its interface NRPN
+    void onSliderRowMoved (PageSliderRow& row, juce::Slider& moved, juce::Slider& other);
+    void onPerformanceComboChanged (int combo);
+    void onPerformanceToggleClicked (int toggle);
+    /** The arpeggiator trigger panel's callbacks (source, level, type, re-trigger, vox, mode). */
+    void onArpTriggerPanelChanged (int field, double value);
+    /** The state a switch shows; null for none. */
+    bool* performanceSwitchState (int toggle);
+
+    // Indicators, dimming and slider rows
+    void refreshClockModIndicator();
+    void refreshPortamentoEnableState();
+    void refreshPortamentoModIndicator();
+    void refreshPitchWheelOscSwitches();
+    void refreshArpeggiatorSwitches();
+    void showPerformanceSwitch (int toggle, bool on);
+    void syncSliderRowFromControl (PageSliderRow& row);
+    void applySliderRowValue (PageSliderRow& row, double displayValue);
+    void cycleCurveSelector (PerformanceCurveSelector& selector);
+    /** The components the arpeggiator TRIG switch dims: the trigger header and its panel. */
+    std::vector<juce::Component*> arpeggiatorTriggerComponents();
+
+    // Envelope helpers of the ENVELOPES page and the overlays that share the page area
+    /** "env<n>.<name>" of envelope e, or of the selected envelope when e is negative. */
+    juce::String envelopeParameterId (const juce::String& name, int envelope) const;
+    /** The selected envelope's "trigselect": 4095 RE-TRIGGER, 0 TRIGGER, with callbacks. */
+    void setEnvelopeTriggerSelect (bool retrigger);
+    /** Hides the overlays that share the page area, then shows c in front and lays out. */
+    void showExclusiveOverlay (juce::Component& component);
+    void hideOverlayPanels();
+
+    // PERFORMANCE and LFOs page layout
+    void setPerformanceWidgetsVisible (bool visible);
+    void layoutPerformancePage (juce::Rectangle<int> page);
+    void layoutLfoPage (juce::Rectangle<int> page);
+
+    std::array<PageSliderRow, performanceRowCount> performanceRows;
+    std::array<CaptionedCombo, performanceComboCount> performanceCombos;
+    std::array<InterfaceSwitchWidgets, performanceToggleCount> performanceToggles;
+    std::array<PerformanceCurveSelector, performanceCurveCount> performanceCurves;
+    SectionHeader clockHeader { "CLOCK" }, keyboardModeHeader { "KEYBOARD MODE" }, portamentoHeader { "PORTAMENTO" };
+    SectionHeader wheelAssignHeader { "PITCH WHEEL & MOD WHEEL ASSIGN" }, arpeggiatorSettingsHeader { "ARPEGGIATOR SETTINGS" };
+    SectionHeader arpeggiatorTriggerHeader { "ARPEGGIATOR TRIGGER" };
+    /** Where the last layout put the arpeggiator trigger panel. */
+    juce::Rectangle<int> arpeggiatorTriggerBand;
+    /** The LFOs page's bands of the last layout; the LFO panels fill them. */
+    performancelayout::LfoPageLayout lfoPageBands;
+
+    // Switch states (message thread; also set by values from the A6)
+    bool portamentoEnabled = false, pitchWheelOsc1Enabled = false, pitchWheelOsc2Enabled = false;
+    bool arpChordOn = false, arpCenterOn = false, arpLatchOn = false, arpRunOn = false, arpTriggerEnabled = false;
+    /** Set while the page's rows are written from the controls; the rows send nothing then. */
+    bool sliderRowRefreshInProgress = false;
+
+    // VOICE MIX and ANALOG DISTORTION of the EFFECTS page (placed by the effects page layout)
+    void buildVoiceOutputControls();
+    void addPercentSliderPair (PercentSliderPair& pair, const PercentPairSpec& spec);
+    void addEffectsModButton (InterfaceSwitchWidgets& row, const juce::String& destination);
+    void buildAnalogDistortionControls();
+    void refreshVoiceOutputLed();
+    void refreshVoiceMixOutputLeds();
+    void refreshAnalogDistortionOutputLeds();
+    void onVoiceMixVoiceOutputToggled();
+    void onVoiceMixOutputChanged();
+    void onPercentSliderPairChanged (PercentSliderPair& pair);
+    void onPercentPairSliderMoved (PercentSliderPair& pair);
+    void onAnalogDistortionTypeChanged();
+    void onAnalogDistortionOutputClicked();
+    /** Shows the details again when the selected target is this interface NRPN. */
+    void refreshDetailsForInterfaceNrpn (int nrpn);
+    /** The VOICE MIX LEVEL pair's percent. */
+    double voiceMixLevelPercent();
+
+    SectionHeader voiceMixHeader { "VOICE MIX" }, analogDistortionHeader { "ANALOG DISTORTION" };
+    SectionHeader digitalEffectsHeader { "DIGITAL EFFECTS" }, routingHeader { "ROUTING" };
+    juce::Label voiceOutCaption, voiceMixRouteCaption;
+    juce::TextButton voiceOutButton, voiceMixRouteButton;
+    juce::ImageComponent voiceOutLed;
+    /** MAIN, AUX, OFF. */
+    std::array<juce::ImageComponent, 3> voiceMixRouteLeds;
+    std::array<juce::Label, 3> voiceMixRouteLabels;
+    std::array<PercentSliderPair, percentPairCount> percentPairs;
+    /** VOICE MIX MOD, ANALOG DISTORTION MOD, DIGITAL EFFECTS MOD. */
+    std::array<InterfaceSwitchWidgets, 3> effectsModButtons;
+    juce::Label distortionTypeCaption, distortionRouteCaption;
+    juce::ComboBox distortionTypeSelector;
+    juce::TextButton distortionRouteButton;
+    /** MAIN, DFX1, DFX2. */
+    std::array<juce::ImageComponent, 3> distortionOutputLeds;
+    std::array<juce::Label, 3> distortionOutputLabels;
+
+    bool voiceOutputOn = false;
+    /** 1 MAIN, 2 AUX, 3 OFF. */
+    int voiceMixOutputRoute = 1;
+    /** Bit 0 MAIN, bit 1 DFX1, bit 2 DFX2. */
+    int distortionOutputMask = 1;
+
+    // Services of the digital effects the voice mix builder calls. Placeholders until those
+    // land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
+    void buildDigitalEffectsPage();
+    void buildEffectsRoutingDisplays();
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

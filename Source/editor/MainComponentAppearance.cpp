@@ -238,6 +238,12 @@ void MainComponent::applyLayoutColourToWidgets()
     for (auto& button : storageActionButtons)
         setButtonColours (button, base, highlight);
 
+    for (auto& button : envelopePresetButtons)
+        setButtonColours (button, base, highlight);
+
+    for (auto& button : sectionPresetButtons)
+        setButtonColours (button, base, highlight);
+
     for (auto& button : generatorCategoryButtons)
         setButtonColours (button, base, highlight);
 
@@ -251,10 +257,15 @@ void MainComponent::applyLayoutColourToWidgets()
         control->sendButton.setColour (juce::TextButton::buttonColourId, base);
 
     updatePageTabButtons();
+    refreshLfoTabButtons();
+    refreshEnvelopeTabButtons();
     refreshTopMenuButtonColours();
     refreshUnsavedWarningsToggle();
     refreshAutoSaveToolsToggle();
+    refreshGeneratorOptionToggles();
     updatePageTabButtons();
+    refreshLfoTabButtons();
+    refreshEnvelopeTabButtons();
     applyColourScheme (false);
     repaint();
 }

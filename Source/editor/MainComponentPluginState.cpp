@@ -9,9 +9,6 @@ namespace
 // function here, which its real counterpart replaces:
 //   toolStateOf / applyToolState -> buildSidebarToolStateJson / applySidebarToolStateJson
 //   wedgePresetNameOf -> the Wedge preset names
-//   refreshRestoredSurface -> MainComponent::updateSidebarToolSlot,
-//                             MainComponent::refreshLibraryDisplays, and
-//                             MainComponent::refreshAllParameterDisplays when none was applied
 // Until then the tool state of a slot round-trips as stored.
 
 juce::var toolStateOf (MainComponent& editor, int bank, int program)
@@ -35,9 +32,14 @@ juce::String wedgePresetNameOf (int)
     return {};
 }
 
-void refreshRestoredSurface (MainComponent& editor, int)
+/** The restored slot on every display; a restore that applied no value still redraws the
+    parameter displays, which applying values does itself. */
+void refreshRestoredSurface (MainComponent& editor, int applied)
 {
-    editor.repaint();
+    editor.refreshLibraryDisplays();
+
+    if (applied == 0)
+        editor.refreshAllParameterDisplays();
 }
 } // namespace
 

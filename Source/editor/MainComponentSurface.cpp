@@ -193,7 +193,14 @@ void MainComponent::placeProgramSelectionPanel (const SurfaceLayout& layout)
     programSelectionPanel.setBounds (programSelectionPanelBounds (layout));
     programSelectionPanel.setImageFocusArea ({});
     programSelectionPanel.setTitleJustification (juce::Justification::centred);
+    updateProgramSelectionDismissLayer();
     programSelectionPanel.toFront (false);
+
+    if (programSelectionPanel.isVisible())
+        raiseTopBarOverlays();
+
+    layoutProgramBrowser (programSelectionPanel.getBounds());
+    setLibraryControlsEnabled (programSelectionPanel.isVisible());
 }
 
 void MainComponent::resized()
@@ -201,6 +208,12 @@ void MainComponent::resized()
     const auto layout = currentSurfaceLayout();
 
     layoutTopBar (layout);
+    refreshLayoutButton();
+
+    setSettingsPanelBounds();
+    updateSettingsDismissLayer();
+    settingsPanel.toFront (false);
+    raiseTopBarOverlays();
 
     for (auto* overlay : { &syncOverlay, &bankTransferOverlay, &wedgeTransferOverlay, &effectReadbackOverlay })
     {
@@ -212,7 +225,15 @@ void MainComponent::resized()
 
     layoutAlertOverlay();
 
+    layoutA6SettingsPage();
+    layoutProgramSettingsPage();
+    layoutMidiSettingsPage();
+    layoutLibrarianPage();
+    layoutGenerationPage();
+
     layoutPageBody (layout);
+    applyPageContentHeight();
+    updatePageScrollBar();
     const auto content = pageContent.getLocalBounds();
     layoutSelectedPage ({ 0, 2, juce::jmax (0, content.getWidth()), juce::jmax (0, content.getHeight() - 4) });
 
@@ -222,13 +243,22 @@ void MainComponent::resized()
     placeProgramSelectionPanel (layout);
     raiseBottomBarControls();
 
+    // Layout overrides may have moved the headers: the preset buttons follow them, and the
+    // page content takes the height of what is visible on it.
+    layoutSectionPresetButtons();
+    settlePageContentHeight();
+
     updatePageTabButtons();
+    refreshLfoTabButtons();
+    refreshEnvelopeTabButtons();
     updateProgramSelectionButton();
 
     if (programSelectionPanel.isVisible())
         styleTagButtons();
 
     applyColourScheme (false);
+
+    layoutSettingsPanel();
 
     for (auto* overlay : { &syncOverlay, &bankTransferOverlay, &wedgeTransferOverlay, &effectReadbackOverlay })
         if (overlay->isVisible())
@@ -238,23 +268,4 @@ void MainComponent::resized()
 
     if (monitorShown.load())
         noteWindowSizeForLog (getWidth(), getHeight());
-}
-
-void MainComponent::mouseMove (const juce::MouseEvent&) {}
-void MainComponent::mouseEnter (const juce::MouseEvent&) {}
-void MainComponent::mouseExit (const juce::MouseEvent&) {}
-void MainComponent::mouseDown (const juce::MouseEvent&) {}
-void MainComponent::mouseDrag (const juce::MouseEvent&) {}
-void MainComponent::mouseUp (const juce::MouseEvent&) {}
-
-bool MainComponent::keyPressed (const juce::KeyPress& key)
-{
-    const auto modifiers = key.getModifiers();
-    const auto plain = ! (modifiers.isCommandDown() || modifiers.isShiftDown() || modifiers.isAltDown());
-
-    // Diagnostic mode: Up and Down re-send the last NRPN one raw step higher or lower.
-    if (diagnosticMode && plain && (key.getKeyCode() == juce::KeyPress::upKey || key.getKeyCode() == juce::KeyPress::downKey))
-        return sendDiagnosticNrpnNudge (key.getKeyCode() == juce::KeyPress::upKey ? 1 : -1);
-
-    return false;
 }

@@ -103,6 +103,13 @@ void MainComponent::applyColourScheme (bool refreshImages)
     const auto defaultName = defaultLedColourName (defaultLedColourList.getSelectedId());
 
     refreshBankKindButtons();
+    refreshVoiceOutputLed();
+    refreshVoiceMixOutputLeds();
+    refreshAnalogDistortionOutputLeds();
+
+    // The LED groups of the pages light in the new colour.
+    refreshFilterModLeds();
+    refreshPerformanceSwitches();
 
     for (auto& control : parameterControls)
     {

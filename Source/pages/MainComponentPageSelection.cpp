@@ -130,12 +130,46 @@ void MainComponent::layoutSelectedPage (juce::Rectangle<int> pageArea)
     for (auto& header : sectionHeaders)
         header->setVisible (false);
 
+    hideEditorPageComponents();
+    setPerformanceWidgetsVisible (false);
+
     for (auto& control : parameterControls)
         control->setVisible (isControlShownOnPage (control->getInfo(), currentPageGroup, selectedEnvelopeIndex));
 
     // Each page's own routine places its widgets in the page area and hides again the
-    // controls that one of its panels stands in for.
-    juce::ignoreUnused (pageArea);
+    // controls that one of its panels stands in for. The pooled headers are handed out in
+    // order from the first.
+    auto poolCounter = 0;
+
+    switch (currentPageGroup)
+    {
+        case pagePerformance:
+            layoutPerformancePage (pageArea);
+            break;
+
+        case pageLfos:
+            layoutLfoPage (pageArea);
+            break;
+
+        case pageEffects:
+            break;
+
+        case pageOsc1:
+            layoutOscillatorsPage (pageArea, poolCounter);
+            break;
+
+        case pagePreFilterMix:
+            layoutFiltersPage (pageArea, poolCounter);
+            break;
+
+        case pageEnvelopes:
+            layoutEnvelopePage (pageArea, poolCounter);
+            break;
+
+        default:
+            layoutParameterSections (pageArea, currentPageGroup, poolCounter);
+            break;
+    }
 }
 
 void MainComponent::raiseBottomBarControls()

@@ -260,4 +260,28 @@ void MainComponent::refreshClearCustomRangesButton()
         clearKnobsButton.setEnabled (exists);
 }
 
+void MainComponent::confirmClearCustomKnobRanges()
+{
+    showAlertOverlay ("CLEAR KNOBS", "CLEAR ALL CUSTOM KNOB RANGES?", { { "CONFIRM", 1 }, { "CANCEL", 0 } },
+                      [safeThis = juce::Component::SafePointer<MainComponent> (this)] (int result)
+                      {
+                          if (safeThis == nullptr || result != 1)
+                              return;
+
+                          for (auto& control : safeThis->parameterControls)
+                              if (control->getInfo().controlKind == controlContinuous)
+                                  control->clearCustomRange();
+
+                          safeThis->clearCustomRangesInTree (*safeThis);
+                          safeThis->refreshClearCustomRangesButton();
+                          safeThis->repaint();
+                      });
+}
+
+void MainComponent::clearCustomRangesInTree (juce::Component& root)
+{
+    // The MORPH knob's range shapes the morph, not an A6 parameter: it stays.
+    forEachCustomRangeSlider (root, &morphKnob, [] (A6CustomRangeSlider& slider) { slider.clearAllCustomRanges(); });
+}
+
 void MainComponent::refreshOscTuningReadouts() {}

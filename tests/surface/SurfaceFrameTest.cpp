@@ -125,14 +125,15 @@ TEST_F (SurfaceFrame, SelectPageSwitchesTabsRefreshesAndLogs)
     };
 
     const Case cases[] {
-        { -1, 0, 0, "PERFORMANCE", { "refreshArpeggiatorRows", "refreshPerformancePage", "requestControlStateRefresh" } },
-        { 1, 1, 4, "LFOs", { "refreshLfoModels", "requestLfoDisplayRefresh" } },
+        { -1, 0, 0, "PERFORMANCE", { "requestControlStateRefresh" } },
+        // The LFOs layout brings the LFO models in line with the tab as well.
+        { 1, 1, 4, "LFOs", { "refreshLfoModels", "refreshLfoModels", "requestLfoDisplayRefresh" } },
         { 2, 2, 1, "OSCILLATORS", { "refreshOscTuningPanels", "refreshOscWavesPanels", "refreshOscEnvPitchPanels",
                                     "refreshOsc2ToOsc1FmPanel", "refreshNoiseExtModPanel", "requestTuningDisplayRefresh",
                                     "requestWaveDisplayRefresh", "requestModulationDisplayRefresh" } },
-        { 3, 3, 3, "FILTERS", { "refreshPerformanceSwitches", "refreshFilterModLeds", "refreshEffectsRouting",
-                                "requestPostFilterDisplayRefresh" } },
-        { 4, 4, 5, "ENVELOPES", { "refreshEnvelopeModels", "requestEnvelopeDisplayRefresh" } },
+        { 3, 3, 3, "FILTERS", { "refreshEffectsRouting", "requestPostFilterDisplayRefresh" } },
+        // The envelope page's layout refreshes the envelope models too.
+        { 4, 4, 5, "ENVELOPES", { "refreshEnvelopeModels", "refreshEnvelopeModels", "requestEnvelopeDisplayRefresh" } },
         { 9, 5, 6, "EFFECTS", { "refreshEffectsRouting" } },
         { 9, 5, 6, "EFFECTS", { "refreshEffectsRouting" } }, // the same tab again does everything again
     };
@@ -203,14 +204,18 @@ TEST_F (SurfaceFrame, LayoutShowsTheControlsOfTheSelectedPage)
     {
         int tab;
         std::vector<const char*> shown, hidden;
+        size_t pooledHeadersShown;
     };
 
+    // The oscillator panels stand in for every OSCILLATORS control; that page and FILTERS
+    // title the first pooled headers.
     const Case cases[] {
-        { 0, { "performance.tempo" }, { "performance.arp.length", "osc1.semitone", "filter1.frequency" } },
-        { 2, { "osc1.semitone", "osc2.semitone" }, { "performance.tempo", "filter1.frequency" } },
-        { 3, { "filter1.frequency" }, { "osc1.semitone", "performance.tempo" } },
-        { 4, {}, { "env1.attacktime", "filter1.frequency" } },
-        { 5, {}, { "performance.tempo", "osc1.semitone", "filter1.frequency" } },
+        // PERFORMANCE shows slider rows of its own instead of its controls.
+        { 0, {}, { "performance.tempo", "performance.arp.length", "osc1.semitone", "filter1.frequency" }, 0 },
+        { 2, {}, { "osc1.semitone", "osc2.semitone", "performance.tempo", "filter1.frequency" }, 6 },
+        { 3, { "filter1.frequency" }, { "osc1.semitone", "performance.tempo" }, 1 },
+        { 4, {}, { "env1.attacktime", "filter1.frequency" }, 0 },
+        { 5, {}, { "performance.tempo", "osc1.semitone", "filter1.frequency" }, 0 },
     };
 
     for (const auto& c : cases)
@@ -224,8 +229,8 @@ TEST_F (SurfaceFrame, LayoutShowsTheControlsOfTheSelectedPage)
         for (const auto* id : c.hidden)
             EXPECT_FALSE (control (id).isVisible()) << id;
 
-        for (const auto& header : editor->sectionHeaders)
-            EXPECT_FALSE (header->isVisible()) << header->getTitle();
+        for (size_t i = 0; i < editor->sectionHeaders.size(); ++i)
+            EXPECT_EQ (editor->sectionHeaders[i]->isVisible(), i < c.pooledHeadersShown) << editor->sectionHeaders[i]->getTitle();
     }
 
     // ENVELOPES shows none: every envelope row stands in the bridge section the envelope
