@@ -211,9 +211,9 @@ TEST_F (SettingsHandlers, OnlyBassGeneratesAndOnlyWhileThePageIsFree)
 
     for (const auto& c : cases)
     {
-        editor->temporaryServiceCalls.clear();
+        editor->lastGeneratedProgram = {};
         editor->generationBusy = c.busy;
         editor->onGeneratorCategoryClicked (c.category);
-        EXPECT_EQ (editor->temporaryServiceCalls.contains ("generateProgram"), c.generates) << c.category << " " << c.busy;
+        EXPECT_EQ (editor->lastGeneratedProgram.hasGeneration, c.generates) << c.category << " " << c.busy;
     }
 }

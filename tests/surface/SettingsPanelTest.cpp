@@ -409,17 +409,10 @@ TEST_F (SettingsPanel, GenerationButtonsCallTheGenerator)
 
     struct Case { juce::Button& button; const char* call; };
     const Case cases[] = {
-        { e.generatorCategoryButtons[0], "generateProgram" },
         { e.createTagHashFileButton, "startTagHashExport" },
         { e.tagReferenceButton, "requestBassIntake" },
         { e.captureFxMapButton, "requestFxMapCapture" },
         { e.captureFilterMapButton, "requestFilterMapCapture" },
-        { e.generatorRatingButtons[0], "saveGeneratorFeedback safe||" },
-        { e.generatorRatingButtons[1], "saveGeneratorFeedback experimental||" },
-        { e.generatorRatingButtons[2], "saveGeneratorFeedback bad||" },
-        { e.generatorRatingButtons[3], "saveGeneratorFeedback bad|not-bass|NOT BASS" },
-        { e.generatorRatingButtons[4], "saveGeneratorFeedback bad|does-not-play|DOESNT PLAY" },
-        { e.generatorRatingButtons[5], "saveGeneratorFeedback bad|too-experimental|TOO EXPERIMENTAL" },
     };
 
     for (const auto& c : cases)
@@ -427,6 +420,28 @@ TEST_F (SettingsPanel, GenerationButtonsCallTheGenerator)
         e.temporaryServiceCalls.clear();
         clickButtonAt (c.button.getBounds().getCentre());
         EXPECT_TRUE (e.temporaryServiceCalls.contains (c.call)) << c.call;
+    }
+
+    // BASS generates a Program; each rating button then rates it with its reason.
+    clickButtonAt (e.generatorCategoryButtons[0].getBounds().getCentre());
+    ASSERT_TRUE (e.lastGeneratedProgram.hasGeneration);
+
+    struct Rating { juce::Button& button; const char* rating; const char* reason; };
+    const Rating ratings[] = {
+        { e.generatorRatingButtons[0], "safe", "" },
+        { e.generatorRatingButtons[1], "experimental", "" },
+        { e.generatorRatingButtons[2], "bad", "" },
+        { e.generatorRatingButtons[3], "bad", "not-bass" },
+        { e.generatorRatingButtons[4], "bad", "does-not-play" },
+        { e.generatorRatingButtons[5], "bad", "too-experimental" },
+    };
+
+    for (const auto& r : ratings)
+    {
+        e.generationBusy = false;
+        clickButtonAt (r.button.getBounds().getCentre());
+        EXPECT_EQ (e.lastGeneratorRating, juce::String (r.rating)) << r.rating << " " << r.reason;
+        EXPECT_EQ (e.lastGeneratorBadReason, juce::String (r.reason)) << r.rating << " " << r.reason;
     }
 
     // GEN RANGE snaps as it is dragged.
