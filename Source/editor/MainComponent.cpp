@@ -62,6 +62,7 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     refreshSendButtons();
     configureIncomingMidiWidgets();
     configureSelectionLinkWidgets();
+    wireProgramBrowserHandlers();
     hideSettingsPages();
     validateSidebarPages();
     refreshTopMenuButtonColours();
@@ -112,6 +113,7 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
 MainComponent::~MainComponent()
 {
     stopTimer();
+    logoImage.removeMouseListener (this);
 
     // The MIDI threads must be quiet before anything they touch goes away.
     if (a6MidiInput != nullptr)
@@ -120,6 +122,7 @@ MainComponent::~MainComponent()
         controllerMidiInput->stop();
 
     deleteParameterControls();
+    releaseSurfaceLooks();
     releaseValueBoxLook (*this);
     releaseSelectorButtonLookAndFeel();
 

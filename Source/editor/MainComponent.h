@@ -5,6 +5,7 @@
 
 #include "parameters/A6ParameterTable.h"
 #include "device/MixImage.h"
+#include "device/ProgramImage.h"
 #include "parameters/ModRouteFields.h"
 #include "parameters/ModulationNames.h"
 #include "parameters/ParameterClipboard.h"
@@ -12,7 +13,10 @@
 #include "parameters/ParameterDetailsTexts.h"
 #include "parameters/ParameterHelpTexts.h"
 #include "editor/HostInterfaces.h"
+#include "editor/SurfaceLayout.h"
+#include "effects/DigitalEffectGridLayout.h"
 #include "generator/MidiMonitorEntry.h"
+#include "layout/A6LayoutOverrideStore.h"
 #include "library/FactoryNames.h"
 #include "library/FileChooserLauncher.h"
 #include "library/KnownProgramTags.h"
@@ -26,22 +30,37 @@
 #include "midi/MidiPortBackend.h"
 #include "midi/MonotonicClock.h"
 #include "midi/NrpnAssembler.h"
+#include "midi/PacedMidiOutput.h"
 #include "midi/QueuedHardwareSelection.h"
 #include "midi/SelectionEcho.h"
 #include "midi/SyncProgress.h"
 #include "midi/SyncState.h"
 #include "overlays/A6AlertOverlay.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
+#include "overlays/SettingsHelpTexts.h"
+#include "overlays/SettingsPanelLayout.h"
+#include "overlays/TopBarMenuDismissOverlay.h"
+#include "pages/PageWidgetGroups.h"
+#include "pages/PageWidgets.h"
+#include "pages/PerformanceLayout.h"
+#include "pages/PerformanceWidgets.h"
+#include "pages/SectionLayouts.h"
 #include "tools/AssignableTargetId.h"
+#include "tools/MorphSlot.h"
 #include "widgets/A6CustomRangeSlider.h"
 #include "widgets/A6ImageKnobLookAndFeel.h"
 #include "widgets/A6ImageSliderLookAndFeel.h"
+#include "widgets/A6LcdLabel.h"
 #include "widgets/A6MacroButtonLookAndFeel.h"
+#include "widgets/A6NormalizedHeaderLabel.h"
+#include "widgets/A6PanelBadgeLabel.h"
 #include "widgets/A6PanelButtonLookAndFeel.h"
 #include "widgets/A6SettingsLcdTextDisplay.h"
 #include "widgets/A6TopBarButtonLookAndFeel.h"
 #include "widgets/A6ValueBoxLabelLookAndFeel.h"
+#include "widgets/ButtonStyles.h"
 #include "widgets/SectionHeader.h"
+#include "widgets/TopBarExpansionPanel.h"
 
 #include "widgets/SyncProgressOverlay.h"
 
@@ -73,6 +92,9 @@ public:
     ~MainComponent() override;
 
     //==============================================================================================
+    // Application shell and editor surface (Source/editor)
+    //==============================================================================================
+
     // juce::Component
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -84,7 +106,6 @@ public:
     void mouseUp (const juce::MouseEvent&) override;
     bool keyPressed (const juce::KeyPress&) override;
 
-    //==============================================================================================
     // Host wiring
     void handleHostMidiMessage (const juce::MidiMessage& message) override;
 
@@ -105,12 +126,10 @@ public:
     bool applyValueToModTarget (const ModRouteField& field, int value);
     void applyParameterValueAndSend (const juce::String& parameterId, int rawValue);
 
-    //==============================================================================================
     // Plug-in editor state
     juce::var writePluginSurfaceState();
     bool restorePluginSurfaceState (const juce::var& state);
 
-    //==============================================================================================
     // Construction services of the subsystems, called in this order by the constructor
     void createSettingsFile();
     void loadEffectsUserPresets();
@@ -155,7 +174,367 @@ public:
     void refreshOscTuningReadouts();
     void runDeferredSurfaceRefresh();
 
+    // Page area
+    juce::Viewport pageViewport;
+    juce::Component pageContent;
+
+    // Surface frame: the fixed arrangement of top bar, sidebar, page body and bottom bar,
+    // painted by paint and filled by resized (SurfaceLayout.h holds the geometry)
+    SurfaceLayout currentSurfaceLayout() const;
+    /** A rounded panel in the fill colour with the bottom-bar texture over it (no texture under
+        HECK BLACK or when the texture did not decode). */
+    void drawTexturedPanel (juce::Graphics& g, juce::Rectangle<int> area, juce::Colour fill) const;
+    static void drawTextureCovering (juce::Graphics& g, const juce::Image& image, juce::Rectangle<int> area,
+                                     juce::Point<int> centre);
+    void layoutTopBar (const SurfaceLayout& layout);
+    void layoutPageBody (const SurfaceLayout& layout);
+    void layoutBottomBar (const SurfaceLayout& layout);
+    void placeProgramSelectionPanel (const SurfaceLayout& layout);
+    /** Gives every widget of the top bar, the bottom bar, the sidebar tools, the settings pages
+        and the Program Selection panel its text, items, look and start state. */
+    void configureTopBarWidgets();
+    void configureBottomBarWidgets();
+    void configureSidebarToolWidgets();
+    void configureSettingsPageWidgets();
+    void configureProgramSelectionWidgets();
+
+    // Top bar
+    juce::ImageComponent logoImage;
+    /** A6 SETTINGS, PROGRAM SETTINGS, MIDI SETTINGS, LIBRARIAN, GENERATION. */
+    std::array<juce::TextButton, 5> topMenuButtons;
+    /** LAYOUT: shown only in diagnostic mode. */
+    juce::TextButton layoutModeButton;
+    /** The panel the five top menu buttons open. */
+    TopBarExpansionPanel settingsPanel;
+
+    // Page selection and page tabs
+    /** Switches to a tab (clamped to 0..5) and brings the new page up to date. */
+    void selectPage (int tabIndex);
+    /** Toggle state and colours of the six tabs. */
+    void updatePageTabButtons();
+    /** The caption of the selected tab; PERFORMANCE for anything outside 1..5. */
+    juce::String currentPageName() const;
+    /** Synchronous refreshes of the page shown. */
+    void refreshPageDisplays();
+    /** Coalesced display refresh requests of the page shown. */
+    void requestPageDisplayRefresh();
+    /** Shows the controls of the selected page and hands the page rectangle on. */
+    void layoutSelectedPage (juce::Rectangle<int> pageArea);
+    /** Brings the bottom bar's controls in front of the page. */
+    void raiseBottomBarControls();
+    /** The highlight rule of the LFO and envelope tabs: the selected tab in the light colour,
+        the others in the base colour; an index out of range highlights none. */
+    void highlightSectionTabs (const juce::Array<juce::Button*>& tabs, int selectedIndex);
+
+    std::array<juce::TextButton, 6> pageTabButtons;
+    /** The envelope the ENVELOPES page shows, 0..2. */
+    int selectedEnvelopeIndex = 0;
+
+    // Services of other subsystems that the page refresh dispatchers call. Placeholders until
+    // those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
+    void refreshEffectsRouting();
+    void requestControlStateRefresh();
+    void requestTuningDisplayRefresh();
+    void requestWaveDisplayRefresh();
+    void requestModulationDisplayRefresh();
+    void requestPostFilterDisplayRefresh();
+    void requestLfoDisplayRefresh();
+    void requestEnvelopeDisplayRefresh();
+
+    // Appearance settings applied to the surface: the LAYOUT COLOR scheme, FONT, LCD, value-box
+    // and dropdown colours, applied by walking the widgets and restyling the marked ones
+    juce::Colour getLayoutBaseColour() const;
+    juce::Colour getLayoutHighlightColour() const;
+    juce::Colour getLayoutLightColour() const;
+    bool isHeckBlackLayout() const;
+    /** White help images and the dark help banner: HECK BLACK, or a BLUE or BLACK LCD. */
+    bool prefersDarkArtwork();
+    void applyLayoutColourToWidgets();
+    void applyLayoutColourToSections();
+    void applyLayoutColourToProgramSelectionPanel();
+    void applyLayoutColourToSelectorButtons();
+    void applyValueBoxFont();
+    void restyleLcdWidgets (juce::Component& root);
+    void restyleValueBoxes (juce::Component& root);
+    void restyleDropdowns (juce::Component& root);
+    void recolourLayoutTextLabels (juce::Component& root);
+    static bool isLcdOrValueBoxLabel (const juce::Component& component);
+    bool isLayoutTextLabel (const juce::Component& component) const;
+    /** Takes every surface look away from the widgets before the looks are destroyed. */
+    void releaseSurfaceLooks();
+
+    // Bottom bar (Program selector). The bank name display and the bank step buttons are the
+    // selection link's (Source/midi).
+    A6LcdLabel currentProgramDisplay;
+    A6PanelBadgeLabel bankBadge, programGroupBadge, programNumberBadge, numberEntryBadge;
+    A6LcdLabel programNumberDisplay;
+    juce::TextButton programDownButton { "-" }, programUpButton { "+" };
+    /** PROGRAM GROUP button i selects program i * 10; PROGRAM NUMBER button n its units. */
+    std::array<juce::TextButton, 13> programGroupButtons;
+    std::array<juce::Label, 13> programGroupLabels;
+    std::array<juce::TextButton, 10> programNumberButtons;
+    std::array<juce::Label, 10> programNumberLabels;
+    /** Which kind of bank is selected: Program or Mix. */
+    juce::ImageComponent programBankLed, mixBankLed;
+    juce::Label programBankLedLabel, mixBankLedLabel;
+    /** Kept hidden; still counted among the selector buttons that take the bottom bar's look. */
+    juce::Label bottomMixLabel;
+    juce::TextButton bottomMixButton;
+    juce::TextButton programSelectionButton { "EXPAND" }, mixSettingsButton { "MIX SETTINGS" };
+    juce::TextButton croutesButton { "CROUTES" }, sequencerButton { "SEQUENCER" }, trackingButton { "TRACKING" };
+
+    // Sidebar tool widgets, placed by the sidebar panes
+    juce::Label digitalFxEffectLabel;
+    juce::ComboBox digitalFxEffectList;
+    juce::TextButton saveFxLayoutButton { "SAVE FX LAYOUT" };
+    A6SettingsLcdTextDisplay digitalFxConfigDisplay;
+
+    A6SettingsLcdTextDisplay midiControlAssignmentDisplay, midiControlMappingDisplay;
+    juce::TextButton midiLearnButton { "LEARN" }, midiControlClearButton { "CLEAR" };
+    juce::ImageComponent midiLearnLed;
+    /** INPUT TYPE, CHANNEL, CONTROLLER, CONTROLLER LSB. */
+    std::array<juce::Label, 4> midiControlCaptions;
+    juce::ComboBox midiControlInputTypeList, midiControlChannelList, midiControlControllerList, midiControlControllerLsbList;
+
+    /** Four low then four high endpoints of the morph slots. */
+    std::array<juce::Label, 8> morphEndpointLabels;
+    std::array<A6SettingsLcdTextDisplay, 4> morphSlotDisplays;
+    /** FLIP, ASSIGN, SHUFFLE and RANDOM (always hidden, but counted by the layout targets). */
+    std::array<juce::TextButton, 4> morphModeButtons;
+
+    /** PROGRAM, MIX, BANK, ENVIRONMENT. */
+    std::array<juce::TextButton, 4> notesScopeButtons;
+    juce::TextEditor notesEditor;
+
+    /** Macros 1..6 are knobs, 7 and 8 horizontal sliders. */
+    std::array<A6CustomRangeSlider, 8> macroSliders;
+    std::array<juce::Label, 8> macroLabels;
+    juce::TextButton macroAssignModeButton { "ASSIGN MODE" }, macroClearButton { "CLEAR" };
+    juce::ImageComponent macroAssignLed;
+    A6SettingsLcdTextDisplay macroDisplay;
+
+    juce::TextButton clearLogButton { "CLEAR LOG" }, copyLogButton { "COPY LOG" };
+    juce::TextButton midiInMonitorButton { "MIDI IN" }, midiOutMonitorButton { "MIDI OUT" };
+    juce::ImageComponent midiInMonitorLed, midiOutMonitorLed;
+
     //==============================================================================================
+    // A6 Program image and SysEx codec (Source/device)
+    //==============================================================================================
+
+    // Program SysEx cache: the raw dump of every Program slot received or loaded, guarded by
+    // programCacheLock together with receivedProgramDumps
+    void clearProgramSysexCache();
+    void storeProgramSysex (int bank, int program, const juce::MemoryBlock& dump);
+    bool readProgramSysexCache (int bank, int program, juce::MemoryBlock& out);
+    bool findReceivedProgramSysex (int bank, int program, juce::MemoryBlock& out);
+    /** The received dump of a Program slot, else its file in the bank's latest received folder. */
+    bool loadProgramSysexForSlot (int bank, int program, juce::MemoryBlock& out);
+    bool decodeProgramSysexFromDocument (const juce::var& document, int programNumber,
+                                         juce::MemoryBlock& out, bool report);
+
+    //==============================================================================================
+    // Parameter model and parameter controls (Source/parameters)
+    //==============================================================================================
+
+    // NRPN sending: every parameter change sent to the A6, and the record of recent sends by
+    // which the incoming side recognises the A6's echo of them
+    void sendNrpnMessages (int channel, int nrpn, int value);
+    void sendControlNrpn (const A6ParameterInfo& info, int rawValue);
+    void sendInterfaceNrpn (const juce::String& actionText, int nrpn, int value, bool selectDetails,
+                            const juce::String& valueText, const juce::String& hostTargetId);
+    void sendPostFilterSources (int rawValue);
+    void scheduleOscTuningResend (const A6ParameterInfo& info, int rawValue);
+    void resendOscTuningValue (const juce::String& parameterId, int rawValue, int generation);
+    void resendSettledDigitalEffectNrpn (int nrpn, int value, int index, int generation);
+    void reportParameterToHost (const A6ParameterInfo& info, int rawValue);
+    void reportTargetToHost (const juce::String& targetId, int value, int minimum, int maximum);
+    /** Re-sends the last NRPN received one raw step up (direction >= 0) or down; always true. */
+    bool sendDiagnosticNrpnNudge (int direction);
+    /** True while an NRPN with this number and value counts as the A6's echo of the last
+        interface NRPN sent. Safe on the MIDI input thread. */
+    bool isInterfaceNrpnEcho (int nrpn, int value) const;
+
+    std::atomic<int> lastSentNrpn { 0 }, lastSentNrpnValue { 0 };
+    std::atomic<int> lastSentEnvelopeNrpn { 0 };
+    /** MonotonicClock time up to which the A6 sending lastSentEnvelopeNrpn back is an echo. */
+    std::atomic<juce::int64> envelopeEchoDeadline { 0 };
+    std::atomic<int> lastSentInterfaceNrpn { 0 }, lastSentInterfaceValue { 0 };
+    std::atomic<juce::int64> interfaceEchoDeadline { 0 };
+    /** Raised by every oscillator tuning send; a pending second send of an older value stops. */
+    std::atomic<int> oscTuningResendGeneration { 0 };
+    /** One counter per digital-effect value NRPN 3604..3638, raised by each send of it (all by
+        an algorithm send); a pending settled re-send of an older value stops. */
+    std::array<std::atomic<int>, 35> digitalEffectSendGenerations {};
+
+    /** Sends the value of every wired control to the A6 (TRANSFER CURRENT MIDI TO A6); false,
+        with a log line and nothing sent, when no output is open. */
+    bool transferEditorValuesToA6();
+
+    // Modulation routes: every change of a route field is sent at once, whatever "Send
+    // immediately" says. The routes' values are kept here, one state per route in route-table
+    // order, until the MODS overlay that shows them takes them over.
+    void setModRouteEnabled (const juce::String& routeName, bool on);
+    void setModRouteField (const juce::String& routeName, const juce::String& fieldName, int category, int index,
+                           int destination, double level, double offset);
+    std::optional<int> modRouteFieldRaw (const juce::String& routeName, int fieldCode) const;
+    juce::String modRouteFieldText (const juce::String& routeName, int fieldCode) const;
+    /** Lights or darkens the indicator that shows whether a route is enabled. */
+    void updateModRouteIndicator (const juce::String& routeName, bool on);
+    /** The MOD SET text of a parameter's or control's routes for the stored route values. */
+    juce::String modulationSetText (const std::vector<ModRouteDestinationPair>& pairs) const;
+
+    ModRouteStates modRouteStates;
+    bool clockModEnabled = false, arpModEnabled = false, portamentoModEnabled = false;
+
+    // Parameter controls: creation, wiring, lookup and clipboard
+    /** Deletes the controls and headers; the destructor calls it while the looks they use
+        still exist. */
+    void deleteParameterControls();
+    /** The control of a parameter id (exact, case-sensitive), or null. */
+    ParameterControl* findParameterControl (const juce::String& parameterId) const;
+    ParameterControl* findParameterControlForCString (const char* parameterId) const;
+    /** The control of a parameter table row (the controls are built in table order), or null. */
+    ParameterControl* controlOfRow (int row) const;
+    /** Gives an edited value to the other controls with the same NRPN, silently. */
+    void syncControlsSharingNrpn (const A6ParameterInfo& info, int rawValue);
+
+    // The callbacks of every control: the road of an edit made on the surface.
+    void onControlValueChanged (const A6ParameterInfo& info, int rawValue);
+    void onControlSendRequested (const A6ParameterInfo& info, int rawValue);
+    void onControlShowDetails (const A6ParameterInfo& info, int rawValue);
+    void onControlModButton (const A6ParameterInfo& info);
+    /** Where the edit in progress comes from: 3 MORPH, 2 MACRO or 0 EDITOR. */
+    int currentParameterChangeSource() const noexcept;
+    void refreshDisplayModelsAfterEdit (bool includeEnvelopeModels);
+    void onSendImmediatelyToggled();
+
+    void copyControlValue (const ParameterControl& control);
+    void copyParameterValue();
+    void pasteParameterValue();
+
+    /** The controls in table order (233 once built) and the section headers over them. */
+    std::vector<std::unique_ptr<ParameterControl>> parameterControls;
+    std::vector<std::unique_ptr<SectionHeader>> sectionHeaders;
+    CopiedParameterValue copiedParameterValue;
+
+    /** Set by every user edit. */
+    bool programEdited = false;
+    /** Set while the morph knob, a macro or the envelope panel writes into the controls. */
+    bool morphInProgress = false, macroInProgress = false, envelopePanelEditInProgress = false;
+
+    /** MIDI SETTINGS' "Send immediately": on at every start; while off, edits on the surface
+        are not sent (SEND buttons, interface widgets and routes still send). */
+    juce::ToggleButton sendImmediately { "Send immediately" };
+    /** The bottom bar's CLEAR KNOBS button: enabled exactly while some knob has a custom range. */
+    juce::TextButton clearKnobsButton { "CLEAR KNOBS" };
+    /** The MORPH tool's knob; its own custom range does not count for CLEAR KNOBS. */
+    A6CustomRangeSlider morphKnob;
+
+    // Services of other subsystems that the controls call. Placeholders until those land
+    // (Source/midi/TemporaryServiceStubs.cpp).
+    void refreshOscTuningPanels();
+    void refreshOscWavesPanels();
+    void refreshOscEnvPitchPanels();
+    void refreshOsc2ToOsc1FmPanel();
+    void refreshNoiseExtModPanel();
+    void refreshArpeggiatorRows();
+    void refreshEnvelopeModels();
+    void refreshLfoModels();
+    void refreshPerformancePage();
+    void refreshAllParameterDisplays();
+    void toggleModOverlay (const juce::String& destination, int section);
+
+    // Parameter details and help
+    // The PARAMETER DETAILS page shows the parameter or target last touched, and that selection
+    // also chooses the PARAMETER HELP topic and the MIDI CONTROL target. The texts come from
+    // the pure functions of parameters/ParameterDetailsTexts.h and parameters/ParameterHelpTexts.h;
+    // these members keep the selection and put the texts on the widgets. Message thread only.
+    /** Sets up the details and help widgets (hidden; the sidebar layout places them). */
+    void configureParameterDetailsWidgets();
+    /** The mode, change source and modulation lines every details text shares. */
+    ParameterDetailsContext detailsContextForRoutes (const std::vector<ModRouteDestinationPair>& routes) const;
+    juce::String buildParameterInfoText (const A6ParameterInfo& info, int rawValue);
+    juce::String buildInterfaceInfoText (const juce::String& name, int nrpn, int value, int minimum, int maximum,
+                                         const juce::String& valueText);
+    /** Selects a parameter (changeSource is a ParameterChangeSource) and shows its details. */
+    void refreshParameterDetailsPanel (const A6ParameterInfo& info, int rawValue, int changeSource, bool allowToolAssignment);
+    /** Selects an interface value, route field or other non-parameter target and shows it. */
+    void selectInterfaceTarget (const juce::String& name, int nrpn, int value, int minimum, int maximum,
+                                const juce::String& valueText, const juce::String& targetId, bool assignToMacro);
+    /** Shows the selected target when it is not a parameter; false when there is none to show. */
+    bool showDetailsForSelectedTarget();
+    /** Re-shows the details when this target is the selected one. */
+    void refreshDetailsForTarget (const juce::String& targetId);
+    /** Re-shows the details of the selected parameter at its current value, or of the
+        selected target. */
+    void refreshSelectedParameterDetails();
+    /** The value text every caller shows for a parameter's raw value, upper case. */
+    juce::String parameterValueText (const A6ParameterInfo& info, int rawValue);
+    /** The raw value the editor holds for a parameter; none when it has no control. */
+    std::optional<int> currentParameterRawValue (const juce::String& parameterId);
+
+    juce::String selectedParameterId;   ///< empty while a non-parameter target is shown
+    juce::String helpKey;               ///< the PARAMETER HELP topic
+    juce::String selectedTargetId;      ///< the MIDI CONTROL, morph and macro target
+    int parameterChangeSource = changeSourceEditor;
+    /** The short name of the parameter last shown; read by the DIGITAL FX CONFIG text. */
+    juce::String detailsParameterName { "Tempo" };
+    /** While set, details refreshes do nothing. */
+    bool suspendDetails = false;
+    A6SettingsLcdTextDisplay parameterDetailsDisplay;
+
+    /** A help topic: the help key and the parameter id it was chosen for (may be empty). */
+    struct HelpTopic
+    {
+        juce::String key, parameterId;
+    };
+
+    HelpTopic currentHelpTopic() const;
+    void refreshParameterHelpPanel();
+    void expandParameterHelp();
+    void collapseExpandedHelp();
+    void updateHelpIllustration (const juce::String& key);
+    void rememberShownHelp (const juce::String& key, const juce::String& parameterId, const juce::String& title,
+                            const juce::String& helpText, const juce::String& detailsText, bool hasDetails);
+    void repaintHelpPane();
+    /** The text of the DIGITAL FX CONFIG page. */
+    juce::String refreshDigitalEffectHelpPanel();
+    /** Puts a help topic's texts on the help widgets and enables EXPAND for its details. */
+    void showParameterHelpContent (const ParameterHelpContent& content);
+
+    A6SettingsLcdTextDisplay helpTextDisplay;
+    ParameterHelpExpandedHeaderBanner helpHeaderBanner;
+    A6SettingsLcdTextDisplay helpDetailsDisplay;   ///< the expanded view's DETAILS text
+    juce::TextButton helpExpandButton { "EXPAND" };
+    juce::TextButton helpCloseButton { "CLOSE" };
+    juce::ImageComponent helpIllustration;
+    bool helpExpanded = false;
+    juce::String expandedHelpKey, expandedHelpParameterId;
+    juce::String lastHelpKey, lastHelpParameterId, lastHelpTitle, lastHelpText, lastHelpDetailsText;
+    bool lastHelpHasDetails = false;
+    /** Where help entries come from (the digital-effects help table); tests replace it. */
+    std::function<const ParameterHelpEntry* (const juce::String&)> parameterHelpLookup = findParameterHelp;
+
+    // Services of other subsystems that the details and help call. Placeholders until those
+    // land (Source/midi/TemporaryServiceStubs.cpp).
+    void syncMacroKnobsWithParameter (const A6ParameterInfo& info, int rawValue);
+    void syncMorphSlotsWithParameter (const A6ParameterInfo& info, int rawValue);
+    void showVerificationLastEdit (const A6ParameterInfo& info, int rawValue);
+    bool assignMorphSlotFromParameter (const A6ParameterInfo& info, int rawValue);
+    void assignParameterToSelectedMacro (const A6ParameterInfo& info, int rawValue);
+    void assignTargetToSelectedMacro (const juce::String& targetId, int value, int minimum, int maximum);
+    bool isAssignableTargetId (const juce::String& targetId);
+    void refreshMidiControlPage();
+    void hideModOverlay();
+    juce::String digitalEffectDetailsText (const EffectCellRef& cell, const juce::String& columnTitle);
+    juce::String digitalEffectColumnTitle (int column);
+    /** The current digital-effects algorithm 0..28 (owned by the digital-effects page). */
+    int digitalEffectAlgorithm = 0;
+
+    //==============================================================================================
+    // MIDI link and A6 synchronisation (Source/midi)
+    //==============================================================================================
+
     // MIDI link and A6 synchronisation
     void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
     void timerCallback() override;
@@ -171,6 +550,9 @@ public:
         null while no controller input is open. Read on the MIDI threads. */
     std::atomic<juce::MidiInput*> controllerInputSource { nullptr };
     std::unique_ptr<A6MidiOutputPort> a6MidiOutput;
+    /** What waits for the A6 output's cable; pumpHardwareMidiOutput sends it on. */
+    PacedMidiOutput hardwareMidiOutput;
+    void pumpHardwareMidiOutput();
 
     /** Per-channel Bank Select state, -1 = none. */
     struct BankSelectState
@@ -277,58 +659,6 @@ public:
     /** What the placeholders were asked, one line each, for tests. */
     juce::StringArray temporaryServiceCalls;
 
-    //==============================================================================================
-    // NRPN sending: every parameter change sent to the A6, and the record of recent sends by
-    // which the incoming side recognises the A6's echo of them
-    void sendNrpnMessages (int channel, int nrpn, int value);
-    void sendControlNrpn (const A6ParameterInfo& info, int rawValue);
-    void sendInterfaceNrpn (const juce::String& actionText, int nrpn, int value, bool selectDetails,
-                            const juce::String& valueText, const juce::String& hostTargetId);
-    void sendPostFilterSources (int rawValue);
-    void scheduleOscTuningResend (const A6ParameterInfo& info, int rawValue);
-    void resendOscTuningValue (const juce::String& parameterId, int rawValue, int generation);
-    void resendSettledDigitalEffectNrpn (int nrpn, int value, int index, int generation);
-    void reportParameterToHost (const A6ParameterInfo& info, int rawValue);
-    void reportTargetToHost (const juce::String& targetId, int value, int minimum, int maximum);
-    /** Re-sends the last NRPN received one raw step up (direction >= 0) or down; always true. */
-    bool sendDiagnosticNrpnNudge (int direction);
-    /** True while an NRPN with this number and value counts as the A6's echo of the last
-        interface NRPN sent. Safe on the MIDI input thread. */
-    bool isInterfaceNrpnEcho (int nrpn, int value) const;
-
-    std::atomic<int> lastSentNrpn { 0 }, lastSentNrpnValue { 0 };
-    std::atomic<int> lastSentEnvelopeNrpn { 0 };
-    /** MonotonicClock time up to which the A6 sending lastSentEnvelopeNrpn back is an echo. */
-    std::atomic<juce::int64> envelopeEchoDeadline { 0 };
-    std::atomic<int> lastSentInterfaceNrpn { 0 }, lastSentInterfaceValue { 0 };
-    std::atomic<juce::int64> interfaceEchoDeadline { 0 };
-    /** Raised by every oscillator tuning send; a pending second send of an older value stops. */
-    std::atomic<int> oscTuningResendGeneration { 0 };
-    /** One counter per digital-effect value NRPN 3604..3638, raised by each send of it (all by
-        an algorithm send); a pending settled re-send of an older value stops. */
-    std::array<std::atomic<int>, 35> digitalEffectSendGenerations {};
-
-    /** Sends the value of every wired control to the A6 (TRANSFER CURRENT MIDI TO A6); false,
-        with a log line and nothing sent, when no output is open. */
-    bool transferEditorValuesToA6();
-
-    // Modulation routes: every change of a route field is sent at once, whatever "Send
-    // immediately" says. The routes' values are kept here, one state per route in route-table
-    // order, until the MODS overlay that shows them takes them over.
-    void setModRouteEnabled (const juce::String& routeName, bool on);
-    void setModRouteField (const juce::String& routeName, const juce::String& fieldName, int category, int index,
-                           int destination, double level, double offset);
-    std::optional<int> modRouteFieldRaw (const juce::String& routeName, int fieldCode) const;
-    juce::String modRouteFieldText (const juce::String& routeName, int fieldCode) const;
-    /** Lights or darkens the indicator that shows whether a route is enabled. */
-    void updateModRouteIndicator (const juce::String& routeName, bool on);
-    /** The MOD SET text of a parameter's or control's routes for the stored route values. */
-    juce::String modulationSetText (const std::vector<ModRouteDestinationPair>& pairs) const;
-
-    ModRouteStates modRouteStates;
-    bool clockModEnabled = false, arpModEnabled = false, portamentoModEnabled = false;
-
-    //==============================================================================================
     // Incoming MIDI dispatch and the timer pump
     // What arrives from the A6 is taken apart on the thread that delivers it and reaches the
     // surface only through the pending slots, the NRPN queue and the other hand-overs, which
@@ -475,328 +805,6 @@ public:
     juce::StringArray handOverPlaceholderCalls; // guarded by handOverPlaceholderLock
     juce::CriticalSection handOverPlaceholderLock;
 
-    //==============================================================================================
-    // Parameter controls: creation, wiring, lookup and clipboard
-    /** Deletes the controls and headers; the destructor calls it while the looks they use
-        still exist. */
-    void deleteParameterControls();
-    /** The control of a parameter id (exact, case-sensitive), or null. */
-    ParameterControl* findParameterControl (const juce::String& parameterId) const;
-    ParameterControl* findParameterControlForCString (const char* parameterId) const;
-    /** The control of a parameter table row (the controls are built in table order), or null. */
-    ParameterControl* controlOfRow (int row) const;
-    /** Gives an edited value to the other controls with the same NRPN, silently. */
-    void syncControlsSharingNrpn (const A6ParameterInfo& info, int rawValue);
-
-    // The callbacks of every control: the road of an edit made on the surface.
-    void onControlValueChanged (const A6ParameterInfo& info, int rawValue);
-    void onControlSendRequested (const A6ParameterInfo& info, int rawValue);
-    void onControlShowDetails (const A6ParameterInfo& info, int rawValue);
-    void onControlModButton (const A6ParameterInfo& info);
-    /** Where the edit in progress comes from: 3 MORPH, 2 MACRO or 0 EDITOR. */
-    int currentParameterChangeSource() const noexcept;
-    void refreshDisplayModelsAfterEdit (bool includeEnvelopeModels);
-    void onSendImmediatelyToggled();
-
-    void copyControlValue (const ParameterControl& control);
-    void copyParameterValue();
-    void pasteParameterValue();
-
-    /** The controls in table order (233 once built) and the section headers over them. */
-    std::vector<std::unique_ptr<ParameterControl>> parameterControls;
-    std::vector<std::unique_ptr<SectionHeader>> sectionHeaders;
-    CopiedParameterValue copiedParameterValue;
-
-    /** Set by every user edit. */
-    bool programEdited = false;
-    /** Set while the morph knob, a macro or the envelope panel writes into the controls. */
-    bool morphInProgress = false, macroInProgress = false, envelopePanelEditInProgress = false;
-
-    /** MIDI SETTINGS' "Send immediately": on at every start; while off, edits on the surface
-        are not sent (SEND buttons, interface widgets and routes still send). */
-    juce::ToggleButton sendImmediately { "Send immediately" };
-    /** The bottom bar's CLEAR KNOBS button: enabled exactly while some knob has a custom range. */
-    juce::TextButton clearKnobsButton { "CLEAR KNOBS" };
-    /** The MORPH tool's knob; its own custom range does not count for CLEAR KNOBS. */
-    A6CustomRangeSlider morphKnob;
-
-    // Services of other subsystems that the controls call. Placeholders until those land
-    // (Source/midi/TemporaryServiceStubs.cpp).
-    void refreshOscTuningPanels();
-    void refreshOscWavesPanels();
-    void refreshOscEnvPitchPanels();
-    void refreshOsc2ToOsc1FmPanel();
-    void refreshNoiseExtModPanel();
-    void refreshArpeggiatorRows();
-    void refreshEnvelopeModels();
-    void refreshLfoModels();
-    void refreshPerformancePage();
-    void refreshAllParameterDisplays();
-    void toggleModOverlay (const juce::String& destination, int section);
-
-    //==============================================================================================
-    // Library model (per-slot tables)
-    SlotTable<juce::String> programNames;
-    SlotTable<juce::StringArray> slotTags;
-    SlotTable<juce::String> slotNotes;
-    SlotTable<juce::var> slotParameters;
-    SlotTable<juce::var> slotToolStates;
-    SlotTable<int> slotWedgePresets;
-    int currentWedgePreset = -1;
-    SlotTable<juce::MemoryBlock> programSysexCache;
-    SlotTable<bool> programSysexCacheValid {};
-    SlotTable<juce::File> slotProgramFiles;
-    SlotTable<bool> slotInBankFile {};
-    BankTable<juce::File> bankFiles;
-    BankTable<juce::String> bankNotes;
-    BankTable<juce::String> bankNames;
-    juce::String environmentNotes;
-    BankTable<juce::String> bankIds = makeFactoryBankIds();
-    std::array<juce::String, libraryTagCount> tagNames = makeFactoryTagNames();
-    SlotTable<juce::String> factoryProgramNames = makeFactoryProgramNames();
-
-    /** The selection: bank 0..4 and the program as tens (0, 10 ... 120) and units (0..9). */
-    int selectedBank = 0;
-    int selectedProgramTens = 0;
-    int selectedProgramUnits = 0;
-    /** The tool slot: the slot the live editor values and sidebar tool state belong to. */
-    int toolSlotBank = 0;
-    int toolSlotProgram = 0;
-    /** The environment document that is saved after edits. */
-    juce::File currentEnvironmentFile;
-    /** The Mix image kept from the last Mix read, with the slot it belongs to. */
-    KeptMixImage keptMixImage;
-
-    /** The selected program: tens + units, clamped to 0..127. */
-    int getSelectedProgram() const noexcept;
-    juce::String selectedBankDefaultName() const;
-    juce::String bankDisplayName (int bank) const;
-
-    void resetProgramNames();
-    void resetBankNames();
-    void clearSlotSourceFiles();
-    void clearSlotTags();
-    void clearNotes();
-    void clearWedgePresetAssignments();
-    void clearSlotToolStates();
-    void clearAllSlotParameters();
-    /** Every table to its reset value and the Program SysEx cache emptied; tag names, the
-        selection and the current environment file stay. */
-    void resetLibrary();
-
-    void setSlotSourceFile (int bank, int program, const juce::File& file);
-    void setBankSourceFile (int bank, const juce::File& file);
-    bool readSlotParameters (int bank, int program, const juce::DynamicObject* document);
-    void writeSlotParameters (juce::DynamicObject* document, int bank, int program) const;
-    void clearSlotParameters (int bank, int program);
-    bool hasCachedMixForSlot (int bank, int program) const;
-    bool hasCachedMixForCurrentSlot() const;
-    void setSlotTags (int bank, int program, const juce::StringArray& tags);
-
-    //==============================================================================================
-    // Library storage: the folder tree under the library root, the known-program tag table
-    // and the file dialogs
-    juce::File getLibraryRootDirectory() const;
-    LibraryFolders getLibraryFolders() const;
-    juce::File getDefaultEnvironmentFile() const;
-    juce::File findDeveloperSourceTree() const;
-    juce::File getSyncCapturesDirectory() const;
-    juce::File getGeneratorIntakeDirectory() const;
-    juce::File getGeneratorIntakeCategoryDirectory (int category) const;
-    juce::File getBassFeedbackDirectory() const;
-    juce::File getGenerationFeedbackDirectory (int category) const;
-    juce::File getLatestProgramBankDirectory (int bank) const;
-    void ensureLibraryFolders();
-    void showFileStructureHelp();
-    void chooseStorageFolder();
-    void setLibraryRootDirectory (const juce::File& folder);
-    void installDefaultKnownProgramTags();
-    TagAssociationTable loadKnownProgramTags() const;
-
-    /** True when the selected bank is a Mix bank exactly when one is needed; otherwise
-        reports which kind of bank the action needs and returns false. */
-    bool checkCurrentBankKind (bool needsMixBank, const juce::String& actionName);
-    void launchSaveFileChooser (const juce::String& title, const juce::File& startFile, const juce::String& pattern,
-                                const juce::String& extension, std::function<void (const juce::File&)> onChosen);
-    void launchOpenFileChooser (const juce::String& title, const juce::File& start, const juce::String& pattern,
-                                std::function<void (const juce::File&)> onChosen);
-    void launchFolderChooser (const juce::String& title, const juce::File& startFolder,
-                              std::function<void (const juce::File&)> onChosen);
-
-    /** Every file dialog of the editor opens through this launcher; tests replace it. */
-    std::unique_ptr<FileChooserLauncher> fileChooserLauncher = makeNativeFileChooserLauncher();
-    /** The Librarian settings page's help display. */
-    A6SettingsLcdTextDisplay librarianHelpDisplay;
-
-    //==============================================================================================
-    // Program, Mix and environment documents
-    /** The editor's parameter values as a "parameters" array. */
-    juce::var buildParametersArray();
-    /** Sets controls from a "parameters" array without sending anything; the number set. */
-    int applyDocumentParameters (const juce::var& parameters, bool skipSquareWaveValues);
-    /** Stores the live editor values as the slot's stored values (valid slots only). */
-    void storeEditorParametersInSlot (int bank, int program);
-
-    /** The Program (isMix false) or Mix document of the current slot; changes nothing. */
-    juce::var writeProgramDocument (bool isMix);
-    /** Adds the cached-SysEx keys of a Program slot (cache, else the bank being received). */
-    bool writeCachedProgramSysex (juce::DynamicObject* slot, int bank, int program, bool withDigests);
-    /** The bank 0..4 a loaded Program or Mix document goes to. */
-    int documentBankIndex (bool isMix, const juce::DynamicObject* document) const;
-    /** The default file-name stem of the current slot's document. */
-    juce::String defaultDocumentFileStem (bool isMix) const;
-    /** Writes a library document safely and reports it in the status log under the kind. */
-    bool saveDocumentFile (const juce::File& file, const juce::var& document, const juce::String& kind);
-
-    /** The library tables as an environment document. */
-    juce::var buildExchangeDocument();
-    /** Takes an environment document into the tables; false, changing nothing, when it is
-        not one. Refreshing the surface is left to the caller. */
-    bool readExchangeDocument (const juce::var& document);
-    /** Rewrites the current environment file from the tables; false when the write failed. */
-    bool saveEnvironment();
-    /** Writes "Before A6 Sync <time>.a6x"; the file written, or an empty file on failure. */
-    juce::File backupEnvironmentBeforeSync();
-    void chooseEnvironmentFileToSave();
-    void loadEnvironmentFile (const juce::File& file);
-    void logStartupStep (const juce::String& step, double milliseconds);
-    /** Renames an unreadable environment file to "<name> unreadable <time>" beside it and
-        reports where it went; false when it could not be moved. */
-    bool keepUnreadableEnvironmentAside (const juce::File& file);
-
-    /** An unreadable default environment that could not be moved aside at start-up; no save
-        replaces it until it has been moved. */
-    juce::File unreadableEnvironmentFile;
-
-    /** The clock of document time stamps and backup names; tests replace it. */
-    std::function<juce::Time()> documentClock = [] { return juce::Time::getCurrentTime(); };
-    /** High-resolution milliseconds at which the editor's construction began. */
-    const double constructionStartMilliseconds = juce::Time::getMillisecondCounterHiRes();
-
-    //==============================================================================================
-    // Status log and MIDI event queues
-    void appendStatusLog (const juce::String& text);
-    void appendMonitorLog (const juce::String& text);
-    void trimStatusLog();
-    bool queueDiagnosticLine (const juce::String& line);
-    void flushQueuedDiagnosticLines();
-    void clearQueuedDiagnosticLines();
-    void recordMidiEvent (const ControllerEvent& event);
-    void recordMidiMonitorEvent (MidiControlAssignment& source, const juce::String& text, juce::uint8 pairable);
-    void clearMidiEventHistory();
-    MidiControlAssignment classifyControllerEvent (const ControllerEvent& event);
-
-    /** The MONITOR tool's text, read-only. */
-    juce::TextEditor statusLog;
-    /** Running number of characters (code points) in the log. */
-    int statusLogLength = 0;
-    /** Set while a sidebar pane shows MONITOR. */
-    std::atomic<bool> monitorShown { false };
-    /** Set while MIDI learning is armed. */
-    std::atomic<bool> midiLearnArmed { false };
-
-    juce::StringArray queuedDiagnosticLines;          // guarded by diagnosticLineLock
-    std::vector<ControllerEvent> controllerEventQueue; // guarded by controllerHistoryLock
-    std::vector<MidiMonitorEntry> midiLearnCandidates; // guarded by controllerHistoryLock
-
-    static constexpr int maxQueuedDiagnosticLines = 200;
-    static constexpr int maxControllerEvents = 128;
-    static constexpr int maxMidiLearnCandidates = 128;
-    static constexpr int statusLogTrimThreshold = 50000;
-    static constexpr int statusLogKeptTail = 32000;
-
-    //==============================================================================================
-    // Parameter details and help
-    // The PARAMETER DETAILS page shows the parameter or target last touched, and that selection
-    // also chooses the PARAMETER HELP topic and the MIDI CONTROL target. The texts come from
-    // the pure functions of parameters/ParameterDetailsTexts.h and parameters/ParameterHelpTexts.h;
-    // these members keep the selection and put the texts on the widgets. Message thread only.
-    /** Sets up the details and help widgets (hidden; the sidebar layout places them). */
-    void configureParameterDetailsWidgets();
-    /** The mode, change source and modulation lines every details text shares. */
-    ParameterDetailsContext detailsContextForRoutes (const std::vector<ModRouteDestinationPair>& routes) const;
-    juce::String buildParameterInfoText (const A6ParameterInfo& info, int rawValue);
-    juce::String buildInterfaceInfoText (const juce::String& name, int nrpn, int value, int minimum, int maximum,
-                                         const juce::String& valueText);
-    /** Selects a parameter (changeSource is a ParameterChangeSource) and shows its details. */
-    void refreshParameterDetailsPanel (const A6ParameterInfo& info, int rawValue, int changeSource, bool allowToolAssignment);
-    /** Selects an interface value, route field or other non-parameter target and shows it. */
-    void selectInterfaceTarget (const juce::String& name, int nrpn, int value, int minimum, int maximum,
-                                const juce::String& valueText, const juce::String& targetId, bool assignToMacro);
-    /** Shows the selected target when it is not a parameter; false when there is none to show. */
-    bool showDetailsForSelectedTarget();
-    /** Re-shows the details when this target is the selected one. */
-    void refreshDetailsForTarget (const juce::String& targetId);
-    /** Re-shows the details of the selected parameter at its current value, or of the
-        selected target. */
-    void refreshSelectedParameterDetails();
-    /** The value text every caller shows for a parameter's raw value, upper case. */
-    juce::String parameterValueText (const A6ParameterInfo& info, int rawValue);
-    /** The raw value the editor holds for a parameter; none when it has no control. */
-    std::optional<int> currentParameterRawValue (const juce::String& parameterId);
-
-    juce::String selectedParameterId;   ///< empty while a non-parameter target is shown
-    juce::String helpKey;               ///< the PARAMETER HELP topic
-    juce::String selectedTargetId;      ///< the MIDI CONTROL, morph and macro target
-    int parameterChangeSource = changeSourceEditor;
-    /** The short name of the parameter last shown; read by the DIGITAL FX CONFIG text. */
-    juce::String detailsParameterName { "Tempo" };
-    /** While set, details refreshes do nothing. */
-    bool suspendDetails = false;
-    A6SettingsLcdTextDisplay parameterDetailsDisplay;
-
-    /** A help topic: the help key and the parameter id it was chosen for (may be empty). */
-    struct HelpTopic
-    {
-        juce::String key, parameterId;
-    };
-
-    HelpTopic currentHelpTopic() const;
-    void refreshParameterHelpPanel();
-    void expandParameterHelp();
-    void collapseExpandedHelp();
-    void updateHelpIllustration (const juce::String& key);
-    void rememberShownHelp (const juce::String& key, const juce::String& parameterId, const juce::String& title,
-                            const juce::String& helpText, const juce::String& detailsText, bool hasDetails);
-    void repaintHelpPane();
-    /** The text of the DIGITAL FX CONFIG page. */
-    juce::String refreshDigitalEffectHelpPanel();
-    /** Puts a help topic's texts on the help widgets and enables EXPAND for its details. */
-    void showParameterHelpContent (const ParameterHelpContent& content);
-
-    A6SettingsLcdTextDisplay helpTextDisplay;
-    ParameterHelpExpandedHeaderBanner helpHeaderBanner;
-    A6SettingsLcdTextDisplay helpDetailsDisplay;   ///< the expanded view's DETAILS text
-    juce::TextButton helpExpandButton { "EXPAND" };
-    juce::TextButton helpCloseButton { "CLOSE" };
-    juce::ImageComponent helpIllustration;
-    bool helpExpanded = false;
-    juce::String expandedHelpKey, expandedHelpParameterId;
-    juce::String lastHelpKey, lastHelpParameterId, lastHelpTitle, lastHelpText, lastHelpDetailsText;
-    bool lastHelpHasDetails = false;
-    /** Where help entries come from (the digital-effects help table); tests replace it. */
-    std::function<const ParameterHelpEntry* (const juce::String&)> parameterHelpLookup = findParameterHelp;
-
-    // Services of other subsystems that the details and help call. Placeholders until those
-    // land (Source/midi/TemporaryServiceStubs.cpp).
-    void syncMacroKnobsWithParameter (const A6ParameterInfo& info, int rawValue);
-    void syncMorphSlotsWithParameter (const A6ParameterInfo& info, int rawValue);
-    void showVerificationLastEdit (const A6ParameterInfo& info, int rawValue);
-    bool assignMorphSlotFromParameter (const A6ParameterInfo& info, int rawValue);
-    void assignParameterToSelectedMacro (const A6ParameterInfo& info, int rawValue);
-    void assignTargetToSelectedMacro (const juce::String& targetId, int value, int minimum, int maximum);
-    bool isAssignableTargetId (const juce::String& targetId);
-    void refreshMidiControlPage();
-    void hideModOverlay();
-    juce::String digitalEffectDetailsText (const EffectCellRef& cell, const juce::String& columnTitle);
-    juce::String digitalEffectColumnTitle (int column);
-    bool prefersDarkArtwork();
-    /** The VOICE MIX LEVEL slider's percent. */
-    double voiceMixLevelPercent();
-    /** The current digital-effects algorithm 0..28 (owned by the digital-effects page). */
-    int digitalEffectAlgorithm = 0;
-
-    //==============================================================================================
     // Locks shared with the MIDI thread
     juce::CriticalSection intakeRequestLock;
     juce::CriticalSection captureRequestLock;
@@ -805,137 +813,6 @@ public:
     juce::CriticalSection incomingNrpnLock;
     juce::CriticalSection programCacheLock;
 
-    //==============================================================================================
-    // Page area
-    juce::Viewport pageViewport;
-    juce::Component pageContent;
-
-    //==============================================================================================
-    // Looks
-    juce::TooltipWindow tooltipWindow { nullptr, 700 };
-
-    //==============================================================================================
-    // Preferences and start-up settings
-    void configureSettingsPages();
-    int getIntSetting (juce::StringRef key, int defaultValue) const;
-    void saveSettings();
-    int validSidebarPageOr (int page, int fallback) const;
-    void fillSidebarPageMenu (juce::ComboBox& list);
-    void keepSidebarPagesDistinct (bool keepTop);
-    void rebuildSidebarPageMenus();
-    void refreshDiagnosticModeToggle();
-    void refreshUnsavedWarningsToggle();
-    void refreshAutoSaveToolsToggle();
-    void onSquareWidthFixChanged();
-    void onEnvelopeTimeResponsivenessChanged();
-    void onLayoutColourChanged();
-    void onDefaultLedColourChanged();
-    void onDiagnosticModeToggled();
-    void onUnsavedWarningsToggled();
-    void onAutoSaveToolsToggled();
-
-    /** The settings file; empty when it could not be created. */
-    std::unique_ptr<juce::PropertiesFile> settingsFile;
-
-    /** Read by the MIDI input thread: channels 0 (all) or 1..16, decode mode 1..5. */
-    std::atomic<int> inputListenChannel { 0 };
-    std::atomic<int> outputSendChannel { 0 };
-    std::atomic<int> controllerListenChannel { 0 };
-    std::atomic<int> controllerDecodeMode { 1 };
-
-    bool squareWidthCentre52 = false;
-    bool diagnosticMode = false;
-    bool unsavedWarningsEnabled = true;
-    bool autoSaveTools = false;
-
-    /** The page tab shown (0..5) and the parameter page group it shows. */
-    int selectedPageTabIndex = 0;
-    int currentPageGroup = 0;
-
-    /** Settings-page selectors; the selected item id is the setting. */
-    juce::ComboBox a6InputChannelList, a6OutputChannelList, controllerChannelList, controllerDecodeModeList;
-    juce::ComboBox oscEngineList, filterEngineList;
-    juce::ComboBox squareWidthFixList, envelopeTimeResponseList, defaultPageList;
-    juce::ComboBox defaultSidebarTopList, defaultSidebarBottomList, digitalEffectParameterVisibilityList;
-    juce::ComboBox layoutColourList, defaultLedColourList, lcdColourList, lcdScreenTypeList;
-    juce::ComboBox valueBoxColourList, dropdownColourList, programFontList;
-
-    /** ON/OFF toggles of the Program Settings page. */
-    juce::TextButton diagnosticModeToggle, unsavedWarningsToggle, autoSaveToolsToggle;
-
-    //==============================================================================================
-    // LCD widgets
-    /** Styles a drop-down list of an editor page: active dropdown colours, LCD pop-up menu. */
-    void applyActiveDropdownPalette (juce::ComboBox& comboBox);
-
-    //==============================================================================================
-    // Program SysEx cache: the raw dump of every Program slot received or loaded, guarded by
-    // programCacheLock together with receivedProgramDumps
-    void clearProgramSysexCache();
-    void storeProgramSysex (int bank, int program, const juce::MemoryBlock& dump);
-    bool readProgramSysexCache (int bank, int program, juce::MemoryBlock& out);
-    bool findReceivedProgramSysex (int bank, int program, juce::MemoryBlock& out);
-    /** The received dump of a Program slot, else its file in the bank's latest received folder. */
-    bool loadProgramSysexForSlot (int bank, int program, juce::MemoryBlock& out);
-    bool decodeProgramSysexFromDocument (const juce::var& document, int programNumber,
-                                         juce::MemoryBlock& out, bool report);
-
-    //==============================================================================================
-    // Alerts: every notice and question of the editor is an alert overlay over the surface
-    /** Shows an alert, replacing the one on screen (whose callback then never runs). The
-        result of the clicked button, or 0 for Escape, reaches onResult asynchronously after
-        the alert is removed, and only while the editor exists. */
-    void showAlertOverlay (const juce::String& title, const juce::String& message, std::vector<AlertButton> buttons,
-                           std::function<void (int)> onResult, bool compact = false);
-    /** A notice with a single OK button. */
-    void showOkAlert (const juce::String& title, const juce::String& message);
-    /** Gives the alert on screen the whole surface, the front and the keyboard focus (on resize). */
-    void layoutAlertOverlay();
-
-    std::unique_ptr<A6AlertOverlay> alertOverlay;
-
-    //==============================================================================================
-    // Looks and images: the surface's twelve looks (made once, alive as long as the editor) and
-    // the images decoded by decodeSurfaceImages. Widgets that use a look must drop it in the
-    // destructor before these members go.
-    A6PanelButtonLookAndFeel largeBlackButtonLook {
-        OrvaneBinaryData::LargeBlack_png, static_cast<size_t> (OrvaneBinaryData::LargeBlack_pngSize),
-        OrvaneBinaryData::LargeBlackDepressed_png, static_cast<size_t> (OrvaneBinaryData::LargeBlackDepressed_pngSize)
-    };
-    A6PanelButtonLookAndFeel largeGreyButtonLook {
-        OrvaneBinaryData::LargeGrey_png, static_cast<size_t> (OrvaneBinaryData::LargeGrey_pngSize),
-        OrvaneBinaryData::LargeGreyDepressed_png, static_cast<size_t> (OrvaneBinaryData::LargeGreyDepressed_pngSize)
-    };
-    A6PanelButtonLookAndFeel smallDarkGreyButtonLook {
-        OrvaneBinaryData::SmallDarkGreyButton_png, static_cast<size_t> (OrvaneBinaryData::SmallDarkGreyButton_pngSize),
-        OrvaneBinaryData::SmallDarkGreyButtonDepressed_png, static_cast<size_t> (OrvaneBinaryData::SmallDarkGreyButtonDepressed_pngSize)
-    };
-    A6PanelButtonLookAndFeel smallBlackButtonLook {
-        OrvaneBinaryData::SmallBlackButton_png, static_cast<size_t> (OrvaneBinaryData::SmallBlackButton_pngSize),
-        OrvaneBinaryData::SmallBlackButtonDepressed_png, static_cast<size_t> (OrvaneBinaryData::SmallBlackButtonDepressed_pngSize)
-    };
-    A6PanelButtonLookAndFeel smallLightGreyButtonLook {
-        OrvaneBinaryData::SmallLightGreyButton_png, static_cast<size_t> (OrvaneBinaryData::SmallLightGreyButton_pngSize),
-        OrvaneBinaryData::SmallLightGreyButtonDepressed_png, static_cast<size_t> (OrvaneBinaryData::SmallLightGreyButtonDepressed_pngSize)
-    };
-    A6TopBarButtonLookAndFeel topBarButtonLook;
-    A6MacroButtonLookAndFeel macroButtonLook;
-    A6ValueBoxLabelLookAndFeel valueBoxLook;
-    A6ImageKnobLookAndFeel knobLook {
-        OrvaneBinaryData::A6KnobWhite_png, static_cast<size_t> (OrvaneBinaryData::A6KnobWhite_pngSize),
-        OrvaneBinaryData::A6KnobRed_png, static_cast<size_t> (OrvaneBinaryData::A6KnobRed_pngSize)
-    };
-    A6ImageSliderLookAndFeel sliderLook { OrvaneBinaryData::A6Slider_png, static_cast<size_t> (OrvaneBinaryData::A6Slider_pngSize) };
-    juce::LookAndFeel_V4 layoutDropdownLook;
-    juce::LookAndFeel_V4 panelDropdownLook; ///< the settings drop-down look
-
-    juce::Image orvaneLogoImage, orvaneLogoLimitedRedImage, orvaneLogoHeckBlackImage;
-    /** Help illustrations of topics 1..6 at index 0..5, dark lines and light lines. */
-    std::array<juce::Image, 6> helpIllustrationImages, helpIllustrationWhiteImages;
-    juce::Image ledOnImage, ledOffImage, ledRedImage, ledOrangeImage, ledWhiteImage;
-    juce::Image bottomBarGreyTexture;
-
-    //==============================================================================================
     // SysEx responses and the Program edit buffer
     // The A6's dumps are checked and taken apart on the thread that delivers them; what the
     // surface shows reaches the message thread as posted messages (which do nothing once the
@@ -966,10 +843,6 @@ public:
 
     void applyProgramEditBuffer (const ProgramEditBufferMessage& message);
     void reportProgramEditBufferFailure (const ProgramEditBufferFailureMessage& message);
-    /** Puts a decoded Program's values into the parameters without sending anything: every
-        parameter value goes through applyIncomingControlValue, every interface value through
-        the queued-NRPN handler chain. */
-    void applyLoopAndSquareValuesFromDump (const DecodedProgram& program);
 
     /** The readback that asked for the pending request, -1 for none. */
     std::atomic<int> editBufferReadbackId { -1 };
@@ -1042,7 +915,6 @@ public:
     void showMixChannels (const std::array<MixChannelRecord, MixImageLayout::channelCount>& channels, const juce::String& title);
     void saveProgramOrMixFile (bool isMix);
 
-    //==============================================================================================
     // Sync driver, Program Sync, bank receive jobs, Bank Sync and System Sync
     // One modal progress overlay shows every long read from the A6. The timer steps the phase
     // machine of syncState; time-outs end a phase or a stalled bank receive with a failure
@@ -1174,7 +1046,7 @@ public:
     std::atomic<int> selectedBankShared { 0 };
 
     /** The bottom-bar Program selector's bank name label and its two bank step buttons. */
-    juce::Label programSelectorBankLabel;
+    A6LcdLabel programSelectorBankLabel;
     juce::TextButton bankStepDownButton { "<" }, bankStepUpButton { ">" };
 
     /** The raw Program dump of the last loaded Program document (at least 2 bytes to count);
@@ -1183,6 +1055,9 @@ public:
     /** Raised by each start and cancel of a Bank transfer; a step of an older one stops. */
     std::atomic<int> bankTransferGeneration { 0 };
     SyncProgressOverlay bankTransferOverlay;
+    /** Progress of a Wedge preset transfer and of a digital-effects read-back; neither can be
+        cancelled. */
+    SyncProgressOverlay wedgeTransferOverlay, effectReadbackOverlay;
 
     using TransferDumps = std::shared_ptr<const std::vector<juce::MemoryBlock>>;
 
@@ -1216,6 +1091,941 @@ public:
     void confirmDiscardUnsavedChanges (int bank, int program, std::function<void()> continuation);
     void clearCurrentSlotUnsavedMark();
     void loadBankFile (const juce::File& file, std::function<void()> continuation);
+
+    //==============================================================================================
+    // Shared widgets, looks and displays (Source/widgets)
+    //==============================================================================================
+
+    // Looks
+    juce::TooltipWindow tooltipWindow { nullptr, 700 };
+
+    // LCD widgets
+    /** Styles a drop-down list of an editor page: active dropdown colours, LCD pop-up menu. */
+    void applyActiveDropdownPalette (juce::ComboBox& comboBox);
+
+    // Looks and images: the surface's twelve looks (made once, alive as long as the editor) and
+    // the images decoded by decodeSurfaceImages. Widgets that use a look must drop it in the
+    // destructor before these members go.
+    A6PanelButtonLookAndFeel largeBlackButtonLook {
+        OrvaneBinaryData::LargeBlack_png, static_cast<size_t> (OrvaneBinaryData::LargeBlack_pngSize),
+        OrvaneBinaryData::LargeBlackDepressed_png, static_cast<size_t> (OrvaneBinaryData::LargeBlackDepressed_pngSize)
+    };
+    A6PanelButtonLookAndFeel largeGreyButtonLook {
+        OrvaneBinaryData::LargeGrey_png, static_cast<size_t> (OrvaneBinaryData::LargeGrey_pngSize),
+        OrvaneBinaryData::LargeGreyDepressed_png, static_cast<size_t> (OrvaneBinaryData::LargeGreyDepressed_pngSize)
+    };
+    A6PanelButtonLookAndFeel smallDarkGreyButtonLook {
+        OrvaneBinaryData::SmallDarkGreyButton_png, static_cast<size_t> (OrvaneBinaryData::SmallDarkGreyButton_pngSize),
+        OrvaneBinaryData::SmallDarkGreyButtonDepressed_png, static_cast<size_t> (OrvaneBinaryData::SmallDarkGreyButtonDepressed_pngSize)
+    };
+    A6PanelButtonLookAndFeel smallBlackButtonLook {
+        OrvaneBinaryData::SmallBlackButton_png, static_cast<size_t> (OrvaneBinaryData::SmallBlackButton_pngSize),
+        OrvaneBinaryData::SmallBlackButtonDepressed_png, static_cast<size_t> (OrvaneBinaryData::SmallBlackButtonDepressed_pngSize)
+    };
+    A6PanelButtonLookAndFeel smallLightGreyButtonLook {
+        OrvaneBinaryData::SmallLightGreyButton_png, static_cast<size_t> (OrvaneBinaryData::SmallLightGreyButton_pngSize),
+        OrvaneBinaryData::SmallLightGreyButtonDepressed_png, static_cast<size_t> (OrvaneBinaryData::SmallLightGreyButtonDepressed_pngSize)
+    };
+    A6TopBarButtonLookAndFeel topBarButtonLook;
+    A6MacroButtonLookAndFeel macroButtonLook;
+    A6ValueBoxLabelLookAndFeel valueBoxLook;
+    A6ImageKnobLookAndFeel knobLook {
+        OrvaneBinaryData::A6KnobWhite_png, static_cast<size_t> (OrvaneBinaryData::A6KnobWhite_pngSize),
+        OrvaneBinaryData::A6KnobRed_png, static_cast<size_t> (OrvaneBinaryData::A6KnobRed_pngSize)
+    };
+    A6ImageSliderLookAndFeel sliderLook { OrvaneBinaryData::A6Slider_png, static_cast<size_t> (OrvaneBinaryData::A6Slider_pngSize) };
+    juce::LookAndFeel_V4 layoutDropdownLook;
+    juce::LookAndFeel_V4 panelDropdownLook; ///< the settings drop-down look
+
+    juce::Image orvaneLogoImage, orvaneLogoLimitedRedImage, orvaneLogoHeckBlackImage;
+    /** Help illustrations of topics 1..6 at index 0..5, dark lines and light lines. */
+    std::array<juce::Image, 6> helpIllustrationImages, helpIllustrationWhiteImages;
+    juce::Image ledOnImage, ledOffImage, ledRedImage, ledOrangeImage, ledWhiteImage;
+    juce::Image bottomBarGreyTexture;
+
+    //==============================================================================================
+    // Digital effects (Source/effects)
+    //==============================================================================================
+
+    // The current algorithm's grid, its NRPNs, value texts and names: pure reads of the constant
+    // effect tables and of digitalEffectAlgorithm, which every query limits to 0..28. Message thread.
+    /** The grid layout of the current algorithm. */
+    const DigitalEffectGridLayout& currentEffectGridLayout() const;
+    /** The label grid cell (column, row) shows, upper case; empty where there is none. */
+    juce::String digitalEffectCellLabel (int column, int row) const;
+    /** True when a row of the column has a parameter. */
+    bool isDigitalEffectColumnUsed (int column) const;
+    /** The CONFIG row of the send level, or -1. */
+    int digitalEffectSendRow() const;
+    /** The CONFIG row of output level n (0-based), or -1. */
+    int digitalEffectOutputRow (int n) const;
+    /** The NRPN of CONFIG row r: the table's for the current algorithm, else 3604 + r. */
+    int digitalEffectConfigNrpn (int row) const;
+    /** 3603 + 6 x column + row for columns 1..5, the CONFIG NRPN for column 0. */
+    int digitalEffectCellNrpn (int column, int row) const;
+    /** The value text of a cell of the current algorithm ("242.42s", "41.3K", "OFF"). */
+    juce::String digitalEffectValueText (const juce::String& label, double value, int nrpn) const;
+    /** The text of the cell's whole range ("1.33s TO 242.42s"). */
+    juce::String digitalEffectParameterRangeText (const juce::String& label, int nrpn) const;
+    /** The title of the cell's help entry, else the long name of its label. */
+    juce::String digitalEffectParameterTitle (const juce::String& label, const juce::String& columnTitle, int nrpn) const;
+    /** The PARAMETER DETAILS text of a cell with its raw value and value text. */
+    juce::String digitalEffectDetailsText (const juce::String& label, const juce::String& columnTitle, int nrpn, int raw,
+                                           const juce::String& valueText) const;
+    /** The display value grid cell (column, row) holds. The grid's; a placeholder until the
+        grid is built (Source/midi/TemporaryServiceStubs.cpp). */
+    double digitalEffectCellValue (int column, int row);
+
+    //==============================================================================================
+    // Librarian and library storage (Source/library)
+    //==============================================================================================
+
+    // Library model (per-slot tables)
+    SlotTable<juce::String> programNames;
+    SlotTable<juce::StringArray> slotTags;
+    SlotTable<juce::String> slotNotes;
+    SlotTable<juce::var> slotParameters;
+    SlotTable<juce::var> slotToolStates;
+    SlotTable<int> slotWedgePresets;
+    int currentWedgePreset = -1;
+    SlotTable<juce::MemoryBlock> programSysexCache;
+    SlotTable<bool> programSysexCacheValid {};
+    SlotTable<juce::File> slotProgramFiles;
+    SlotTable<bool> slotInBankFile {};
+    BankTable<juce::File> bankFiles;
+    BankTable<juce::String> bankNotes;
+    BankTable<juce::String> bankNames;
+    juce::String environmentNotes;
+    BankTable<juce::String> bankIds = makeFactoryBankIds();
+    std::array<juce::String, libraryTagCount> tagNames = makeFactoryTagNames();
+    SlotTable<juce::String> factoryProgramNames = makeFactoryProgramNames();
+
+    /** The selection: bank 0..4 and the program as tens (0, 10 ... 120) and units (0..9). */
+    int selectedBank = 0;
+    int selectedProgramTens = 0;
+    int selectedProgramUnits = 0;
+    /** The tool slot: the slot the live editor values and sidebar tool state belong to. */
+    int toolSlotBank = 0;
+    int toolSlotProgram = 0;
+    /** The environment document that is saved after edits. */
+    juce::File currentEnvironmentFile;
+    /** The Mix image kept from the last Mix read, with the slot it belongs to. */
+    KeptMixImage keptMixImage;
+
+    /** The selected program: tens + units, clamped to 0..127. */
+    int getSelectedProgram() const noexcept;
+    juce::String selectedBankDefaultName() const;
+    juce::String bankDisplayName (int bank) const;
+
+    void resetProgramNames();
+    void resetBankNames();
+    void clearSlotSourceFiles();
+    void clearSlotTags();
+    void clearNotes();
+    void clearWedgePresetAssignments();
+    void clearSlotToolStates();
+    void clearAllSlotParameters();
+    /** Every table to its reset value and the Program SysEx cache emptied; tag names, the
+        selection and the current environment file stay. */
+    void resetLibrary();
+
+    void setSlotSourceFile (int bank, int program, const juce::File& file);
+    void setBankSourceFile (int bank, const juce::File& file);
+    bool readSlotParameters (int bank, int program, const juce::DynamicObject* document);
+    void writeSlotParameters (juce::DynamicObject* document, int bank, int program) const;
+    void clearSlotParameters (int bank, int program);
+    bool hasCachedMixForSlot (int bank, int program) const;
+    bool hasCachedMixForCurrentSlot() const;
+    void setSlotTags (int bank, int program, const juce::StringArray& tags);
+
+    // Library storage: the folder tree under the library root, the known-program tag table
+    // and the file dialogs
+    juce::File getLibraryRootDirectory() const;
+    LibraryFolders getLibraryFolders() const;
+    juce::File getDefaultEnvironmentFile() const;
+    juce::File findDeveloperSourceTree() const;
+    juce::File getSyncCapturesDirectory() const;
+    juce::File getGeneratorIntakeDirectory() const;
+    juce::File getGeneratorIntakeCategoryDirectory (int category) const;
+    juce::File getBassFeedbackDirectory() const;
+    juce::File getGenerationFeedbackDirectory (int category) const;
+    juce::File getLatestProgramBankDirectory (int bank) const;
+    void ensureLibraryFolders();
+    void showFileStructureHelp();
+    void chooseStorageFolder();
+    void setLibraryRootDirectory (const juce::File& folder);
+    void installDefaultKnownProgramTags();
+    TagAssociationTable loadKnownProgramTags() const;
+
+    /** True when the selected bank is a Mix bank exactly when one is needed; otherwise
+        reports which kind of bank the action needs and returns false. */
+    bool checkCurrentBankKind (bool needsMixBank, const juce::String& actionName);
+    void launchSaveFileChooser (const juce::String& title, const juce::File& startFile, const juce::String& pattern,
+                                const juce::String& extension, std::function<void (const juce::File&)> onChosen);
+    void launchOpenFileChooser (const juce::String& title, const juce::File& start, const juce::String& pattern,
+                                std::function<void (const juce::File&)> onChosen);
+    void launchFolderChooser (const juce::String& title, const juce::File& startFolder,
+                              std::function<void (const juce::File&)> onChosen);
+
+    /** Every file dialog of the editor opens through this launcher; tests replace it. */
+    std::unique_ptr<FileChooserLauncher> fileChooserLauncher = makeNativeFileChooserLauncher();
+    /** The Librarian settings page's help display. */
+    A6SettingsLcdTextDisplay librarianHelpDisplay;
+
+    // Program Selection panel: the program browser, the tags and the rename editors
+    TopBarExpansionPanel programSelectionPanel;
+    std::array<juce::TextButton, librarySlotsPerBank> programListButtons;
+    A6NormalizedHeaderLabel tagsHeader;
+    /** On: tag edit mode; off: the tag buttons filter the program list. */
+    juce::TextButton tagModeButton;
+    juce::Label editTagsLabel, tagNameLabel, programNameLabel, bankNameLabel;
+    juce::TextEditor tagNameEditor, programNameEditor, bankNameEditor;
+    A6PanelBadgeLabel clearAllTagsBadge;
+    std::array<juce::TextButton, libraryTagCount> tagButtons;
+    /** Gives the tag buttons of the Program Selection panel their look and colours. */
+    void styleTagButtons();
+
+    // Program, Mix and environment documents
+    /** The editor's parameter values as a "parameters" array. */
+    juce::var buildParametersArray();
+    /** Sets controls from a "parameters" array without sending anything; the number set. */
+    int applyDocumentParameters (const juce::var& parameters, bool skipSquareWaveValues);
+    /** Stores the live editor values as the slot's stored values (valid slots only). */
+    void storeEditorParametersInSlot (int bank, int program);
+
+    /** The Program (isMix false) or Mix document of the current slot; changes nothing. */
+    juce::var writeProgramDocument (bool isMix);
+    /** Adds the cached-SysEx keys of a Program slot (cache, else the bank being received). */
+    bool writeCachedProgramSysex (juce::DynamicObject* slot, int bank, int program, bool withDigests);
+    /** The bank 0..4 a loaded Program or Mix document goes to. */
+    int documentBankIndex (bool isMix, const juce::DynamicObject* document) const;
+    /** The default file-name stem of the current slot's document. */
+    juce::String defaultDocumentFileStem (bool isMix) const;
+    /** Writes a library document safely and reports it in the status log under the kind. */
+    bool saveDocumentFile (const juce::File& file, const juce::var& document, const juce::String& kind);
+
+    /** The library tables as an environment document. */
+    juce::var buildExchangeDocument();
+    /** Takes an environment document into the tables; false, changing nothing, when it is
+        not one. Refreshing the surface is left to the caller. */
+    bool readExchangeDocument (const juce::var& document);
+    /** Rewrites the current environment file from the tables; false when the write failed. */
+    bool saveEnvironment();
+    /** Writes "Before A6 Sync <time>.a6x"; the file written, or an empty file on failure. */
+    juce::File backupEnvironmentBeforeSync();
+    void chooseEnvironmentFileToSave();
+    void loadEnvironmentFile (const juce::File& file);
+    void logStartupStep (const juce::String& step, double milliseconds);
+    /** Renames an unreadable environment file to "<name> unreadable <time>" beside it and
+        reports where it went; false when it could not be moved. */
+    bool keepUnreadableEnvironmentAside (const juce::File& file);
+
+    /** An unreadable default environment that could not be moved aside at start-up; no save
+        replaces it until it has been moved. */
+    juce::File unreadableEnvironmentFile;
+
+    /** The clock of document time stamps and backup names; tests replace it. */
+    std::function<juce::Time()> documentClock = [] { return juce::Time::getCurrentTime(); };
+    /** High-resolution milliseconds at which the editor's construction began. */
+    const double constructionStartMilliseconds = juce::Time::getMillisecondCounterHiRes();
+
+    // Program selection, the program browser, tags and applying a slot's values
+    // Every selection source runs one sequence on the message thread: commit pending text, ask
+    // before unsaved edits are dropped, move the selection, re-show the slot, apply its values
+    // (a dump wins over stored values) and select it on the A6. Applied values never send MIDI
+    // and never mark the Program edited.
+    void selectProgramWithUnsavedCheck (int program, const juce::String& reason);
+    /** Commits a selection the question allowed (or did not need). */
+    void applyProgramSelection (int bank, int program, const juce::String& reason);
+    void stepBankSelection (int delta);
+    void applyBankSelection (int bank, int program);
+    void stepProgramSelection (int delta);
+    /** Moves in the browser grid to the neighbour that passes the tag filter; always true. */
+    bool moveProgramBrowserSelection (int rowDelta, int columnDelta);
+    void refreshProgramList();
+    juce::String programListEntryText (int program) const;
+    void refreshProgramNumberDisplay();
+    void refreshMonitorToggleLeds();
+    void layoutProgramBrowser (juce::Rectangle<int> area);
+    void setProgramBrowserVisible (bool visible);
+    void refreshLibraryDisplays();
+    /** Wires the bottom-bar selector and the program browser's buttons and editors. */
+    void wireProgramBrowserHandlers();
+
+    /** Puts a decoded Program into the editor: values, interface and digital-effect values,
+        modulation routes and envelope curve types, then every display. */
+    void applyDecodedProgramToEditor (const DecodedProgram& program);
+    /** Tells the host about every parameter value that differs from the snapshot. */
+    void reportChangedParametersToHost (const std::vector<int>& rawBefore);
+    std::vector<int> snapshotParameterRawValues() const;
+
+    /** The best Program document of a slot under Programs, or an empty file. */
+    juce::File findProgramFileForSlot (int bank, int program);
+    /** Takes a document's parameters, Wedge preset and dump into the slot; true when it took any. */
+    bool loadCachedProgramData (int bank, int program, const juce::File& file);
+
+    /** The three envelopes as the editor shows them, written into a Program image. */
+    bool writeEditorEnvelopesIntoImage (ProgramImage& image, juce::String& error);
+
+    // Tags
+    bool programMatchesTagFilter (int program) const;
+    void refreshTagEditMode();
+    void refreshTagButtons();
+    void toggleTagOnCurrentProgram (int tagIndex);
+    void tagButtonClicked (int tagIndex);
+    void clearTagsBadgeClicked();
+    void confirmEraseTagFromBank();
+    void eraseTagFromBank (const juce::String& name);
+    void renameTag (int tagIndex, const juce::String& newName);
+    void tagNameEditorChanged();
+    void updateTagButtonTexts();
+    bool isTagEditMode() const;
+
+    /** The "Unsaved Program Changes" question is on screen. */
+    bool unsavedPromptPending = false;
+    /** The alert that asks it; another alert replacing it ends the question unanswered. */
+    const A6AlertOverlay* unsavedPromptOverlay = nullptr;
+    /** The tags the program list is filtered by, in the order chosen; never saved. */
+    juce::StringArray tagFilter;
+    /** The tag last clicked in tag edit mode, -1 for none. */
+    int selectedTagIndex = -1;
+    bool updatingTagNameEditor = false;
+    juce::ImageComponent tagEditLed;
+
+    /** Stage curve types per envelope (stage 4 unused); the flags say whether they were filled
+        at all and whether a decoded Program dump filled them. */
+    std::array<std::array<int, 7>, 3> envelopeStageCurveTypes {};
+    bool envelopeStageCurvesInitialised = false;
+    bool envelopeCurvesFromDecodedDump = false;
+
+    /** A slot shown without data of its own keeps the previous slot's values on screen; they
+        are not stored for it until a value is edited there. */
+    bool currentSlotShowsBorrowedValues = false;
+
+    // Services of other subsystems that the selection and the browser call. Placeholders until
+    // those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
+    void commitNotesEdit();
+    void commitPendingRenames();
+    void runAutoSaveTools();
+    void storeCurrentSidebarToolState();
+    bool restoreSidebarToolStateForCurrentSlot();
+    void resetSidebarToolState();
+    void refreshProgramNameDisplay();
+    void showBankName();
+    void refreshRenameHints();
+    void showProgramName (const juce::String& name);
+    void refreshNotesScopeButtons();
+    void showNotesTextForCurrentScope();
+    void refreshWedgePresetSelector();
+    void syncAllMacroKnobs();
+    void refreshMacroPanel();
+    void refreshMacroStatusText();
+    void commitProgramRename();
+    void renameBank();
+    void cancelProgramRename();
+    void cancelBankRename();
+    void programNameEditorChanged();
+    void bankNameEditorChanged();
+    bool applyStoredDigitalEffectParameters (int algorithm, int index, int storedByte);
+
+    //==============================================================================================
+    // Overlays, settings pages and preferences (Source/overlays)
+    //==============================================================================================
+
+    // Preferences and start-up settings
+    void configureSettingsPages();
+    int getIntSetting (juce::StringRef key, int defaultValue) const;
+    void saveSettings();
+    int validSidebarPageOr (int page, int fallback) const;
+    void fillSidebarPageMenu (juce::ComboBox& list);
+    void keepSidebarPagesDistinct (bool keepTop);
+    void rebuildSidebarPageMenus();
+    void refreshDiagnosticModeToggle();
+    void refreshUnsavedWarningsToggle();
+    void refreshAutoSaveToolsToggle();
+    void onSquareWidthFixChanged();
+    void onEnvelopeTimeResponsivenessChanged();
+    void onLayoutColourChanged();
+    void onDefaultLedColourChanged();
+    void onDiagnosticModeToggled();
+    void onUnsavedWarningsToggled();
+    void onAutoSaveToolsToggled();
+
+    // Colour schemes, button styles and LEDs
+    /** The style name of the look the component, or its nearest parent with one, uses;
+        "flat" for any other look. */
+    juce::String buttonStyleOfComponent (const juce::Component& component);
+    /** Gives a button the look of a style (none for "flat" and unknown names) and the layout
+        colours. */
+    void applyButtonStyle (juce::Button& button, const juce::String& styleName);
+    juce::LookAndFeel* lookOfButtonStyle (ButtonStyle style);
+    /** The lit image of an LED: its own colour, else orange for FILTER BYPASS, else DEFAULT
+        LED COLOR. */
+    juce::Image ledOnColour (const juce::Component& led) const;
+    void setLedState (juce::ImageComponent& led, bool lit);
+    /** Pushes the DEFAULT LED COLOR (and with refreshImages the LED images) to every LED. */
+    void applyColourScheme (bool refreshImages);
+    void useLayoutDropdownLookAndFeel (juce::Component& component);
+    void usePanelDropdownLookAndFeel (juce::Component& component);
+    /** The FILTER BYPASS LED, which stays orange unless it has a colour of its own. */
+    juce::Component* filterBypassLed = nullptr;
+
+    /** The settings file; empty when it could not be created. */
+    std::unique_ptr<juce::PropertiesFile> settingsFile;
+
+    /** Read by the MIDI input thread: channels 0 (all) or 1..16, decode mode 1..5. */
+    std::atomic<int> inputListenChannel { 0 };
+    std::atomic<int> outputSendChannel { 0 };
+    std::atomic<int> controllerListenChannel { 0 };
+    std::atomic<int> controllerDecodeMode { 1 };
+
+    bool squareWidthCentre52 = false;
+    bool diagnosticMode = false;
+    bool unsavedWarningsEnabled = true;
+    bool autoSaveTools = false;
+
+    /** The page tab shown (0..5) and the parameter page group it shows. */
+    int selectedPageTabIndex = 0;
+    int currentPageGroup = 0;
+
+    /** Settings-page selectors; the selected item id is the setting. */
+    juce::ComboBox a6InputChannelList, a6OutputChannelList, controllerChannelList, controllerDecodeModeList;
+    juce::ComboBox oscEngineList, filterEngineList;
+    juce::ComboBox squareWidthFixList, envelopeTimeResponseList, defaultPageList;
+    juce::ComboBox defaultSidebarTopList, defaultSidebarBottomList, digitalEffectParameterVisibilityList;
+    juce::ComboBox layoutColourList, defaultLedColourList, lcdColourList, lcdScreenTypeList;
+    juce::ComboBox valueBoxColourList, dropdownColourList, programFontList;
+
+    /** ON/OFF toggles of the Program Settings page. */
+    juce::TextButton diagnosticModeToggle, unsavedWarningsToggle, autoSaveToolsToggle;
+
+    // Settings-page widgets (the settings panel lays out the open page)
+    juce::TextButton scanMidiDevicesButton { "SCAN MIDI DEVICES" }, openA6InputButton { "OPEN SELECT INPUT" };
+    juce::TextButton openA6OutputButton { "OPEN SELECTED OUTPUT" }, openControllerInputButton { "OPEN CONTROLLER INPUT" };
+    juce::TextButton sendShownValuesButton { "Send Shown Values" };
+    /** "A6 Input", "CTRL CH:", "A6 Output", "CTRL CH:", "Controller", "CTRL CH:", "CTRL MODE". */
+    std::array<juce::Label, 7> midiSettingsCaptions;
+    A6SettingsLcdTextDisplay midiConnectionHeading, midiBehaviorHeading, midiSettingsHelpDisplay;
+
+    juce::TextButton programSyncButton { "PROGRAM SYNC" }, bankSyncButton { "BANK SYNC" }, systemSyncButton { "SYSTEM SYNC" };
+    juce::Label oscEngineCaption, filterEngineCaption;
+    A6LcdLabel syncSettingsHeading, engineSettingsHeading, globalSettingsHeading;
+    A6SettingsLcdTextDisplay a6PanelSetupDisplay, a6MidiSetupDisplay, a6SettingsHelpDisplay;
+
+    A6SettingsLcdTextDisplay defaultsHeading, lookAndFeelHeading, programSettingsHelpDisplay;
+    /** One caption per Program Settings selector and toggle, in programSettingsCaptionTexts order. */
+    std::array<juce::Label, 16> programSettingsCaptions;
+    juce::TextButton resetWarningsButton { "RESET WARNINGS" };
+
+    A6SettingsLcdTextDisplay orvaneFilesHeading;
+    /** SETUP, PROGRAMS, MIXES, BANKS, ENVIRONMENT. */
+    std::array<A6SettingsLcdTextDisplay, 5> librarianSectionHeadings;
+    /** Storage actions 0..10, captioned by storageActionCaption. */
+    std::array<juce::TextButton, 11> storageActionButtons;
+
+    A6SettingsLcdTextDisplay generationHelpDisplay;
+    std::array<juce::TextButton, 12> generatorCategoryButtons;
+    juce::TextButton createTagHashFileButton { "CREATE TAG HASH FILE" };
+    /** RANDOMIZE, VOICE MODE, SAFE, EXPERIMENTAL, FEEDBACK, BAD WHY. */
+    std::array<juce::Label, 6> generationCaptions;
+    juce::TextButton analogDistortionOptionButton { "ANALOG DIST" }, digitalEffectsOptionButton { "DIGITAL FX" };
+    juce::TextButton forceMonoButton { "MONO" }, forcePolyButton { "POLY" };
+    juce::TextButton tagReferenceButton { "TAG REF" }, captureFxMapButton { "CAPTURE FX MAP" };
+    juce::TextButton captureFilterMapButton { "CAPTURE FILTER MAP" };
+    /** SAFE, EXPERIMENTAL, BAD, NOT BASS, DOESNT PLAY, TOO EXPER. */
+    std::array<juce::TextButton, 6> generatorRatingButtons;
+    juce::Slider generationRangeSlider;
+    /** The FX MAP dump step, expected and current parameter lines, and the generator status
+        ("READY"). */
+    juce::Label fxMapDumpStepLabel, fxMapExpectedParameterLabel, fxMapCurrentParameterLabel, generatorStatusLabel;
+    double fxMapCaptureProgress = 0.0;
+    juce::ProgressBar fxMapProgressBar { fxMapCaptureProgress };
+
+    // Alerts: every notice and question of the editor is an alert overlay over the surface
+    /** Shows an alert, replacing the one on screen (whose callback then never runs). The
+        result of the clicked button, or 0 for Escape, reaches onResult asynchronously after
+        the alert is removed, and only while the editor exists. */
+    void showAlertOverlay (const juce::String& title, const juce::String& message, std::vector<AlertButton> buttons,
+                           std::function<void (int)> onResult, bool compact = false);
+    /** A notice with a single OK button. */
+    void showOkAlert (const juce::String& title, const juce::String& message);
+    /** Gives the alert on screen the whole surface, the front and the keyboard focus (on resize). */
+    void layoutAlertOverlay();
+
+    std::unique_ptr<A6AlertOverlay> alertOverlay;
+
+    //==============================================================================================
+    // Status log (Source/generator)
+    //==============================================================================================
+
+    // Status log and MIDI event queues
+    void appendStatusLog (const juce::String& text);
+    void appendMonitorLog (const juce::String& text);
+    void trimStatusLog();
+    bool queueDiagnosticLine (const juce::String& line);
+    void flushQueuedDiagnosticLines();
+    void clearQueuedDiagnosticLines();
+    void recordMidiEvent (const ControllerEvent& event);
+    void recordMidiMonitorEvent (MidiControlAssignment& source, const juce::String& text, juce::uint8 pairable);
+    void clearMidiEventHistory();
+    MidiControlAssignment classifyControllerEvent (const ControllerEvent& event);
+
+    /** The MONITOR tool's text, read-only. */
+    juce::TextEditor statusLog;
+    /** Running number of characters (code points) in the log. */
+    int statusLogLength = 0;
+    /** Set while a sidebar pane shows MONITOR. */
+    std::atomic<bool> monitorShown { false };
+    /** Set while MIDI learning is armed. */
+    std::atomic<bool> midiLearnArmed { false };
+
+    juce::StringArray queuedDiagnosticLines;          // guarded by diagnosticLineLock
+    std::vector<ControllerEvent> controllerEventQueue; // guarded by controllerHistoryLock
+    std::vector<MidiMonitorEntry> midiLearnCandidates; // guarded by controllerHistoryLock
+
+    static constexpr int maxQueuedDiagnosticLines = 200;
+    static constexpr int maxControllerEvents = 128;
+    static constexpr int maxMidiLearnCandidates = 128;
+    static constexpr int statusLogTrimThreshold = 50000;
+    static constexpr int statusLogKeptTail = 32000;
+
+    //==============================================================================================
+    // Editor pages and page layout (Source/pages)
+    //==============================================================================================
+
+    // Page builders: the widgets of the OSCILLATORS, LFOs, FILTERS and ENVELOPES pages that are
+    // not parameter controls, added hidden to the page content (section panels come with their
+    // own members)
+    void buildFiltersPageWidgets();
+    /** Adds a header in the layout base colour. */
+    void addPageHeader (SectionHeader& header);
+    /** Adds an LFO or envelope tab: white text, clicking does not toggle it. */
+    void addPageTab (juce::TextButton& tab, const juce::String& text, std::function<void()> onClick);
+    /** Adds a section user-preset button: drawn by the large grey look, named and tooltipped
+        after its section's title. */
+    void addPagePresetButton (juce::TextButton& button, const juce::String& title, std::function<void()> onClick);
+    void addSwitchCaption (juce::Label& caption, const juce::String& text);
+    void addInterfaceToggle (InterfaceSwitchWidgets& widgets, const juce::String& name, int nrpn, bool& state);
+    void addFilterSelector (juce::ComboBox& selector, const juce::StringArray& items, std::function<void()> onChange);
+    /** The clicks of the preset buttons inside the envelope panel (DYNAMICS of the selected
+        envelope) and the LFO wave panel (wave type of the selected LFO). */
+    void onDynamicsPresetClicked();
+    void onWaveTypePresetClicked();
+
+    SectionHeader nzextModulationHeader { "NZEXT OSCILLATOR MODULATION" }, osc2ToOsc1FmHeader { "OSC 2 TO OSC 1 FM" };
+    SectionHeader oscSyncHeader { "SYNC" };
+    SectionHeader lfoTriggerHeader { "TRIGGER" }, lfoSyncHeader { "SYNC" }, sampleHoldHeader { "SAMPLE & HOLD" };
+    SectionHeader filtersHeader { "FILTERS" }, filter1Header { "FILTER 1 (12dB)" }, filter2Header { "FILTER 2 (24 dB)" };
+    SectionHeader postFilterMixHeader { "POST FILTER MIX" };
+    /** LFO 1, LFO 2, LFO 3, S&H. */
+    std::array<juce::TextButton, 4> lfoTabButtons;
+    /** ENV 1 (PITCH), ENV 2 (FILTER), ENV 3 (AMP), and the user-preset button on each tab. */
+    std::array<juce::TextButton, 3> envelopeTabButtons, envelopePresetButtons;
+    /** The section user-preset buttons, in sectionPresetTable order. */
+    std::array<juce::TextButton, 7> sectionPresetButtons;
+    /** FILTER 1 MOD 1..3, FILTER 2 MOD 1..3. */
+    std::array<FilterModRowWidgets, 6> filterModRows;
+    InterfaceSwitchWidgets filterFeedbackSwitch, filterBypassSwitch, bpInvertSwitch;
+    juce::Label filter2InputCaption, noiseExtSourceCaption;
+    juce::ComboBox filter2InputSelector, noiseExtSourceSelector;
+
+    // Page state (message thread only)
+    /** The LFOs page's tab: 0..2 LFO 1..3, 3 sample and hold. */
+    int selectedLfoTab = 0;
+    /** Set while refreshPerformanceSwitches writes the FILTERS switches and selectors; the
+        selectors send nothing meanwhile. */
+    bool switchRefreshInProgress = false;
+    bool filterFeedbackOn = false, filterBypassOn = false, bpInvertOn = false;
+    /** The raw values last sent (or received) for FILTER 2 INPUT and NOISE/EXT SOURCE. */
+    int filter2InputRaw = 0, noiseExtSourceRaw = 0;
+
+    // LFO and envelope tabs, and the operations the page builders and layouts share
+    void onLfoTabSelected (int tab);
+    void onEnvelopeTabSelected (int envelope);
+    void refreshLfoTabButtons();
+    void refreshEnvelopeTabButtons();
+    /** Whether control i (in the control list) is one of the selected envelope's outside the
+        "Envelope Bridge"; false past the end. */
+    bool isControlOfSelectedEnvelope (int index) const;
+    /** Whether control i is one of the PERFORMANCE page's arpeggiator controls; false past
+        the end. */
+    bool isPerformanceGridControl (int index) const;
+    const ParameterControl* controlAtIndex (int index) const;
+    /** Closes the MODS overlay, then sets the control of the id to its on or off raw value
+        with notification; an unknown id changes nothing more. */
+    void selectControlOption (const juce::String& parameterId, bool on);
+
+    // FILTERS switches and selectors
+    void onInterfaceToggleClicked (const InterfaceToggle& toggle);
+    void onFilterSelectorChanged (juce::ComboBox& selector, const std::vector<int>& raws, int& lastRaw, int nrpn,
+                                  const juce::String& actionText);
+    /** Brings the FILTERS switches, their LEDs and both selectors in line with the editor
+        state, sending nothing. */
+    void refreshPerformanceSwitches();
+    void refreshFilterModLeds();
+    void showFilterModRouteLed (int row, bool on);
+    bool isModRouteEnabled (const juce::String& routeName) const;
+    /** Hands every route's enabled state to updateModRouteIndicator. */
+    void refreshModRouteIndicators();
+
+    // Page layout: each routine shows and places the widgets of its page in the page
+    // rectangle and hides the controls its section panels stand in for
+    /** Hides every widget the page builders add, before a page is laid out. */
+    void hideEditorPageComponents();
+    ParameterRows parameterRows() const;
+    void applySectionLayout (const SectionLayout& layout);
+    SectionFlowFilter sectionFlowFilter (int pageGroup) const;
+    void layoutFiltersPage (juce::Rectangle<int> page, int& poolCounter);
+    void layoutOscillatorsPage (juce::Rectangle<int> page, int& poolCounter);
+    void layoutEnvelopePage (juce::Rectangle<int> page, int& poolCounter);
+    void layoutParameterSections (juce::Rectangle<int> area, int pageGroup, int& poolCounter);
+
+    /** The bands the current layout pass cut for the section panels: each panel is shown in
+        its band and stays hidden without one. */
+    SectionPanelBands sectionPanelBands;
+
+    // Page heights and scrolling
+    juce::String currentPageKey() const;
+    std::optional<int> storedPageHeight() const;
+    int naturalPageHeight() const;
+    /** Sizes the page content before the layout: the view's width, the stored or natural
+        height, at least the view's height. */
+    void applyPageContentHeight();
+    /** The lowest bottom of the visible registered layout targets in the page content; 0 for
+        none. */
+    int visibleContentBottom() const;
+    void updatePageScrollBar();
+    /** After the layout overrides: the height from the visible bottom, then the scroll bar. */
+    void settlePageContentHeight();
+    /** Anchors the selected page's section preset buttons to their headers again. */
+    void layoutSectionPresetButtons();
+
+    /** The digital-effects grid columns that get a band on the EFFECTS page (all six unless
+        that page shows a compact grid). */
+    int effectsGridBandColumns = 6;
+
+    // Services of other subsystems the pages call. Placeholders until those land
+    // (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
+    void showSectionUserPresetOverlay (const juce::String& sectionId);
+    void showEnvelopeUserPresetOverlay (int envelope);
+    /** When the MODS overlay shows an ENV n MOD m route, shows the same MOD of this envelope. */
+    void followEnvelopeTabInModOverlay (int envelope);
+
+    //==============================================================================================
+    // Layout customisation (Source/layout)
+    //==============================================================================================
+
+    // Layout files, the start-up layout and the migrations of older layouts. The store holds
+    // the overrides by id from start-up on; every resize registers the targets and applies them.
+    juce::File getDefaultLayoutFile() const;
+    juce::File getCurrentOrDefaultLayoutFile() const;
+    /** The name SAVE AS proposes: the current file's stem and the time of documentClock. */
+    juce::File makeTimestampedLayoutFile() const;
+    juce::Array<juce::File> findLayoutFiles() const;
+    /** Checks the file and reads it into the store, then migrates; nothing changes when the
+        check fails. With makeCurrent, or while no file is current, the file becomes current.
+        The counts are those of the file's "targets", "styles" and "pageHeights" entries. */
+    bool loadLayoutFile (const juce::File& file, juce::String& error, bool makeCurrent,
+                         int* targetCount = nullptr, int* styleCount = nullptr, int* pageHeightCount = nullptr);
+    void installDefaultLayoutFile();
+    void migrateSidebarMacroLayout();
+    void migrateSidebarMacroPane (const juce::String& pane);
+    void migrateBottomBarAndDigitalFxLayout();
+    /** Runs in every resize between the registration of the targets and applying overrides. */
+    void fixLastNrpnLayout();
+
+    A6LayoutOverrideStore layoutOverrideStore;
+    /** The layout file SAVE writes: the store's own file, so the two are always the same. */
+    juce::File& currentLayoutFile = layoutOverrideStore.currentFile;
+
+    //==============================================================================================
+    // Top-bar settings panel, settings-page handlers and surface input (Source/overlays,
+    // Source/editor/MainComponentInput.cpp)
+    //=======================================================================================
+    // The settings panel and its five pages (SettingsPage numbers); the Program Selection panel
+    void showSettingsPage (int page);
+    void closeSettingsPanel();
+    void setSettingsPanelBounds();
+    void layoutSettingsPanel();
+    void layoutCurrentSettingsPage();
+    void updateSettingsDismissLayer();
+    /** Keeps the five page buttons and LAYOUT clickable above the dismiss layer. */
+    void raiseTopBarOverlays();
+    bool isSettingsPageOpen (int page) const;
+    /** The frame of a page in the panel it opens in. */
+    SettingsPageFrame settingsPageFrame (int page) const;
+    void setA6SettingsPageVisible (bool on);
+    void setProgramSettingsPageVisible (bool on);
+    void setMidiSettingsPageVisible (bool on);
+    void setLibrarianPageVisible (bool on);
+    void setGenerationPageVisible (bool on);
+    void layoutA6SettingsPage();
+    void layoutProgramSettingsPage();
+    void layoutMidiSettingsPage();
+    void layoutLibrarianPage();
+    void layoutGenerationPage();
+    /** The controls of a page with their help texts, in the order the hover help looks. */
+    std::vector<SettingsHelpTexts::HoverEntry> a6SettingsHoverEntries() const;
+    std::vector<SettingsHelpTexts::HoverEntry> programSettingsHoverEntries() const;
+    std::vector<SettingsHelpTexts::HoverEntry> midiSettingsHoverEntries() const;
+    std::vector<SettingsHelpTexts::HoverEntry> librarianHoverEntries() const;
+    std::vector<SettingsHelpTexts::HoverEntry> generationHoverEntries() const;
+    /** The Program Settings control of a SettingsHelpTexts::ProgramControl index below 16. */
+    juce::Component* programSettingsControl (int index) const;
+    std::vector<juce::Component*> generationDiagnosticComponents();
+    void showA6SettingsDefaultHelp();
+    void showProgramSettingsDefaultHelp();
+    void showMidiSettingsDefaultHelp();
+    juce::String a6SettingsHoverHelpText (const juce::Component* component) const;
+    juce::String programSettingsHoverHelpText (const juce::Component* component) const;
+    juce::String midiSettingsHoverHelpText (const juce::Component* component) const;
+    juce::String librarianHoverHelpText (const juce::Component* component) const;
+    void showHoverHelpOn (int page, A6SettingsLcdTextDisplay& display, const juce::String& text);
+    void showA6SettingsHoverHelp (const juce::Component* component);
+    void showProgramSettingsHoverHelp (const juce::Component* component);
+    void showMidiSettingsHoverHelp (const juce::Component* component);
+    void showLibrarianHoverHelp (const juce::Component* component);
+    void listenForLibrarianAndGenerationHover();
+    void refreshLayoutButton();
+    void showProgramSelectionPanel();
+    void closeProgramSelectionPanel();
+    void updateProgramSelectionDismissLayer();
+    void layoutProgramSelectionPanel();
+    /** Gives the top bar's and the settings pages' controls their actions. */
+    void wireSettingsPageControls();
+    /** Sends every control of the page shown (OSC 1 and 2 together) and says so. */
+    void sendShownValues();
+
+    int currentSettingsPage = settingsPageNone;
+    TopBarMenuDismissOverlay settingsDismissLayer, programSelectionDismissLayer;
+
+    // MIDI device controls of the MIDI Settings page. Each reports what happened in the page's
+    // help display while that page is open; the ports' own log lines come from the MIDI link.
+    void scanMidiDevices();
+    void openSelectedA6Input();
+    void openSelectedA6Output();
+    void openSelectedControllerInput();
+    void showMidiDeviceReport (const juce::String& text);
+
+    // A6 Settings: the engine optimizer choices go to the A6 on every change, whatever "Send
+    // immediately" says.
+    void sendOscEngineSelection();
+    void sendFilterEngineSelection();
+
+    // Program Settings
+    /** Centres the pulse-width knobs and waves panels on 52 or 50; sends nothing. */
+    void applySquareWidthCentre();
+    void resetDismissedWarnings();
+    /** The DEFAULT SIDEBAR selections as saved: 1..10, a diagnostic-only page only in
+        diagnostic mode (else 1 for the top and 2 for the bottom). */
+    int getDefaultSidebarTopSetting() const;
+    int getDefaultSidebarBottomSetting() const;
+    int lcdColourSetting() const;
+    int lcdScreenTypeSetting() const;
+    int dropdownColourSetting() const;
+    int valueBoxColourSetting() const;
+
+    // CLEAR KNOBS: after confirmation every custom knob range but the MORPH knob's goes.
+    void confirmClearCustomKnobRanges();
+    void clearCustomRangesInTree (juce::Component& root);
+
+    // Generation page
+    void onGeneratorCategoryClicked (int category);
+    void onGenRangeChanged();
+    void refreshGeneratorOptionToggles();
+    juce::String generationHoverHelpText (const juce::Component* component);
+    void showGenerationHoverHelp (const juce::Component* component);
+    void showGenerationHelp();
+
+    /** Current category (0 BASS) and the generator's options as the page sets them. */
+    int generatorCategory = 0;
+    /** 0 the generator chooses, 1 mono, 2 poly. */
+    int generatorVoiceModePreference = 0;
+    bool generatorAllowsAnalogDistortion = true;
+    bool generatorAllowsDigitalEffects = true;
+    /** GEN RANGE / 100. */
+    double generatorExperimentalAmount = 0.0;
+    /** Set while a generation transfer or a capture request runs. */
+    bool generationBusy = false;
+    bool genRangeUpdating = false;
+
+    // Surface input
+    /** Up or Down on the selected parameter; false when the key does nothing to it. */
+    bool nudgeSelectedParameter (bool up);
+    /** True when the component is the widget or lies inside it. */
+    static bool isInside (const juce::Component* component, const juce::Component& widget);
+
+    /** Set by a click on the logo; the surface layout then shows the credits. */
+    bool creditsShown = false;
+    /** The bank (0..4) the Program Selection panel's bank name editor renames, -1 none. */
+    int bankRenameTarget = -1;
+
+    // MORPH KNOB state the surface's clicks and drags work on
+    std::array<MorphSlot, 4> morphSlots;
+    bool morphAssignMode = false, morphFlipArmed = false, morphClearArmed = false, morphAwaitingParameter = false;
+    int morphSelectedSlot = -1;
+    /** The endpoint handle (0..3 low, 4..7 high) being dragged, -1 none. */
+    int morphDragHandle = -1;
+    double morphDragStartValue = 0.0;
+    int morphDragLastRaw = 0;
+
+    // Services of other subsystems that the settings pages and the surface input call.
+    // Placeholders until those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
+    void applyOscWavesSquareWidthCentre (double centre);
+    void applyEnvelopeTimeResponsiveness (int responsiveness);
+    void storeSidebarStateAndMarkDirty();
+    void discardPendingAutoSave();
+    void refreshDigitalEffectGrid();
+    void generateProgram();
+    void startTagHashExport();
+    void requestBassIntake();
+    void requestFxMapCapture();
+    void requestFilterMapCapture();
+    void saveGeneratorFeedback (const juce::String& rating, const juce::String& reasonId, const juce::String& reasonLabel);
+    void runFileCommand (int command);
+    void toggleLayoutMode();
+    bool isLayoutEditPaneShown();
+    bool layoutEditOverlayKeyPressed (const juce::KeyPress& key);
+    void updateLayoutEditOverlay();
+    int activeSidebarToolPage();
+    void copySidebarSettings();
+    void pasteSidebarSettings();
+    void openProgramRenameOverlay();
+    void updateRenameTargetSlot();
+    bool trackActiveSidebarTool (juce::Component* component);
+    void selectMidiControlTarget (const juce::String& targetId);
+    void flipMorphSlotAndLeaveFlipMode (int slot);
+    bool beginMorphEndpointDrag (const juce::MouseEvent& event);
+    void clearMorphSlot (int slot);
+    void flipMorphSlot (int slot);
+    void refreshMorphPanel();
+    int morphEndpointRawFromValue (int handle, double value);
+    void setMorphEndpoint (int handle, int raw);
+    bool macroButtonClicked (juce::Component* component);
+    void refreshDigitalEffectsSelectionPanel (juce::Component* component);
+    void setLibraryControlsEnabled (bool enabled);
+    void registerLayoutTargets();
+    void applyButtonStyleOverrides();
+    void refreshFxMapStatus();
+
+    //==============================================================================================
+    // Editor pages: performance, voice mix and distortion (Source/pages)
+    //==============================================================================================
+
+    // PERFORMANCE page builders: the clock, keyboard mode, portamento, wheel and arpeggiator
+    // widgets that are not parameter controls, added hidden to the page content
+    /** Text colour 0xff151515, bold 12.5, centred, hidden. */
+    void stylePageCaption (juce::Label& caption, const juce::String& text);
+    void addPageSliderRow (PageSliderRow& row, const juce::String& parameterId, const juce::String& caption);
+    void addCaptionedCombo (juce::Label& caption, juce::ComboBox& combo, const juce::String& captionText);
+    void addCurveSelector (PerformanceCurveSelector& selector, const juce::String& caption, const juce::String& name, int nrpn,
+                           bool rising);
+    /** A button that does not toggle itself (small black look), its caption and its LED. */
+    void addToggleButtonRow (juce::Button& button, juce::Label& caption, juce::ImageComponent& led, const juce::String& text);
+    /** Refills STEP SIZE, keeping the selected id when it is one of the 51, else QUARTER NOTE. */
+    void fillArpStepSizeItems();
+
+    // PERFORMANCE page handlers: every drop-down, switch and curve sends its interface NRPN
+    void onSliderRowMoved (PageSliderRow& row, juce::Slider& moved, juce::Slider& other);
+    void onPerformanceComboChanged (int combo);
+    void onPerformanceToggleClicked (int toggle);
+    /** The arpeggiator trigger panel's callbacks (source, level, type, re-trigger, vox, mode). */
+    void onArpTriggerPanelChanged (int field, double value);
+    /** The state a switch shows; null for none. */
+    bool* performanceSwitchState (int toggle);
+
+    // Indicators, dimming and slider rows
+    void refreshClockModIndicator();
+    void refreshPortamentoEnableState();
+    void refreshPortamentoModIndicator();
+    void refreshPitchWheelOscSwitches();
+    void refreshArpeggiatorSwitches();
+    void showPerformanceSwitch (int toggle, bool on);
+    void syncSliderRowFromControl (PageSliderRow& row);
+    void applySliderRowValue (PageSliderRow& row, double displayValue);
+    void cycleCurveSelector (PerformanceCurveSelector& selector);
+    /** The components the arpeggiator TRIG switch dims: the trigger header and its panel. */
+    std::vector<juce::Component*> arpeggiatorTriggerComponents();
+
+    // Envelope helpers of the ENVELOPES page and the overlays that share the page area
+    /** "env<n>.<name>" of envelope e, or of the selected envelope when e is negative. */
+    juce::String envelopeParameterId (const juce::String& name, int envelope) const;
+    /** The selected envelope's "trigselect": 4095 RE-TRIGGER, 0 TRIGGER, with callbacks. */
+    void setEnvelopeTriggerSelect (bool retrigger);
+    /** Hides the overlays that share the page area, then shows c in front and lays out. */
+    void showExclusiveOverlay (juce::Component& component);
+    void hideOverlayPanels();
+
+    // PERFORMANCE and LFOs page layout
+    void setPerformanceWidgetsVisible (bool visible);
+    void layoutPerformancePage (juce::Rectangle<int> page);
+    void layoutLfoPage (juce::Rectangle<int> page);
+
+    std::array<PageSliderRow, performanceRowCount> performanceRows;
+    std::array<CaptionedCombo, performanceComboCount> performanceCombos;
+    std::array<InterfaceSwitchWidgets, performanceToggleCount> performanceToggles;
+    std::array<PerformanceCurveSelector, performanceCurveCount> performanceCurves;
+    SectionHeader clockHeader { "CLOCK" }, keyboardModeHeader { "KEYBOARD MODE" }, portamentoHeader { "PORTAMENTO" };
+    SectionHeader wheelAssignHeader { "PITCH WHEEL & MOD WHEEL ASSIGN" }, arpeggiatorSettingsHeader { "ARPEGGIATOR SETTINGS" };
+    SectionHeader arpeggiatorTriggerHeader { "ARPEGGIATOR TRIGGER" };
+    /** Where the last layout put the arpeggiator trigger panel. */
+    juce::Rectangle<int> arpeggiatorTriggerBand;
+    /** The LFOs page's bands of the last layout; the LFO panels fill them. */
+    performancelayout::LfoPageLayout lfoPageBands;
+
+    // Switch states (message thread; also set by values from the A6)
+    bool portamentoEnabled = false, pitchWheelOsc1Enabled = false, pitchWheelOsc2Enabled = false;
+    bool arpChordOn = false, arpCenterOn = false, arpLatchOn = false, arpRunOn = false, arpTriggerEnabled = false;
+    /** Set while the page's rows are written from the controls; the rows send nothing then. */
+    bool sliderRowRefreshInProgress = false;
+
+    // VOICE MIX and ANALOG DISTORTION of the EFFECTS page (placed by the effects page layout)
+    void buildVoiceOutputControls();
+    void addPercentSliderPair (PercentSliderPair& pair, const PercentPairSpec& spec);
+    void addEffectsModButton (InterfaceSwitchWidgets& row, const juce::String& destination);
+    void buildAnalogDistortionControls();
+    void refreshVoiceOutputLed();
+    void refreshVoiceMixOutputLeds();
+    void refreshAnalogDistortionOutputLeds();
+    void onVoiceMixVoiceOutputToggled();
+    void onVoiceMixOutputChanged();
+    void onPercentSliderPairChanged (PercentSliderPair& pair);
+    void onPercentPairSliderMoved (PercentSliderPair& pair);
+    void onAnalogDistortionTypeChanged();
+    void onAnalogDistortionOutputClicked();
+    /** Shows the details again when the selected target is this interface NRPN. */
+    void refreshDetailsForInterfaceNrpn (int nrpn);
+    /** The VOICE MIX LEVEL pair's percent. */
+    double voiceMixLevelPercent();
+
+    SectionHeader voiceMixHeader { "VOICE MIX" }, analogDistortionHeader { "ANALOG DISTORTION" };
+    SectionHeader digitalEffectsHeader { "DIGITAL EFFECTS" }, routingHeader { "ROUTING" };
+    juce::Label voiceOutCaption, voiceMixRouteCaption;
+    juce::TextButton voiceOutButton, voiceMixRouteButton;
+    juce::ImageComponent voiceOutLed;
+    /** MAIN, AUX, OFF. */
+    std::array<juce::ImageComponent, 3> voiceMixRouteLeds;
+    std::array<juce::Label, 3> voiceMixRouteLabels;
+    std::array<PercentSliderPair, percentPairCount> percentPairs;
+    /** VOICE MIX MOD, ANALOG DISTORTION MOD, DIGITAL EFFECTS MOD. */
+    std::array<InterfaceSwitchWidgets, 3> effectsModButtons;
+    juce::Label distortionTypeCaption, distortionRouteCaption;
+    juce::ComboBox distortionTypeSelector;
+    juce::TextButton distortionRouteButton;
+    /** MAIN, DFX1, DFX2. */
+    std::array<juce::ImageComponent, 3> distortionOutputLeds;
+    std::array<juce::Label, 3> distortionOutputLabels;
+
+    bool voiceOutputOn = false;
+    /** 1 MAIN, 2 AUX, 3 OFF. */
+    int voiceMixOutputRoute = 1;
+    /** Bit 0 MAIN, bit 1 DFX1, bit 2 DFX2. */
+    int distortionOutputMask = 1;
+
+    // Services of the digital effects the voice mix builder calls. Placeholders until those
+    // land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
+    void buildDigitalEffectsPage();
+    void buildEffectsRoutingDisplays();
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

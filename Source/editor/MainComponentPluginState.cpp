@@ -2,7 +2,6 @@
 #include "editor/MainComponent.h"
 
 #include "editor/PluginSurfaceState.h"
-#include "overlays/Preferences.h"
 
 namespace
 {
@@ -10,10 +9,6 @@ namespace
 // function here, which its real counterpart replaces:
 //   toolStateOf / applyToolState -> buildSidebarToolStateJson / applySidebarToolStateJson
 //   wedgePresetNameOf -> the Wedge preset names
-//   showPageTab -> MainComponent::selectPage
-//   refreshRestoredSurface -> MainComponent::updateSidebarToolSlot,
-//                             MainComponent::refreshLibraryDisplays, and
-//                             MainComponent::refreshAllParameterDisplays when none was applied
 // Until then the tool state of a slot round-trips as stored.
 
 juce::var toolStateOf (MainComponent& editor, int bank, int program)
@@ -37,16 +32,14 @@ juce::String wedgePresetNameOf (int)
     return {};
 }
 
-void refreshRestoredSurface (MainComponent& editor, int)
+/** The restored slot on every display; a restore that applied no value still redraws the
+    parameter displays, which applying values does itself. */
+void refreshRestoredSurface (MainComponent& editor, int applied)
 {
-    editor.repaint();
-}
+    editor.refreshLibraryDisplays();
 
-void showPageTab (MainComponent& editor, int tab)
-{
-    editor.selectedPageTabIndex = tab;
-    editor.currentPageGroup = Preferences::pageGroupForTab (tab);
-    editor.resized();
+    if (applied == 0)
+        editor.refreshAllParameterDisplays();
 }
 } // namespace
 
@@ -99,7 +92,7 @@ bool MainComponent::restorePluginSurfaceState (const juce::var& state)
     toolSlotBank = bank;
     toolSlotProgram = program;
 
-    showPageTab (*this, selection.pageTabIndex);
+    selectPage (selection.pageTabIndex);
     refreshRestoredSurface (*this, applied);
 
     if (diagnosticMode && monitorShown.load())

@@ -1,45 +1,271 @@
 // Surface painting, layout and input of MainComponent.
 #include "editor/MainComponent.h"
 
+#include "overlays/ColourSchemes.h"
+
+namespace
+{
+constexpr juce::uint32 surfaceBackground = 0xff181818;
+constexpr juce::uint32 frameLineColour = 0xff3a3a3a;
+constexpr float panelCorner = 8.0f;
+} // namespace
+
+SurfaceLayout MainComponent::currentSurfaceLayout() const
+{
+    return computeSurfaceLayout (getLocalBounds());
+}
+
+void MainComponent::drawTextureCovering (juce::Graphics& g, const juce::Image& image, juce::Rectangle<int> area,
+                                         juce::Point<int> centre)
+{
+    if (! image.isValid())
+        return;
+
+    const auto target = textureCoveringRectangle ({ image.getWidth(), image.getHeight() }, area, centre);
+
+    if (target.isEmpty())
+        return;
+
+    juce::Graphics::ScopedSaveState state (g);
+    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+    g.drawImage (image, target);
+}
+
+void MainComponent::drawTexturedPanel (juce::Graphics& g, juce::Rectangle<int> area, juce::Colour fill) const
+{
+    g.setColour (fill);
+    g.fillRoundedRectangle (area.toFloat(), panelCorner);
+
+    if (isHeckBlackLayout() || ! bottomBarGreyTexture.isValid())
+        return;
+
+    juce::Graphics::ScopedSaveState state (g);
+    juce::Path clip;
+    clip.addRoundedRectangle (area.toFloat(), panelCorner);
+    g.reduceClipRegion (clip);
+    drawTextureCovering (g, bottomBarGreyTexture, area, { area.getX() + area.getWidth() / 2, area.getY() + area.getHeight() / 2 });
+}
+
 void MainComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff202020));
+    g.fillAll (juce::Colour (surfaceBackground));
+
+    const auto layout = currentSurfaceLayout();
+    const auto fill = surfacePanelFill (isHeckBlackLayout());
+
+    g.setColour (juce::Colour (0xff080a0b));
+    g.fillRoundedRectangle (layout.topBar.toFloat(), panelCorner);
+
+    if (bottomBarGreyTexture.isValid())
+    {
+        drawTexturedPanel (g, layout.bottomBar, fill);
+    }
+    else
+    {
+        g.setColour (juce::Colour (0xff252525));
+        g.fillRoundedRectangle (layout.bottomBar.toFloat(), panelCorner);
+    }
+
+    g.setColour (juce::Colour (0xff202020));
+    g.fillRoundedRectangle (layout.sidebar.toFloat(), panelCorner);
+
+    const auto panes = splitSidebarPanes (layout.sidebarInner, layout.scale);
+    drawTexturedPanel (g, panes.top, fill);
+    drawTexturedPanel (g, panes.bottom, fill);
+    drawTexturedPanel (g, layout.body, fill);
+
+    if (programSelectionPanel.isVisible())
+    {
+        const auto box = programSelectionBoxBounds (programSelectionPanel.getBounds()).toFloat();
+        g.setColour (juce::Colour (0xff1a1a1a));
+        g.fillRoundedRectangle (box, 6.0f);
+        g.setColour (juce::Colour (0xff333333));
+        g.drawRoundedRectangle (box.getX() + 0.5f, box.getY() + 0.5f, juce::jmax (0.0f, box.getWidth() - 1.0f),
+                                juce::jmax (0.0f, box.getHeight() - 1.0f), 6.0f, 1.0f);
+    }
+
+    // The strip between the two panes is cleared across the sidebar's whole inner width.
+    const auto inner = layout.sidebarInner;
+    g.setColour (juce::Colour (surfaceBackground));
+    g.fillRect (inner.getX() - 12, panes.stripY, juce::jmax (0, inner.getWidth() + 24), juce::jmax (0, panes.gap));
+
+    const auto x0 = static_cast<float> (layout.sidebar.getX() + 8);
+    const auto x1 = static_cast<float> (layout.sidebar.getRight() - 8);
+
+    if (x1 > x0)
+    {
+        g.setColour (juce::Colour (frameLineColour));
+        g.fillRect (x0, static_cast<float> (panes.stripY), x1 - x0, 1.0f);
+        g.fillRect (x0, static_cast<float> (panes.stripY + panes.gap), x1 - x0, 1.0f);
+    }
+
+    const auto topBar = layout.topBar;
+    g.setColour (juce::Colours::white.withAlpha (static_cast<juce::uint8> (0xd1)));
+    g.drawRoundedRectangle (static_cast<float> (topBar.getX() + 1), static_cast<float> (topBar.getY() + 1),
+                            static_cast<float> (juce::jmax (0, topBar.getWidth() - 2)),
+                            static_cast<float> (juce::jmax (0, topBar.getHeight() - 2)), panelCorner, 2.0f);
+
+    g.setColour (juce::Colour (frameLineColour));
+
+    for (const auto& outlined : { layout.sidebar, layout.body, layout.bottomBar })
+        g.drawRoundedRectangle (outlined.toFloat(), panelCorner, 1.0f);
+}
+
+//==============================================================================================
+void MainComponent::layoutTopBar (const SurfaceLayout& layout)
+{
+    const auto logo = logoImage.getImage();
+    const auto placement = placeTopBar (layout.topBarInner, layout.scale, { logo.getWidth(), logo.getHeight() }, diagnosticMode);
+
+    logoImage.setBounds (placement.logo);
+    lastNrpnLabel.setBounds (placement.lastNrpn);
+    layoutModeButton.setBounds (placement.layoutButton);
+
+    for (size_t i = 0; i < topMenuButtons.size(); ++i)
+        topMenuButtons[i].setBounds (placement.menuButtons[i]);
+}
+
+void MainComponent::layoutPageBody (const SurfaceLayout& layout)
+{
+    const auto placement = placePageBody (layout.bodyInner, layout.scale);
+
+    for (size_t i = 0; i < pageTabButtons.size(); ++i)
+        pageTabButtons[i].setBounds (placement.tabs[i]);
+
+    pageViewport.setBounds (placement.viewport);
+
+    croutesButton.setBounds (croutesButtonBounds);
+    croutesButton.setVisible (currentPageGroup == 0);
+}
+
+void MainComponent::layoutBottomBar (const SurfaceLayout& layout)
+{
+    const auto p = placeBottomBar (layout.bottomBarInner);
+
+    programSelectorBankLabel.setBounds (p.bankName);
+    programSelectionButton.setBounds (p.expand);
+    programNumberDisplay.setBounds (p.programNumber);
+    currentProgramDisplay.setBounds (p.patchName);
+    mixSettingsButton.setBounds (p.mixSettings);
+    sequencerButton.setBounds (p.sequencer);
+    trackingButton.setBounds (p.tracking);
+    clearKnobsButton.setBounds (p.clearKnobs);
+    bankBadge.setBounds (p.bankLabel);
+    bankStepDownButton.setBounds (p.bankLeft);
+    bankStepUpButton.setBounds (p.bankRight);
+    numberEntryBadge.setBounds (p.numberEntryLabel);
+    programGroupBadge.setBounds (p.programGroupLabel);
+    programUpButton.setBounds (p.programUp);
+    programDownButton.setBounds (p.programDown);
+    programBankLed.setBounds (p.programLed);
+    programBankLedLabel.setBounds (p.programLedLabel);
+    mixBankLed.setBounds (p.mixLed);
+    mixBankLedLabel.setBounds (p.mixLedLabel);
+    programNumberBadge.setBounds (p.programNumberLabel);
+
+    for (size_t i = 0; i < programGroupButtons.size(); ++i)
+    {
+        programGroupButtons[i].setBounds (p.groupButtons[i]);
+        programGroupLabels[i].setBounds (p.groupLabels[i]);
+    }
+
+    for (size_t i = 0; i < programNumberButtons.size(); ++i)
+    {
+        programNumberButtons[i].setBounds (p.numberButtons[i]);
+        programNumberLabels[i].setBounds (p.numberLabels[i]);
+    }
+
+    bottomMixLabel.setVisible (false);
+    bottomMixButton.setVisible (false);
+
+    for (auto* badge : { &bankBadge, &numberEntryBadge, &programGroupBadge, &programNumberBadge })
+    {
+        if (badge->getJustificationType() != juce::Justification::centred)
+        {
+            badge->setJustificationType (juce::Justification::centred);
+            badge->repaint();
+        }
+    }
+}
+
+void MainComponent::placeProgramSelectionPanel (const SurfaceLayout& layout)
+{
+    programSelectionPanel.setBounds (programSelectionPanelBounds (layout));
+    programSelectionPanel.setImageFocusArea ({});
+    programSelectionPanel.setTitleJustification (juce::Justification::centred);
+    updateProgramSelectionDismissLayer();
+    programSelectionPanel.toFront (false);
+
+    if (programSelectionPanel.isVisible())
+        raiseTopBarOverlays();
+
+    layoutProgramBrowser (programSelectionPanel.getBounds());
+    setLibraryControlsEnabled (programSelectionPanel.isVisible());
 }
 
 void MainComponent::resized()
 {
+    const auto layout = currentSurfaceLayout();
+
+    layoutTopBar (layout);
+    refreshLayoutButton();
+
+    setSettingsPanelBounds();
+    updateSettingsDismissLayer();
+    settingsPanel.toFront (false);
+    raiseTopBarOverlays();
+
+    for (auto* overlay : { &syncOverlay, &bankTransferOverlay, &wedgeTransferOverlay, &effectReadbackOverlay })
+    {
+        overlay->setBounds (getLocalBounds());
+
+        if (overlay->isVisible())
+            overlay->toFront (false);
+    }
+
+    layoutAlertOverlay();
+
+    layoutA6SettingsPage();
+    layoutProgramSettingsPage();
+    layoutMidiSettingsPage();
+    layoutLibrarianPage();
+    layoutGenerationPage();
+
+    layoutPageBody (layout);
+    applyPageContentHeight();
+    updatePageScrollBar();
+    const auto content = pageContent.getLocalBounds();
+    layoutSelectedPage ({ 0, 2, juce::jmax (0, content.getWidth()), juce::jmax (0, content.getHeight() - 4) });
+
+    validateSidebarPages();
+
+    layoutBottomBar (layout);
+    placeProgramSelectionPanel (layout);
+    raiseBottomBarControls();
+
+    // Layout overrides may have moved the headers: the preset buttons follow them, and the
+    // page content takes the height of what is visible on it.
+    layoutSectionPresetButtons();
+    settlePageContentHeight();
+
+    updatePageTabButtons();
+    refreshLfoTabButtons();
+    refreshEnvelopeTabButtons();
+    updateProgramSelectionButton();
+
+    if (programSelectionPanel.isVisible())
+        styleTagButtons();
+
+    applyColourScheme (false);
+
+    layoutSettingsPanel();
+
+    for (auto* overlay : { &syncOverlay, &bankTransferOverlay, &wedgeTransferOverlay, &effectReadbackOverlay })
+        if (overlay->isVisible())
+            overlay->toFront (false);
+
     layoutAlertOverlay();
 
     if (monitorShown.load())
         noteWindowSizeForLog (getWidth(), getHeight());
-}
-
-void MainComponent::mouseMove (const juce::MouseEvent&) {}
-void MainComponent::mouseEnter (const juce::MouseEvent&) {}
-void MainComponent::mouseExit (const juce::MouseEvent&) {}
-void MainComponent::mouseDown (const juce::MouseEvent&) {}
-void MainComponent::mouseDrag (const juce::MouseEvent&) {}
-void MainComponent::mouseUp (const juce::MouseEvent&) {}
-
-bool MainComponent::keyPressed (const juce::KeyPress& key)
-{
-    const auto modifiers = key.getModifiers();
-    const auto plain = ! (modifiers.isCommandDown() || modifiers.isShiftDown() || modifiers.isAltDown());
-
-    // Diagnostic mode: Up and Down re-send the last NRPN one raw step higher or lower.
-    if (diagnosticMode && plain && (key.getKeyCode() == juce::KeyPress::upKey || key.getKeyCode() == juce::KeyPress::downKey))
-        return sendDiagnosticNrpnNudge (key.getKeyCode() == juce::KeyPress::upKey ? 1 : -1);
-
-    return false;
-}
-
-void MainComponent::configureSurfaceWidgets()
-{
-    configureParameterDetailsWidgets();
-}
-
-void MainComponent::runDeferredSurfaceRefresh()
-{
-    resized();
-    repaint();
 }

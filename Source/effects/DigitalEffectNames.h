@@ -1,9 +1,8 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "effects/DigitalEffectTable.h"
 
-/** The name of digital-effects algorithm 0..28, or nullptr for any other index. */
-const char* algorithmName (int index);
+#include <juce_core/juce_core.h>
 
 /** The name of Wedge preset 0..227; empty for any other number. */
 juce::String wedgePresetName (int number);

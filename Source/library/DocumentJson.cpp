@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -106,6 +107,128 @@ juce::int64 leadingInteger (const juce::String& text)
 
     return negative ? -magnitude : magnitude;
 }
+
+constexpr int maximumJsonDepth = 64;
+constexpr int maximumIntegerDigits = 18;
+constexpr int maximumExponentDigits = 9;
+
+/** A decoded character as the parser compares it: a malformed UTF-8 byte can decode to a
+    digit, and the parser then takes it for one. */
+bool isDigitCharacter (juce::juce_wchar c)
+{
+    return c >= '0' && c <= '9';
+}
+
+/** Skips a run of digits; false when it has more than the limit without its leading zeros. */
+template <typename CharPointer>
+bool skipDigits (CharPointer& p, int limit)
+{
+    int significant = 0;
+
+    for (; isDigitCharacter (*p); ++p)
+        if ((significant > 0 || *p != '0') && ++significant > limit)
+            return false;
+
+    return true;
+}
+
+/** Skips one number as the framework's parser reads it (a minus sign and white space before
+    the digits, a fraction, an exponent); false when the parser could not read it safely. */
+template <typename CharPointer>
+bool skipNumber (CharPointer& p)
+{
+    if (*p == '-')
+    {
+        ++p;
+        p = p.findEndOfWhitespace();
+
+        if (! isDigitCharacter (*p))
+            return false;
+    }
+
+    if (! skipDigits (p, maximumIntegerDigits))
+        return false;
+
+    if (*p == '.')
+    {
+        ++p;
+        skipDigits (p, std::numeric_limits<int>::max());
+    }
+
+    if (*p == 'e' || *p == 'E')
+    {
+        ++p;
+
+        if (*p == '-' || *p == '+')
+            ++p;
+
+        return skipDigits (p, maximumExponentDigits);
+    }
+
+    return true;
+}
+
+/** Whether the framework's parser can take the text without exhausting its stack, overflowing
+    its number reader or asserting on an empty property name. Strings in either kind of quotes
+    are skipped as the parser reads them; outside strings, every minus sign and digit begins a
+    number. */
+bool isSafeForJsonParser (const juce::String& text)
+{
+    std::vector<juce::juce_wchar> open;   // the '{' and '[' not closed yet
+    juce::juce_wchar previous = 0;        // the last character outside strings and white space
+
+    for (auto p = text.getCharPointer(); ! p.isEmpty();)
+    {
+        const auto c = *p;
+
+        if (c == '"' || c == '\'')
+        {
+            const auto start = ++p;
+
+            for (; ! p.isEmpty() && *p != c; ++p)
+                if (*p == '\\' && (++p).isEmpty())
+                    break;
+
+            const auto namesAProperty = ! open.empty() && open.back() == '{' && (previous == '{' || previous == ',');
+
+            if (p == start && namesAProperty)
+                return false;
+
+            if (! p.isEmpty())
+                ++p;
+
+            previous = '"';
+        }
+        else if (c == '-' || isDigitCharacter (c))
+        {
+            if (! skipNumber (p))
+                return false;
+
+            previous = '0';
+        }
+        else
+        {
+            if (c == '[' || c == '{')
+            {
+                if (static_cast<int> (open.size()) >= maximumJsonDepth)
+                    return false;
+
+                open.push_back (c);
+            }
+            else if ((c == ']' || c == '}') && ! open.empty())
+            {
+                open.pop_back();
+            }
+
+            if (! juce::CharacterFunctions::isWhitespace (c))
+                previous = c;
+
+            ++p;
+        }
+    }
+
+    return true;
+}
 } // namespace
 
 juce::String libraryDocumentText (const juce::var& document)
@@ -123,6 +246,14 @@ juce::var parseLibraryDocument (const juce::String& text)
         return {};
 
     return result;
+}
+
+juce::var parseBoundedJson (const juce::String& text)
+{
+    if (! isSafeForJsonParser (text))
+        return {};
+
+    return parseLibraryDocument (text);
 }
 
 juce::int64 documentInteger (const juce::var& value)

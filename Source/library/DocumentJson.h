@@ -13,6 +13,14 @@ juce::String libraryDocumentText (const juce::var& document);
 /** The JSON value of a document's text; void when the text is not valid JSON. */
 juce::var parseLibraryDocument (const juce::String& text);
 
+/** The JSON value of a text from outside (a saved plug-in state, a layout file), or void
+    when it is not JSON or is one that the framework's recursive parser cannot take safely:
+    arrays and objects nested deeper than 64 levels (which would exhaust its stack), a minus
+    sign not followed by a digit, an integer part of more than 18 digits or an exponent of
+    more than 9 digits (leading zeros not counted), which its number reader would overflow,
+    and an empty property name, which it cannot take. */
+juce::var parseBoundedJson (const juce::String& text);
+
 /** A document value read as an integer, as the readers take numbers: an integer as it is,
     a decimal number cut towards zero (limited to about ±9.2e18, 0 when not finite), a text
     by its leading digits, anything else 0. Never overflows. */

@@ -2,6 +2,7 @@
 
 #include "library/LibraryFolders.h"
 #include "library/ProgramDigests.h"
+#include "library/SafeFileWriter.h"
 
 #include "OrvaneBinaryData.h"
 
@@ -21,12 +22,6 @@ juce::String readDigest (const juce::DynamicObject* record, const juce::DynamicO
                          std::initializer_list<const char*> keys)
 {
     return normalizeSha256Text (readAliasedString (record, hashes, keys));
-}
-
-/** Line feeds written as CR LF; CR LF pairs already present stay as they are. */
-juce::String withCrLfLineEnds (const juce::String& text)
-{
-    return text.replace ("\r\n", "\n").replace ("\n", "\r\n");
 }
 } // namespace
 

@@ -124,7 +124,13 @@ int MainComponent::applyDocumentParameters (const juce::var& parameters, bool sk
     }
 
     if (applied > 0)
+    {
+        // The curve types are taken from the values again, not from the last dump.
+        envelopeStageCurvesInitialised = false;
+        envelopeCurvesFromDecodedDump = false;
+        currentSlotShowsBorrowedValues = false;
         refreshAllParameterDisplays();
+    }
 
     return applied;
 }
@@ -132,6 +138,10 @@ int MainComponent::applyDocumentParameters (const juce::var& parameters, bool sk
 void MainComponent::storeEditorParametersInSlot (int bank, int program)
 {
     if (! isValidLibrarySlot (bank, program))
+        return;
+
+    // Values the slot only borrowed from the one shown before are not its own until edited.
+    if (currentSlotShowsBorrowedValues && ! programEdited && bank == toolSlotBank && program == toolSlotProgram)
         return;
 
     // An editor without parameter controls has no values to store; its empty array must not

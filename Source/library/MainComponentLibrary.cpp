@@ -61,6 +61,3 @@ bool MainComponent::keepUnreadableEnvironmentAside (const juce::File& file)
                      + file.getFullPathName() + "\n");
     return false;
 }
-
-void MainComponent::refreshProgramDisplay (bool) {}
-void MainComponent::refreshBankKindButtons() {}

@@ -51,6 +51,11 @@ bool replaceFileTextSafely (const juce::File& target, const juce::String& text)
     return replaceFileContentSafely (target, utf8.getAddress(), utf8.sizeInBytes() - 1);
 }
 
+juce::String withCrLfLineEnds (const juce::String& text)
+{
+    return text.replace ("\r\n", "\n").replace ("\n", "\r\n");
+}
+
 juce::File firstUnusedNumberedFile (const juce::File& folder, const juce::String& stem, const juce::String& extension)
 {
     auto candidate = folder.getChildFile (stem + extension);

@@ -13,6 +13,10 @@ bool replaceFileContentSafely (const juce::File& target, const void* data, size_
 /** replaceFileContentSafely with the text as UTF-8, without a byte-order mark. */
 bool replaceFileTextSafely (const juce::File& target, const juce::String& text);
 
+/** The text with every line feed that does not follow a carriage return written as carriage
+    return plus line feed; existing CR LF pairs and lone carriage returns stay as they are. */
+juce::String withCrLfLineEnds (const juce::String& text);
+
 /** The first file of the folder that does not exist yet among stem + extension, then
     stem + "-2" + extension, stem + "-3" + extension and so on. */
 juce::File firstUnusedNumberedFile (const juce::File& folder, const juce::String& stem, const juce::String& extension);

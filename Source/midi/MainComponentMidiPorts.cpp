@@ -35,11 +35,38 @@ void MainComponent::sendMidiToA6 (const juce::MidiMessage& message)
     if (monitorShown.load() && midiOutputMonitorFlag.load())
         queueDiagnosticLine (describeMidiMessage ("MIDI Output", message));
 
-    // Never both: with a hardware output open, the host route stays silent.
+    // Never both: with a hardware output open, the host route stays silent. The host paces
+    // its own route (the plug-in's processor lets out a block's worth at a time).
     if (a6MidiOutput != nullptr)
-        a6MidiOutput->sendMessageNow (message);
+    {
+        hardwareMidiOutput.push (message);
+        pumpHardwareMidiOutput();
+    }
     else
+    {
         sendMidiToHost (message);
+    }
+}
+
+void MainComponent::pumpHardwareMidiOutput()
+{
+    if (a6MidiOutput == nullptr)
+        return;
+
+    const auto delay = hardwareMidiOutput.pump (*a6MidiOutput);
+
+    if (delay < 0 || hardwareMidiOutput.pumpScheduled)
+        return;
+
+    hardwareMidiOutput.pumpScheduled = true;
+    runAfterDelay (delay, [safeThis = juce::Component::SafePointer<MainComponent> (this)]
+    {
+        if (safeThis == nullptr)
+            return;
+
+        safeThis->hardwareMidiOutput.pumpScheduled = false;
+        safeThis->pumpHardwareMidiOutput();
+    });
 }
 
 bool MainComponent::hasMidiOutput() const
@@ -244,6 +271,9 @@ bool MainComponent::openA6MidiOutput()
         return false;
     }
 
+    // What still waits for the old cable goes to it before it closes.
+    hardwareMidiOutput.flush (a6MidiOutput.get());
+
     a6MidiOutput.reset();
     a6OutputOpen = false;
     initialSyncOffered = false;
@@ -331,6 +361,7 @@ void MainComponent::closeMidiPorts()
     controllerInputSource.store (nullptr);
     a6MidiInput.reset();
     controllerMidiInput.reset();
+    hardwareMidiOutput.flush (a6MidiOutput.get());
     a6MidiOutput.reset();
     a6InputOpen = false;
     a6OutputOpen = false;

@@ -168,7 +168,7 @@ void MainComponent::applyProgramEditBuffer (const ProgramEditBufferMessage& mess
 
         // Held before and after: values the A6 streams while the dump is applied are stale.
         holdIncomingNrpns();
-        applyLoopAndSquareValuesFromDump (message.program);
+        applyDecodedProgramToEditor (message.program);
         holdIncomingNrpns();
 
         storeEditorParametersInSlot (bank, program);

@@ -340,14 +340,7 @@ void MainComponent::enableBankStepButtons()
 
 void MainComponent::configureSelectionLinkWidgets()
 {
-    programSelectorBankLabel.setText (selectedBankDefaultName(), juce::dontSendNotification);
-    programSelectorBankLabel.setTooltip ("Single-click to open Program Selection.");
     publishSelectedBank();
-
-    // The bottom bar places them; until then they wait hidden.
-    addChildComponent (programSelectorBankLabel);
-    addChildComponent (bankStepDownButton);
-    addChildComponent (bankStepUpButton);
 
     bankTransferOverlay.setTitle ("Sending Bank to A6");
     bankTransferOverlay.setOnCancel ([this] { cancelBankTransfer(); });

@@ -248,13 +248,6 @@ void MainComponent::hideSyncOverlay()
 
 void MainComponent::showSyncOverlay (double fraction, const juce::String& message, bool cancelEnabled)
 {
-    if (syncOverlay.getParentComponent() != this)
-    {
-        syncOverlay.setTitle ("Syncing A6");
-        syncOverlay.setOnCancel ([this] { cancelSync(); });
-        addChildComponent (syncOverlay);
-    }
-
     syncOverlay.setCancelEnabled (cancelEnabled);
     syncOverlay.setProgress (fraction, message);
     syncOverlay.setBounds (getLocalBounds());

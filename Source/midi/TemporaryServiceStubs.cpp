@@ -4,16 +4,6 @@
 // real service arrives.
 #include "editor/MainComponent.h"
 
-void MainComponent::refreshProgramNameAndHints()
-{
-    temporaryServiceCalls.add ("refreshProgramNameAndHints");
-}
-
-void MainComponent::applyStoredEditorParameterValues()
-{
-    temporaryServiceCalls.add ("applyStoredEditorParameterValues");
-}
-
 void MainComponent::clearWedgePresetAssignment (const juce::String& reason)
 {
     temporaryServiceCalls.add ("clearWedgePresetAssignment " + reason);
@@ -54,11 +44,6 @@ void MainComponent::applyIncomingInterfaceNrpn (int nrpn, int value, bool startR
                                + (startReadback ? " readback" : ""));
 }
 
-juce::String MainComponent::effectCellNameForNrpn (int)
-{
-    return {};
-}
-
 //==============================================================================================
 // Services that the parameter controls call.
 
@@ -87,11 +72,6 @@ void MainComponent::refreshNoiseExtModPanel()
     temporaryServiceCalls.add ("refreshNoiseExtModPanel");
 }
 
-void MainComponent::refreshArpeggiatorRows()
-{
-    temporaryServiceCalls.add ("refreshArpeggiatorRows");
-}
-
 void MainComponent::refreshEnvelopeModels()
 {
     temporaryServiceCalls.add ("refreshEnvelopeModels");
@@ -102,11 +82,6 @@ void MainComponent::refreshLfoModels()
     temporaryServiceCalls.add ("refreshLfoModels");
 }
 
-void MainComponent::refreshPerformancePage()
-{
-    temporaryServiceCalls.add ("refreshPerformancePage");
-}
-
 void MainComponent::refreshAllParameterDisplays()
 {
     temporaryServiceCalls.add ("refreshAllParameterDisplays");
@@ -115,6 +90,64 @@ void MainComponent::refreshAllParameterDisplays()
 void MainComponent::toggleModOverlay (const juce::String& destination, int section)
 {
     temporaryServiceCalls.add ("toggleModOverlay " + destination + "|" + juce::String (section));
+}
+
+// Services the editor pages call, from the user presets and the MODS overlay.
+void MainComponent::showSectionUserPresetOverlay (const juce::String& sectionId)
+{
+    temporaryServiceCalls.add ("showSectionUserPresetOverlay " + sectionId);
+}
+
+void MainComponent::showEnvelopeUserPresetOverlay (int envelope)
+{
+    temporaryServiceCalls.add ("showEnvelopeUserPresetOverlay " + juce::String (envelope));
+}
+
+void MainComponent::followEnvelopeTabInModOverlay (int envelope)
+{
+    temporaryServiceCalls.add ("followEnvelopeTabInModOverlay " + juce::String (envelope));
+}
+
+// Services the page refresh dispatchers call: the effects page refresher and the coalesced
+// display refresh requests.
+void MainComponent::refreshEffectsRouting()
+{
+    temporaryServiceCalls.add ("refreshEffectsRouting");
+}
+
+void MainComponent::requestControlStateRefresh()
+{
+    temporaryServiceCalls.add ("requestControlStateRefresh");
+}
+
+void MainComponent::requestTuningDisplayRefresh()
+{
+    temporaryServiceCalls.add ("requestTuningDisplayRefresh");
+}
+
+void MainComponent::requestWaveDisplayRefresh()
+{
+    temporaryServiceCalls.add ("requestWaveDisplayRefresh");
+}
+
+void MainComponent::requestModulationDisplayRefresh()
+{
+    temporaryServiceCalls.add ("requestModulationDisplayRefresh");
+}
+
+void MainComponent::requestPostFilterDisplayRefresh()
+{
+    temporaryServiceCalls.add ("requestPostFilterDisplayRefresh");
+}
+
+void MainComponent::requestLfoDisplayRefresh()
+{
+    temporaryServiceCalls.add ("requestLfoDisplayRefresh");
+}
+
+void MainComponent::requestEnvelopeDisplayRefresh()
+{
+    temporaryServiceCalls.add ("requestEnvelopeDisplayRefresh");
 }
 
 // Services that the parameter details and help call, from the tools, overlays, route,
@@ -177,25 +210,27 @@ void MainComponent::hideModOverlay()
     temporaryServiceCalls.add ("hideModOverlay");
 }
 
-juce::String MainComponent::digitalEffectDetailsText (const EffectCellRef&, const juce::String&)
+double MainComponent::digitalEffectCellValue (int column, int row)
 {
-    return {};
-}
-
-juce::String MainComponent::digitalEffectColumnTitle (int)
-{
-    return {};
-}
-
-bool MainComponent::prefersDarkArtwork()
-{
-    return false;
-}
-
-double MainComponent::voiceMixLevelPercent()
-{
-    temporaryServiceCalls.add ("voiceMixLevelPercent");
+    // Without the effects grid every cell reads as at the bottom of its range.
+    temporaryServiceCalls.add ("digitalEffectCellValue " + juce::String (column) + " " + juce::String (row));
     return 0.0;
+}
+
+// Services the voice mix builder calls, from the digital effects.
+void MainComponent::buildDigitalEffectsPage()
+{
+    temporaryServiceCalls.add ("buildDigitalEffectsPage");
+}
+
+void MainComponent::buildEffectsRoutingDisplays()
+{
+    temporaryServiceCalls.add ("buildEffectsRoutingDisplays");
+}
+
+void MainComponent::refreshDigitalEffectGrid()
+{
+    temporaryServiceCalls.add ("refreshDigitalEffectGrid");
 }
 
 // Services the SysEx responses call, from the librarian, the digital effects, the captures and
@@ -216,12 +251,6 @@ juce::String describeDecodedArgument (const DecodedProgram& program)
 void MainComponent::handleRenameEditBuffer (const juce::MemoryBlock& dump)
 {
     temporaryServiceCalls.add ("handleRenameEditBuffer " + describeDumpArgument (dump));
-}
-
-bool MainComponent::updateProgramNameFromDump (const juce::MemoryBlock& dump)
-{
-    temporaryServiceCalls.add ("updateProgramNameFromDump " + describeDumpArgument (dump));
-    return false;
 }
 
 juce::String MainComponent::logEnvelopeLoopMonitor (const juce::MemoryBlock& dump, const juce::String& label)
@@ -370,21 +399,226 @@ void MainComponent::finishTagHashExport (bool cancelled)
 
 // Services the selection link and the transfers of loaded Programs and Banks call, from the
 // librarian.
-void MainComponent::confirmDiscardUnsavedChanges (int bank, int program, std::function<void()> continuation)
-{
-    // Without the librarian's unsaved-changes mark nothing needs asking.
-    temporaryServiceCalls.add ("confirmDiscardUnsavedChanges " + juce::String (bank) + " " + juce::String (program));
-
-    if (continuation != nullptr)
-        continuation();
-}
-
-void MainComponent::clearCurrentSlotUnsavedMark()
-{
-    temporaryServiceCalls.add ("clearCurrentSlotUnsavedMark");
-}
-
 void MainComponent::loadBankFile (const juce::File& file, std::function<void()>)
 {
     temporaryServiceCalls.add ("loadBankFile " + file.getFileName());
+}
+
+// Services the settings pages and the surface's keys and clicks call, from the oscillator and
+// envelope panels, the sidebar tools, Auto Save Tools, the digital-effects grid, the program
+// generator and captures, the file commands, the program browser and renaming, the layout
+// editor and the macros. Each notes its call and answers as if its tool were not shown.
+void MainComponent::applyOscWavesSquareWidthCentre (double centre)
+{
+    temporaryServiceCalls.add ("applyOscWavesSquareWidthCentre " + juce::String (centre, 1));
+}
+
+void MainComponent::applyEnvelopeTimeResponsiveness (int responsiveness)
+{
+    temporaryServiceCalls.add ("applyEnvelopeTimeResponsiveness " + juce::String (responsiveness));
+}
+
+void MainComponent::storeSidebarStateAndMarkDirty()
+{
+    temporaryServiceCalls.add ("storeSidebarStateAndMarkDirty");
+}
+
+void MainComponent::discardPendingAutoSave()
+{
+    temporaryServiceCalls.add ("discardPendingAutoSave");
+}
+
+void MainComponent::generateProgram()
+{
+    temporaryServiceCalls.add ("generateProgram");
+}
+
+void MainComponent::startTagHashExport()
+{
+    temporaryServiceCalls.add ("startTagHashExport");
+}
+
+void MainComponent::requestBassIntake()
+{
+    temporaryServiceCalls.add ("requestBassIntake");
+}
+
+void MainComponent::requestFxMapCapture()
+{
+    temporaryServiceCalls.add ("requestFxMapCapture");
+}
+
+void MainComponent::requestFilterMapCapture()
+{
+    temporaryServiceCalls.add ("requestFilterMapCapture");
+}
+
+void MainComponent::saveGeneratorFeedback (const juce::String& rating, const juce::String& reasonId, const juce::String& reasonLabel)
+{
+    temporaryServiceCalls.add ("saveGeneratorFeedback " + rating + "|" + reasonId + "|" + reasonLabel);
+}
+
+void MainComponent::runFileCommand (int command)
+{
+    temporaryServiceCalls.add ("runFileCommand " + juce::String (command));
+}
+
+void MainComponent::toggleLayoutMode()
+{
+    temporaryServiceCalls.add ("toggleLayoutMode");
+}
+
+bool MainComponent::isLayoutEditPaneShown()
+{
+    return false;
+}
+
+bool MainComponent::layoutEditOverlayKeyPressed (const juce::KeyPress& key)
+{
+    temporaryServiceCalls.add ("layoutEditOverlayKeyPressed " + key.getTextDescription());
+    return false;
+}
+
+void MainComponent::updateLayoutEditOverlay()
+{
+    temporaryServiceCalls.add ("updateLayoutEditOverlay");
+}
+
+int MainComponent::activeSidebarToolPage()
+{
+    return 0;
+}
+
+void MainComponent::copySidebarSettings()
+{
+    temporaryServiceCalls.add ("copySidebarSettings");
+}
+
+void MainComponent::pasteSidebarSettings()
+{
+    temporaryServiceCalls.add ("pasteSidebarSettings");
+}
+
+void MainComponent::openProgramRenameOverlay()
+{
+    temporaryServiceCalls.add ("openProgramRenameOverlay");
+}
+
+void MainComponent::updateRenameTargetSlot()
+{
+    temporaryServiceCalls.add ("updateRenameTargetSlot");
+}
+
+bool MainComponent::trackActiveSidebarTool (juce::Component*)
+{
+    return false;
+}
+
+void MainComponent::selectMidiControlTarget (const juce::String& targetId)
+{
+    temporaryServiceCalls.add ("selectMidiControlTarget " + targetId);
+}
+
+void MainComponent::flipMorphSlotAndLeaveFlipMode (int slot)
+{
+    temporaryServiceCalls.add ("flipMorphSlotAndLeaveFlipMode " + juce::String (slot));
+}
+
+bool MainComponent::beginMorphEndpointDrag (const juce::MouseEvent&)
+{
+    return false;
+}
+
+void MainComponent::clearMorphSlot (int slot)
+{
+    temporaryServiceCalls.add ("clearMorphSlot " + juce::String (slot));
+}
+
+void MainComponent::flipMorphSlot (int slot)
+{
+    temporaryServiceCalls.add ("flipMorphSlot " + juce::String (slot));
+}
+
+void MainComponent::refreshMorphPanel()
+{
+    temporaryServiceCalls.add ("refreshMorphPanel");
+}
+
+int MainComponent::morphEndpointRawFromValue (int handle, double value)
+{
+    temporaryServiceCalls.add ("morphEndpointRawFromValue " + juce::String (handle) + " " + juce::String (value, 3));
+    return juce::roundToInt (value);
+}
+
+void MainComponent::setMorphEndpoint (int handle, int raw)
+{
+    temporaryServiceCalls.add ("setMorphEndpoint " + juce::String (handle) + " " + juce::String (raw));
+}
+
+bool MainComponent::macroButtonClicked (juce::Component*)
+{
+    return false;
+}
+
+void MainComponent::refreshDigitalEffectsSelectionPanel (juce::Component*)
+{
+    temporaryServiceCalls.add ("refreshDigitalEffectsSelectionPanel");
+}
+
+void MainComponent::commitPendingRenames()
+{
+    temporaryServiceCalls.add ("commitPendingRenames");
+}
+
+// Every resize calls these two; they note nothing so that the calls of a page change stay
+// readable.
+void MainComponent::setLibraryControlsEnabled (bool) {}
+void MainComponent::registerLayoutTargets()
+{
+    temporaryServiceCalls.add ("registerLayoutTargets");
+}
+
+void MainComponent::applyButtonStyleOverrides()
+{
+    temporaryServiceCalls.add ("applyButtonStyleOverrides");
+}
+
+void MainComponent::refreshFxMapStatus()
+{
+    temporaryServiceCalls.add ("refreshFxMapStatus");
+}
+// Services the Program selection and the program browser call, from renaming, the sidebar
+// tools, the notes, Auto Save Tools and the effects page.
+void MainComponent::commitNotesEdit()                   { temporaryServiceCalls.add ("commitNotesEdit"); }
+void MainComponent::runAutoSaveTools()                  { temporaryServiceCalls.add ("runAutoSaveTools"); }
+void MainComponent::storeCurrentSidebarToolState()      { temporaryServiceCalls.add ("storeCurrentSidebarToolState"); }
+void MainComponent::resetSidebarToolState()             { temporaryServiceCalls.add ("resetSidebarToolState"); }
+void MainComponent::refreshProgramNameDisplay()         { temporaryServiceCalls.add ("refreshProgramNameDisplay"); }
+void MainComponent::showBankName()                      { temporaryServiceCalls.add ("showBankName"); }
+void MainComponent::refreshRenameHints()                { temporaryServiceCalls.add ("refreshRenameHints"); }
+void MainComponent::showProgramName (const juce::String& name) { temporaryServiceCalls.add ("showProgramName " + name); }
+void MainComponent::refreshNotesScopeButtons()          { temporaryServiceCalls.add ("refreshNotesScopeButtons"); }
+void MainComponent::showNotesTextForCurrentScope()      { temporaryServiceCalls.add ("showNotesTextForCurrentScope"); }
+void MainComponent::refreshWedgePresetSelector()        { temporaryServiceCalls.add ("refreshWedgePresetSelector"); }
+void MainComponent::syncAllMacroKnobs()                 { temporaryServiceCalls.add ("syncAllMacroKnobs"); }
+void MainComponent::refreshMacroPanel()                 { temporaryServiceCalls.add ("refreshMacroPanel"); }
+void MainComponent::refreshMacroStatusText()            { temporaryServiceCalls.add ("refreshMacroStatusText"); }
+void MainComponent::commitProgramRename()               { temporaryServiceCalls.add ("commitProgramRename"); }
+void MainComponent::renameBank()                        { temporaryServiceCalls.add ("renameBank"); }
+void MainComponent::cancelProgramRename()               { temporaryServiceCalls.add ("cancelProgramRename"); }
+void MainComponent::cancelBankRename()                  { temporaryServiceCalls.add ("cancelBankRename"); }
+void MainComponent::programNameEditorChanged()          { temporaryServiceCalls.add ("programNameEditorChanged"); }
+void MainComponent::bankNameEditorChanged()             { temporaryServiceCalls.add ("bankNameEditorChanged"); }
+
+bool MainComponent::restoreSidebarToolStateForCurrentSlot()
+{
+    temporaryServiceCalls.add ("restoreSidebarToolStateForCurrentSlot");
+    return false;
+}
+
+bool MainComponent::applyStoredDigitalEffectParameters (int algorithm, int index, int storedByte)
+{
+    temporaryServiceCalls.add ("applyStoredDigitalEffectParameters " + juce::String (algorithm) + " " + juce::String (index) + " "
+                               + juce::String (storedByte));
+    return false;
 }

@@ -1,8 +1,14 @@
 // Preferences, settings pages and sidebar panes.
 #include "editor/MainComponent.h"
 
+#include "midi/MidiDeviceReports.h"
 #include "overlays/Preferences.h"
+#include "overlays/SettingsHelpTexts.h"
+#include "overlays/SettingsPanelLayout.h"
+#include "overlays/SettingsPageRules.h"
 #include "overlays/SidebarPageId.h"
+#include "overlays/ToggleButtonLook.h"
+#include "parameters/ComboValueConversions.h"
 
 #include <initializer_list>
 #include <utility>
@@ -27,8 +33,19 @@ void addChannelItems (juce::ComboBox& list)
 
 void showToggleState (juce::Button& toggle, bool on)
 {
-    toggle.setToggleState (on, juce::dontSendNotification);
+    setToggleButtonLook (toggle, on);
     toggle.setButtonText (on ? "ON" : "OFF");
+}
+
+constexpr int oscEngineNrpn = 1793;
+constexpr int filterEngineNrpn = 1794;
+
+/** The engine optimizer is a per-Program value: choosing one edits the Program. */
+void sendEngineChoice (MainComponent& editor, const juce::ComboBox& list, const juce::String& action, int nrpn)
+{
+    editor.programEdited = true;
+    const auto shown = list.getText();
+    editor.sendInterfaceNrpn (action + shown, nrpn, comboIndexToRaw (list), true, shown, {});
 }
 
 const ListItems lcdColourItems { { "YELLOW", 1 }, { "BLUE", 2 }, { "BLACK", 3 } };
@@ -45,15 +62,15 @@ PreferenceValues currentPreferenceValues (const MainComponent& editor)
     v.envelopeTimeResponsiveness = editor.envelopeTimeResponseList.getSelectedId();
     v.defaultPage = editor.defaultPageList.getSelectedId();
     v.diagnosticMode = editor.diagnosticMode;
-    v.sidebarTop = editor.defaultSidebarTopList.getSelectedId();
-    v.sidebarBottom = editor.defaultSidebarBottomList.getSelectedId();
+    v.sidebarTop = editor.getDefaultSidebarTopSetting();
+    v.sidebarBottom = editor.getDefaultSidebarBottomSetting();
     v.digitalEffectParameterVisibility = editor.digitalEffectParameterVisibilityList.getSelectedId();
     v.layoutColour = editor.layoutColourList.getSelectedId();
     v.defaultLedColour = editor.defaultLedColourList.getSelectedId();
-    v.lcdColour = editor.lcdColourList.getSelectedId();
-    v.lcdScreenType = editor.lcdScreenTypeList.getSelectedId();
-    v.valueBoxColour = editor.valueBoxColourList.getSelectedId();
-    v.dropdownColour = editor.dropdownColourList.getSelectedId();
+    v.lcdColour = editor.lcdColourSetting();
+    v.lcdScreenType = editor.lcdScreenTypeSetting();
+    v.valueBoxColour = editor.valueBoxColourSetting();
+    v.dropdownColour = editor.dropdownColourSetting();
     v.programFont = editor.programFontList.getSelectedId();
     v.unsavedWarningsEnabled = editor.unsavedWarningsEnabled;
     v.autoSaveTools = editor.autoSaveTools;
@@ -124,6 +141,8 @@ void MainComponent::configureSettingsPages()
     filterEngineList.setSelectedId (1, juce::dontSendNotification);
     oscEngineList.setTooltip ("Select the per-Program oscillator Engine Optimizer.");
     filterEngineList.setTooltip ("Select the per-Program filter Engine Optimizer.");
+    oscEngineList.onChange = [this] { sendOscEngineSelection(); };
+    filterEngineList.onChange = [this] { sendFilterEngineSelection(); };
 
     // Program Settings
     addListItems (squareWidthFixList, { { "50% (Normal)", 1 }, { "52% (Fixed)", 2 } });
@@ -153,7 +172,12 @@ void MainComponent::configureSettingsPages()
         keepSidebarPagesDistinct (false);
         saveSettings();
     };
-    digitalEffectParameterVisibilityList.onChange = [this] { saveSettings(); };
+    digitalEffectParameterVisibilityList.onChange = [this]
+    {
+        saveSettings();
+        refreshDigitalEffectGrid();
+        resized();
+    };
     layoutColourList.onChange = [this] { onLayoutColourChanged(); };
     defaultLedColourList.onChange = [this] { onDefaultLedColourChanged(); };
     lcdColourList.onChange = [this]
@@ -251,6 +275,8 @@ void MainComponent::configureSettingsPages()
 
     for (auto* toggle : { &diagnosticModeToggle, &unsavedWarningsToggle, &autoSaveToolsToggle })
         addChildComponent (*toggle);
+
+    wireSettingsPageControls();
 }
 
 int MainComponent::validSidebarPageOr (int page, int fallback) const
@@ -294,20 +320,40 @@ void MainComponent::refreshDiagnosticModeToggle()
 {
     showToggleState (diagnosticModeToggle, diagnosticMode);
     parameterDetailsDisplay.setDiagnosticLines (diagnosticMode);
+    updateLastNrpnLabel();
+    refreshLayoutButton();
 }
+
 void MainComponent::refreshUnsavedWarningsToggle() { showToggleState (unsavedWarningsToggle, unsavedWarningsEnabled); }
 void MainComponent::refreshAutoSaveToolsToggle() { showToggleState (autoSaveToolsToggle, autoSaveTools); }
 
 void MainComponent::onSquareWidthFixChanged()
 {
     squareWidthCentre52 = squareWidthFixList.getSelectedId() == 2;
+    applySquareWidthCentre();
     saveSettings();
     appendMonitorLog ("OSC SQR WIDTH fix changed to " + squareWidthFixList.getText()
                       + "; received Program and MIDI values remain unchanged.\n");
 }
 
+void MainComponent::applySquareWidthCentre()
+{
+    squareWidthFixList.setSelectedId (squareWidthCentre52 ? 2 : 1, juce::dontSendNotification);
+    applyOscWavesSquareWidthCentre (squareWidthCentre52 ? 52.0 : 50.0);
+
+    // Only where the knobs centre moves; the values they hold stay exactly as received.
+    for (auto& control : parameterControls)
+    {
+        const auto& info = control->getInfo();
+
+        if (juce::String (info.id) == "osc1.pwm" || juce::String (info.id) == "osc2.pwm")
+            control->setPwmCentreValue (SettingsPageRules::squareWidthCentre (squareWidthCentre52, info.displayMin, info.displayMax));
+    }
+}
+
 void MainComponent::onEnvelopeTimeResponsivenessChanged()
 {
+    applyEnvelopeTimeResponsiveness (envelopeTimeResponseList.getSelectedId());
     saveSettings();
     appendMonitorLog ("Envelope time responsiveness changed to " + envelopeTimeResponseList.getText() + ".\n");
 }
@@ -322,17 +368,39 @@ void MainComponent::onLayoutColourChanged()
 void MainComponent::onDefaultLedColourChanged()
 {
     saveSettings();
+    applyColourScheme (false);
     appendMonitorLog ("Default LED color changed to " + defaultLedColourList.getText() + ".\n");
 }
 
 void MainComponent::onDiagnosticModeToggled()
 {
+    const auto wasOn = diagnosticMode;
     diagnosticMode = diagnosticModeToggle.getToggleState();
+
     refreshDiagnosticModeToggle();
-    updateLastNrpnLabel();
     rebuildSidebarPageMenus();
     refreshSelectedParameterDetails();
     saveSettings();
+    resized();
+
+    if (wasOn && ! diagnosticMode)
+    {
+        // Diagnostic mode let the editor work without knowing the A6's mode; that knowledge
+        // has to be established again.
+        a6ModeKnown.exchange (false);
+        initialSyncOffered = false;
+        refreshProgramNameAndHints();
+        appendMonitorLog ("Diagnostic mode disabled. Initial A6 sync is required to establish Program mode and bank state.\n");
+
+        runAfterDelay (150, [safeThis = juce::Component::SafePointer<MainComponent> (this)]
+        {
+            if (safeThis != nullptr)
+                safeThis->confirmChangedMidiConnection();
+        });
+        return;
+    }
+
+    refreshProgramNameAndHints();
 }
 
 void MainComponent::onUnsavedWarningsToggled()
@@ -347,14 +415,267 @@ void MainComponent::onAutoSaveToolsToggled()
     autoSaveTools = autoSaveToolsToggle.getToggleState();
     refreshAutoSaveToolsToggle();
     saveSettings();
+
+    if (autoSaveTools)
+        storeSidebarStateAndMarkDirty();
+    else
+        discardPendingAutoSave();
 }
 
-void MainComponent::applyLayoutDropdownColours() {}
-void MainComponent::applyPanelDropdownColours() {}
-void MainComponent::listenForA6SettingsHover() {}
-void MainComponent::listenForProgramSettingsHover() {}
-void MainComponent::listenForMidiSettingsHover() {}
-void MainComponent::hideSettingsPages() {}
+void MainComponent::resetDismissedWarnings()
+{
+    if (settingsFile != nullptr)
+    {
+        settingsFile->removeValue (PreferenceKeys::bankSyncWarningDismissed);
+        settingsFile->saveIfNeeded();
+    }
+
+    appendMonitorLog ("Warnings reset. Previously dismissed warning messages will be shown again.\n");
+}
+
+int MainComponent::getDefaultSidebarTopSetting() const
+{
+    return validSidebarPageOr (defaultSidebarTopList.getSelectedId(), sidebarParameterDetails);
+}
+
+int MainComponent::getDefaultSidebarBottomSetting() const
+{
+    return validSidebarPageOr (defaultSidebarBottomList.getSelectedId(), sidebarMonitor);
+}
+
+int MainComponent::lcdColourSetting() const
+{
+    return SettingsPageRules::clampedSelectorId (lcdColourList.getSelectedId(), Preferences::Limits::maxLcdColour);
+}
+
+int MainComponent::lcdScreenTypeSetting() const
+{
+    return SettingsPageRules::clampedSelectorId (lcdScreenTypeList.getSelectedId(), Preferences::Limits::maxLcdScreenType);
+}
+
+int MainComponent::dropdownColourSetting() const
+{
+    return SettingsPageRules::clampedSelectorId (dropdownColourList.getSelectedId(), Preferences::Limits::maxLcdColour);
+}
+
+int MainComponent::valueBoxColourSetting() const
+{
+    return SettingsPageRules::clampedSelectorId (valueBoxColourList.getSelectedId(), Preferences::Limits::maxLcdColour);
+}
+
+//==============================================================================================
+void MainComponent::sendOscEngineSelection()
+{
+    sendEngineChoice (*this, oscEngineList, "OSC ENGINE ", oscEngineNrpn);
+}
+
+void MainComponent::sendFilterEngineSelection()
+{
+    sendEngineChoice (*this, filterEngineList, "FILTER ENGINE ", filterEngineNrpn);
+}
+
+//==============================================================================================
+void MainComponent::onGeneratorCategoryClicked (int category)
+{
+    // Only BASS has a verified recipe; the other buttons are shown as targets.
+    if (generationBusy || isTagHashExportRunning() || category != 0)
+        return;
+
+    generatorCategory = 0;
+    generateProgram();
+}
+
 void MainComponent::validateSidebarPages() {}
-void MainComponent::refreshTopMenuButtonColours() {}
-void MainComponent::updateProgramSelectionButton() {}
+
+//==============================================================================================
+// Wiring of the top bar and the settings pages (after the surface widgets are configured)
+
+void MainComponent::wireSettingsPageControls()
+{
+    namespace Help = SettingsHelpTexts;
+
+    // Top bar and the two panels with their dismiss layers
+    for (size_t i = 0; i < topMenuButtons.size(); ++i)
+        topMenuButtons[i].onClick = [this, i] { showSettingsPage (static_cast<int> (i)); };
+
+    layoutModeButton.onClick = [this] { toggleLayoutMode(); };
+    settingsPanel.setOnClose ([this] { closeSettingsPanel(); });
+    settingsDismissLayer.onDismiss = [this] { closeSettingsPanel(); };
+    programSelectionPanel.setOnClose ([this] { closeProgramSelectionPanel(); });
+    programSelectionDismissLayer.onDismiss = [this] { closeProgramSelectionPanel(); };
+    // The second click of a double click on the Current Program display lands on this layer.
+    programSelectionDismissLayer.addMouseListener (this, false);
+    programSelectionButton.onClick = [this]
+    {
+        if (programSelectionPanel.isVisible())
+            closeProgramSelectionPanel();
+        else
+            showProgramSelectionPanel();
+    };
+
+    addChildComponent (settingsDismissLayer);
+    addChildComponent (programSelectionDismissLayer);
+
+    // A6 Settings (the sync buttons are wired with the surface widgets)
+    a6PanelSetupDisplay.setDisplayText (Help::a6PanelTabSetup);
+    a6MidiSetupDisplay.setDisplayText (Help::a6MidiTabSetup);
+
+    // MIDI Settings
+    scanMidiDevicesButton.onClick = [this] { scanMidiDevices(); };
+    openA6InputButton.onClick = [this] { openSelectedA6Input(); };
+    openA6OutputButton.onClick = [this] { openSelectedA6Output(); };
+    openControllerInputButton.onClick = [this] { openSelectedControllerInput(); };
+    sendShownValuesButton.onClick = [this] { sendShownValues(); };
+
+    // Program Settings: DEFAULT LED COLOR is a list like its neighbours.
+    resetWarningsButton.onClick = [this] { resetDismissedWarnings(); };
+    useLayoutDropdownLookAndFeel (defaultLedColourList);
+
+    for (auto& caption : programSettingsCaptions)
+    {
+        caption.setFont (juce::Font (11.5f, juce::Font::bold));
+        caption.setJustificationType (juce::Justification::centred);
+    }
+
+    // Librarian
+    for (size_t i = 0; i < storageActionButtons.size(); ++i)
+        storageActionButtons[i].onClick = [this, i] { runFileCommand (static_cast<int> (i)); };
+
+    // Generation
+    for (size_t i = 0; i < generatorCategoryButtons.size(); ++i)
+        generatorCategoryButtons[i].onClick = [this, i] { onGeneratorCategoryClicked (static_cast<int> (i)); };
+
+    createTagHashFileButton.onClick = [this] { startTagHashExport(); };
+    analogDistortionOptionButton.onClick = [this]
+    {
+        generatorAllowsAnalogDistortion = ! generatorAllowsAnalogDistortion;
+        refreshGeneratorOptionToggles();
+    };
+    digitalEffectsOptionButton.onClick = [this]
+    {
+        generatorAllowsDigitalEffects = ! generatorAllowsDigitalEffects;
+        refreshGeneratorOptionToggles();
+    };
+    forceMonoButton.onClick = [this]
+    {
+        generatorVoiceModePreference = SettingsPageRules::voiceModeAfterMonoPressed (generatorVoiceModePreference);
+        refreshGeneratorOptionToggles();
+    };
+    forcePolyButton.onClick = [this]
+    {
+        generatorVoiceModePreference = SettingsPageRules::voiceModeAfterPolyPressed (generatorVoiceModePreference);
+        refreshGeneratorOptionToggles();
+    };
+    tagReferenceButton.onClick = [this]
+    {
+        if (generatorCategory == 0)
+            requestBassIntake();
+    };
+    captureFxMapButton.onClick = [this] { requestFxMapCapture(); };
+    captureFilterMapButton.onClick = [this] { requestFilterMapCapture(); };
+
+    struct Rating { const char* rating; const char* reasonId; const char* reasonLabel; };
+    static constexpr Rating ratings[] { { "safe", "", "" }, { "experimental", "", "" }, { "bad", "", "" },
+                                        { "bad", "not-bass", "NOT BASS" }, { "bad", "does-not-play", "DOESNT PLAY" },
+                                        { "bad", "too-experimental", "TOO EXPERIMENTAL" } };
+
+    for (size_t i = 0; i < generatorRatingButtons.size(); ++i)
+        generatorRatingButtons[i].onClick = [this, i] { saveGeneratorFeedback (ratings[i].rating, ratings[i].reasonId, ratings[i].reasonLabel); };
+
+    generationRangeSlider.onValueChange = [this] { onGenRangeChanged(); };
+    refreshGeneratorOptionToggles();
+
+    // The MORPH knob's clicks make it the MIDI CONTROL target.
+    morphKnob.addMouseListener (this, false);
+
+    // Help displays: the default texts, and hover help on every page.
+    showA6SettingsDefaultHelp();
+    showProgramSettingsDefaultHelp();
+    showMidiSettingsDefaultHelp();
+    showGenerationHelp();
+    listenForLibrarianAndGenerationHover();
+}
+
+//==============================================================================================
+// MIDI device controls
+
+void MainComponent::showMidiDeviceReport (const juce::String& text)
+{
+    // A report for a page that is not open would only surprise later.
+    if (! isSettingsPageOpen (settingsPageMidi))
+        return;
+
+    midiSettingsHelpDisplay.setDisplayText (text);
+    layoutMidiSettingsPage();
+}
+
+void MainComponent::scanMidiDevices()
+{
+    refreshMidiDevices();
+    showMidiDeviceReport (MidiDeviceReports::scanReport (availableMidiInputs.size(), availableMidiOutputs.size()));
+}
+
+void MainComponent::openSelectedA6Input()
+{
+    const auto opened = openA6MidiInput();
+    showMidiDeviceReport (MidiDeviceReports::a6InputReport (opened, currentA6Input.name));
+}
+
+void MainComponent::openSelectedA6Output()
+{
+    const auto opened = openA6MidiOutput();
+    showMidiDeviceReport (MidiDeviceReports::a6OutputReport (opened, currentA6Output.name));
+}
+
+void MainComponent::openSelectedControllerInput()
+{
+    const auto opened = openControllerInput();
+    showMidiDeviceReport (MidiDeviceReports::controllerInputReport (opened, controllerInputDeviceList.getText()));
+}
+
+//==============================================================================================
+void MainComponent::sendShownValues()
+{
+    // Without an output nothing can reach the A6; saying it was sent would be false.
+    const auto sending = hasMidiOutput();
+
+    if (sending)
+    {
+        for (auto& control : parameterControls)
+        {
+            const auto group = control->getInfo().pageGroup;
+            const auto shown = currentPageGroup == 1 ? (group == 1 || group == 2) : group == currentPageGroup;
+
+            if (shown)
+                sendControlNrpn (control->getInfo(), control->getRawValue());
+        }
+    }
+
+    // The message stands in the panel on its own, over no page.
+    currentSettingsPage = settingsPageNone;
+    hideSettingsPages();
+    refreshTopMenuButtonColours();
+    setSettingsPanelBounds();
+    settingsPanel.showMessage ("Send Shown Values",
+                               sending ? "The editor sent every value currently shown on this page. Use this after changing pages "
+                                         "or recalling a patch when you want the A6 to match the visible controls."
+                                       : "No MIDI output is open. Open the A6 output on the MIDI SETTINGS page, then press "
+                                         "Send Shown Values again.");
+    layoutSettingsPanel();
+}
+
+//==============================================================================================
+void MainComponent::onGenRangeChanged()
+{
+    if (genRangeUpdating)
+        return;
+
+    const auto value = SettingsPageRules::snapGenerationRange (generationRangeSlider.getValue());
+    generatorExperimentalAmount = value / 100.0;
+
+    if (std::abs (generationRangeSlider.getValue() - value) > 0.001)
+    {
+        const juce::ScopedValueSetter<bool> guard (genRangeUpdating, true);
+        generationRangeSlider.setValue (value, juce::dontSendNotification);
+    }
+}

@@ -57,8 +57,7 @@ void MainComponent::createParameterControls()
     deleteParameterControls();
     parameterControls.reserve (a6ParameterTable.size());
 
-    const auto colourId = layoutColourList.getSelectedId();
-    const auto layoutColour = juce::Colour (layoutColourArgb (colourId));
+    const auto layoutColour = getLayoutBaseColour();
     const auto squareWidthCentre = squareWidthCentre52 ? 52.0 : 50.0;
 
     for (const auto& row : a6ParameterTable)
@@ -124,7 +123,7 @@ void MainComponent::createParameterControls()
     {
         auto header = std::make_unique<SectionHeader> (title);
         header->setHeaderColour (layoutColour);
-        header->setHighlighted (layoutColourHighlightsHeaders (colourId));
+        header->setHighlighted (isHeckBlackLayout());
         pageContent.addAndMakeVisible (*header);
         sectionHeaders.push_back (std::move (header));
     }
@@ -259,6 +258,30 @@ void MainComponent::refreshClearCustomRangesButton()
 
     if (clearKnobsButton.isEnabled() != exists)
         clearKnobsButton.setEnabled (exists);
+}
+
+void MainComponent::confirmClearCustomKnobRanges()
+{
+    showAlertOverlay ("CLEAR KNOBS", "CLEAR ALL CUSTOM KNOB RANGES?", { { "CONFIRM", 1 }, { "CANCEL", 0 } },
+                      [safeThis = juce::Component::SafePointer<MainComponent> (this)] (int result)
+                      {
+                          if (safeThis == nullptr || result != 1)
+                              return;
+
+                          for (auto& control : safeThis->parameterControls)
+                              if (control->getInfo().controlKind == controlContinuous)
+                                  control->clearCustomRange();
+
+                          safeThis->clearCustomRangesInTree (*safeThis);
+                          safeThis->refreshClearCustomRangesButton();
+                          safeThis->repaint();
+                      });
+}
+
+void MainComponent::clearCustomRangesInTree (juce::Component& root)
+{
+    // The MORPH knob's range shapes the morph, not an A6 parameter: it stays.
+    forEachCustomRangeSlider (root, &morphKnob, [] (A6CustomRangeSlider& slider) { slider.clearAllCustomRanges(); });
 }
 
 void MainComponent::refreshOscTuningReadouts() {}

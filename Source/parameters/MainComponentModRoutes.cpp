@@ -3,6 +3,7 @@
 // that show which routes are on.
 #include "editor/MainComponent.h"
 
+#include "pages/FiltersPageLayout.h"
 #include "parameters/ModulationRoutes.h"
 
 namespace
@@ -97,17 +98,32 @@ void MainComponent::updateModRouteIndicator (const juce::String& routeName, bool
     else if (name == "CLOCK MOD")
     {
         clockModEnabled = on;
+        refreshClockModIndicator();
     }
     else if (name == "ARP MOD")
     {
         arpModEnabled = on;
+        refreshArpeggiatorSwitches();
     }
     else if (name == "PORTAMENTO MOD")
     {
         portamentoModEnabled = on;
+        refreshPortamentoModIndicator();
+    }
+    else if (name == "VOICE MIX MOD")
+    {
+        setLedState (effectsModButtons[0].led, on);
+    }
+    else if (name == "ANALOG DISTORTION MOD")
+    {
+        setLedState (effectsModButtons[1].led, on);
+    }
+    else if (const auto filterModRow = filterModRowOfRoute (name); filterModRow >= 0)
+    {
+        showFilterModRouteLed (filterModRow, on);
     }
 
-    // The oscillator, LFO, envelope, filter and effects panels show their routes' LEDs once
+    // The oscillator, LFO, envelope and effects panels show their routes' LEDs once
     // those panels are on the surface.
     pageContent.repaint();
 }

@@ -5,6 +5,7 @@
 #include "device/Rounding.h"
 #include "device/ValueMapping.h"
 #include "editor/ComponentPropertyKeys.h"
+#include "panels/PanelLeds.h"
 #include "widgets/A6KnobResponseCurve.h"
 #include "widgets/CustomRangePopup.h"
 #include "widgets/LcdPaletteStyling.h"
@@ -16,18 +17,6 @@
 namespace
 {
 constexpr auto pi = juce::MathConstants<float>::pi;
-
-/** The LED colour name a layout gave an LED: "green", "red", "orange" or "white"; else empty. */
-juce::String ledColourNameOf (const juce::Component& led)
-{
-    const auto name = led.getProperties()[PropertyKeys::layoutEditorLedColor].toString().trim();
-
-    for (const auto* known : { &LedColourNames::green, &LedColourNames::red, &LedColourNames::orange, &LedColourNames::white })
-        if (name == *known)
-            return name;
-
-    return {};
-}
 
 bool isContinuous (const A6ParameterInfo& info) noexcept
 {
@@ -517,23 +506,26 @@ int ParameterControl::preferredHeight() const
 }
 
 //==============================================================================
-const juce::Image& ParameterControl::ledImageFor (const juce::Component& led, const juce::Image& onImage) const
+juce::Image ParameterControl::ledImageFor (const juce::Component& led, const juce::Image& onImage) const
 {
-    auto colour = ledColourNameOf (led);
+    return litLedImage (led, defaultLedColour, { onImage, redLed, orangeLed, whiteLed });
+}
 
-    if (colour.isEmpty())
-        colour = defaultLedColour;
+bool ParameterControl::setDefaultLedColour (const juce::String& colourName)
+{
+    if (defaultLedColour == colourName)
+        return false;
 
-    if (colour == LedColourNames::red && redLed.isValid())
-        return redLed;
+    defaultLedColour = colourName;
+    return true;
+}
 
-    if (colour == LedColourNames::orange && orangeLed.isValid())
-        return orangeLed;
-
-    if (colour == LedColourNames::white && whiteLed.isValid())
-        return whiteLed;
-
-    return onImage;
+void ParameterControl::refreshLeds()
+{
+    setModLedLit (modLedLit);
+    updateToggleLed();
+    updatePolarityLeds();
+    updatePostFilterSourceLeds (rawValue);
 }
 
 void ParameterControl::showLed (juce::ImageComponent& led, bool lit, const juce::Image& onImage, const juce::Image& offImage)

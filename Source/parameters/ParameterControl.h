@@ -103,6 +103,13 @@ public:
     void updatePolarityLeds();
     void updatePostFilterSourceLeds (int raw);
 
+    /** The colour its LEDs light in when they have none of their own ("green", "red",
+        "orange", "white"); true when it changed. Shows nothing by itself. */
+    bool setDefaultLedColour (const juce::String& colourName);
+    const juce::String& getDefaultLedColour() const noexcept { return defaultLedColour; }
+    /** Shows every LED again for the current value and colours. */
+    void refreshLeds();
+
     /** Enables or disables the value box; restyles it when it uses the value-box palette. */
     void setValueBoxActive (bool active);
 
@@ -238,7 +245,7 @@ private:
     int rawForWidgetPosition (double position, bool isKnob) const;
     double widgetValueForRaw (int raw, bool isKnob) const;
     double truthfulDisplayValue (int raw) const;
-    const juce::Image& ledImageFor (const juce::Component& led, const juce::Image& onImage) const;
+    juce::Image ledImageFor (const juce::Component& led, const juce::Image& onImage) const;
     void showLed (juce::ImageComponent& led, bool lit, const juce::Image& onImage, const juce::Image& offImage);
     void notifyEdit();
     juce::String applyRangeFromPopup (std::optional<double> minimum, std::optional<double> maximum, int curve);

@@ -48,9 +48,3 @@ juce::StringArray sectionHeaderTitles (const Rows& rows)
     ids beginning "prefilter.", 4 (POST FILTER MIX MODS) for all others. */
 int modOverlaySectionForMixParameter (const juce::String& parameterId);
 
-/** The surface colour of a layout colour choice as 0xAARRGGBB: 1 CLASSIC BLUE, 2 LIMITED RED,
-    3 HECK BLACK; ids below 1 give CLASSIC BLUE and ids above 3 HECK BLACK. */
-juce::uint32 layoutColourArgb (int layoutColourId) noexcept;
-
-/** Whether section headers are drawn highlighted: only with HECK BLACK (ids above 3 count as 3). */
-bool layoutColourHighlightsHeaders (int layoutColourId) noexcept;

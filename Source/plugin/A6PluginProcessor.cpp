@@ -7,9 +7,7 @@
 #include "plugin/HostParameterTable.h"
 #include "plugin/PluginStateBlob.h"
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace
 {
@@ -18,7 +16,8 @@ constexpr float unchangedTolerance = 0.000001f;
 } // namespace
 
 A6PluginProcessor::A6PluginProcessor()
-    : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true))
+    : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+      queues (hostParameterTable.size())
 {
     createHostParameters();
     startTimer (timerPeriodMilliseconds);
@@ -61,7 +60,7 @@ void A6PluginProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mi
         queues.appendIncomingMidi (midi);
 
     midi.clear();
-    queues.emitOutgoingMidi (midi);
+    queues.emitOutgoingMidi (midi, buffer.getNumSamples(), getSampleRate());
 }
 
 void A6PluginProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
@@ -80,6 +79,7 @@ void A6PluginProcessor::createHostParameters()
     hostParameters.reserve (hostParameterTable.size());
     parameterIndices.reserve (hostParameterTable.size());
     targetIds.reserve (hostParameterTable.size());
+    rowsByParameterIndex.clear();
 
     for (const auto& row : hostParameterTable)
     {
@@ -106,28 +106,33 @@ void A6PluginProcessor::createHostParameters()
         addParameter (parameter.release());
         added->addListener (this);
 
+        const auto index = getParameters().indexOf (added);
         hostParameters.push_back (added);
-        parameterIndices.push_back (getParameters().indexOf (added));
+        parameterIndices.push_back (index);
         targetIds.emplace_back (row.targetId);
+
+        if (index >= 0)
+        {
+            rowsByParameterIndex.resize (juce::jmax (rowsByParameterIndex.size(), static_cast<size_t> (index) + 1), -1);
+            rowsByParameterIndex[static_cast<size_t> (index)] = static_cast<int> (hostParameters.size() - 1);
+        }
     }
 }
 
-void A6PluginProcessor::parameterValueChanged (int parameterIndex, float newValue)
+void A6PluginProcessor::parameterValueChanged (int parameterIndex, float)
 {
     // The listener call of an editor edit passed on to the host; a host change of another
     // parameter at the same moment still counts.
     if (parameterIndex == parameterSetFromEditor.load())
         return;
 
-    const auto row = std::find (parameterIndices.begin(), parameterIndices.end(), parameterIndex);
-
-    if (row == parameterIndices.end())
+    if (parameterIndex < 0 || static_cast<size_t> (parameterIndex) >= rowsByParameterIndex.size())
         return;
 
-    const auto rowIndex = static_cast<size_t> (std::distance (parameterIndices.begin(), row));
-
-    // The target id is copied, not built: this may run on the audio thread.
-    queues.appendParameterChange (targetIds[rowIndex], normalisedToA6Value (hostParameterTable[rowIndex], newValue));
+    // Only the mark: the timer reads the value the parameter has then, so a host that moves
+    // hundreds of parameters per block from several threads costs one store each, and no
+    // parameter's last value can be lost to a full or busy queue.
+    queues.markParameterChanged (rowsByParameterIndex[static_cast<size_t> (parameterIndex)]);
 }
 
 void A6PluginProcessor::setHostParameterFromEditor (const juce::String& targetId, int value)
@@ -163,10 +168,10 @@ void A6PluginProcessor::queueMidiForHost (const juce::MidiMessage& message)
 void A6PluginProcessor::timerCallback()
 {
     std::vector<juce::MidiMessage> midi;
-    std::vector<HostParameterChange> changes;
+    std::vector<int> changedRows;
 
     queues.takeIncomingMidi (midi);
-    queues.takeParameterChanges (changes);
+    queues.takeChangedParameters (changedRows);
 
     // Host MIDI that arrives before the editor surface exists is dropped: the surface is
     // created for automation only.
@@ -175,10 +180,14 @@ void A6PluginProcessor::timerCallback()
             for (const auto& message : midi)
                 sink->handleHostMidiMessage (message);
 
-    if (! changes.empty())
+    if (! changedRows.empty())
         if (auto* sink = dynamic_cast<a6::HostParameterInputSink*> (&getOrCreateEditorHost()))
-            for (const auto& change : changes)
-                sink->handleHostParameterChange (change.targetId, change.value);
+            for (const auto row : changedRows)
+            {
+                const auto index = static_cast<size_t> (row);
+                sink->handleHostParameterChange (targetIds[index],
+                                                 normalisedToA6Value (hostParameterTable[index], hostParameters[index]->getValue()));
+            }
 }
 
 juce::Component& A6PluginProcessor::getOrCreateEditorHost()

@@ -72,6 +72,8 @@ private:
     std::vector<juce::AudioProcessorParameter*> hostParameters;
     std::vector<int> parameterIndices;
     std::vector<juce::String> targetIds;
+    /** The table row of each processor-wide parameter index; -1 for the framework's own. */
+    std::vector<int> rowsByParameterIndex;
 
     std::unique_ptr<juce::Component> editorHost;
     juce::var pendingEditorState;

@@ -1,79 +1,52 @@
 #include "plugin/HostTrafficQueues.h"
 
+#include "device/NrpnMessages.h"
+
+#include <algorithm>
+#include <utility>
+
 namespace
 {
-constexpr size_t outgoingCapacity = 512;
 constexpr size_t inboundCapacity = 1024;
-
-template <typename Entry>
-void keepNewestPastBound (std::vector<Entry>& queue)
-{
-    if (queue.size() > HostTrafficQueues::inboundBound)
-        queue.erase (queue.begin(), queue.end() - static_cast<std::ptrdiff_t> (HostTrafficQueues::inboundKept));
-}
-
-/** Takes the whole queue and leaves in its place an empty one of the same reserved
-    capacity, so that the thread that appends never has to grow it after a hand-over. The
-    new storage is allocated outside the lock, and only when there is something to take. */
-template <typename Entry>
-bool tryTakeAll (juce::CriticalSection& lock, std::vector<Entry>& queue, std::vector<Entry>& taken)
-{
-    taken.clear();
-
-    {
-        const juce::ScopedTryLock tryLock (lock);
-
-        if (! tryLock.isLocked())
-            return false;
-
-        if (queue.empty())
-            return true;
-    }
-
-    std::vector<Entry> fresh;
-    fresh.reserve (inboundCapacity);
-
-    {
-        const juce::ScopedTryLock tryLock (lock);
-
-        if (! tryLock.isLocked())
-            return false;
-
-        queue.swap (fresh);
-    }
-
-    taken = std::move (fresh);
-    return true;
-}
 } // namespace
 
-HostTrafficQueues::HostTrafficQueues()
+HostTrafficQueues::HostTrafficQueues (size_t parameterCountToUse)
+    : hostMidiOutQueue (partialNrpnPatienceBlocks, { NrpnMessages::digitalEffectAlgorithmNrpn }),
+      parameterCount (parameterCountToUse),
+      latestChange (new std::atomic<uint64_t>[parameterCountToUse])
 {
-    hostMidiOutQueue.reserve (outgoingCapacity);
     hostMidiInQueue.reserve (inboundCapacity);
-    hostParameterChangeQueue.reserve (inboundCapacity);
+
+    for (size_t row = 0; row < parameterCount; ++row)
+        latestChange[row].store (0);
 }
 
+//==============================================================================================
 void HostTrafficQueues::queueOutgoingMidi (const juce::MidiMessage& message)
 {
     const juce::ScopedLock lock (midiOutLock);
-    hostMidiOutQueue.push_back (message);
+    hostMidiOutQueue.push (message);
 }
 
-bool HostTrafficQueues::emitOutgoingMidi (juce::MidiBuffer& buffer)
+bool HostTrafficQueues::emitOutgoingMidi (juce::MidiBuffer& buffer, int numSamples, double sampleRate)
 {
+    if (numSamples > 0 && sampleRate > 0.0)
+        uncountedWireSeconds += numSamples / sampleRate;
+
     const juce::ScopedTryLock tryLock (midiOutLock);
 
     if (! tryLock.isLocked())
         return false;
 
-    for (const auto& message : hostMidiOutQueue)
-        buffer.addEvent (message, 0);
+    hostMidiOutQueue.addWireTime (std::exchange (uncountedWireSeconds, 0.0));
 
-    hostMidiOutQueue.clear();
+    // At most a block's cable bytes plus a small allowance leave, so the few events added
+    // here are all the buffer holds.
+    hostMidiOutQueue.emit ([&buffer] (const juce::MidiMessage& message) { buffer.addEvent (message, 0); });
     return true;
 }
 
+//==============================================================================================
 bool HostTrafficQueues::appendIncomingMidi (const juce::MidiBuffer& buffer)
 {
     const juce::ScopedTryLock tryLock (midiInLock);
@@ -88,28 +61,63 @@ bool HostTrafficQueues::appendIncomingMidi (const juce::MidiBuffer& buffer)
         hostMidiInQueue.push_back (std::move (message));
     }
 
-    keepNewestPastBound (hostMidiInQueue);
-    return true;
-}
+    if (hostMidiInQueue.size() > inboundBound)
+        hostMidiInQueue.erase (hostMidiInQueue.begin(), hostMidiInQueue.end() - static_cast<std::ptrdiff_t> (inboundKept));
 
-bool HostTrafficQueues::appendParameterChange (const juce::String& targetId, int value)
-{
-    const juce::ScopedTryLock tryLock (parameterLock);
-
-    if (! tryLock.isLocked())
-        return false;
-
-    hostParameterChangeQueue.push_back ({ targetId, static_cast<int32_t> (value) });
-    keepNewestPastBound (hostParameterChangeQueue);
     return true;
 }
 
 bool HostTrafficQueues::takeIncomingMidi (std::vector<juce::MidiMessage>& messages)
 {
-    return tryTakeAll (midiInLock, hostMidiInQueue, messages);
+    messages.clear();
+
+    {
+        const juce::ScopedTryLock tryLock (midiInLock);
+
+        if (! tryLock.isLocked())
+            return false;
+
+        if (hostMidiInQueue.empty())
+            return true;
+    }
+
+    // The audio thread appends into the reserved capacity of a fresh queue, allocated here
+    // outside the lock.
+    std::vector<juce::MidiMessage> fresh;
+    fresh.reserve (inboundCapacity);
+
+    const juce::ScopedTryLock tryLock (midiInLock);
+
+    if (! tryLock.isLocked())
+        return false;
+
+    hostMidiInQueue.swap (fresh);
+    messages = std::move (fresh);
+    return true;
 }
 
-bool HostTrafficQueues::takeParameterChanges (std::vector<HostParameterChange>& changes)
+//==============================================================================================
+void HostTrafficQueues::markParameterChanged (int row) noexcept
 {
-    return tryTakeAll (parameterLock, hostParameterChangeQueue, changes);
+    if (row < 0 || static_cast<size_t> (row) >= parameterCount)
+        return;
+
+    // The parameter holds its new value before its listeners hear of it, so whoever takes
+    // this mark reads that value or a newer one.
+    latestChange[static_cast<size_t> (row)].store (changeCount.fetch_add (1) + 1);
+}
+
+void HostTrafficQueues::takeChangedParameters (std::vector<int>& rows)
+{
+    rows.clear();
+    std::vector<std::pair<uint64_t, int>> changed;
+
+    for (size_t row = 0; row < parameterCount; ++row)
+        if (const auto change = latestChange[row].exchange (0); change != 0)
+            changed.emplace_back (change, static_cast<int> (row));
+
+    std::sort (changed.begin(), changed.end());
+
+    for (const auto& entry : changed)
+        rows.push_back (entry.second);
 }

@@ -2,61 +2,75 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include "midi/OutgoingMidiQueue.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
-/** One host automation value on its way to the editor. */
-struct HostParameterChange
-{
-    juce::String targetId;
-    int32_t value = 0;
-};
+/** The plug-in's hand-overs between the host's threads and the message thread.
 
-/** The plug-in's three hand-over queues between the host's threads and the message thread.
-
-    The host's audio thread and its automation calls only ever try a queue's lock and give
-    up when it is busy, so they never wait for the editor. The message thread takes the
-    inbound queues whole with a try-lock too; only the editor's outgoing MIDI waits for its
-    lock, which the audio thread holds just long enough to empty the queue. */
+    The host's audio thread never waits for the editor. It only tries the MIDI locks and gives
+    up when one is busy, and the message thread holds them for short, bounded work: the editor's
+    outgoing MIDI waits for its lock, which the audio thread holds just long enough to let out
+    one block's worth of cable bytes. Host automation needs no lock at all: a change marks its
+    parameter, and the message thread reads the marked parameters' values, so a burst of any
+    size costs nothing to queue and the last value of every parameter is always delivered. */
 class HostTrafficQueues
 {
 public:
-    HostTrafficQueues();
+    /** parameterCount: the host parameters whose changes are marked, rows 0 to count - 1. */
+    explicit HostTrafficQueues (size_t parameterCount);
 
-    /** Above this many queued entries, an inbound queue keeps only the newest ones. */
+    /** Above this many queued messages, the inbound MIDI queue keeps only the newest ones. */
     static constexpr size_t inboundBound = 2048;
     static constexpr size_t inboundKept = 1024;
 
-    /** Message thread: queues one message of the editor for the next audio block. */
+    /** Blocks an unfinished NRPN of the editor may wait for the rest of its controllers. */
+    static constexpr int partialNrpnPatienceBlocks = 8;
+
+    /** Message thread: queues one message of the editor for the host's MIDI output. While an
+        NRPN waits, a newer value of it takes its place (see OutgoingMidiQueue). */
     void queueOutgoingMidi (const juce::MidiMessage& message);
 
-    /** Audio thread: adds every queued outgoing message, in order, at sample position 0 and
-        empties the queue. False, with the messages kept for a later block, when the lock is
-        busy. */
-    bool emitOutgoingMidi (juce::MidiBuffer& buffer);
+    /** Audio thread: adds to the block, at its start and in order, the waiting messages that
+        the cable carries in the block's time (see OutgoingMidiQueue); the rest waits for later
+        blocks. False, with every message kept and the block's time still counted, when the
+        lock is busy. */
+    bool emitOutgoingMidi (juce::MidiBuffer& buffer, int numSamples, double sampleRate);
 
     /** Audio thread: appends every event of the block in order, each stamped with its
         sample position. False, with the events lost, when the lock is busy. */
     bool appendIncomingMidi (const juce::MidiBuffer& buffer);
 
-    /** Any thread: appends one host automation value. False, with the value lost, when the
-        lock is busy. */
-    bool appendParameterChange (const juce::String& targetId, int value);
+    /** Any thread: notes that the host changed the parameter of this row (an unknown row is
+        ignored). Never waits, never allocates. */
+    void markParameterChanged (int row) noexcept;
 
     /** Message thread: moves every queued inbound message out; false, taking nothing, when
         the lock is busy. */
     bool takeIncomingMidi (std::vector<juce::MidiMessage>& messages);
 
-    /** Message thread: moves every queued automation value out; false, taking nothing, when
-        the lock is busy. */
-    bool takeParameterChanges (std::vector<HostParameterChange>& changes);
+    /** Message thread: the rows changed since the last call, each once, in the order of
+        their latest change. A change marked while this runs is either taken now or kept for
+        the next call, never lost. */
+    void takeChangedParameters (std::vector<int>& rows);
 
-    /** The locks, in the order of the queues they guard. */
-    juce::CriticalSection midiOutLock, midiInLock, parameterLock;
+    /** The locks of the MIDI queues. */
+    juce::CriticalSection midiOutLock, midiInLock;
 
 private:
-    std::vector<juce::MidiMessage> hostMidiOutQueue;            // guarded by midiOutLock
-    std::vector<juce::MidiMessage> hostMidiInQueue;             // guarded by midiInLock
-    std::vector<HostParameterChange> hostParameterChangeQueue;  // guarded by parameterLock
+    OutgoingMidiQueue hostMidiOutQueue;                        // guarded by midiOutLock
+    std::vector<juce::MidiMessage> hostMidiInQueue;            // guarded by midiInLock
+
+    // Audio thread only: block time not yet counted because the lock was busy.
+    double uncountedWireSeconds = 0.0;
+
+    // Per row, the number of its latest change (from 1), or 0 when it has none waiting.
+    const size_t parameterCount;
+    std::unique_ptr<std::atomic<uint64_t>[]> latestChange;
+    std::atomic<uint64_t> changeCount { 0 };
 
     JUCE_DECLARE_NON_COPYABLE (HostTrafficQueues)
 };

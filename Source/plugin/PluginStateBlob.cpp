@@ -1,6 +1,7 @@
 #include "plugin/PluginStateBlob.h"
 
 #include "editor/PluginSurfaceState.h"
+#include "library/DocumentJson.h"
 #include "overlays/Preferences.h"
 
 namespace
@@ -21,9 +22,6 @@ constexpr size_t maximumStateBytes = 32 * 1024 * 1024;
 // this is not ours, and deeply nested markup would exhaust the recursive XML parser.
 constexpr int maximumMarkupOpenings = 16;
 
-// The editor state document nests a handful of levels deep.
-constexpr int maximumJsonDepth = 64;
-
 bool hasAtMostMarkupOpenings (const juce::String& text, int limit)
 {
     int count = 0;
@@ -34,63 +32,7 @@ bool hasAtMostMarkupOpenings (const juce::String& text, int limit)
 
     return true;
 }
-
-/** The deepest nesting of arrays and objects, counted outside strings; stops counting past
-    the limit. */
-int jsonNestingDepth (const juce::String& text, int limit)
-{
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-
-    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
-    {
-        const auto c = *p;
-
-        if (inString)
-        {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-
-            continue;
-        }
-
-        if (c == '"')
-        {
-            inString = true;
-        }
-        else if (c == '[' || c == '{')
-        {
-            deepest = juce::jmax (deepest, ++depth);
-
-            if (deepest > limit)
-                return deepest;
-        }
-        else if (c == ']' || c == '}')
-        {
-            depth = juce::jmax (0, depth - 1);
-        }
-    }
-
-    return deepest;
-}
 } // namespace
-
-juce::var parseBoundedJson (const juce::String& text)
-{
-    if (jsonNestingDepth (text, maximumJsonDepth) > maximumJsonDepth)
-        return {};
-
-    juce::var result;
-
-    if (juce::JSON::parse (text, result).failed())
-        return {};
-
-    return result;
-}
 
 juce::MemoryBlock writePluginStateBlob (int editorWidth, int editorHeight, const juce::var& editorState)
 {

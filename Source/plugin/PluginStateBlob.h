@@ -23,8 +23,3 @@ juce::MemoryBlock writePluginStateBlob (int editorWidth, int editorHeight, const
     element. The size attributes read as integers (0 when missing); the editor state is set
     only when "EditorStateJson" holds a JSON object, and is void otherwise. */
 std::optional<PluginStateContents> readPluginStateBlob (const void* data, size_t sizeInBytes);
-
-/** The JSON value of a text, or void when it is not JSON or nests deeper than any document
-    of this plug-in (so that a hostile text cannot exhaust the stack of the recursive
-    parser). */
-juce::var parseBoundedJson (const juce::String& text);

@@ -28,56 +28,6 @@ ParsedRangeValue parseRangeValueText (const juce::String& text)
 }
 
 //==================================================================================================
-void CustomRangePopup::CurvePreview::setCurve (A6KnobResponseCurve newCurve)
-{
-    if (curve == newCurve)
-        return;
-
-    curve = newCurve;
-    repaint();
-}
-
-void CustomRangePopup::CurvePreview::mouseUp (const juce::MouseEvent&)
-{
-    if (onClick != nullptr)
-        onClick();
-}
-
-void CustomRangePopup::CurvePreview::paint (juce::Graphics& g)
-{
-    const auto bounds = getLocalBounds().toFloat();
-    g.setColour (juce::Colour (0xff16191b));
-    g.fillRoundedRectangle (bounds, 4.0f);
-    g.setColour (juce::Colours::white.withAlpha (static_cast<juce::uint8> (0x6b)));
-    g.drawRoundedRectangle (bounds.reduced (0.5f), 4.0f, 1.0f);
-
-    auto area = bounds.reduced (8.0f, 6.0f);
-    const auto nameArea = area.removeFromBottom (14.0f);
-
-    juce::Path line;
-
-    for (int i = 0; i <= 48; ++i)
-    {
-        const auto x = i / 48.0;
-        const auto y = applyKnobCurve (curve, x);
-        const juce::Point<float> point (area.getX() + static_cast<float> (x) * area.getWidth(),
-                                        area.getBottom() - static_cast<float> (y) * area.getHeight());
-
-        if (i == 0)
-            line.startNewSubPath (point);
-        else
-            line.lineTo (point);
-    }
-
-    g.setColour (juce::Colour (0xffc9d900));
-    g.strokePath (line, juce::PathStrokeType (2.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
-
-    g.setColour (juce::Colours::white.withAlpha (static_cast<juce::uint8> (0xd1)));
-    g.setFont (LookDrawing::makeFont (11.0f, true));
-    g.drawFittedText (knobCurveName (static_cast<int> (curve)), nameArea.toNearestInt(), juce::Justification::centred, 1);
-}
-
-//==================================================================================================
 CustomRangePopup::CustomRangePopup (const Texts& texts, A6KnobResponseCurve initialCurve,
                                     ApplyCallback applyCallback, std::function<void()> clearCallback)
     : currentValueText (texts.currentValue),
@@ -133,7 +83,10 @@ CustomRangePopup::CustomRangePopup (const Texts& texts, A6KnobResponseCurve init
     statusLabel.setFont (LookDrawing::makeFont (12.0f, true));
     statusLabel.setJustificationType (juce::Justification::centredLeft);
 
-    curvePreview.setCurve (curve);
+    curvePreview.setClickable (true);
+    curvePreview.setRising (true);
+    curvePreview.setNormalisedSCurve2();
+    curvePreview.setCurve (static_cast<EnvelopeCurveDisplay::Curve> (curve));
     curvePreview.onClick = [this] { curvePreviewClicked(); };
     useDefaultButton.setEnabled (curve != A6KnobResponseCurve::linear);
 
@@ -173,7 +126,7 @@ void CustomRangePopup::focusEditor (juce::TextEditor& editor)
 
 void CustomRangePopup::curveChanged()
 {
-    curvePreview.setCurve (curve);
+    curvePreview.setCurve (static_cast<EnvelopeCurveDisplay::Curve> (curve));
     useDefaultButton.setEnabled (curve != A6KnobResponseCurve::linear);
 }
 

@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "panels/EnvelopeCurveDisplay.h"
 #include "widgets/A6AlertButtonLookAndFeel.h"
 #include "widgets/A6KnobResponseCurve.h"
 
@@ -70,23 +71,9 @@ public:
     juce::TextButton clearButton { "CLEAR" };
     juce::Label statusLabel;
 
-    /** The curve shown rising from left to right with its name; a click asks for the next one. */
-    class CurvePreview : public juce::Component
-    {
-    public:
-        void setCurve (A6KnobResponseCurve newCurve);
-        A6KnobResponseCurve getCurve() const noexcept { return curve; }
-
-        std::function<void()> onClick;
-
-        void mouseUp (const juce::MouseEvent&) override;
-        void paint (juce::Graphics&) override;
-
-    private:
-        A6KnobResponseCurve curve = A6KnobResponseCurve::linear;
-    };
-
-    CurvePreview curvePreview;
+    /** The response curve rising from left to right with its name, S-CURVE 2 stretched over
+        the full height as the knob follows it; a click asks for the next curve. */
+    EnvelopeCurveDisplay curvePreview;
 
 private:
     void curveChanged();

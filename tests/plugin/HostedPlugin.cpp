@@ -33,7 +33,7 @@ public:
     {
         while (! threadShouldExit())
         {
-            owner.runOneBlock();
+            owner.runBlock (blockSize);
             wait (1);
         }
     }
@@ -87,14 +87,14 @@ void HostedPlugin::stopAudio()
     audioThread.reset();
 }
 
-void HostedPlugin::runOneBlock()
+void HostedPlugin::runBlock (int numSamples)
 {
     const auto channels = juce::jmax (instance->getTotalNumInputChannels(), instance->getTotalNumOutputChannels());
-    juce::AudioBuffer<float> buffer (channels, blockSize);
+    juce::AudioBuffer<float> buffer (channels, numSamples);
 
     // Whatever the host hands in, the plug-in must answer with silence.
     for (int channel = 0; channel < channels; ++channel)
-        juce::FloatVectorOperations::fill (buffer.getWritePointer (channel), 0.25f, blockSize);
+        juce::FloatVectorOperations::fill (buffer.getWritePointer (channel), 0.25f, numSamples);
 
     juce::MidiBuffer midi;
 
@@ -116,12 +116,13 @@ void HostedPlugin::runOneBlock()
     auto isLoud = false;
 
     for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
-        isLoud = isLoud || buffer.getMagnitude (channel, 0, blockSize) != 0.0f;
+        isLoud = isLoud || buffer.getMagnitude (channel, 0, numSamples) != 0.0f;
 
     const std::lock_guard<std::mutex> lock (mutex);
+    samplesProcessed += numSamples;
 
     for (const auto metadata : midi)
-        fromPlugin.push_back ({ blocks, metadata.samplePosition, metadata.getMessage() });
+        fromPlugin.push_back ({ blocks, metadata.samplePosition, metadata.getMessage(), samplesProcessed });
 
     if (isLoud)
         ++loud;

@@ -20,6 +20,7 @@ struct BlockMidi
     int block = 0;
     int samplePosition = 0;
     juce::MidiMessage message;
+    juce::int64 samplesThrough = 0;   ///< samples processed up to the end of this block
 };
 
 /** One instance of the plug-in in JUCE's VST 3 host, prepared at 48 kHz with blocks of 256
@@ -36,6 +37,10 @@ public:
 
     void startAudio();
     void stopAudio();
+
+    /** Runs one block of the given length (at most blockSize) on the calling thread, as the
+        audio thread does; for a test that is its own audio thread. */
+    void runBlock (int numSamples);
 
     /** Queues messages for the plug-in's MIDI input, one per block. */
     void sendToPlugin (const std::vector<juce::MidiMessage>& messages);
@@ -66,8 +71,6 @@ public:
 private:
     class AudioThread;
 
-    void runOneBlock();
-
     std::unique_ptr<juce::AudioPluginInstance> instance;
     std::unique_ptr<AudioThread> audioThread;
 
@@ -75,5 +78,6 @@ private:
     std::deque<juce::MidiMessage> toPlugin;        // guarded by mutex
     std::vector<BlockMidi> fromPlugin;             // guarded by mutex
     int blocks = 0, loud = 0;                      // guarded by mutex
+    juce::int64 samplesProcessed = 0;              // guarded by mutex
 };
 } // namespace orvane::test

@@ -6,6 +6,12 @@
 #include "plugin/HostParameterTable.h"
 #include "support/TestEnvironment.h"
 
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <thread>
+
 using namespace orvane::test;
 
 namespace
@@ -99,6 +105,88 @@ private:
     mutable std::mutex mutex;
     juce::StringArray events;
 };
+
+//==============================================================================
+// The plug-in's MIDI output as the A6 would take it.
+
+/** A MIDI cable carries 3,125 bytes a second; the plug-in may run ahead of it by at most a
+    small allowance of 64 bytes (a message larger than that leaves alone on an idle cable). */
+constexpr double cableBytesPerSecond = 3125.0;
+constexpr double cableAllowanceBytes = 64.0;
+
+/** Fails at the first block by whose end the plug-in had sent more than the cable carries. */
+void expectCablePace (const std::vector<BlockMidi>& midi, const char* run)
+{
+    juce::int64 bytes = 0;
+
+    for (const auto& sent : midi)
+    {
+        bytes += sent.message.getRawDataSize();
+        const auto carried = cableAllowanceBytes + static_cast<double> (sent.samplesThrough) * cableBytesPerSecond / HostedPlugin::sampleRate;
+
+        if (static_cast<double> (bytes) > carried)
+        {
+            ADD_FAILURE() << run << ": " << bytes << " bytes sent by block " << sent.block << ", the cable carried " << carried;
+            return;
+        }
+    }
+}
+
+/** The last value of every NRPN the plug-in sent, by channel and number. Each NRPN must be
+    its four controllers in wire order within one block. */
+std::map<std::pair<int, int>, int> lastNrpnValues (const std::vector<BlockMidi>& midi, const char* run)
+{
+    constexpr std::array<int, 4> wireOrder { 99, 98, 6, 38 };
+    std::map<std::pair<int, int>, int> last;
+
+    for (size_t i = 0; i < midi.size(); ++i)
+    {
+        const auto& first = midi[i].message;
+
+        if (! first.isController() || std::find (wireOrder.begin(), wireOrder.end(), first.getControllerNumber()) == wireOrder.end())
+            continue;
+
+        std::array<int, 4> bytes {};
+
+        for (size_t k = 0; k < wireOrder.size(); ++k)
+        {
+            const auto* part = i + k < midi.size() ? &midi[i + k] : nullptr;
+
+            if (part == nullptr || ! part->message.isController() || part->message.getControllerNumber() != wireOrder[k]
+                || part->message.getChannel() != first.getChannel() || part->block != midi[i].block)
+            {
+                ADD_FAILURE() << run << ": an NRPN not whole in one block at message " << i;
+                return last;
+            }
+
+            bytes[k] = part->message.getControllerValue();
+        }
+
+        last[{ first.getChannel(), bytes[0] * 128 + bytes[1] }] = bytes[2] * 128 + bytes[3];
+        i += 3;
+    }
+
+    return last;
+}
+
+/** Runs the message loop, collecting the plug-in's MIDI, until it has sent nothing for a
+    while (longer than the editor's delayed second sends). */
+bool collectUntilQuiet (HostedPlugin& plugin, std::vector<BlockMidi>& midi)
+{
+    constexpr double quietMilliseconds = 1500.0;
+    auto lastSent = juce::Time::getMillisecondCounterHiRes();
+
+    return pumpUntil ([&]
+    {
+        auto taken = plugin.takeMidiFromPlugin();
+
+        if (! taken.empty())
+            lastSent = juce::Time::getMillisecondCounterHiRes();
+
+        midi.insert (midi.end(), taken.begin(), taken.end());
+        return juce::Time::getMillisecondCounterHiRes() - lastSent > quietMilliseconds;
+    }, 120000);
+}
 } // namespace
 
 class PluginHost : public ::testing::Test
@@ -325,6 +413,106 @@ TEST_F (PluginHost, AnNrpnFromTheA6ReachesTheHostInsideAGesture)
     frequency->removeListener (&reports);
     EXPECT_EQ (reports.get().joinIntoString (", "), "begin, value 0.5001, end");
     EXPECT_TRUE (plugin.takeMidiFromPlugin().empty());
+}
+
+TEST_F (PluginHost, AStormOfAutomationFromTwoThreadsStaysInTimeAndEndsWithEveryLastValue)
+{
+    // A plug-in validator's pattern: an audio thread runs 500 blocks of 32 samples and sets
+    // every parameter before each, while the message thread sets every parameter 500 times.
+    constexpr int stormBlocks = 500, stormRounds = 500, stormBlockSize = 32;
+
+    std::vector<float> lastValues;
+    std::vector<BlockMidi> stormMidi;
+
+    {
+        HostedPlugin plugin;
+        const auto& parameters = plugin.get().getParameters();
+        const std::vector<juce::AudioProcessorParameter*> ours (parameters.begin(), parameters.begin() + ourParameterCount);
+
+        // The editor surface exists, as once the user has opened the editor.
+        automate (*plugin.parameterNamed ("P Detune"), 0.25f);
+        ASSERT_TRUE (waitForEditorSurface (plugin));
+
+        std::atomic<bool> audioDone { false };
+        std::thread audio ([&]
+        {
+            juce::Random random (1);
+
+            for (int block = 0; block < stormBlocks; ++block)
+            {
+                for (auto* parameter : ours)
+                    parameter->setValue (random.nextFloat());
+
+                plugin.runBlock (stormBlockSize);
+                std::this_thread::sleep_for (std::chrono::milliseconds (1));
+            }
+
+            audioDone = true;
+        });
+
+        // Between rounds the message loop runs, so the editor sends while the blocks run.
+        juce::Random random (2);
+        const auto setEveryParameter = [&]
+        {
+            for (auto* parameter : ours)
+                parameter->setValueNotifyingHost (random.nextFloat());
+        };
+
+        for (int round = 0; round < stormRounds - 1; ++round)
+        {
+            setEveryParameter();
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+        }
+
+        // Only a guard: both threads end in a few seconds.
+        EXPECT_TRUE (pumpUntil ([&] { return audioDone.load(); }, 120000)) << "the audio thread did not finish";
+        audio.join();
+
+        // JUCE's host passes a value set on its audio thread to the plug-in's edit controller at
+        // its next timer tick, which may come after a newer value set on the message thread;
+        // the plug-in then follows what it was told last. So that "last" means the same to
+        // host and plug-in, the message thread's last round waits for those ticks, and runs
+        // while the host's blocks go on, as they do in a DAW.
+        pumpFor (300);
+        plugin.startAudio();
+        setEveryParameter();
+
+        for (auto* parameter : ours)
+            lastValues.push_back (parameter->getValue());
+
+        ASSERT_TRUE (collectUntilQuiet (plugin, stormMidi));
+        plugin.stopAudio();
+    }
+
+    // The same last values set once, calmly, in a fresh instance: what the A6 must end with.
+    std::vector<BlockMidi> calmMidi;
+
+    {
+        HostedPlugin plugin;
+        plugin.startAudio();
+        const auto& parameters = plugin.get().getParameters();
+
+        for (int i = 0; i < ourParameterCount; ++i)
+            parameters[i]->setValueNotifyingHost (lastValues[static_cast<size_t> (i)]);
+
+        ASSERT_TRUE (waitForEditorSurface (plugin));
+        ASSERT_TRUE (collectUntilQuiet (plugin, calmMidi));
+        plugin.stopAudio();
+    }
+
+    expectCablePace (stormMidi, "storm");
+    expectCablePace (calmMidi, "calm");
+
+    const auto expected = lastNrpnValues (calmMidi, "calm");
+    const auto ended = lastNrpnValues (stormMidi, "storm");
+    EXPECT_GE (expected.size(), 200u) << "the host parameters that send NRPNs today";
+
+    for (const auto& [key, value] : expected)
+    {
+        const auto found = ended.find (key);
+        ASSERT_NE (found, ended.end()) << "NRPN " << key.second << " on channel " << key.first;
+        EXPECT_EQ (found->second, value) << "NRPN " << key.second << " on channel " << key.first;
+    }
 }
 
 //==============================================================================

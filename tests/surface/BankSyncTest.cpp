@@ -245,7 +245,7 @@ TEST_F (BankSync, SystemSyncBacksUpThenReadsThreeBanksWithPauses)
     const auto& calls = editor->temporaryServiceCalls;
     const auto lastBankStored = calls.indexOf ("applyBankSyncResult bank=2 no backup");
     ASSERT_GE (lastBankStored, 0);
-    EXPECT_TRUE (calls.indexOf ("applyStoredEditorParameterValues", false, lastBankStored) > lastBankStored)
+    EXPECT_TRUE (calls.indexOf ("logEnvelopeLoopMonitor 2350 bytes cached Program dump", false, lastBankStored) > lastBankStored)
         << "the editor shows the current slot's newly stored Program";
     EXPECT_EQ (host.hex(), juce::StringArray (bankRequest (0), bankRequest (1), bankRequest (2)));
 

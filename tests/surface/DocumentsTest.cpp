@@ -105,6 +105,11 @@ protected:
         select (2, 57);
         e.toolSlotBank = 2;
         e.toolSlotProgram = 57;
+
+        // The editor shows the selected slot as a selection leaves it: its dump applied, and
+        // the values on screen stored as the slot's own.
+        e.applyStoredEditorParameterValues();
+        at (e.slotParameters, 2, 57) = e.buildParametersArray();
     }
 
     /** The tables the environment holds, as text. */

@@ -116,7 +116,9 @@ TEST_F (MainComponentConstruction, ScaledHostShowsTheSurfaceInDesignCoordinates)
         host.setBounds (c.hostBounds);
         EXPECT_EQ (surface.getBounds(), juce::Rectangle<int> (0, 0, 1280, 1024)) << "the surface never resizes";
         EXPECT_EQ (surface.getLocalPoint (&host, c.hostPoint), c.designPoint);
-        EXPECT_EQ (host.getComponentAt (c.hostPoint), &surface);
+        // The point lands on the surface or on one of its widgets.
+        const auto* hit = host.getComponentAt (c.hostPoint);
+        EXPECT_TRUE (hit == &surface || surface.isParentOf (hit));
     }
 
     // The uncovered band beside a fitted surface belongs to the host.

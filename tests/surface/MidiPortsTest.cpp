@@ -249,6 +249,8 @@ TEST_F (MidiPorts, ReconnectionRunsOncePerRun)
 
 TEST_F (MidiPorts, InitialSyncQuestionForANewPair)
 {
+    const juce::String noLocalDataLine ("No local Program data available for USER 000; mapped Program controls were not changed. "
+                                        "Load/sync a Program dump or save editor parameter values for this slot.\n");
     auto& e = startEditor();
     e.refreshMidiDevices();
 
@@ -269,6 +271,7 @@ TEST_F (MidiPorts, InitialSyncQuestionForANewPair)
     // Nothing is remembered before the answer.
     EXPECT_EQ (saved (Keys::a6OutputIdentifier), "");
 
+    pumpFor (20); // the page refreshes that construction leaves for the message loop
     e.temporaryServiceCalls.clear();
     e.statusLog.clear();
     answerAlert (0);
@@ -276,8 +279,9 @@ TEST_F (MidiPorts, InitialSyncQuestionForANewPair)
     EXPECT_EQ (saved (Keys::a6InputName), "A6 In");
     EXPECT_EQ (saved (Keys::a6OutputIdentifier), "out-other");
     EXPECT_EQ (saved (Keys::a6OutputName), "Other Out");
-    EXPECT_EQ (log(), "Initial A6 sync deferred. A6 mode remains unknown until sync or an editor bank/program selection establishes it.\n");
-    EXPECT_EQ (e.temporaryServiceCalls, juce::StringArray ("applyStoredEditorParameterValues"));
+    // Deferring shows the current slot's own values again (this one has none).
+    EXPECT_EQ (log(), "Initial A6 sync deferred. A6 mode remains unknown until sync or an editor bank/program selection establishes it.\n"
+                      + noLocalDataLine);
 
     // The same pair again asks again (the reopen clears the mark) but reads as unchanged.
     ASSERT_TRUE (e.openA6MidiOutput());
@@ -286,6 +290,7 @@ TEST_F (MidiPorts, InitialSyncQuestionForANewPair)
 
     // A different output is a changed connection; INITIAL SYNC remembers it and starts the sync.
     e.temporaryServiceCalls.clear();
+    e.statusLog.clear();
     e.a6OutputDeviceList.setSelectedId (1);
     ASSERT_TRUE (e.openA6MidiOutput());
     ASSERT_EQ (alertCount(), 3);
@@ -297,7 +302,7 @@ TEST_F (MidiPorts, InitialSyncQuestionForANewPair)
     EXPECT_EQ (saved (Keys::a6OutputIdentifier), "out-a6");
     EXPECT_TRUE (e.syncState.syncActive.load()) << "INITIAL SYNC starts the Program Sync";
     EXPECT_TRUE (e.syncOverlay.isVisible());
-    EXPECT_FALSE (e.temporaryServiceCalls.contains ("applyStoredEditorParameterValues"));
+    EXPECT_FALSE (log().contains (noLocalDataLine));
 
     // Asked once per pair: another check without a reopen asks nothing.
     e.confirmChangedMidiConnection();

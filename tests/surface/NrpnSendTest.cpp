@@ -73,7 +73,10 @@ TEST_F (NrpnSend, WireFormAndChannelThroughBothRoutes)
         standalone.lastReceivedNrpn.channel.store (c.lastReceivedChannel);
         backend.clearSent();
 
+        // Sent one after another, these NRPNs are more than the cable takes at once: each case
+        // waits until its NRPN has left.
         standalone.sendControlNrpn (parameterRow (c.id), c.raw);
+        ASSERT_TRUE (pumpUntil ([&] { return standalone.hardwareMidiOutput.isEmpty(); }, 2000));
         EXPECT_EQ (wireText (backend.sentOn ("out-1")), c.expected) << "hardware route: " << c.id << " " << c.raw;
     }
 }

@@ -9,6 +9,7 @@
 #include "parameters/ParameterControlRules.h"
 #include "editor/ComponentPropertyKeys.h"
 #include "support/ParameterRow.h"
+#include "support/SnapshotFiles.h"
 #include "support/TestEnvironment.h"
 #include "widgets/A6ImageKnobLookAndFeel.h"
 #include "widgets/A6ImageSliderLookAndFeel.h"
@@ -813,19 +814,9 @@ TEST (ParameterControl, Snapshot)
     add ("filter1.resonance", 400, [] (ParameterControl& c) { c.setRawValueSilently (1500); });
     add ("env1.attacktime", 740, [] (ParameterControl& c) { c.setRawValueSilently (2500); });
 
-    const auto configured = juce::SystemStats::getEnvironmentVariable ("ORVANE_SNAPSHOT_DIR", {});
-    const auto folder = configured.isNotEmpty() ? juce::File (configured)
-                                                : juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("orvane-snapshots");
-    folder.createDirectory();
-    const auto file = folder.getChildFile ("parameter-controls.png");
-    file.deleteFile();
-
     const auto image = page.createComponentSnapshot (page.getLocalBounds(), true, 1.0f);
-    {
-        juce::FileOutputStream stream (file);
-        ASSERT_TRUE (stream.openedOk()) << file.getFullPathName();
-        ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (image, stream));
-    }
+    const auto file = writeSnapshotPng (image, "parameter-controls.png");
+    ASSERT_TRUE (file.existsAsFile());
     EXPECT_GT (file.getSize(), 10000);
 
     // The custom-range knob is drawn red, the others white.

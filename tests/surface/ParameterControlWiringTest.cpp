@@ -39,9 +39,8 @@ protected:
     juce::StringArray roadCalls() const
     {
         static const juce::StringArray displays { "refreshOscTuningPanels", "refreshOscWavesPanels", "refreshOscEnvPitchPanels",
-                                                  "refreshOsc2ToOsc1FmPanel", "refreshNoiseExtModPanel", "refreshArpeggiatorRows",
-                                                  "refreshEnvelopeModels", "refreshLfoModels", "refreshPerformancePage",
-                                                  "refreshAllParameterDisplays" };
+                                                  "refreshOsc2ToOsc1FmPanel", "refreshNoiseExtModPanel", "refreshEnvelopeModels",
+                                                  "refreshLfoModels", "refreshAllParameterDisplays" };
         juce::StringArray calls;
 
         for (const auto& call : editor->temporaryServiceCalls)
@@ -76,7 +75,7 @@ TEST_F (ControlWiring, ConstructionBuildsOneControlPerRowAndTheHeaders)
         auto& c = *editor->parameterControls[i];
         EXPECT_EQ (juce::String (c.getInfo().id), juce::String (a6ParameterTable[i].id)) << i;
         EXPECT_EQ (c.getParentComponent(), &editor->pageContent) << i;
-        EXPECT_TRUE (c.isVisible()) << i;
+        EXPECT_FALSE (c.isVisible()) << i << ": the EFFECTS start page shows no parameter control";
         EXPECT_EQ (c.sendButton.getTooltip(), "Re-send this parameter's current value to the A6.") << i;
     }
 
@@ -142,6 +141,10 @@ TEST_F (ControlWiring, LayoutColourReachesSendButtonsAndHeaders)
         bool highlighted;
     };
 
+    // The page builders' own widgets stay; the controls and headers are replaced.
+    const auto builtOnce = editor->pageContent.getNumChildComponents();
+    ASSERT_EQ (editor->sectionHeaders.size(), 19u);
+
     for (const auto& c : { Case { 3, 0xff090a0b, true }, Case { 2, 0xff8d2c4d, false }, Case { 1, 0xff17457d, false } })
     {
         editor->layoutColourList.setSelectedId (c.colourId, juce::dontSendNotification);
@@ -149,7 +152,7 @@ TEST_F (ControlWiring, LayoutColourReachesSendButtonsAndHeaders)
 
         // A rebuild replaces the controls and headers; none of the old ones stay behind.
         ASSERT_EQ (editor->parameterControls.size(), 233u);
-        EXPECT_EQ (editor->pageContent.getNumChildComponents(), 233 + 19);
+        EXPECT_EQ (editor->pageContent.getNumChildComponents(), builtOnce);
 
         for (const auto& control : editor->parameterControls)
             EXPECT_EQ (control->sendButton.findColour (juce::TextButton::buttonColourId).getARGB(), c.colour)
@@ -210,8 +213,9 @@ TEST_F (ControlWiring, AnEditGoesOutOnTheRightChannelAndIsReported)
 
 TEST_F (ControlWiring, EditRefreshesDetailsAndDisplaysInOrder)
 {
+    // The PERFORMANCE page's rows follow as well (the page's own tests show them).
     const juce::StringArray displays { "refreshOscTuningPanels", "refreshOscWavesPanels", "refreshOscEnvPitchPanels",
-                                       "refreshOsc2ToOsc1FmPanel", "refreshNoiseExtModPanel", "refreshArpeggiatorRows" };
+                                       "refreshOsc2ToOsc1FmPanel", "refreshNoiseExtModPanel" };
     const auto expectedCalls = [&displays] (int raw, bool envelopes)
     {
         // Shown twice: once by the control's show-details callback, once by its edit.
@@ -220,7 +224,7 @@ TEST_F (ControlWiring, EditRefreshesDetailsAndDisplaysInOrder)
         calls.addArray (displays);
         if (envelopes)
             calls.add ("refreshEnvelopeModels");
-        calls.addArray ({ "refreshLfoModels", "refreshPerformancePage" });
+        calls.add ("refreshLfoModels");
         return calls;
     };
 
@@ -265,7 +269,7 @@ TEST_F (ControlWiring, SendImmediatelyOffHoldsEditsUntilSend)
     control ("osc1.cents").setRawValueAndNotify (3000);
     EXPECT_TRUE (editor->programEdited);
     EXPECT_EQ (reports, (std::vector<HostReport> { { "osc1.cents", 3000 } }));
-    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("refreshPerformancePage"));
+    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("refreshLfoModels"));
     pumpFor (300);
     EXPECT_EQ (host.size(), 0u);
 
@@ -403,6 +407,7 @@ TEST_F (ControlWiring, TuningIsSentAgainOnlyWhileTheControlHoldsTheValue)
 
 TEST_F (ControlWiring, ModButtonsOpenTheirRouteInTheModsOverlay)
 {
+    pumpFor (20); // the page refreshes that construction leaves for the message loop
     clearRecords();
     control ("postfilter.subosc1").modButton.triggerClick();
     control ("prefilter.osc1").modButton.triggerClick();
@@ -581,6 +586,9 @@ TEST_F (ControlWiring, TransferredValuesReachTheSimulatedA6)
     standalone.findParameterControl ("env2.attacktime")->setRawValueSilently (3210);
     standalone.findParameterControl ("lfo3.rate")->setRawValueSilently (77);
     ASSERT_TRUE (standalone.transferEditorValuesToA6());
+
+    // Every value at once is far more than the cable carries: it leaves at the cable's pace.
+    ASSERT_TRUE (pumpUntil ([&] { return standalone.hardwareMidiOutput.isEmpty(); }, 10000));
 
     const auto values = a6.nrpnValues();
     for (const auto& c : standalone.parameterControls)

@@ -57,9 +57,10 @@ protected:
 //==============================================================================================
 TEST_F (ParameterDetails, StartsOnTheDefaultOfTheStartPage)
 {
-    // Without settings the editor starts on the EFFECTS page, which selects the voice mix level.
+    // Without settings the editor starts on the EFFECTS page, which selects the voice mix level
+    // (full level at start).
     EXPECT_EQ (editor->currentPageGroup, static_cast<int> (pageEffects));
-    EXPECT_TRUE (details().startsWith ("NAME:\nVOICE MIX LEVEL\n\nVALUE:\n0.0\nRAW VALUE: 0 (0%)\n\nPAGE: EFFECTS\n\n")) << details();
+    EXPECT_TRUE (details().startsWith ("NAME:\nVOICE MIX LEVEL\n\nVALUE:\n100.0\nRAW VALUE: 4095 (100%)\n\nPAGE: EFFECTS\n\n")) << details();
     EXPECT_TRUE (editor->selectedParameterId.isEmpty());
     EXPECT_EQ (editor->selectedTargetId, "__interface:3072");
     EXPECT_EQ (editor->helpKey, "effects.voiceLevel");
@@ -108,9 +109,9 @@ TEST_F (ParameterDetails, DefaultSelectionOfEachPage)
     EXPECT_EQ (editor->selectedParameterId, "osc1.semitone");
 
     // The EFFECTS page's voice mix level reads its slider's percent.
+    editor->percentPairs[voiceMixLevelPair].knob.setValue (50.0, juce::dontSendNotification);
     editor->selectDefaultDetailsForPage (pageEffects);
-    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("voiceMixLevelPercent"));
-    EXPECT_TRUE (details().startsWith ("NAME:\nVOICE MIX LEVEL\n")) << details();
+    EXPECT_TRUE (details().startsWith ("NAME:\nVOICE MIX LEVEL\n\nVALUE:\n50.0\nRAW VALUE: 2048")) << details();
 }
 
 TEST_F (ParameterDetails, WhichSourcesMoveTheTarget)
@@ -410,7 +411,7 @@ TEST_F (ParameterDetails, IllustrationAndDigitalFxStatus)
     EXPECT_TRUE (editor->helpIllustration.getImage() == editor->helpIllustrationImages[1]);
 
     EXPECT_EQ (editor->refreshDigitalEffectHelpPanel(),
-               "EFFECT:\n\n\nSELECTED PARAMETER:\nREVERB DIFFUSION\n\nHELP DESCRIPTION:\nYES\n\nHELP ID:\n"
+               "EFFECT:\nLARGE HALL\n\nSELECTED PARAMETER:\nREVERB DIFFUSION\n\nHELP DESCRIPTION:\nYES\n\nHELP ID:\n"
                "effects.digital.large_hall.1.diff");
 
     // A parameter topic takes the picture away again.

@@ -131,5 +131,5 @@ TEST_F (PluginSurfaceState, TheRestoreIsLoggedOnlyInDiagnosticModeWithTheMonitor
 
     EXPECT_FALSE (logAfterRestore (false, true).contains ("Restored VST editor state"));
     EXPECT_FALSE (logAfterRestore (true, false).contains ("Restored VST editor state"));
-    EXPECT_EQ (logAfterRestore (true, true), line);
+    EXPECT_EQ (logAfterRestore (true, true), "Page changed to ENVELOPES.\n" + line) << "the restore selects its page";
 }

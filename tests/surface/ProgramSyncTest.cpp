@@ -43,14 +43,6 @@ protected:
         EXPECT_EQ (cancelShown(), cancel);
     }
 
-    int appliedValueCount() const
-    {
-        int total = 0;
-        for (auto count : editor->appliedControlValueCounts)
-            total += count;
-        return total;
-    }
-
     static Bytes globalAnswer() { return SyncFixture::globalAnswer (2, 3, 1, 1, 5); }
 
     /** True when the selected slot's cached dump is this one (the edit buffer was applied). */
@@ -109,7 +101,7 @@ TEST_F (ProgramSync, HappyPathRequestsOverlayAndAppliedEditBuffer)
 
     a6Sends (editBuffer);
     EXPECT_EQ (editor->syncState.phase.load(), syncPhaseComplete);
-    ASSERT_TRUE (pumpUntil ([this] { return appliedValueCount() > 0; }, 3000));
+    ASSERT_TRUE (pumpUntil ([&] { return storedForSelectedSlot (editBuffer); }, 3000));
 
     tick();
     expectOverlay (1.0, "Sync complete.", false, "edit buffer applied");
@@ -118,7 +110,7 @@ TEST_F (ProgramSync, HappyPathRequestsOverlayAndAppliedEditBuffer)
 
     // Applied without a word back to the A6: the three requests are all it ever received.
     for (const auto& [row, value] : expectedValues)
-        EXPECT_EQ (editor->lastAppliedControlValues[static_cast<size_t> (row)], value) << a6ParameterTable[static_cast<size_t> (row)].id;
+        EXPECT_EQ (editor->parameterControls[static_cast<size_t> (row)]->getRawValue(), value) << a6ParameterTable[static_cast<size_t> (row)].id;
 
     EXPECT_EQ (host.hex(), juce::StringArray ({ programModeSelect, globalRequest, editBufferRequest }));
 

@@ -36,6 +36,21 @@ std::ostream& operator<< (std::ostream& out, const Selection& s)
 
 const Selection none {};
 
+int occurrences (const juce::String& text, const juce::String& part)
+{
+    int count = 0;
+    for (auto index = text.indexOf (part); index >= 0; index = text.indexOf (index + part.length(), part))
+        ++count;
+    return count;
+}
+
+/** The line a slot without a dump or stored values leaves each time its values are applied. */
+juce::String noLocalData (const juce::String& slot)
+{
+    return "No local Program data available for " + slot
+         + "; mapped Program controls were not changed. Load/sync a Program dump or save editor parameter values for this slot.\n";
+}
+
 class SelectionLink : public ::testing::Test
 {
 protected:
@@ -156,7 +171,9 @@ TEST_F (SelectionLink, OutgoingSelectionTable)
         EXPECT_EQ (takeLog(), c.logLine) << c.name;
         EXPECT_EQ (queued(), none) << c.name << ": a selection from the A6 waiting for the timer is dropped";
         EXPECT_TRUE (editor->a6ModeKnown.load()) << c.name;
-        EXPECT_TRUE (editor->temporaryServiceCalls.contains ("refreshProgramNameAndHints")) << c.name;
+        EXPECT_TRUE (editor->temporaryServiceCalls.contains ("showProgramName "
+                                                             + editor->programNames[static_cast<size_t> (c.bank)][static_cast<size_t> (c.program)]))
+            << c.name << ": the name and hints show the selected slot";
 
         const auto echo = editor->selectionEcho.snapshot();
         EXPECT_TRUE (echo.pending && echo.bank == c.bank && echo.program == c.program) << c.name;
@@ -318,7 +335,7 @@ TEST_F (SelectionLink, EchoOfTheEditorsOwnSelection)
     editor->timerCallback();
     EXPECT_EQ (queued(), none);
     EXPECT_EQ (slot(), "USER 005");
-    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("applyStoredEditorParameterValues"));
+    EXPECT_TRUE (takeLog().contains (noLocalData ("USER 005")));
 
     // After the window the same answer is a selection of its own.
     editor->sendBankProgramSelect ("bank button");
@@ -430,9 +447,8 @@ TEST_F (SelectionLink, TheTimerMovesTheEditorToTheA6sSelection)
     EXPECT_EQ (editor->programSelectorBankLabel.getText(), "PRESET1");
     EXPECT_TRUE (editor->a6ModeKnown.load());
     EXPECT_TRUE (editor->bankStepDownButton.isEnabled() && editor->bankStepUpButton.isEnabled());
-    EXPECT_EQ (editor->temporaryServiceCalls,
-               lines ({ "confirmDiscardUnsavedChanges 1 10", "clearCurrentSlotUnsavedMark", "applyStoredEditorParameterValues" }));
-    EXPECT_EQ (takeLog(), "SYNC: matched app to A6 Global state: PRESET1 010.\n\n");
+    // The slot is shown (its values applied) and then applied once more for the Program bank.
+    EXPECT_EQ (takeLog(), noLocalData ("PRESET1 010") + "SYNC: matched app to A6 Global state: PRESET1 010.\n\n" + noLocalData ("PRESET1 010"));
 
     // With the input monitor on, a moved Program selection is re-read from the A6 450 ms later.
     scheduler.advance (450);
@@ -445,8 +461,7 @@ TEST_F (SelectionLink, TheTimerMovesTheEditorToTheA6sSelection)
     takeLog();
     editor->timerCallback();
     EXPECT_EQ (slot(), "MIX (USER) 007");
-    EXPECT_EQ (editor->temporaryServiceCalls, lines ({ "confirmDiscardUnsavedChanges 3 7", "clearCurrentSlotUnsavedMark" }));
-    EXPECT_EQ (takeLog(), ("SYNC: matched app to A6 Global state: MIX (USER) 007.\n\n"
+    EXPECT_EQ (takeLog(), (noLocalData ("MIX (USER) 007") + "SYNC: matched app to A6 Global state: MIX (USER) 007.\n\n"
                                      "Skipped A6 Program edit-buffer refresh for MIX (USER) 007: Mix banks do not use the Program "
                                      "edit-buffer refresh.\n"));
     scheduler.advance (1000);
@@ -455,23 +470,24 @@ TEST_F (SelectionLink, TheTimerMovesTheEditorToTheA6sSelection)
     juce::Array<juce::var> parameters;
     parameters.add (juce::var ("stored"));
     editor->slotParameters[3][8] = parameters;
-    editor->temporaryServiceCalls.clear();
     fromA6 ({ M::programChange (2, 8) });
     editor->timerCallback();
-    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("applyStoredEditorParameterValues"));
+    EXPECT_EQ (occurrences (takeLog(), noLocalData ("MIX (USER) 008")), 2) << "a Mix slot with stored values is applied again";
 
     // The same slot again: its unsaved edits stay.
-    editor->temporaryServiceCalls.clear();
+    editor->programEdited = true;
     fromA6 ({ M::programChange (2, 8) });
     editor->timerCallback();
-    EXPECT_FALSE (editor->temporaryServiceCalls.contains ("clearCurrentSlotUnsavedMark"));
+    EXPECT_TRUE (editor->programEdited);
+    editor->programEdited = false;
 
-    // The A6's last selection from a Global dump moves the editor without re-reading anything.
-    editor->temporaryServiceCalls.clear();
+    // The A6's last selection from a Global dump moves the editor without re-reading anything
+    // beyond showing the slot.
+    takeLog();
     editor->queuedHardwareSelection.write (2, 100, false);
     editor->timerCallback();
     EXPECT_EQ (slot(), "PRESET2 100");
-    EXPECT_FALSE (editor->temporaryServiceCalls.contains ("applyStoredEditorParameterValues"));
+    EXPECT_EQ (occurrences (takeLog(), noLocalData ("PRESET2 100")), 1);
 }
 
 TEST_F (SelectionLink, RestoreExpectedSelectionDuringTheWindow)

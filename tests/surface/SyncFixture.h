@@ -65,6 +65,10 @@ public:
         editor->stopTimer();
         editor->monitorShown = true;
         editor->windowSizeLogPending = false;
+        // A later relayout at the same size must not log the window size halfway through a
+        // test that compares the log, however long the machine takes to run it.
+        editor->lastLoggedWindowWidth = editor->getWidth();
+        editor->lastLoggedWindowHeight = editor->getHeight();
         editor->syncClock = [this] { return syncNow; };
         pumpFor (20);
         host.clear();

@@ -26,6 +26,17 @@ juce::MemoryBlock block (const Bytes& bytes)
 }
 
 /** The calls to the named placeholder services, in order. */
+/** How often the current slot's values were applied: each apply leaves one of these lines. */
+int slotApplies (const juce::String& log)
+{
+    int count = 0;
+
+    for (const auto& line : juce::StringArray::fromLines (log))
+        count += line.startsWith ("Applied OSC1 tuning from cached Program dump") || line.startsWith ("No local Program data available for ") ? 1 : 0;
+
+    return count;
+}
+
 juce::StringArray callsTo (const juce::StringArray& calls, const juce::StringArray& services)
 {
     juce::StringArray result;
@@ -211,7 +222,7 @@ TEST_F (SysExResponses, BankReceiveInShuffledOrderWithRepeatsCompletesExactlyOnc
     const auto log = takeLog();
     EXPECT_EQ (countLines (log, "BANK SYNC: received all 128 Program dumps for current bank. Comparing names with the loaded environment."), 1);
     EXPECT_TRUE (log.contains ("SYNC: received SysEx bytes=2350 A6=yes opcode=0x00 sub=0x01"));
-    EXPECT_EQ (callsTo (takeCalls(), { "applyStoredEditorParameterValues" }).size(), 1);
+    EXPECT_EQ (slotApplies (log), 1);
 
     for (int program = 0; program < 128; ++program)
     {
@@ -315,7 +326,7 @@ TEST_F (SysExResponses, BankCompletionByJob)
 
         const auto log = takeLog();
         EXPECT_EQ (countLines (log, c.line), 1) << c.job << "\n" << log;
-        EXPECT_EQ (callsTo (takeCalls(), { "applyStoredEditorParameterValues" }).size(), 1) << c.job;
+        EXPECT_EQ (slotApplies (log), 1) << c.job;
     }
 }
 
@@ -354,7 +365,7 @@ TEST_F (SysExResponses, EditBufferPurposes)
     ASSERT_TRUE (decodeProgramDump (dump.data(), static_cast<int> (dump.size()), decoded));
     const auto valueCount = juce::String (static_cast<int> (decoded.parameterValues.size())) + " values";
 
-    const juce::StringArray services { "handleRenameEditBuffer", "updateProgramNameFromDump", "logEnvelopeLoopMonitor",
+    const juce::StringArray services { "handleRenameEditBuffer", "logEnvelopeLoopMonitor",
                                        "writeEnvelopeLoopTrace", "writeSysExExportFile", "applyDigitalEffectsReadback",
                                        "finishEffectReadbackProgress", "saveBassIntakeCapture", "saveVerificationCapture",
                                        "saveFxMapCapture", "saveFilterMapCapture", "saveCategoryIntakeCapture",
@@ -362,8 +373,7 @@ TEST_F (SysExResponses, EditBufferPurposes)
 
     const auto refreshCalls = [] (const char* kind)
     {
-        return juce::StringArray { "handleRenameEditBuffer 2349 bytes", "updateProgramNameFromDump 2349 bytes",
-                                   juce::String ("logEnvelopeLoopMonitor 2349 bytes A6 edit-buffer ") + kind };
+        return juce::StringArray { "handleRenameEditBuffer 2349 bytes", juce::String ("logEnvelopeLoopMonitor 2349 bytes A6 edit-buffer ") + kind };
     };
 
     struct Case
@@ -462,11 +472,15 @@ TEST_F (SysExResponses, EditBufferPurposes)
         editor->selectedProgramTens = 40;
         editor->selectedProgramUnits = 2;
         editor->clearProgramSysexCache();   // the environment saved by the case before holds one
+        // The hold is judged by the deadline it set, not by the clock at the end: a loaded
+        // machine may take longer than the hold itself to run a case.
+        const auto caseStart = MonotonicClock::nowMilliseconds();
         c.pending (*editor);
         takeLog();
         takeCalls();
         const auto sentBefore = host.take().size();
         const auto requested = editor->editBufferRequestPending.load();
+        const auto semitoneBefore = editor->findParameterControl ("osc1.semitone")->getRawValue();
 
         deliver (c.brokenDump ? broken : dump);
         const auto log = takeLog();
@@ -495,7 +509,8 @@ TEST_F (SysExResponses, EditBufferPurposes)
         if (c.valuesApplied)
         {
             EXPECT_EQ (kept, block (dump)) << c.name;
-            EXPECT_EQ (editor->lastAppliedControlValues[semitone], controlDisplayToRaw (a6ParameterTable[semitone], 7)) << c.name;
+            EXPECT_EQ (editor->programNames[1][42], "Edit Buffer") << c.name << ": the slot takes the dump's name";
+            EXPECT_EQ (editor->parameterControls[semitone]->getRawValue(), controlDisplayToRaw (a6ParameterTable[semitone], 7)) << c.name;
 
             std::map<juce::String, int> expected;
             for (const auto& entry : decoded.parameterValues)
@@ -504,7 +519,7 @@ TEST_F (SysExResponses, EditBufferPurposes)
                                                                 entry.isDisplayValue ? controlDisplayToRaw (*info, entry.value) : entry.value);
 
             for (const auto& [id, raw] : expected)
-                EXPECT_EQ (editor->lastAppliedControlValues[static_cast<size_t> (findParameterInfo (id) - a6ParameterTable.data())], raw)
+                EXPECT_EQ (editor->parameterControls[static_cast<size_t> (findParameterInfo (id) - a6ParameterTable.data())]->getRawValue(), raw)
                     << c.name << " " << id;
 
             // Interface values take the queued-NRPN handler chain, each once.
@@ -517,10 +532,10 @@ TEST_F (SysExResponses, EditBufferPurposes)
         }
         else
         {
-            EXPECT_EQ (editor->appliedControlValueCounts[semitone], 0) << c.name;
+            EXPECT_EQ (editor->parameterControls[semitone]->getRawValue(), semitoneBefore) << c.name;
         }
 
-        EXPECT_EQ (editor->incomingHoldUntilMs.load() > MonotonicClock::nowMilliseconds(), c.held) << c.name;
+        EXPECT_EQ (editor->incomingHoldUntilMs.load() >= caseStart + MainComponent::incomingHoldMilliseconds, c.held) << c.name;
 
         // Nothing goes back to the A6 but the request itself.
         EXPECT_EQ (sentBefore, requested ? 1u : 0u) << c.name;
@@ -587,7 +602,7 @@ TEST_F (SysExResponses, EditBufferRequestSendsHoldsAndIsGivenUp)
     // A late answer then serves nothing.
     deliver (editBufferDump (neutralProgramImage ("Late")));
     pumpFor (20);
-    EXPECT_EQ (editor->appliedControlValueCounts[0], 0);
+    EXPECT_NE (editor->programNames[static_cast<size_t> (editor->selectedBank)][static_cast<size_t> (editor->getSelectedProgram())], "Late");
 
     // A readback request holds nothing and keeps its id.
     editor->requestProgramEditBuffer ("to read the selected Digital Effects parameters", 3);
@@ -712,8 +727,8 @@ TEST_F (SysExResponses, SimulatedA6AnswersOutOfOrderLateBrokenOrNotAtAll)
     EXPECT_EQ (editor->a6GlobalState.bankSelectType.load(), 2);
     EXPECT_EQ (editor->queuedHardwareSelection.peek().value_or (QueuedHardwareSelection::Entry {}).bank, 2);
     EXPECT_EQ (editor->queuedHardwareSelection.peek().value_or (QueuedHardwareSelection::Entry {}).program, 77);
-    ASSERT_TRUE (pumpUntil ([&] { return editor->appliedControlValueCounts[semitone] == 1; }, 2000));
-    EXPECT_EQ (editor->lastAppliedControlValues[semitone], controlDisplayToRaw (a6ParameterTable[semitone], -3));
+    ASSERT_TRUE (pumpUntil ([&] { return editor->parameterControls[semitone]->getRawValue() == controlDisplayToRaw (a6ParameterTable[semitone], -3); },
+                            2000));
 
     // Out of order: the edit buffer first completes the sync at once; the Global dump that
     // follows still carries the mark and queues the selection, but moves no phase.
@@ -739,12 +754,19 @@ TEST_F (SysExResponses, SimulatedA6AnswersOutOfOrderLateBrokenOrNotAtAll)
     a6.silent = false;
     a6.brokenDumps = BrokenDump::truncated;
     pumpFor (50);
-    const auto appliedBefore = editor->appliedControlValueCounts[semitone];
+    // An applied edit buffer becomes the current slot's dump: the probe of whether one was applied.
+    const auto currentSlotDump = [&]
+    {
+        juce::MemoryBlock cached;
+        editor->readProgramSysexCache (editor->selectedBank, editor->getSelectedProgram(), cached);
+        return cached;
+    };
+    const auto appliedBefore = currentSlotDump();
     startSync();
     backend.waitUntilDelivered();
     pumpFor (50);
     EXPECT_EQ (editor->syncState.phase.load(), syncPhaseComplete);
-    EXPECT_EQ (editor->appliedControlValueCounts[semitone], appliedBefore);
+    EXPECT_EQ (currentSlotDump(), appliedBefore);
 
     // Late: an answered refresh after its request was given up is declined.
     a6.brokenDumps = BrokenDump::none;
@@ -756,5 +778,5 @@ TEST_F (SysExResponses, SimulatedA6AnswersOutOfOrderLateBrokenOrNotAtAll)
     a6.releaseHeldAnswers();
     backend.waitUntilDelivered();
     pumpFor (50);
-    EXPECT_EQ (editor->appliedControlValueCounts[semitone], appliedBefore);
+    EXPECT_EQ (currentSlotDump(), appliedBefore);
 }

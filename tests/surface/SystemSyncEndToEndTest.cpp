@@ -86,7 +86,9 @@ public:
 TEST_F (SystemSyncEndToEnd, EverySlotOfThreeBanksArrives)
 {
     confirmSystemSync();
-    ASSERT_TRUE (editor->syncState.systemSyncActive.load());
+    // On a loaded machine the whole sync may already be over once the alert has gone, so what
+    // counts here is that it started.
+    ASSERT_FALSE (requestsSent().isEmpty());
 
     ASSERT_TRUE (pumpUntil ([this] { return ! editor->syncOverlay.isVisible(); }, 60000)) << editor->syncOverlay.getMessage();
 

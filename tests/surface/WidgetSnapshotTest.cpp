@@ -4,6 +4,7 @@
 
 #include "editor/ComponentPropertyKeys.h"
 #include "editor/MainComponent.h"
+#include "support/SnapshotFiles.h"
 #include "support/TestEnvironment.h"
 #include "widgets/A6CustomRangeSlider.h"
 #include "widgets/CustomRangePopup.h"
@@ -15,66 +16,6 @@ using namespace orvane::test;
 
 namespace
 {
-juce::File snapshotFolder()
-{
-    const auto configured = juce::SystemStats::getEnvironmentVariable ("ORVANE_SNAPSHOT_DIR", {});
-    const auto folder = configured.isNotEmpty() ? juce::File (configured)
-                                                : juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("orvane-snapshots");
-    folder.createDirectory();
-    return folder;
-}
-
-juce::File writeSnapshot (juce::Component& component, const juce::String& name)
-{
-    const auto image = component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
-    const auto file = snapshotFolder().getChildFile (name);
-    file.deleteFile();
-
-    juce::FileOutputStream stream (file);
-    EXPECT_TRUE (stream.openedOk()) << file.getFullPathName();
-    EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, stream));
-    stream.flush();
-    return file;
-}
-
-/** A plain page in the surface's colour that owns what it shows. */
-class SnapshotPage : public juce::Component
-{
-public:
-    SnapshotPage (int width, int height) { setSize (width, height); }
-
-    template <typename ComponentType, typename... Args>
-    ComponentType& add (juce::Rectangle<int> bounds, Args&&... args)
-    {
-        auto owned = std::make_unique<ComponentType> (std::forward<Args> (args)...);
-        auto& component = *owned;
-        component.setBounds (bounds);
-        addAndMakeVisible (component);
-        children.push_back (std::move (owned));
-        return component;
-    }
-
-    juce::Label& caption (juce::Rectangle<int> bounds, const juce::String& text)
-    {
-        auto& label = add<juce::Label> (bounds, juce::String(), text);
-        label.setColour (juce::Label::textColourId, juce::Colour (0xffb0b0b0));
-        label.setFont (juce::Font (12.0f));
-        label.setJustificationType (juce::Justification::centred);
-        return label;
-    }
-
-    ~SnapshotPage() override
-    {
-        for (auto& child : children)
-            child->setLookAndFeel (nullptr);
-    }
-
-    void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff202020)); }
-
-private:
-    std::vector<std::unique_ptr<juce::Component>> children;
-};
-
 enum class State
 {
     normal,

@@ -356,7 +356,7 @@ TEST (CustomRangePopup, CurvePreviewCyclesAndUseDefaultResets)
     popup->curvePreviewClicked();
     popup->curvePreviewClicked();
     EXPECT_EQ (popup->getCurve(), A6KnobResponseCurve::exp2);
-    EXPECT_EQ (popup->curvePreview.getCurve(), A6KnobResponseCurve::exp2);
+    EXPECT_EQ (popup->curvePreview.getCurve(), EnvelopeCurveDisplay::Exp2);
     EXPECT_TRUE (popup->useDefaultButton.isEnabled());
 
     popup->useDefaultClicked();

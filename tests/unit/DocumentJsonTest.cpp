@@ -68,3 +68,35 @@ TEST (DocumentJson, NumbersAndTextsAsTheReadersTakeThem)
         EXPECT_EQ (documentText (c.value), c.text) << c.text;
     }
 }
+
+TEST (DocumentJson, BoundedParserRefusesWhatTheFrameworkParserCannotTakeSafely)
+{
+    struct Case
+    {
+        const char* text;
+        bool parsed;
+    };
+
+    const Case cases[] {
+        { R"({"a": [-5, - 7, 0.5e-3, -1.25E+2]})", true },
+        { R"([-])", false },                                  // the reader would run past the text's end
+        { R"([-x])", false },
+        { R"([999999999999999999, 000000000000000000000000001])", true },
+        { R"([9999999999999999999])", false },                // 19 digits overflow the integer reader
+        { R"([0.1234567890123456789012345678901234567890])", true },
+        { R"([1e999999999, 1e-000000000000005])", true },
+        { R"([1e9999999999])", false },                       // 10 exponent digits overflow too
+        { R"({"": 1})", false },                              // an empty property name
+        { R"({"a": {"b": 1, "": 2}})", false },
+        { R"(["", {"a": ""}, ''])", true },                   // empty texts as values are fine
+        { R"(["-x 99999999999999999999999 ]]]", '-- ""'])", true },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (! parseBoundedJson (c.text).isVoid(), c.parsed) << c.text;
+
+    // A malformed UTF-8 byte can decode to a digit, and the parser reads it as one.
+    const auto malformed = [] (const char* bytes) { return parseBoundedJson (juce::String::fromUTF8 (bytes)); };
+    EXPECT_EQ (malformed ("[\xb8]")[0], juce::var (8));
+    EXPECT_TRUE (malformed ("[\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9]").isVoid());
+}

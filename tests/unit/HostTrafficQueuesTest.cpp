@@ -2,6 +2,9 @@
 
 #include "plugin/HostTrafficQueues.h"
 
+#include <algorithm>
+#include <atomic>
+#include <random>
 #include <thread>
 
 namespace
@@ -36,17 +39,20 @@ juce::MidiMessage controller (int number, int value)
 {
     return juce::MidiMessage::controllerEvent (1, number, value);
 }
+
+constexpr size_t parameterCount = 495;
+constexpr double sampleRate = 48000.0;
 } // namespace
 
 TEST (HostTrafficQueues, OutgoingMidiLeavesAtTheStartOfTheNextBlockInOrder)
 {
-    HostTrafficQueues queues;
+    HostTrafficQueues queues (parameterCount);
     queues.queueOutgoingMidi (controller (99, 18));
     queues.queueOutgoingMidi (controller (98, 0));
     queues.queueOutgoingMidi (juce::MidiMessage::createSysExMessage (std::vector<juce::uint8> { 0x00, 0x00, 0x0e, 0x1d, 0x09, 0x00 }.data(), 6));
 
     juce::MidiBuffer block;
-    ASSERT_TRUE (queues.emitOutgoingMidi (block));
+    ASSERT_TRUE (queues.emitOutgoingMidi (block, 256, sampleRate));
 
     std::vector<juce::MidiMessage> emitted;
     for (const auto metadata : block)
@@ -62,30 +68,30 @@ TEST (HostTrafficQueues, OutgoingMidiLeavesAtTheStartOfTheNextBlockInOrder)
     EXPECT_EQ (emitted[2].getSysExDataSize(), 6);
 
     juce::MidiBuffer next;
-    ASSERT_TRUE (queues.emitOutgoingMidi (next));
+    ASSERT_TRUE (queues.emitOutgoingMidi (next, 256, sampleRate));
     EXPECT_TRUE (next.isEmpty());
 }
 
 TEST (HostTrafficQueues, ABusyOutgoingLockKeepsTheMessagesForALaterBlock)
 {
-    HostTrafficQueues queues;
+    HostTrafficQueues queues (parameterCount);
     queues.queueOutgoingMidi (controller (6, 16));
 
     {
         const LockHeldElsewhere busy (queues.midiOutLock);
         juce::MidiBuffer block;
-        EXPECT_FALSE (queues.emitOutgoingMidi (block));
+        EXPECT_FALSE (queues.emitOutgoingMidi (block, 256, sampleRate));
         EXPECT_TRUE (block.isEmpty());
     }
 
     juce::MidiBuffer block;
-    ASSERT_TRUE (queues.emitOutgoingMidi (block));
+    ASSERT_TRUE (queues.emitOutgoingMidi (block, 256, sampleRate));
     EXPECT_EQ (block.getNumEvents(), 1);
 }
 
 TEST (HostTrafficQueues, IncomingMidiKeepsItsSamplePositions)
 {
-    HostTrafficQueues queues;
+    HostTrafficQueues queues (parameterCount);
     juce::MidiBuffer block;
     block.addEvent (controller (99, 18), 0);
     block.addEvent (controller (98, 0), 17);
@@ -124,7 +130,7 @@ TEST (HostTrafficQueues, InboundMidiPastItsBoundKeepsTheNewest)
 
     for (const auto& c : cases)
     {
-        HostTrafficQueues queues;
+        HostTrafficQueues queues (parameterCount);
         int running = 0;
 
         const auto appendBlock = [&] (int count)
@@ -156,30 +162,134 @@ TEST (HostTrafficQueues, InboundMidiPastItsBoundKeepsTheNewest)
     }
 }
 
-TEST (HostTrafficQueues, ParameterChangesPastTheBoundKeepTheNewest)
+TEST (HostTrafficQueues, ABurstOfOutgoingMidiLeavesAtTheCablesPaceInOrder)
 {
-    HostTrafficQueues queues;
+    // 40 NRPNs of 12 bytes while blocks of 32 samples at 48 kHz carry 2 1/12 bytes each.
+    HostTrafficQueues queues (parameterCount);
 
-    for (int i = 0; i < 2048; ++i)
-        ASSERT_TRUE (queues.appendParameterChange ("osc1.semitone", i));
+    for (int i = 0; i < 40; ++i)
+        for (const auto& message : { controller (99, 1), controller (98, i), controller (6, 0), controller (38, i) })
+            queues.queueOutgoingMidi (message);
 
-    std::vector<HostParameterChange> taken;
-    ASSERT_TRUE (queues.takeParameterChanges (taken));
-    EXPECT_EQ (taken.size(), 2048u);
+    std::vector<juce::MidiMessage> sent;
+    int blocks = 0, bytes = 0;
 
-    for (int i = 0; i <= 2048; ++i)
-        ASSERT_TRUE (queues.appendParameterChange ("__mod:OSC1 MOD1:level", i));
+    for (; blocks < 2000 && sent.size() < 160; ++blocks)
+    {
+        juce::MidiBuffer block;
+        ASSERT_TRUE (queues.emitOutgoingMidi (block, 32, sampleRate));
 
-    ASSERT_TRUE (queues.takeParameterChanges (taken));
-    ASSERT_EQ (taken.size(), 1024u);
-    EXPECT_EQ (taken.front().value, 2049 - 1024);
-    EXPECT_EQ (taken.back().value, 2048);
-    EXPECT_EQ (taken.back().targetId, "__mod:OSC1 MOD1:level");
+        for (const auto metadata : block)
+        {
+            EXPECT_EQ (metadata.samplePosition, 0);
+            bytes += metadata.numBytes;
+            sent.push_back (metadata.getMessage());
+        }
+
+        // Never ahead of the cable by more than the allowance.
+        ASSERT_LE (bytes, OutgoingMidiQueue::burstAllowanceBytes + (blocks + 1) * 32 / sampleRate * OutgoingMidiQueue::wireBytesPerSecond)
+            << "block " << blocks;
+        ASSERT_EQ (bytes % OutgoingMidiQueue::nrpnBytes, 0) << "an NRPN never leaves in pieces";
+    }
+
+    ASSERT_EQ (sent.size(), 160u);
+    for (size_t i = 0; i < sent.size(); ++i)
+        ASSERT_EQ (sent[i].getControllerValue(), (i % 4 == 1 || i % 4 == 3) ? static_cast<int> (i / 4) : (i % 4 == 0 ? 1 : 0)) << i;
+
+    // 480 bytes at 3,125 a second, less the allowance that left at once: 416 bytes of cable
+    // time, about 200 blocks.
+    EXPECT_GE (blocks, 199);
+    EXPECT_LE (blocks, 205);
 }
 
-TEST (HostTrafficQueues, ABusyLockLosesTheInboundEntryOrDelaysTheTaking)
+TEST (HostTrafficQueues, ChangedParametersAreTakenOnceInTheOrderOfTheirLatestChange)
 {
-    HostTrafficQueues queues;
+    struct Case
+    {
+        const char* name;
+        std::vector<int> marked;
+        std::vector<int> taken;
+    };
+
+    const Case cases[] {
+        { "nothing marked", {}, {} },
+        { "one row many times", { 7, 7, 7, 7 }, { 7 } },
+        { "rows in the order of their last change", { 3, 1, 2, 3, 1 }, { 2, 3, 1 } },
+        { "first and last rows", { 494, 0 }, { 494, 0 } },
+        { "rows outside the table are ignored", { -1, 495, 100000, 5 }, { 5 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        HostTrafficQueues queues (parameterCount);
+
+        for (const auto row : c.marked)
+            queues.markParameterChanged (row);
+
+        std::vector<int> rows { 42 };
+        queues.takeChangedParameters (rows);
+        EXPECT_EQ (rows, c.taken) << c.name;
+
+        queues.takeChangedParameters (rows);
+        EXPECT_TRUE (rows.empty()) << c.name;
+    }
+
+    // A storm of changes queues nothing that grows: every row, each once.
+    HostTrafficQueues queues (parameterCount);
+    for (int round = 0; round < 500; ++round)
+        for (int row = 0; row < static_cast<int> (parameterCount); ++row)
+            queues.markParameterChanged (row);
+
+    std::vector<int> rows;
+    queues.takeChangedParameters (rows);
+    ASSERT_EQ (rows.size(), parameterCount);
+    for (size_t i = 0; i < rows.size(); ++i)
+        ASSERT_EQ (rows[i], static_cast<int> (i));
+}
+
+TEST (HostTrafficQueues, NoParametersLastValueIsLostToChangesFromSeveralThreads)
+{
+    // Stand-ins for the host parameters: a value is stored before its change is marked, as
+    // a parameter holds its value before it tells its listeners.
+    HostTrafficQueues queues (parameterCount);
+    std::vector<std::atomic<int>> values (parameterCount);
+    std::vector<int> delivered (parameterCount, -1);
+    std::atomic<int> running { 2 };
+
+    const auto host = [&] (unsigned seed)
+    {
+        std::mt19937 random (seed);
+        for (int i = 0; i < 200000; ++i)
+        {
+            const auto row = static_cast<size_t> (random() % parameterCount);
+            values[row].store (static_cast<int> (random() % 16384));
+            queues.markParameterChanged (static_cast<int> (row));
+        }
+        --running;
+    };
+
+    const auto take = [&]
+    {
+        std::vector<int> rows;
+        queues.takeChangedParameters (rows);
+        for (const auto row : rows)
+            delivered[static_cast<size_t> (row)] = values[static_cast<size_t> (row)].load();
+    };
+
+    std::thread audio (host, 1u), automation (host, 2u);
+    while (running.load() > 0)
+        take();
+    audio.join();
+    automation.join();
+    take();
+
+    for (size_t row = 0; row < parameterCount; ++row)
+        ASSERT_EQ (delivered[row], values[row].load()) << "row " << row;
+}
+
+TEST (HostTrafficQueues, ABusyLockLosesTheInboundMidiOrDelaysTheTaking)
+{
+    HostTrafficQueues queues (parameterCount);
     juce::MidiBuffer block;
     block.addEvent (controller (99, 18), 0);
 
@@ -188,33 +298,18 @@ TEST (HostTrafficQueues, ABusyLockLosesTheInboundEntryOrDelaysTheTaking)
         EXPECT_FALSE (queues.appendIncomingMidi (block));
     }
 
-    {
-        const LockHeldElsewhere busy (queues.parameterLock);
-        EXPECT_FALSE (queues.appendParameterChange ("osc1.semitone", 7));
-    }
-
     std::vector<juce::MidiMessage> midi;
-    std::vector<HostParameterChange> changes;
     ASSERT_TRUE (queues.takeIncomingMidi (midi));
-    ASSERT_TRUE (queues.takeParameterChanges (changes));
     EXPECT_TRUE (midi.empty());
-    EXPECT_TRUE (changes.empty());
 
     ASSERT_TRUE (queues.appendIncomingMidi (block));
-    ASSERT_TRUE (queues.appendParameterChange ("osc1.semitone", 7));
 
     {
-        const LockHeldElsewhere busyMidi (queues.midiInLock);
-        const LockHeldElsewhere busyParameters (queues.parameterLock);
+        const LockHeldElsewhere busy (queues.midiInLock);
         EXPECT_FALSE (queues.takeIncomingMidi (midi));
-        EXPECT_FALSE (queues.takeParameterChanges (changes));
         EXPECT_TRUE (midi.empty());
-        EXPECT_TRUE (changes.empty());
     }
 
     ASSERT_TRUE (queues.takeIncomingMidi (midi));
-    ASSERT_TRUE (queues.takeParameterChanges (changes));
     EXPECT_EQ (midi.size(), 1u);
-    ASSERT_EQ (changes.size(), 1u);
-    EXPECT_EQ (changes[0].value, 7);
 }

@@ -132,19 +132,8 @@ TEST (ParameterControlSet, SectionHeadersOfTheTable)
     EXPECT_EQ (sectionHeaderTitles (rows), juce::StringArray ({ "OSC 1 TUNING", "OSC 1 WAVES", "OSC 1 TUNING" }));
 }
 
-TEST (ParameterControlSet, LayoutColoursAndModOverlaySections)
+TEST (ParameterControlSet, ModOverlaySections)
 {
-    const std::tuple<int, juce::uint32, bool> colours[] {
-        { -1, 0xff17457d, false }, { 0, 0xff17457d, false }, { 1, 0xff17457d, false },
-        { 2, 0xff8d2c4d, false },  { 3, 0xff090a0b, true },  { 9, 0xff090a0b, true },
-    };
-
-    for (const auto& [id, argb, highlighted] : colours)
-    {
-        EXPECT_EQ (layoutColourArgb (id), argb) << id;
-        EXPECT_EQ (layoutColourHighlightsHeaders (id), highlighted) << id;
-    }
-
     EXPECT_EQ (modOverlaySectionForMixParameter ("prefilter.osc1"), 2);
     EXPECT_EQ (modOverlaySectionForMixParameter ("postfilter.subosc1"), 4);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "library/DocumentJson.h"
 #include "plugin/PluginStateBlob.h"
 
 namespace

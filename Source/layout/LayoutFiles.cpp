@@ -1,0 +1,165 @@
+#include "layout/LayoutFiles.h"
+
+#include "layout/A6LayoutOverrideStore.h"
+#include "layout/LayoutOverridesJson.h"
+#include "library/DocumentJson.h"
+#include "library/SafeFileWriter.h"
+
+#include "OrvaneBinaryData.h"
+
+#include <algorithm>
+#include <limits>
+
+bool isLayoutFileName (const juce::File& file)
+{
+    return file.getFileName().endsWithIgnoreCase (layoutFileSuffix);
+}
+
+juce::File withLayoutFileSuffix (const juce::File& file)
+{
+    if (file.getFullPathName().isEmpty() || isLayoutFileName (file))
+        return file;
+
+    const auto name = file.getFileName();
+
+    if (name.endsWithIgnoreCase (".layout"))
+        return file.getSiblingFile (name + ".json");
+
+    if (file.hasFileExtension (".json"))
+        return file.getSiblingFile (file.getFileNameWithoutExtension() + layoutFileSuffix);
+
+    return file.getSiblingFile (name + layoutFileSuffix);
+}
+
+juce::String getLayoutFileStem (const juce::File& file)
+{
+    if (isLayoutFileName (file))
+        return file.getFileName().dropLastCharacters (static_cast<int> (std::strlen (layoutFileSuffix)));
+
+    return file.getFileNameWithoutExtension();
+}
+
+bool isLayoutBackupFile (const juce::File& file)
+{
+    return file.getParentDirectory().getFileName().equalsIgnoreCase ("Backups")
+        || file.getFileName().containsIgnoreCase (".backup-");
+}
+
+juce::String layoutTextFromBytes (const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const juce::uint8*> (data);
+    const auto length = static_cast<int> (juce::jmin (size, static_cast<size_t> (std::numeric_limits<int>::max())));
+    const auto isUtf16 = length >= 2 && ((bytes[0] == 0xff && bytes[1] == 0xfe) || (bytes[0] == 0xfe && bytes[1] == 0xff));
+
+    // Malformed UTF-8 is no JSON text: decoded anyway, a stray byte can even read as a digit.
+    if (length == 0 || (! isUtf16 && ! juce::CharPointer_UTF8::isValidString (static_cast<const char*> (data), length)))
+        return {};
+
+    return juce::String::createStringFromData (data, length);
+}
+
+juce::String loadLayoutText (const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+
+    if (! file.loadFileAsData (bytes))
+        return {};
+
+    return layoutTextFromBytes (bytes.getData(), bytes.getSize());
+}
+
+bool looksLikeLayoutDocument (const juce::var& document)
+{
+    if (! document.isObject())
+        return false;
+
+    const auto format = documentText (document.getProperty ("format", {}));
+    return (format.isEmpty() || format == layoutOverridesFormat) && document.getProperty ("targets", {}).isArray();
+}
+
+bool tryReadLayoutFile (const juce::File& file, juce::var& document, juce::String& error)
+{
+    const auto path = file.getFullPathName();
+
+    if (path.isEmpty() || ! file.existsAsFile())
+    {
+        error = "The selected layout file does not exist: " + path;
+        return false;
+    }
+
+    document = parseBoundedJson (loadLayoutText (file));
+
+    if (! looksLikeLayoutDocument (document))
+    {
+        error = "The selected file is not an A6 layout file: " + path;
+        return false;
+    }
+
+    A6LayoutOverrideStore scratch;
+
+    if (! readLayoutOverridesJson (scratch, document))
+    {
+        error = "The selected layout file could not be read: " + path;
+        return false;
+    }
+
+    return true;
+}
+
+juce::Array<juce::File> findLayoutFiles (const juce::File& folder)
+{
+    if (! folder.isDirectory())
+        return {};
+
+    struct Candidate
+    {
+        juce::File file;
+        juce::int64 modified;
+    };
+
+    std::vector<Candidate> candidates;
+
+    // Every file, so that the suffix is compared ignoring case on any file system.
+    for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", juce::File::findFiles))
+        if (const auto file = entry.getFile(); file.getFullPathName().isNotEmpty() && ! file.isDirectory() && isLayoutFileName (file))
+            candidates.push_back ({ file, file.getLastModificationTime().toMilliseconds() });
+
+    // Files of the same time come in name order, so the choice at start-up repeats.
+    std::sort (candidates.begin(), candidates.end(), [] (const Candidate& a, const Candidate& b)
+    {
+        if (a.modified != b.modified)
+            return a.modified > b.modified;
+
+        return a.file.getFileName() < b.file.getFileName();
+    });
+
+    juce::Array<juce::File> files;
+
+    for (const auto& candidate : candidates)
+        files.add (candidate.file);
+
+    return files;
+}
+
+juce::String defaultLayoutText()
+{
+    return juce::String::fromUTF8 (OrvaneBinaryData::Default_layout_json, OrvaneBinaryData::Default_layout_jsonSize);
+}
+
+bool installDefaultLayoutFile (const juce::File& target)
+{
+    if (target.getFullPathName().isEmpty() || target.exists())
+        return false;
+
+    return replaceFileTextSafely (target, withCrLfLineEnds (defaultLayoutText()));
+}
+
+juce::File makeTimestampedLayoutFile (const juce::File& layoutFolder, const juce::File& currentLayoutFile, juce::Time now)
+{
+    auto stem = getLayoutFileStem (currentLayoutFile).trim();
+
+    if (stem.isEmpty())
+        stem = "Layout";
+
+    return layoutFolder.getChildFile (stem + " " + now.formatted ("%Y%m%d-%H%M%S") + layoutFileSuffix);
+}

@@ -1,0 +1,364 @@
+// Selecting a Program from the bottom bar, the browser and the arrow keys: what the A6 receives,
+// the question before unsaved edits are dropped, the values a slot brings (a decoded dump, its
+// library document or its stored values) and the tag filter and tag edit mode.
+#include <gtest/gtest.h>
+
+#include "device/ProgramDumpDecoder.h"
+#include "editor/MainComponent.h"
+#include "library/LibraryFolders.h"
+#include "parameters/ModulationRoutes.h"
+#include "support/AlertProbe.h"
+#include "support/SnapshotFiles.h"
+#include "support/TestEnvironment.h"
+
+using namespace orvane::test;
+
+namespace
+{
+const juce::String programMode = "F0 00 00 0E 1D 0D 00 F7";
+
+class ProgramSelection : public ::testing::Test
+{
+protected:
+    TemporaryAppData appData;
+    MidiRecorder a6;
+    std::unique_ptr<MainComponent> editor;
+
+    void SetUp() override
+    {
+        editor = std::make_unique<MainComponent> (true, a6.callback(), false, nullptr);
+        editor->monitorShown = true;
+        editor->a6GlobalState.bankSelectType = 0;
+        editor->a6GlobalState.programChannel = 1;
+        editor->a6GlobalState.mixChannel = 2;
+        pumpFor (20);
+        takeLog();
+        a6.take();
+    }
+
+    juce::StringArray sent()
+    {
+        juce::StringArray hex;
+        for (const auto& message : a6.take())
+            hex.add (hexBytes (message));
+        return hex;
+    }
+
+    juce::String takeLog()
+    {
+        const auto text = editor->statusLog.getText();
+        editor->statusLog.clear();
+        editor->statusLogLength = 0;
+        return text;
+    }
+
+    ParameterControl& control (const char* id) { return *editor->findParameterControl (id); }
+    juce::String slot() const { return editor->describeSlot (editor->selectedBank, editor->getSelectedProgram()); }
+
+    void storeSemitone (int bank, int program, int raw)
+    {
+        editor->slotParameters[static_cast<size_t> (bank)][static_cast<size_t> (program)]
+            = juce::Array<juce::var> { makeParameterEntry ("osc1.semitone", raw, 1, "OSC 1 TUNING") };
+    }
+};
+
+TEST_F (ProgramSelection, EverySourceEndsInTheA6Selection)
+{
+    // USER 017 from the NUMBER buttons at tens 10.
+    editor->setSelectedProgramNumber (12);
+    editor->programNumberButtons[7].onClick();
+    EXPECT_EQ (slot(), "USER 017");
+    EXPECT_EQ (sent(), lines ({ programMode, "B0 00 00", "B0 20 00", "C0 11" }));
+    EXPECT_EQ (editor->programNumberDisplay.getText(), "017");
+    EXPECT_TRUE (takeLog().contains ("Selected USER 017 " + editor->programNames[0][17] + ".\n"));
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> act;
+        const char* slot;
+        const char* reason;
+    };
+
+    const Case cases[] {
+        { "group 120 keeps the units as far as 127", [this] { editor->programGroupButtons[12].onClick(); }, "USER 127", "program group button" },
+        { "program step wraps", [this] { editor->programUpButton.onClick(); }, "USER 000", "program browser" },
+        { "browser button", [this] { editor->programListButtons[120].onClick(); }, "USER 120", "program browser" },
+        { "arrow Right wraps to column 0", [this] { editor->moveProgramBrowserSelection (0, 1); }, "USER 008", "program browser" },
+        { "bank step down wraps to MIX (PRESET)", [this] { editor->bankStepDownButton.onClick(); }, "MIX (PRESET) 008", "bank button" },
+    };
+
+    for (const auto& c : cases)
+    {
+        c.act();
+        EXPECT_EQ (slot(), c.slot) << c.name;
+        EXPECT_EQ (sent().size(), 4) << c.name;
+        EXPECT_TRUE (takeLog().contains ("select from " + juce::String (c.reason) + ":")) << c.name;
+    }
+
+    EXPECT_EQ (editor->programSelectorBankLabel.getText(), "MIX (PRESET)");
+    EXPECT_TRUE (editor->mixSettingsButton.isEnabled()) << "a Mix bank, and sending made the A6 mode known";
+    editor->a6ModeKnown = false;
+    editor->refreshBankKindButtons();
+    EXPECT_FALSE (editor->mixSettingsButton.isEnabled()) << "a Mix bank while the A6 mode is unknown";
+}
+
+TEST_F (ProgramSelection, TheQuestionBeforeUnsavedEditsAreDropped)
+{
+    storeSemitone (0, 5, 2300);
+    editor->programEdited = true;
+
+    editor->programListButtons[5].onClick();
+    EXPECT_EQ (alertTitle (*editor), "Unsaved Program Changes");
+    EXPECT_EQ (alertMessage (*editor), "The changes made to this program have not been saved on your local machine yet.  Do you want to proceed?");
+    EXPECT_EQ (alertButtons (*editor), lines ({ "YES=1", "NO=0" }));
+
+    // A second request while it is open is dropped, never to run.
+    editor->bankStepUpButton.onClick();
+    answerAlert (*editor, 0);
+    EXPECT_EQ (slot(), "USER 000");
+    EXPECT_TRUE (editor->programEdited);
+    EXPECT_TRUE (sent().isEmpty());
+    EXPECT_TRUE (takeLog().contains ("Program change cancelled; current program has unsaved local edits.\n"));
+    EXPECT_EQ (editor->alertOverlay, nullptr);
+
+    // Re-selecting the current slot never asks, and its edits stay.
+    editor->programListButtons[0].onClick();
+    EXPECT_EQ (editor->alertOverlay, nullptr);
+    EXPECT_TRUE (editor->programEdited);
+    EXPECT_EQ (sent().size(), 4);
+
+    // YES moves, the edits are dropped and the slot's own values come back.
+    editor->programListButtons[5].onClick();
+    answerAlert (*editor, 1);
+    EXPECT_EQ (slot(), "USER 005");
+    EXPECT_FALSE (editor->programEdited);
+    EXPECT_EQ (control ("osc1.semitone").getRawValue(), 2300);
+
+    // With the warnings off nothing is asked.
+    editor->programEdited = true;
+    editor->unsavedWarningsEnabled = false;
+    editor->programListButtons[6].onClick();
+    EXPECT_EQ (editor->alertOverlay, nullptr);
+    EXPECT_EQ (slot(), "USER 006");
+    EXPECT_FALSE (editor->programEdited);
+}
+
+TEST_F (ProgramSelection, AQuestionAnotherAlertReplacedNoLongerBlocksSelections)
+{
+    editor->programEdited = true;
+    editor->programListButtons[5].onClick();
+    editor->showOkAlert ("Something else", "Another notice.");
+    answerAlert (*editor, 0);
+
+    editor->programListButtons[9].onClick();
+    EXPECT_EQ (alertTitle (*editor), "Unsaved Program Changes");
+}
+
+TEST_F (ProgramSelection, SlotValuesComeFromTheDocumentOrStoredValuesAndNothingIsEchoed)
+{
+    // A slot named like a document in the library takes that document's values.
+    const auto programs = editor->getLibraryFolders().programs();
+    ASSERT_TRUE (programs.getChildFile ("Pads").createDirectory());
+    editor->programNames[0][3] = "Glass  Pad";
+    ASSERT_TRUE (programs.getChildFile ("Pads/glass.a6p")
+                     .replaceWithText (R"({"type": "program", "name": "Glass Pad", "bankNumber": 0, "program": 3, )"
+                                       R"("parameters": [{"id": "osc1.semitone", "rawValue": 2100}]})"));
+
+    editor->programListButtons[3].onClick();
+    EXPECT_EQ (control ("osc1.semitone").getRawValue(), 2100);
+    const auto log = takeLog();
+    EXPECT_TRUE (log.contains ("Loaded cached Program data for USER 003 from glass.a6p.\n")) << log;
+    EXPECT_TRUE (log.contains ("Applied 1 stored editor parameter values for USER 003.\n")) << log;
+    EXPECT_FALSE (editor->programEdited);
+    EXPECT_EQ (sent().size(), 4) << "the selection itself, and no value of the slot";
+
+    // A slot without any data keeps the values on screen but does not take them as its own.
+    editor->programListButtons[4].onClick();
+    EXPECT_EQ (control ("osc1.semitone").getRawValue(), 2100);
+    EXPECT_TRUE (takeLog().contains ("No local Program data available for USER 004"));
+    editor->programListButtons[5].onClick();
+    editor->saveEnvironment();
+    EXPECT_FALSE (isNonEmptyParametersArray (editor->slotParameters[0][4])) << "USER 004 must not store USER 003's values";
+}
+
+TEST_F (ProgramSelection, TheHostFollowsValuesASlotBringsAndNothingElse)
+{
+    juce::StringArray reports;
+    MidiRecorder out;
+    MainComponent hosted (true, out.callback(), false, [&reports] (const juce::String& id, int value)
+                          { reports.add (id + "=" + juce::String (value)); });
+    hosted.a6GlobalState.programChannel = 1;
+    pumpFor (20);
+    out.take();
+    reports.clear();
+
+    hosted.programNames[0][3] = "Host Pad";
+    const auto programs = hosted.getLibraryFolders().programs();
+    ASSERT_TRUE (programs.createDirectory());
+    ASSERT_TRUE (programs.getChildFile ("host pad.a6p")
+                     .replaceWithText (R"({"type": "program", "name": "Host Pad", "parameters": [{"id": "filter1.frequency", "rawValue": 1024}]})"));
+
+    // The A6 selects USER 003: the editor follows, the host's parameter moves, no controller goes out.
+    hosted.handleHostMidiMessage (juce::MidiMessage::programChange (1, 3));
+    hosted.timerCallback();
+    EXPECT_EQ (hosted.describeSlot (hosted.selectedBank, hosted.getSelectedProgram()), "USER 003");
+    EXPECT_TRUE (reports.contains ("filter1.frequency=1024")) << reports.joinIntoString (", ");
+
+    for (const auto& message : out.take())
+        EXPECT_FALSE (message.isController()) << message.getDescription();
+
+    // Re-applying the same values reports nothing new.
+    reports.clear();
+    hosted.applyStoredEditorParameterValues();
+    EXPECT_TRUE (reports.isEmpty()) << reports.joinIntoString (", ");
+}
+
+//==============================================================================================
+DecodedProgram decodedWithEffectByte (std::optional<int> algorithmValue)
+{
+    DecodedProgram program;
+    if (algorithmValue.has_value())
+        program.interfaceValues.push_back ({ 3603, *algorithmValue, 0, -1 });
+    program.interfaceValues.push_back ({ 3609, 77, 1, 0 });
+    return program;
+}
+
+TEST_F (ProgramSelection, ApplyingADecodedProgram)
+{
+    const std::pair<std::optional<int>, int> algorithms[] { { 4095, 28 }, { 140, 0 }, { 142, 1 }, { std::nullopt, -1 } };
+
+    for (const auto& [value, algorithm] : algorithms)
+    {
+        editor->temporaryServiceCalls.clear();
+        editor->applyDecodedProgramToEditor (decodedWithEffectByte (value));
+        EXPECT_TRUE (editor->temporaryServiceCalls.contains ("applyStoredDigitalEffectParameters " + juce::String (algorithm) + " 0 77"))
+            << value.value_or (-1);
+    }
+
+    // Routes are kept within what the A6 can hold.
+    DecodedProgram routes;
+    routes.modRoutes.push_back ({ modRouteTable[0].name, true, 0, 2, 3, 150.0, -300.0 });
+    editor->applyDecodedProgramToEditor (routes);
+    const auto& state = editor->modRouteStates[0];
+    EXPECT_TRUE (state.enabled);
+    EXPECT_EQ (state.category, 1);
+    EXPECT_EQ (state.source, 2);
+    EXPECT_EQ (state.destination, 3);
+    EXPECT_EQ (state.level, 100.0);
+    EXPECT_EQ (state.offset, -100.0);
+
+    // Curves: a dump with them fills the table; one without clears only the flag.
+    DecodedProgram curves;
+    curves.hasEnvelopeCurves = true;
+    curves.envelopeCurves[1] = { 1, 2, 3, 4, 0, 5, 6 };
+    editor->applyDecodedProgramToEditor (curves);
+    EXPECT_TRUE (editor->envelopeCurvesFromDecodedDump);
+    editor->applyDecodedProgramToEditor (DecodedProgram {});
+    EXPECT_FALSE (editor->envelopeCurvesFromDecodedDump);
+    EXPECT_EQ (editor->envelopeStageCurveTypes[1][6], 6);
+
+    // A display value beyond a custom range lands on the range's end; nothing is sent or edited.
+    auto& semitone = control ("osc1.semitone");
+    ASSERT_EQ (semitone.applyCustomRange (std::nullopt, 5.0, 0), "");
+    DecodedProgram tuning;
+    tuning.addDisplayValue ("osc1.semitone", 7);
+    tuning.addValue ("no.such.parameter", 5);
+    editor->applyDecodedProgramToEditor (tuning);
+    EXPECT_EQ (semitone.getRawValue(), semitone.displayToRawValue (5.0));
+    EXPECT_FALSE (editor->programEdited);
+    EXPECT_TRUE (sent().isEmpty());
+}
+
+//==============================================================================================
+TEST_F (ProgramSelection, TagFilterEditModeAndErase)
+{
+    const int bass = 1;
+    ASSERT_EQ (editor->tagNames[1], "bass");
+    editor->slotTags[0][5] = { "Bass" };
+    editor->slotTags[0][126] = { "bass", "dark" };
+    editor->refreshTagButtons();
+    EXPECT_FALSE (editor->tagButtons[3].isEnabled()) << "no Program of the bank carries pad";
+
+    // Filter mode: the list and the steps skip what the filter rejects.
+    editor->tagButtons[static_cast<size_t> (bass)].setToggleState (true, juce::dontSendNotification);
+    editor->tagButtonClicked (bass);
+    EXPECT_EQ (editor->tagFilter, juce::StringArray ("bass"));
+    EXPECT_TRUE (editor->programListButtons[5].isEnabled());
+    EXPECT_FALSE (editor->programListButtons[6].isEnabled());
+    editor->setSelectedProgramNumber (127);
+    editor->stepProgramSelection (1);
+    EXPECT_EQ (slot(), "USER 005");
+    editor->stepProgramSelection (-1);
+    EXPECT_EQ (slot(), "USER 126");
+
+    // Edit mode empties the filter and tags the current Program, saving the environment.
+    editor->tagModeButton.setToggleState (true, juce::dontSendNotification);
+    editor->refreshTagEditMode();
+    EXPECT_TRUE (editor->tagFilter.isEmpty());
+    EXPECT_EQ (editor->clearAllTagsBadge.getText(), "ERASE ALL TAGS");
+    editor->tagButtons[3].setToggleState (true, juce::dontSendNotification);
+    editor->tagButtonClicked (3);
+    EXPECT_EQ (editor->slotTags[0][126], lines ({ "bass", "dark", "pad" }));
+    EXPECT_TRUE (editor->currentEnvironmentFile.loadFileAsString().contains ("\"pad\""));
+    EXPECT_EQ (editor->tagButtons[3].getTooltip(), "This tag is assigned to the current Program. Click to remove it.");
+
+    // ERASE asks, then removes the tag in any case from this bank only.
+    editor->slotTags[1][0] = { "pad" };
+    editor->tagButtons[static_cast<size_t> (bass)].setToggleState (true, juce::dontSendNotification);
+    editor->tagButtonClicked (bass);
+    editor->clearTagsBadgeClicked();
+    EXPECT_EQ (alertTitle (*editor), "Erase Tags");
+    answerAlert (*editor, 1);
+    EXPECT_TRUE (editor->slotTags[0][5].isEmpty());
+    EXPECT_EQ (editor->slotTags[0][126], lines ({ "dark", "pad" }));
+    EXPECT_EQ (editor->slotTags[1][0], juce::StringArray ("pad"));
+
+    // A tag slot renamed: the first matching entry of each list follows.
+    editor->renameTag (16, "Deep-Dark!");
+    EXPECT_EQ (editor->tagNames[16], "deep-dark");
+    EXPECT_EQ (editor->slotTags[0][126], lines ({ "deep-dark", "pad" }));
+    EXPECT_EQ (editor->tagButtons[16].getButtonText(), "deep-dark");
+}
+
+TEST_F (ProgramSelection, MonitorTogglesSetTheirFlagLedAndLogLine)
+{
+    const struct
+    {
+        juce::TextButton& toggle;
+        std::atomic<bool>& flag;
+        juce::ImageComponent& led;
+        const char* name;
+    } toggles[] { { editor->midiInMonitorButton, editor->midiInputMonitorFlag, editor->midiInMonitorLed, "MIDI input monitor" },
+                  { editor->midiOutMonitorButton, editor->midiOutputMonitorFlag, editor->midiOutMonitorLed, "MIDI output monitor" } };
+
+    for (const auto& t : toggles)
+    {
+        for (const auto on : { true, false })
+        {
+            t.toggle.setToggleState (on, juce::dontSendNotification);
+            t.toggle.onClick();
+            EXPECT_EQ (t.flag.load(), on) << t.name;
+            EXPECT_TRUE (t.led.getImage() == (on ? editor->ledOnColour (t.led) : editor->ledOffImage)) << t.name;
+            EXPECT_EQ (takeLog(), juce::String (t.name) + (on ? " enabled.\n" : " disabled.\n"));
+        }
+    }
+}
+
+TEST_F (ProgramSelection, OpenBrowserSnapshot)
+{
+    for (int p = 0; p < 128; p += 9)
+        editor->slotTags[0][static_cast<size_t> (p)] = { "pad" };
+
+    editor->setSelectedProgramNumber (37);
+    editor->programSelectionPanel.setVisible (true);
+    editor->setProgramBrowserVisible (true);
+    editor->layoutProgramBrowser (editor->programSelectionPanel.getBounds());
+    editor->tagButtons[3].setToggleState (true, juce::dontSendNotification);
+    editor->tagButtonClicked (3);
+
+    EXPECT_EQ (editor->programListButtons[17].getBounds(), juce::Rectangle<int> (181, 218, 147, 28));
+    EXPECT_FALSE (editor->tagNameEditor.isVisible());
+    EXPECT_TRUE (writeSnapshot (*editor, "program-browser.png").existsAsFile());
+}
+} // namespace
