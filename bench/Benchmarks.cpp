@@ -259,8 +259,12 @@ void idleTimer (benchmark::State& state)
 
     for (auto _ : state)
     {
+        // The program's own loop, which blocks between messages (runDispatchLoopUntil wakes
+        // every millisecond and would measure itself). Stopping it is final, so this figure
+        // is the last one that runs the message loop.
         const auto cpuBefore = std::clock();
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (static_cast<int> (seconds * 1000.0));
+        juce::Timer::callAfterDelay (static_cast<int> (seconds * 1000.0), [] { juce::MessageManager::getInstance()->stopDispatchLoop(); });
+        juce::MessageManager::getInstance()->runDispatchLoop();
         const auto cpuAfter = std::clock();
         // Reported per second watched, against 1 % of one core.
         state.SetIterationTime (static_cast<double> (cpuAfter - cpuBefore) / CLOCKS_PER_SEC / seconds);

@@ -11,7 +11,9 @@
 
 #include <juce_events/juce_events.h>
 
+#include <cstdio>
 #include <cstring>
+#include <unistd.h>
 #include <string>
 
 namespace
@@ -20,6 +22,11 @@ namespace
 class BudgetReporter final : public benchmark::ConsoleReporter
 {
 public:
+    BudgetReporter()
+        : benchmark::ConsoleReporter (isatty (fileno (stdout)) != 0 ? OO_ColorTabular : OO_Tabular)
+    {
+    }
+
     void ReportRuns (const std::vector<Run>& runs) override
     {
         auto withBudgets = runs;
