@@ -1,0 +1,423 @@
+// The benchmarks. Each goes through the code the program and the plug-in run; budgets are the
+// natural limits named beside each one.
+#include "BenchBudgets.h"
+
+#include "device/A6SysEx.h"
+#include "device/NrpnMessages.h"
+#include "device/ProgramDumpDecoder.h"
+#include "device/ProgramImage.h"
+#include "editor/MainComponent.h"
+#include "library/DocumentJson.h"
+#include "library/ProgramDocument.h"
+#include "library/SafeFileWriter.h"
+#include "parameters/A6ParameterTable.h"
+#include "plugin/A6PluginProcessor.h"
+
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <thread>
+
+namespace orvane::bench
+{
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+double secondsSince (Clock::time_point start)
+{
+    return std::chrono::duration<double> (Clock::now() - start).count();
+}
+
+/** Bytes a MIDI cable carries in a second: 31,250 baud at ten bits a byte. */
+constexpr double wireBytesPerSecond = 3125.0;
+
+//==============================================================================================
+// A fresh user: HOME and XDG_CONFIG_HOME point into a temporary folder for the whole run, so
+// the editor starts with a default environment and its files never touch the real user's.
+class FreshUserFolders
+{
+public:
+    FreshUserFolders()
+        : home (juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("orvane-bench-", ""))
+    {
+        home.createDirectory();
+        setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+        setenv ("XDG_CONFIG_HOME", home.getChildFile (".config").getFullPathName().toRawUTF8(), 1);
+    }
+
+    ~FreshUserFolders() { home.deleteRecursively(); }
+
+    const juce::File& getHome() const noexcept { return home; }
+
+private:
+    juce::File home;
+};
+
+std::unique_ptr<FreshUserFolders> userFolders;
+
+/** Counts what the editor sends to its host, the way the plug-in passes it on. */
+struct SentBytes
+{
+    size_t bytes = 0;
+    size_t messages = 0;
+};
+
+SentBytes editorSent;
+
+std::unique_ptr<MainComponent> makeEditor()
+{
+    return std::make_unique<MainComponent> (
+        true,
+        [] (const juce::MidiMessage& message)
+        {
+            editorSent.bytes += static_cast<size_t> (message.getRawDataSize());
+            ++editorSent.messages;
+        },
+        false, nullptr);
+}
+
+std::unique_ptr<MainComponent> sharedEditor;
+
+MainComponent& editor()
+{
+    if (sharedEditor == nullptr)
+        sharedEditor = makeEditor();
+
+    return *sharedEditor;
+}
+
+/** Paints the whole component at its size into an image with JUCE's software renderer. */
+void paintIntoImage (juce::Component& component)
+{
+    juce::Image image (juce::Image::ARGB, juce::jmax (1, component.getWidth()), juce::jmax (1, component.getHeight()), true,
+                       juce::SoftwareImageType());
+    juce::Graphics g (image);
+    component.paintEntireComponent (g, true);
+    benchmark::DoNotOptimize (image.getPixelAt (0, 0));
+}
+
+//==============================================================================================
+/** Constructing the editor with a default environment until its first paint. */
+void startUpToFirstPaint (benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        const auto start = Clock::now();
+        auto surface = makeEditor();
+        paintIntoImage (*surface);
+        state.SetIterationTime (secondsSince (start));
+        surface.reset();
+    }
+}
+
+/** The whole 1280 x 1024 surface showing one page, painted into an image. */
+void fullSurfaceRepaint (benchmark::State& state)
+{
+    auto& surface = editor();
+    const auto tab = static_cast<int> (state.range (0));
+    surface.selectPage (tab);
+    state.SetLabel (surface.pageTabButtons[static_cast<size_t> (tab)].getButtonText().toStdString());
+
+    juce::Image image (juce::Image::ARGB, surface.getWidth(), surface.getHeight(), true, juce::SoftwareImageType());
+
+    for (auto _ : state)
+    {
+        juce::Graphics g (image);
+        surface.paintEntireComponent (g, true);
+        benchmark::DoNotOptimize (image.getPixelAt (0, 0));
+    }
+
+    surface.selectPage (0);
+}
+
+/** The first parameter with an NRPN whose control the surface has. */
+const A6ParameterInfo* firstWiredParameter (MainComponent& surface)
+{
+    for (const auto& info : a6ParameterTable)
+        if (info.nrpn >= 0 && info.rawMax > info.rawMin && surface.findParameterControlForCString (info.id) != nullptr)
+            return &info;
+
+    return nullptr;
+}
+
+/** A knob moved: the value set, the surface's displays refreshed, the control repainted
+    and the NRPN's bytes handed out. */
+void knobChange (benchmark::State& state)
+{
+    auto& surface = editor();
+    const auto* info = firstWiredParameter (surface);
+
+    if (info == nullptr)
+        return fail (state, "no parameter control on the surface");
+
+    auto* control = surface.findParameterControlForCString (info->id);
+    surface.selectPage (info->pageGroup >= 0 && info->pageGroup < 6 ? info->pageGroup : 0);
+    state.SetLabel (info->id);
+
+    const auto sentBefore = editorSent.bytes;
+    int value = info->rawMin;
+
+    for (auto _ : state)
+    {
+        value = value == info->rawMin ? info->rawMax : info->rawMin;
+        surface.applyParameterValueAndSend (info->id, value);
+        paintIntoImage (*control);
+    }
+
+    if (editorSent.bytes == sentBefore)
+        fail (state, "no NRPN bytes left the editor");
+
+    surface.selectPage (0);
+}
+
+/** The Program image every generated dump and document carries: the A6's neutral image. */
+ByteVector programImage (const juce::String& name)
+{
+    ByteVector image (2048, 0);
+    image[0] = 0xA6;
+    image[1] = 0x0A;
+    setProgramNameInImage (image, name);
+    return image;
+}
+
+/** One Program dump decoded and applied to the editor, against 1 % of its wire time. */
+void programDumpDecodeAndApply (benchmark::State& state)
+{
+    auto& surface = editor();
+    const auto dump = buildEditBufferDump (programImage ("Bench Program"), A6SysExSizes::programEditBufferNumber);
+    state.SetLabel (std::to_string (dump.size()) + " bytes");
+
+    for (auto _ : state)
+    {
+        ProgramEditBufferMessage message;
+
+        if (! decodeProgramDump (dump.data(), static_cast<int> (dump.size()), message.program))
+            return fail (state, "the dump of " + std::to_string (dump.size()) + " bytes did not decode");
+
+        message.rawDump.replaceAll (dump.data(), dump.size());
+        surface.applyProgramEditBuffer (message);
+    }
+}
+
+/** 10,000 NRPN values through the MIDI input callback and the timer's hand-over; the
+    figure is per value. */
+void incomingNrpns (benchmark::State& state)
+{
+    auto& surface = editor();
+    const auto valueCount = isSmokeRun() ? 100 : 10000;
+
+    std::vector<juce::MidiMessage> wire;
+    wire.reserve (static_cast<size_t> (valueCount) * 4);
+    size_t row = 0;
+
+    for (int i = 0; i < valueCount; ++i)
+    {
+        const A6ParameterInfo* info = nullptr;
+
+        while (info == nullptr || info->nrpn < 0)
+        {
+            info = &a6ParameterTable[row];
+            row = (row + 1) % a6ParameterTable.size();
+        }
+
+        const auto range = juce::jmax (1, info->rawMax - info->rawMin + 1);
+        const auto value = info->rawMin + (i % range);
+
+        for (const auto& message : NrpnMessages::makeNrpnMessages (1, info->nrpn, value))
+            wire.push_back (message);
+    }
+
+    for (auto _ : state)
+    {
+        const auto start = Clock::now();
+
+        for (const auto& message : wire)
+            surface.handleIncomingMidiMessage (nullptr, message);
+
+        // The timer applies what arrived; a tick may take a share of a long queue.
+        for (int tick = 0; tick < 1000; ++tick)
+        {
+            surface.timerCallback();
+
+            const juce::ScopedLock lock (surface.incomingNrpnLock);
+
+            if (surface.incomingNrpnQueue.entries().empty())
+                break;
+        }
+
+        state.SetIterationTime (secondsSince (start) / valueCount);
+    }
+}
+
+/** CPU time of the whole process while the editor idles with its 30 Hz timer. */
+void idleTimer (benchmark::State& state)
+{
+    editor();
+    const auto seconds = idleSeconds();
+    state.SetLabel (std::to_string (seconds) + " s watched");
+
+    for (auto _ : state)
+    {
+        // The program's own loop, which blocks between messages (runDispatchLoopUntil wakes
+        // every millisecond and would measure itself). Stopping it is final, so this figure
+        // is the last one that runs the message loop.
+        const auto cpuBefore = std::clock();
+        juce::Timer::callAfterDelay (static_cast<int> (seconds * 1000.0), [] { juce::MessageManager::getInstance()->stopDispatchLoop(); });
+        juce::MessageManager::getInstance()->runDispatchLoop();
+        const auto cpuAfter = std::clock();
+        // Reported per second watched, against 1 % of one core.
+        state.SetIterationTime (static_cast<double> (cpuAfter - cpuBefore) / CLOCKS_PER_SEC / seconds);
+    }
+}
+
+//==============================================================================================
+/** The plug-in under a validator's automation storm: an audio thread processes 500 blocks
+    of 32 samples and sets every host parameter before each, while the message thread sets
+    all 495 host parameters 500 times as host automation does. */
+void automationStorm (benchmark::State& state)
+{
+    constexpr int blockSize = 32;
+    constexpr double sampleRate = 48000.0;
+    const auto blocks = isSmokeRun() ? 5 : 500;
+    const auto rounds = isSmokeRun() ? 5 : 500;
+
+    A6PluginProcessor plugin;
+    plugin.setPlayConfigDetails (0, 2, sampleRate, blockSize);
+    plugin.prepareToPlay (sampleRate, blockSize);
+    // The editor surface exists, as in a session where the plug-in has been automated before.
+    plugin.getOrCreateEditorHost();
+
+    auto& parameters = plugin.getParameters();
+    size_t midiBytesOut = 0;
+
+    for (auto _ : state)
+    {
+        const auto start = Clock::now();
+
+        std::thread audio ([&]
+        {
+            juce::AudioBuffer<float> buffer (2, blockSize);
+            juce::MidiBuffer midi;
+            juce::Random random (1);
+
+            for (int block = 0; block < blocks; ++block)
+            {
+                for (auto* parameter : parameters)
+                    parameter->setValue (random.nextFloat());
+
+                midi.clear();
+                plugin.processBlock (buffer, midi);
+                midiBytesOut += static_cast<size_t> (midi.data.size());
+            }
+        });
+
+        juce::Random random (2);
+
+        for (int round = 0; round < rounds; ++round)
+            for (auto* parameter : parameters)
+            {
+                parameter->beginChangeGesture();
+                parameter->setValueNotifyingHost (random.nextFloat());
+                parameter->endChangeGesture();
+            }
+
+        audio.join();
+        state.SetIterationTime (secondsSince (start));
+
+        // The plug-in's timer hands the marks to the editor surface; not part of the figure.
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+    }
+
+    state.SetLabel (std::to_string (parameters.size()) + " parameters, " + std::to_string (midiBytesOut)
+                    + " MIDI buffer bytes out");
+    plugin.releaseResources();
+}
+
+//==============================================================================================
+/** The library folder: 10,000 Program documents as the editor writes them. */
+juce::File documentFolder;
+
+juce::File programDocumentFolder()
+{
+    if (documentFolder.isDirectory())
+        return documentFolder;
+
+    documentFolder = userFolders->getHome().getChildFile ("Bench Library");
+    documentFolder.createDirectory();
+
+    const auto count = isSmokeRun() ? 20 : 10000;
+    const auto parameters = editor().buildParametersArray();
+
+    for (int i = 0; i < count; ++i)
+    {
+        const auto name = "Bench " + juce::String (i).paddedLeft ('0', 5);
+        const auto dump = buildStoredProgramDump (programImage (name), 0, i % 128);
+
+        ProgramDocumentInputs inputs;
+        inputs.bank = 0;
+        inputs.program = i % 128;
+        inputs.bankId = "USER";
+        inputs.name = name;
+        inputs.tags = { "Bass", "Lead" };
+        inputs.parameters = parameters;
+        inputs.capturedAt = juce::Time (2026, 0, 1, 12, 0);
+        inputs.programDump = juce::MemoryBlock (dump.data(), dump.size());
+
+        const auto file = documentFolder.getChildFile (defaultDocumentFileStemFor (name, false, inputs.program) + ".a6p");
+        replaceFileTextSafely (file, libraryDocumentText (buildProgramDocument (inputs)));
+    }
+
+    return documentFolder;
+}
+
+/** Reading every Program document of the folder the way the library reads one. */
+void libraryFolderLoad (benchmark::State& state)
+{
+    const auto folder = programDocumentFolder();
+    size_t documents = 0;
+
+    for (auto _ : state)
+    {
+        documents = 0;
+
+        for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "*.a6p"))
+        {
+            const auto document = parseLibraryDocument (file.loadFileAsString());
+
+            if (document.isObject())
+                ++documents;
+        }
+    }
+
+    if (documents == 0)
+        fail (state, "no document in the folder was read");
+
+    state.SetLabel (std::to_string (documents) + " documents");
+}
+} // namespace
+
+//==============================================================================================
+void registerAll()
+{
+    userFolders = std::make_unique<FreshUserFolders>();
+
+    addBenchmark ("StartUpToFirstPaint", 0.5, startUpToFirstPaint)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (isSmokeRun() ? 1 : 5);
+    addBenchmark ("FullSurfaceRepaint", 0.008, fullSurfaceRepaint)->DenseRange (0, 5)->Unit (benchmark::kMillisecond);
+    addBenchmark ("KnobChange", 0.001, knobChange)->Unit (benchmark::kMicrosecond);
+    // 2,350 bytes take 752 ms on the wire; 1 % of that.
+    addBenchmark ("ProgramDumpDecodeAndApply", 0.01 * 2350.0 / wireBytesPerSecond, programDumpDecodeAndApply)->Unit (benchmark::kMillisecond);
+    // One NRPN is four controllers, 12 bytes, 3.84 ms on the wire; 1 % of that.
+    addBenchmark ("IncomingNrpnPerValue", 0.01 * 12.0 / wireBytesPerSecond, incomingNrpns)->UseManualTime()->Unit (benchmark::kMicrosecond)->Iterations (isSmokeRun() ? 1 : 3);
+    addBenchmark ("AutomationStorm", 1.0, automationStorm)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (isSmokeRun() ? 1 : 3);
+    addBenchmark ("LibraryFolderLoad", 2.0, libraryFolderLoad)->Unit (benchmark::kMillisecond)->Iterations (isSmokeRun() ? 1 : 3);
+    // CPU seconds per second watched, against 1 % of one core.
+    addBenchmark ("IdleTimerCpuPerSecond", 0.01, idleTimer)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (1);
+}
+
+void cleanUp()
+{
+    sharedEditor.reset();
+    userFolders.reset();
+}
+} // namespace orvane::bench
