@@ -6,14 +6,14 @@
 #include "device/Rounding.h"
 #include "device/ValueMapping.h"
 #include "editor/SharedHelpers.h"
+#include "effects/DigitalEffectTexts.h"
+#include "effects/DigitalEffectValues.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr int rawTop = 4095;
-
 constexpr NamedChoice arpNotePriorityChoices[] { { 0, "FIRST" }, { 2048, "OLDEST" }, { 4095, "NEWEST" } };
 constexpr NamedChoice arpAdvanceChoices[] { { 0, "NORMAL" }, { 4095, "ADVANCE" } };
 constexpr NamedChoice noiseSourceChoices[] { { 0, "OFF" }, { 820, "WHITE" }, { 1639, "PINK" }, { 2457, "RED" }, { 3277, "EXTERNAL" } };
@@ -52,25 +52,6 @@ bool isOnOffInterface (const juce::String& u, int nrpn)
         return true;
 
     return u.contains (" MOD") && u.endsWith (" ENABLE");
-}
-
-/** Raw 0..4095 as percent 0..100, or -100..100 for a pan. */
-double rawToPercent (int raw, bool bipolar)
-{
-    const auto r = std::clamp (raw, 0, rawTop) / static_cast<double> (rawTop);
-    return bipolar ? r * 200.0 - 100.0 : r * 100.0;
-}
-
-/** A percent with one decimal, or a pan as "C", "L n" or "R n". */
-juce::String percentOrPanText (double value, bool pan)
-{
-    if (! pan)
-        return juce::String (std::clamp (value, 0.0, 100.0), 1);
-
-    if (std::abs (value) < 0.5)
-        return "C";
-
-    return juce::String (value < 0.0 ? "L " : "R ") + juce::String (std::abs (value), 1);
 }
 
 /** The part of a name before the last occurrence of a suffix (the whole name without it),
