@@ -394,6 +394,12 @@ public:
     /** The control of a parameter id (exact, case-sensitive), or null. */
     ParameterControl* findParameterControl (const juce::String& parameterId) const;
     ParameterControl* findParameterControlForCString (const char* parameterId) const;
+    /** Sets a control's raw value as if the user had moved it (clamped, shown, sent when "Send
+        immediately" is on, reported to the host). An id that names no control does nothing. */
+    void setParameterRaw (const juce::String& parameterId, int raw);
+    /** The same with a display value: a CONTINUOUS control clamps it to its present range (its
+        custom range when one is set) and converts it; other kinds take it as a slider value. */
+    void setParameterDisplayValue (const juce::String& parameterId, double displayValue);
     /** The control of a parameter table row (the controls are built in table order), or null. */
     ParameterControl* controlOfRow (int row) const;
     /** Gives an edited value to the other controls with the same NRPN, silently. */
@@ -1987,6 +1993,13 @@ public:
     juce::String envelopeParameterId (const juce::String& name, int envelope) const;
     /** The selected envelope's "trigselect": 4095 RE-TRIGGER, 0 TRIGGER, with callbacks. */
     void setEnvelopeTriggerSelect (bool retrigger);
+    /** setParameterRaw / setParameterDisplayValue on the selected envelope's parameter of that name. */
+    void setEnvelopeParameterRaw (const juce::String& name, int raw);
+    void setEnvelopeParameterDisplay (const juce::String& name, double displayValue);
+    /** Sets the curve of one stage (0 smoothing, 1..6) of the selected envelope. Stage 0 has a
+        parameter of its own; the other stages share the A6's one shape parameter, so their
+        per-stage types live only in envelopeStageCurveTypes. */
+    void setEnvelopeStageCurve (int stage, int curveType);
     /** Hides the overlays that share the page area, then shows c in front and lays out. */
     void showExclusiveOverlay (juce::Component& component);
     void hideOverlayPanels();

@@ -313,22 +313,10 @@ void MainComponent::syncSliderRowFromControl (PageSliderRow& row)
 
 void MainComponent::applySliderRowValue (PageSliderRow& row, double displayValue)
 {
-    auto* control = findParameterControl (row.parameterId);
+    setParameterDisplayValue (row.parameterId, displayValue);
 
-    if (control == nullptr)
-        return;
-
-    if (control->getInfo().controlKind != controlContinuous)
-    {
-        control->applySliderValue (displayValue, false);
-    }
-    else
-    {
-        const auto clamped = juce::jlimit (control->getCurrentRangeMin(), control->getCurrentRangeMax(), displayValue);
-        control->setRawValueAndNotify (control->displayToRawValue (clamped));
-    }
-
-    row.valueBox.setText (parameterValueText (control->getInfo(), control->getRawValue()), juce::dontSendNotification);
+    if (const auto* control = findParameterControl (row.parameterId))
+        row.valueBox.setText (parameterValueText (control->getInfo(), control->getRawValue()), juce::dontSendNotification);
 }
 
 void MainComponent::refreshPerformancePage()
@@ -371,6 +359,42 @@ void MainComponent::setEnvelopeTriggerSelect (bool retrigger)
 {
     if (auto* control = findParameterControl (envelopeParameterId ("trigselect", -1)))
         control->setRawValueAndNotify (retrigger ? 4095 : 0);
+}
+
+void MainComponent::setEnvelopeParameterRaw (const juce::String& name, int raw)
+{
+    setParameterRaw (envelopeParameterId (name, -1), raw);
+}
+
+void MainComponent::setEnvelopeParameterDisplay (const juce::String& name, double displayValue)
+{
+    setParameterDisplayValue (envelopeParameterId (name, -1), displayValue);
+}
+
+void MainComponent::setEnvelopeStageCurve (int stage, int curveType)
+{
+    const auto raw = envelopeCurveTypeToRaw (curveType);
+
+    if (stage >= 0 && stage < 7)
+        envelopeStageCurveTypes[static_cast<size_t> (juce::jlimit (0, 2, selectedEnvelopeIndex))][static_cast<size_t> (stage)] = curveType;
+
+    if (stage == 0)
+    {
+        setEnvelopeParameterRaw ("smoothslope", raw);
+        return;
+    }
+
+    auto* shape = findParameterControl (envelopeParameterId ("shape", -1));
+
+    if (shape == nullptr)
+        return;
+
+    shape->setRawValueSilently (raw);
+    programEdited = true;
+    refreshParameterDetailsPanel (shape->getInfo(), shape->getRawValue(), changeSourceEditor, true);
+
+    if (sendImmediately.getToggleState())
+        sendControlNrpn (shape->getInfo(), shape->getRawValue());
 }
 
 void MainComponent::showExclusiveOverlay (juce::Component& component)

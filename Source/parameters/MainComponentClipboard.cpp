@@ -19,6 +19,29 @@ ParameterControl* MainComponent::findParameterControlForCString (const char* par
     return parameterId == nullptr ? nullptr : findParameterControl (juce::String (juce::CharPointer_UTF8 (parameterId)));
 }
 
+void MainComponent::setParameterRaw (const juce::String& parameterId, int raw)
+{
+    if (auto* control = findParameterControl (parameterId))
+        control->setRawValueAndNotify (raw);
+}
+
+void MainComponent::setParameterDisplayValue (const juce::String& parameterId, double displayValue)
+{
+    auto* control = findParameterControl (parameterId);
+
+    if (control == nullptr)
+        return;
+
+    if (control->getInfo().controlKind != controlContinuous)
+    {
+        control->applySliderValue (displayValue, false);
+        return;
+    }
+
+    const auto clamped = juce::jlimit (control->getCurrentRangeMin(), control->getCurrentRangeMax(), displayValue);
+    control->setRawValueAndNotify (control->displayToRawValue (clamped));
+}
+
 ParameterControl* MainComponent::controlOfRow (int row) const
 {
     if (! juce::isPositiveAndBelow (row, a6ParameterCount))

@@ -442,3 +442,43 @@ TEST_F (PerformancePage, PagesPlaceTheirWidgetsAndRender)
 
     EXPECT_GT (writeSnapshot (e, "page-lfos.png").getSize(), 1000);
 }
+
+TEST_F (PerformancePage, ParameterSettersActLikeTheUserAndStageCurvesShareTheShapeParameter)
+{
+    // A display value beyond a custom range stops at the range's end, then is sent like a knob move.
+    auto& level = control ("env1.attacklevel");
+    level.applyCustomRange (10.0, 20.0, 0);
+    host.take();
+    editor->setParameterDisplayValue ("env1.attacklevel", 50.0);
+    EXPECT_EQ (level.getRawValue(), level.displayToRawValue (20.0));
+    EXPECT_EQ (sent(), nrpn (level.getInfo().nrpn, level.getRawValue()));
+
+    // An id that names no control changes and sends nothing.
+    editor->setParameterRaw ("env9.nothing", 100);
+    editor->setParameterDisplayValue ("env9.nothing", 1.0);
+    EXPECT_TRUE (sent().isEmpty());
+
+    editor->selectedEnvelopeIndex = 1;
+    auto& smoothing = control ("env2.smoothslope");
+    auto& shape = control ("env2.shape");
+
+    editor->setEnvelopeStageCurve (0, 4);
+    EXPECT_EQ (smoothing.getRawValue(), envelopeCurveTypeToRaw (4));
+    EXPECT_EQ (sent(), nrpn (smoothing.getInfo().nrpn, envelopeCurveTypeToRaw (4)));
+
+    // Stages 1..6 write the one shape parameter, and only the chosen stage's own type is kept.
+    editor->programEdited = false;
+    editor->setEnvelopeStageCurve (3, 2);
+    EXPECT_EQ (shape.getRawValue(), envelopeCurveTypeToRaw (2));
+    EXPECT_TRUE (editor->programEdited);
+    EXPECT_EQ (sent(), nrpn (shape.getInfo().nrpn, envelopeCurveTypeToRaw (2)));
+    EXPECT_EQ (editor->envelopeStageCurveTypes[1][3], 2);
+    EXPECT_EQ (editor->envelopeStageCurveTypes[1][0], 4);
+    EXPECT_EQ (editor->envelopeStageCurveTypes[0][3], 0);
+
+    // With "Send immediately" off the change stays in the editor.
+    editor->sendImmediately.setToggleState (false, juce::dontSendNotification);
+    editor->setEnvelopeStageCurve (5, 7);
+    EXPECT_EQ (shape.getRawValue(), envelopeCurveTypeToRaw (7));
+    EXPECT_TRUE (sent().isEmpty());
+}
