@@ -748,6 +748,7 @@ TEST (IncomingMidiUnderLoad, LastValueWinsAndNothingIsSentBack)
     }
 
     std::atomic<bool> fed { false };
+    std::atomic<int> appliedWhileFeeding { 0 };
     std::thread feeder ([&]
     {
         for (size_t i = 0; i < messages.size(); ++i)
@@ -755,12 +756,17 @@ TEST (IncomingMidiUnderLoad, LastValueWinsAndNothingIsSentBack)
             backend.deliverFrom ("in-a6", messages[i]);
             if (i % 16 == 0)
                 std::this_thread::sleep_for (std::chrono::milliseconds (1));
+
+            // Halfway, let the timer catch up at least once, so that a loaded machine still
+            // has values applied while more keep arriving.
+            if (i == messages.size() / 2)
+                for (int waited = 0; appliedWhileFeeding.load() == 0 && waited < 20000; ++waited)
+                    std::this_thread::sleep_for (std::chrono::milliseconds (1));
         }
         fed = true;
     });
 
     // The message thread runs its 30 Hz timer meanwhile.
-    int appliedWhileFeeding = 0;
     const auto finished = pumpUntil ([&]
     {
         if (fed.load())
@@ -773,7 +779,7 @@ TEST (IncomingMidiUnderLoad, LastValueWinsAndNothingIsSentBack)
     ASSERT_TRUE (finished);
     backend.waitUntilDelivered();
     pumpFor (150);
-    EXPECT_GT (appliedWhileFeeding, 0);   // the timer did run while messages arrived
+    EXPECT_GT (appliedWhileFeeding.load(), 0);   // the timer did run while messages arrived
 
     int checked = 0;
     for (size_t row = 0; row < expected.size(); ++row)
