@@ -4,33 +4,12 @@
 #include "editor/ComponentPropertyKeys.h"
 #include "panels/LfoTriggerPanel.h"
 #include "panels/ModSourceLists.h"
+#include "panels/PanelWidgetHelpers.h"
 #include "widgets/LcdPaletteStyling.h"
-#include "widgets/LookDrawingHelpers.h"
 
 #include <cmath>
 
-namespace
-{
-void styleCaption (juce::Label& caption, const juce::String& text)
-{
-    caption.setText (text, juce::dontSendNotification);
-    caption.setColour (juce::Label::textColourId, juce::Colour (0xff161616));
-    caption.setJustificationType (juce::Justification::centred);
-    caption.setFont (LookDrawing::makeFont (12.5f, true));
-}
-
-juce::Rectangle<int> box (int x, int y, int w, int h)
-{
-    return { x, y, juce::jmax (0, w), juce::jmax (0, h) };
-}
-
-template <typename Widget>
-void setLookIfDifferent (Widget& widget, juce::LookAndFeel* look)
-{
-    if (&widget.getLookAndFeel() != look || look == nullptr)
-        widget.setLookAndFeel (look);
-}
-} // namespace
+using namespace panelwidgets;
 
 double sampleHoldRawToRate (double raw) noexcept
 {
@@ -299,7 +278,7 @@ void LfoSampleHoldPanel::layoutGroupRow (LfoKnobControlGroup& group, juce::Recta
     const auto rest = w - knobCell;
     const auto m = juce::jmin (rest, boxWidth);
     group.valueBox.setBounds (x + w - m + (m - boxWidth) / 2, y + (h - 26) / 2, boxWidth, 26);
-    group.slider.setBounds (box (x + knobCell, knobY, rest - m - juce::jmin (rest - m, 6), 38));
+    group.slider.setBounds (bounds (x + knobCell, knobY, rest - m - juce::jmin (rest - m, 6), 38));
 }
 
 void LfoSampleHoldPanel::layoutLedRow (juce::Label& caption, juce::Button& button, juce::ImageComponent& led,
@@ -318,27 +297,27 @@ void LfoSampleHoldPanel::resized()
 
     const auto h1 = juce::jmin (H, 52);
     const auto A = juce::jmin (W, 186);
-    placeCaptionOverDropdown (categoryCaption, categoryCombo, box (0, 0, A, h1));
+    placeCaptionOverDropdown (categoryCaption, categoryCombo, bounds (0, 0, A, h1));
 
     const auto xB = A + juce::jmin (W - A, 12);
     const auto rB = W - A - juce::jmin (W - A, 12);
     const auto wL = juce::jmin (rB, (rB - 12) / 2);
-    layoutGroupRow (levelGroup, box (xB, 0, wL, h1));
+    layoutGroupRow (levelGroup, bounds (xB, 0, wL, h1));
 
     const auto xOffset = xB + wL + juce::jmin (rB - wL, 12);
-    layoutGroupRow (offsetGroup, box (xOffset, 0, xB + rB - xOffset, h1));
+    layoutGroupRow (offsetGroup, bounds (xOffset, 0, xB + rB - xOffset, h1));
 
     const auto y2 = h1 + juce::jmin (H - h1, 2);
     const auto h2 = juce::jmin (H - h1 - juce::jmin (H - h1, 2), 52);
-    placeCaptionOverDropdown (typeCaption, typeCombo, box (0, y2, A, h2));
+    placeCaptionOverDropdown (typeCaption, typeCombo, bounds (0, y2, A, h2));
 
     const auto wR = juce::jmin (rB, 156);
     const auto xR = xB + rB - wR;
-    layoutGroupRow (rateGroup, box (xB, y2, rB - wR - juce::jmin (rB - wR, 12), h2));
+    layoutGroupRow (rateGroup, bounds (xB, y2, rB - wR - juce::jmin (rB - wR, 12), h2));
 
     const auto enableWidth = juce::jmin (wR, 80);
-    layoutLedRow (enableCaption, enableButton, enableLed, box (xR, y2, enableWidth, h2));
+    layoutLedRow (enableCaption, enableButton, enableLed, bounds (xR, y2, enableWidth, h2));
 
     const auto modGap = juce::jmin (wR - enableWidth, 4);
-    layoutLedRow (modCaption, modButton, modLed, box (xR + enableWidth + modGap, y2 - 1, wR - enableWidth - modGap, h2));
+    layoutLedRow (modCaption, modButton, modLed, bounds (xR + enableWidth + modGap, y2 - 1, wR - enableWidth - modGap, h2));
 }

@@ -2,8 +2,10 @@
 
 #include "editor/ComponentPropertyKeys.h"
 #include "parameters/ModulationNames.h"
+#include "panels/PanelWidgetHelpers.h"
 #include "widgets/LcdPaletteStyling.h"
-#include "widgets/LookDrawingHelpers.h"
+
+using namespace panelwidgets;
 
 namespace
 {
@@ -35,25 +37,31 @@ const std::vector<RetriggerCategory>& retriggerCategories()
     return categories;
 }
 
-void styleCaption (juce::Label& caption, const juce::String& text)
+/** The rows both layouts share: row 1 (height f) and row 2 (at y2, height h2), the SOURCE
+    CATEGORY and SOURCE TYPE cells (A wide) and where column B begins (xB, c wide). */
+struct SourceColumns
 {
-    caption.setText (text, juce::dontSendNotification);
-    caption.setColour (juce::Label::textColourId, juce::Colour (0xff161616));
-    caption.setJustificationType (juce::Justification::centred);
-    caption.setFont (LookDrawing::makeFont (12.5f, true));
-}
+    int f, A, xB, c, y2, h2;
+};
 
-/** Bounds with negative sizes counting as 0. */
-juce::Rectangle<int> box (int x, int y, int w, int h)
+/** Places the picture right of the controls area L, after a gap of up to displayGap, and the
+    two source cells at the left. */
+SourceColumns placeSourceColumns (LfoTriggerPanel& panel, int W, int H, int L, int displayGap)
 {
-    return { x, y, juce::jmax (0, w), juce::jmax (0, h) };
-}
+    const auto g = juce::jmin (W - L, displayGap);
+    panel.display.setBounds (bounds (L + g, 4, W - L - g, juce::jmin (H, 112)));
 
-template <typename Widget>
-void setLookIfDifferent (Widget& widget, juce::LookAndFeel* look)
-{
-    if (&widget.getLookAndFeel() != look || look == nullptr)
-        widget.setLookAndFeel (look);
+    SourceColumns columns {};
+    columns.f = juce::jmin (H, 54);
+    columns.A = juce::jmin (L, 186);
+    columns.xB = columns.A + juce::jmin (L - columns.A, 16);
+    columns.c = L - columns.A - juce::jmin (L - columns.A, 16);
+    columns.y2 = 4 + columns.f + juce::jmin (H - columns.f, 4);
+    columns.h2 = juce::jmin (H - columns.f - juce::jmin (H - columns.f, 4), 54);
+
+    placeCaptionOverDropdown (panel.categoryCaption, panel.categoryCombo, bounds (0, 4, columns.A, columns.f));
+    placeCaptionOverDropdown (panel.typeCaption, panel.typeCombo, bounds (0, columns.y2, columns.A, columns.h2));
+    return columns;
 }
 } // namespace
 
@@ -62,8 +70,8 @@ void placeCaptionOverDropdown (juce::Label& caption, juce::ComboBox& combo, juce
     const auto h = cell.getHeight();
     const auto captionHeight = juce::jmin (h, 18);
     const auto gap = juce::jmin (h - captionHeight, 2);
-    caption.setBounds (box (cell.getX(), cell.getY(), cell.getWidth(), captionHeight));
-    combo.setBounds (box (cell.getX(), cell.getY() + captionHeight + gap, cell.getWidth(), juce::jmin (h - captionHeight - gap, 30)));
+    caption.setBounds (bounds (cell.getX(), cell.getY(), cell.getWidth(), captionHeight));
+    combo.setBounds (bounds (cell.getX(), cell.getY() + captionHeight + gap, cell.getWidth(), juce::jmin (h - captionHeight - gap, 30)));
 }
 
 //==============================================================================================
@@ -581,37 +589,24 @@ void LfoTriggerPanel::layoutLevelRow (juce::Rectangle<int> row)
 
     const auto m = juce::jmin (rest, boxWidth);
     levelGroup.valueBox.setBounds (x + w - m + (m - boxWidth) / 2, boxY, boxWidth, 26);
-    levelGroup.slider.setBounds (box (x + knobCell, knobY, rest - m - juce::jmin (rest - m, 6), 38));
+    levelGroup.slider.setBounds (bounds (x + knobCell, knobY, rest - m - juce::jmin (rest - m, 6), 38));
 }
 
 void LfoTriggerPanel::layoutTriggerVariant (int W, int H)
 {
     const auto k = envelopeMode ? 168 : 122;
-    const auto L = juce::jmin (W, k + 404);
-    const auto g = juce::jmin (W - L, 16);
-    display.setBounds (box (L + g, 4, W - L - g, juce::jmin (H, 112)));
-
-    const auto f = juce::jmin (H, 54);
-    const auto A = juce::jmin (L, 186);
-    placeCaptionOverDropdown (categoryCaption, categoryCombo, box (0, 4, A, f));
-
-    const auto xB = A + juce::jmin (L - A, 16);
-    const auto c = L - A - juce::jmin (L - A, 16);
-    layoutLevelRow (box (xB, 4, juce::jmin (c, k + 202), f));
-
-    const auto y2 = 4 + f + juce::jmin (H - f, 4);
-    const auto h2 = juce::jmin (H - f - juce::jmin (H - f, 4), 54);
-    placeCaptionOverDropdown (typeCaption, typeCombo, box (0, y2, A, h2));
+    const auto [f, A, xB, c, y2, h2] = placeSourceColumns (*this, W, H, juce::jmin (W, k + 404), 16);
+    layoutLevelRow (bounds (xB, 4, juce::jmin (c, k + 202), f));
 
     const auto t = juce::jmin (c, 190);
-    placeCaptionOverDropdown (polarityCaption, polarityCombo, box (xB, y2, t, h2));
+    placeCaptionOverDropdown (polarityCaption, polarityCombo, bounds (xB, y2, t, h2));
 
     const auto xF = xB + t + juce::jmin (c - t, 12);
     const auto wF = juce::jmin (c - t - juce::jmin (c - t, 12), k);
 
     if (envelopeMode)
     {
-        placeCaptionOverDropdown (freerunCaption, freerunModeCombo, box (xF, y2, wF, h2));
+        placeCaptionOverDropdown (freerunCaption, freerunModeCombo, bounds (xF, y2, wF, h2));
         return;
     }
 
@@ -623,18 +618,9 @@ void LfoTriggerPanel::layoutTriggerVariant (int W, int H)
 
 void LfoTriggerPanel::layoutRetriggerVariant (int W, int H)
 {
-    const auto L = juce::jmin (W, 566);
-    const auto g = juce::jmin (W - L, 8);
-    display.setBounds (box (L + g, 4, W - L - g, juce::jmin (H, 112)));
-
-    const auto f = juce::jmin (H, 54);
-    const auto A = juce::jmin (L, 186);
-    placeCaptionOverDropdown (categoryCaption, categoryCombo, box (0, 4, A, f));
-
-    const auto xB = A + juce::jmin (L - A, 16);
-    const auto c = L - A - juce::jmin (L - A, 16);
+    const auto [f, A, xB, c, y2, h2] = placeSourceColumns (*this, W, H, juce::jmin (W, 566), 8);
     const auto o = juce::jmin (c, 118);
-    layoutLevelRow (box (xB, 4, o, f));
+    layoutLevelRow (bounds (xB, 4, o, f));
 
     const auto xR = xB + o + juce::jmin (c - o, 8);
     const auto u = juce::jmin (c - o - juce::jmin (c - o, 8), 88);
@@ -647,13 +633,9 @@ void LfoTriggerPanel::layoutRetriggerVariant (int W, int H)
     freerunLed.setBounds (captionX + 66, y3, 18, 18);
 
     const auto e = c - o - juce::jmin (c - o, 8) - u;
-    placeCaptionOverDropdown (modeCaption, modeCombo, box (xR + u + juce::jmin (e, 8), 4, juce::jmin (e - juce::jmin (e, 8), 142), f));
-
-    const auto y2 = 4 + f + juce::jmin (H - f, 4);
-    const auto h2 = juce::jmin (H - f - juce::jmin (H - f, 4), 54);
-    placeCaptionOverDropdown (typeCaption, typeCombo, box (0, y2, A, h2));
+    placeCaptionOverDropdown (modeCaption, modeCombo, bounds (xR + u + juce::jmin (e, 8), 4, juce::jmin (e - juce::jmin (e, 8), 142), f));
 
     const auto T = juce::jmin (c, 214);
-    placeCaptionOverDropdown (polarityCaption, polarityCombo, box (xB, y2, T, h2));
-    placeCaptionOverDropdown (voxCaption, voxCombo, box (xB + T + juce::jmin (c - T, 8), y2, juce::jmin (c - T - juce::jmin (c - T, 8), 142), h2));
+    placeCaptionOverDropdown (polarityCaption, polarityCombo, bounds (xB, y2, T, h2));
+    placeCaptionOverDropdown (voxCaption, voxCombo, bounds (xB + T + juce::jmin (c - T, 8), y2, juce::jmin (c - T - juce::jmin (c - T, 8), 142), h2));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/MainComponent.h"
+#include "support/ComboChoice.h"
 #include "support/MidiStreams.h"
 #include "support/SnapshotFiles.h"
 #include "support/TestEnvironment.h"
@@ -35,15 +36,6 @@ protected:
     /** The NRPNs sent since the last look, as "number=value" joined by blanks. */
     juce::String sent() { return nrpnsIn (host.take()).joinIntoString (" "); }
 
-    static void choose (juce::ComboBox& box, const juce::String& text)
-    {
-        for (int i = 0; i < box.getNumItems(); ++i)
-            if (box.getItemText (i) == text)
-                return box.setSelectedItemIndex (i, juce::sendNotificationSync);
-
-        ADD_FAILURE() << "no item " << text;
-    }
-
     static void click (juce::Button& button)
     {
         button.triggerClick();
@@ -71,11 +63,11 @@ TEST_F (TriggerPanels, EveryOverlayReportSetsTriggerSelectFirst)
     };
 
     const Case cases[] {
-        { "TRIGGER source", [&] { choose (trigger.categoryCombo, "LFOS"); }, "2850=0 2841=569" },
+        { "TRIGGER source", [&] { chooseItem (trigger.categoryCombo, "LFOS"); }, "2850=0 2841=569" },
         { "RE-TRIGGER level", [&] { retrigger.getLevelKnob().setValue (-20.0, juce::sendNotificationSync); }, "2850=4095 2842=1638" },
-        { "RE-TRIGGER polarity", [&] { choose (retrigger.polarityCombo, "ABSOLUTE POSITIVE"); }, "2850=4095 2843=4095" },
-        { "TRIGGER mode", [&] { choose (trigger.freerunModeCombo, "SUS-REL"); }, "2850=0 2840=2800" },
-        { "RE-TRIGGER mode", [&] { choose (retrigger.freerunModeCombo, "MOD TRIG GATE"); }, "2850=4095 2840=4095" },
+        { "RE-TRIGGER polarity", [&] { chooseItem (retrigger.polarityCombo, "ABSOLUTE POSITIVE"); }, "2850=4095 2843=4095" },
+        { "TRIGGER mode", [&] { chooseItem (trigger.freerunModeCombo, "SUS-REL"); }, "2850=0 2840=2800" },
+        { "RE-TRIGGER mode", [&] { chooseItem (retrigger.freerunModeCombo, "MOD TRIG GATE"); }, "2850=4095 2840=4095" },
     };
 
     for (const auto& c : cases)
@@ -85,7 +77,7 @@ TEST_F (TriggerPanels, EveryOverlayReportSetsTriggerSelectFirst)
     }
 
     // On the wire: the trigger select's four controllers, then the parameter's.
-    choose (trigger.polarityCombo, "NEGATIVE");
+    chooseItem (trigger.polarityCombo, "NEGATIVE");
     const auto messages = host.take();
     ASSERT_EQ (messages.size(), 8u);
     juce::StringArray bytes;
@@ -125,7 +117,7 @@ TEST_F (TriggerPanels, OverlaysShareThePageAreaAndFollowTheEnvelopeTab)
     }
 
     e.layoutColourList.setSelectedId (1, juce::sendNotificationSync);
-    choose (e.envelopeTriggerOverlay.getTriggerPanel().categoryCombo, "ENVELOPES");
+    chooseItem (e.envelopeTriggerOverlay.getTriggerPanel().categoryCombo, "ENVELOPES");
     EXPECT_GT (writeSnapshot (e.envelopeTriggerOverlay, "overlay-envelope-trigger.png").getSize(), 1000);
     EXPECT_GT (writeSnapshot (e, "page-envelopes-trigger-overlay.png").getSize(), 10000);
 
@@ -151,7 +143,7 @@ TEST_F (TriggerPanels, LfoTriggerPanelWritesTheParametersOfTheShownTab)
     EXPECT_TRUE (panel.isVisible());
     EXPECT_EQ (panel.getBounds(), Rect (0, 365, 922, 116));
 
-    choose (panel.categoryCombo, "ENVELOPES");
+    chooseItem (panel.categoryCombo, "ENVELOPES");
     click (panel.freerunButton);
     EXPECT_EQ (sent(), "1028=777 1032=4095");
 
@@ -160,7 +152,7 @@ TEST_F (TriggerPanels, LfoTriggerPanelWritesTheParametersOfTheShownTab)
     EXPECT_EQ (panel.getSelectedIndex(), 3);
     EXPECT_EQ (panel.categoryCombo.getText(), "KEYBOARD / VOICE");
     host.take();
-    choose (panel.polarityCombo, "BI-POLAR");
+    chooseItem (panel.polarityCombo, "BI-POLAR");
     click (panel.freerunButton);
     EXPECT_EQ (sent(), "1418=800");
 
@@ -182,7 +174,7 @@ TEST_F (TriggerPanels, SampleHoldPanelSendsTheRawRateItShows)
     EXPECT_TRUE (panel.isVisible());
     EXPECT_EQ (panel.getBounds(), Rect (242, 516, 680, 106));
 
-    choose (panel.categoryCombo, "TRACKING GENERATOR");
+    chooseItem (panel.categoryCombo, "TRACKING GENERATOR");
     panel.rateGroup.knob.setValue (2266.0, juce::sendNotificationSync);
     EXPECT_EQ (panel.rateGroup.valueBox.getText(), "1.04 Hz");
     panel.rateGroup.knob.setValue (3824.0, juce::sendNotificationSync);
@@ -207,10 +199,10 @@ TEST_F (TriggerPanels, ArpeggiatorTriggerPanelSendsItsInterfaceNrpns)
     EXPECT_TRUE (panel.isVisible());
     EXPECT_EQ (panel.getBounds(), Rect (0, 368, 922, 124));
 
-    choose (panel.categoryCombo, "RANDOM / S&H");
-    choose (panel.polarityCombo, "ABSOLUTE NEGATIVE");
-    choose (panel.voxCombo, "OLDEST");
-    choose (panel.modeCombo, "ADVANCE");
+    chooseItem (panel.categoryCombo, "RANDOM / S&H");
+    chooseItem (panel.polarityCombo, "ABSOLUTE NEGATIVE");
+    chooseItem (panel.voxCombo, "OLDEST");
+    chooseItem (panel.modeCombo, "ADVANCE");
     click (panel.freerunButton);
     EXPECT_EQ (sent(), "911=1418 913=2500 915=2048 916=4095 914=4095");
 

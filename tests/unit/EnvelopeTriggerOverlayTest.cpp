@@ -1,19 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "overlays/EnvelopeTriggerOverlayPanel.h"
+#include "support/ComboChoice.h"
 #include "support/TestEnvironment.h"
 
-namespace
-{
-void choose (juce::ComboBox& box, const juce::String& text)
-{
-    for (int i = 0; i < box.getNumItems(); ++i)
-        if (box.getItemText (i) == text)
-            return box.setSelectedItemIndex (i, juce::sendNotificationSync);
-
-    ADD_FAILURE() << "no item " << text;
-}
-} // namespace
+using namespace orvane::test;
 
 TEST (EnvelopeTriggerOverlay, ForwardsFourReportsOfTheInnerPanel)
 {
@@ -30,10 +21,10 @@ TEST (EnvelopeTriggerOverlay, ForwardsFourReportsOfTheInnerPanel)
     EXPECT_TRUE (panel.isEnvelopeMode());
     EXPECT_EQ (panel.onFreerunChanged, nullptr) << "free-run is not an envelope setting";
 
-    choose (panel.categoryCombo, "ENVELOPES");
+    chooseItem (panel.categoryCombo, "ENVELOPES");
     panel.getLevelKnob().setValue (-20.0, juce::sendNotificationSync);
-    choose (panel.polarityCombo, "NEGATIVE");
-    choose (panel.freerunModeCombo, "SUS-REL");
+    chooseItem (panel.polarityCombo, "NEGATIVE");
+    chooseItem (panel.freerunModeCombo, "SUS-REL");
     overlay.getCloseButton().triggerClick();
     orvane::test::pumpFor (20);
     EXPECT_EQ (reports.joinIntoString (", "), "source 777, level -20, polarity 0, mode 5, close");
@@ -53,7 +44,7 @@ TEST (EnvelopeTriggerOverlay, KeepsEachEnvelopesEditsAndReloadsWithoutStoringThe
     EXPECT_EQ (panel.getLevelKnob().getContextKey(), 2);
 
     overlay.setEnvelopeIndex (0);
-    choose (panel.categoryCombo, "LFOS");
+    chooseItem (panel.categoryCombo, "LFOS");
 
     // Shown but never stored: choosing the same envelope again brings the stored one back.
     panel.categoryCombo.setSelectedId (4, juce::dontSendNotification);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "panels/LfoSampleHoldPanel.h"
+#include "support/ComboChoice.h"
 #include "support/TestEnvironment.h"
+
+using namespace orvane::test;
 
 namespace
 {
@@ -18,14 +21,6 @@ public:
         panel.onEnableChanged = [this] (bool v) { reports.add (juce::String ("enable ") + (v ? "on" : "off")); };
     }
 
-    void choose (juce::ComboBox& box, const juce::String& text)
-    {
-        for (int i = 0; i < box.getNumItems(); ++i)
-            if (box.getItemText (i) == text)
-                return box.setSelectedItemIndex (i, juce::sendNotificationSync);
-
-        ADD_FAILURE() << "no item " << text;
-    }
 
     juce::String shown() const
     {
@@ -108,11 +103,11 @@ TEST (LfoSampleHoldPanel, SourceDropdownsReportTheBandRawValue)
 {
     RecordedSampleHoldPanel s;
 
-    s.choose (s.panel.categoryCombo, "TRACKING GENERATOR");
+    chooseItem (s.panel.categoryCombo, "TRACKING GENERATOR");
     EXPECT_EQ (s.panel.typeCombo.getNumItems(), 2);
     EXPECT_EQ (s.panel.typeCombo.getText(), "TRACK GEN STEP");
-    s.choose (s.panel.categoryCombo, "RANDOM / S&H");
-    s.choose (s.panel.typeCombo, "GLOBAL RANDOM");
+    chooseItem (s.panel.categoryCombo, "RANDOM / S&H");
+    chooseItem (s.panel.typeCombo, "GLOBAL RANDOM");
     EXPECT_EQ (s.takeReports(), "source 932, source 725, source 2539");
 }
 

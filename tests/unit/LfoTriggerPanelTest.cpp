@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "panels/LfoTriggerPanel.h"
+#include "support/ComboChoice.h"
 #include "support/TestEnvironment.h"
 
 #include <vector>
+
+using namespace orvane::test;
 
 namespace
 {
@@ -21,16 +24,6 @@ public:
         panel.onFreerunModeChanged = [this] (int v) { reports.add ("mode id " + juce::String (v)); };
         panel.onTriggerVoxChanged = [this] (int v) { reports.add ("vox " + juce::String (v)); };
         panel.onTriggerModeChanged = [this] (int v) { reports.add ("trigger mode " + juce::String (v)); };
-    }
-
-    /** Picks an item by its text, as a user would. */
-    void choose (juce::ComboBox& box, const juce::String& text)
-    {
-        for (int i = 0; i < box.getNumItems(); ++i)
-            if (box.getItemText (i) == text)
-                return box.setSelectedItemIndex (i, juce::sendNotificationSync);
-
-        ADD_FAILURE() << "no item " << text;
     }
 
     /** What the panel shows: category, type, trigger type, level, LED and mode. */
@@ -125,12 +118,12 @@ TEST (LfoTriggerPanel, UserChoicesReportRawValuesAndAreKeptPerSection)
 {
     RecordedTriggerPanel t;
 
-    t.choose (t.panel.polarityCombo, "ABSOLUTE BI-POLAR");
-    t.choose (t.panel.polarityCombo, "POSITIVE");
-    t.choose (t.panel.categoryCombo, "LFOS");
+    chooseItem (t.panel.polarityCombo, "ABSOLUTE BI-POLAR");
+    chooseItem (t.panel.polarityCombo, "POSITIVE");
+    chooseItem (t.panel.categoryCombo, "LFOS");
     EXPECT_EQ (itemsOf (t.panel.typeCombo).joinIntoString (" "), "LFO 1=1 LFO 2=2 LFO 3=3");
     EXPECT_EQ (t.panel.typeCombo.getText(), "LFO 1");
-    t.choose (t.panel.typeCombo, "LFO 3");
+    chooseItem (t.panel.typeCombo, "LFO 3");
     EXPECT_EQ (t.takeReports(), "type 3200, type 1600, source 569, source 673");
 
     // The level knob moves the slider, the value box and the picture, and reports.
@@ -181,7 +174,7 @@ TEST (LfoTriggerPanel, RetriggerVariantHasShorterListsAndKeepsGlobalRandomAt1418
                "EXTERNAL / MIDI CC=11");
     EXPECT_EQ (itemsOf (t.panel.typeCombo).joinIntoString (" "), "OFFSET ONLY=1 KEY AFTERTOUCH=5 MIDI AFTERTOUCH=6");
 
-    t.choose (t.panel.categoryCombo, "RANDOM / S&H");
+    chooseItem (t.panel.categoryCombo, "RANDOM / S&H");
     EXPECT_EQ (itemsOf (t.panel.typeCombo).joinIntoString (" "), "GLOBAL RANDOM=3");
     EXPECT_EQ (t.takeReports(), "source 1418");
 
@@ -192,15 +185,15 @@ TEST (LfoTriggerPanel, RetriggerVariantHasShorterListsAndKeepsGlobalRandomAt1418
 
     for (const auto& [item, raw] : { std::pair<const char*, int> { "FIRST", 0 }, { "OLDEST", 2048 }, { "NEWEST", 4095 } })
     {
-        t.choose (t.panel.voxCombo, item);
+        chooseItem (t.panel.voxCombo, item);
         EXPECT_EQ (t.takeReports(), "vox " + juce::String (raw));
         t.panel.setTriggerVoxRaw (0);
         t.panel.setTriggerVoxRaw (raw);
         EXPECT_EQ (t.panel.voxCombo.getText(), item);
     }
 
-    t.choose (t.panel.modeCombo, "ADVANCE");
-    t.choose (t.panel.modeCombo, "NORMAL");
+    chooseItem (t.panel.modeCombo, "ADVANCE");
+    chooseItem (t.panel.modeCombo, "NORMAL");
     EXPECT_EQ (t.takeReports(), "trigger mode 4095, trigger mode 0");
     t.panel.setTriggerModeRaw (4095);
     EXPECT_EQ (t.panel.triggerModeRawValue(), 4095);
@@ -210,7 +203,7 @@ TEST (LfoTriggerPanel, RetriggerVariantHasShorterListsAndKeepsGlobalRandomAt1418
     RecordedTriggerPanel lfo;
     lfo.panel.setTriggerSource (1418);
     EXPECT_EQ (lfo.panel.typeCombo.getText(), "VOICE RANDOM");
-    lfo.choose (lfo.panel.typeCombo, "GLOBAL RANDOM");
+    chooseItem (lfo.panel.typeCombo, "GLOBAL RANDOM");
     EXPECT_EQ (lfo.takeReports(), "source 2539");
 }
 
@@ -224,8 +217,8 @@ TEST (LfoTriggerPanel, EnvelopeVariantReportsTheTriggerModeInsteadOfFreerun)
     EXPECT_TRUE (t.panel.freerunModeCombo.isVisible());
     EXPECT_EQ (t.panel.freerunCaption.getText(), "FREERUN");
 
-    t.choose (t.panel.freerunModeCombo, "FREERUN");
-    t.choose (t.panel.freerunModeCombo, "MOD TRIG GATE");
+    chooseItem (t.panel.freerunModeCombo, "FREERUN");
+    chooseItem (t.panel.freerunModeCombo, "MOD TRIG GATE");
     EXPECT_EQ (t.takeReports(), "mode id 3, mode id 7");
     EXPECT_EQ (t.panel.getSettings (0).freerunModeId, 7);
 }
