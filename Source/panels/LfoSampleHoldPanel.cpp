@@ -132,7 +132,7 @@ LfoSampleHoldPanel::LfoSampleHoldPanel()
 
     const auto setUpGroup = [this] (LfoKnobControlGroup& group, const char* caption, double minimum, double maximum,
                                     double interval, double value, const char* suffix, std::function<double (double)> snap,
-                                    std::function<void (double)> report)
+                                    std::function<void (double)> report, std::function<juce::String (double)> valueText = {})
     {
         KnobControlGroup::Setup setup;
         setup.captionText = caption;
@@ -143,6 +143,7 @@ LfoSampleHoldPanel::LfoSampleHoldPanel()
         setup.value = value;
         setup.decimals = 2;
         setup.suffix = suffix;
+        setup.valueText = std::move (valueText);
 
         KnobControlGroup::Handlers handlers;
         handlers.snap = std::move (snap);
@@ -160,7 +161,7 @@ LfoSampleHoldPanel::LfoSampleHoldPanel()
     {
         if (onRateChanged != nullptr)
             onRateChanged (sampleHoldRawToRate (raw));
-    });
+    }, [] (double raw) { return formatKnobGroupValue (sampleHoldRawToRate (raw), 2, " Hz"); });
 
     setUpGroup (levelGroup, "LEVEL", -100.0, 100.0, 0.01, 50.0, "", sampleHoldCentreDeadZone, [this] (double value)
     {
@@ -169,7 +170,6 @@ LfoSampleHoldPanel::LfoSampleHoldPanel()
     });
 
     levelGroup.valueBox.getProperties().set (PropertyKeys::layoutEditorResizeFromBottom, true);
-    rateGroup.refreshValueText();
     refreshModAssignLeds();
 }
 

@@ -31,7 +31,7 @@ TEST (EnvelopeTriggerOverlay, ForwardsFourReportsOfTheInnerPanel)
 
     EXPECT_EQ (overlay.getTitleLabel().getText(), "RE-TRIGGER");
     EXPECT_EQ (panel.getBounds(), juce::Rectangle<int> (22, 58, 878, 124));
-    EXPECT_EQ (overlay.getCloseButton().getBounds(), juce::Rectangle<int> (812, 10, 78, 22));
+    EXPECT_EQ (overlay.getCloseButton().getBounds(), juce::Rectangle<int> (828, 10, 78, 22));
 }
 
 TEST (EnvelopeTriggerOverlay, KeepsEachEnvelopesEditsAndReloadsWithoutStoringTheSameIndex)

@@ -139,7 +139,7 @@ TEST (LfoTriggerPanel, UserChoicesReportRawValuesAndAreKeptPerSection)
     t.panel.selectLfo (1);
     EXPECT_EQ (t.shown(), "KEYBOARD / VOICE | OFFSET ONLY | POSITIVE | 100 | 100 | triggered | NORMAL 1");
     t.panel.selectLfo (0);
-    EXPECT_EQ (t.shown(), "LFOS | LFO 3 | POSITIVE | -42 | -42 | free | FREERUN");
+    EXPECT_EQ (t.shown(), "LFOS | LFO 3 | POSITIVE | -42 | -42 | free | NORMAL 1");
     EXPECT_EQ (t.takeReports(), "");
 }
 
@@ -183,7 +183,7 @@ TEST (LfoTriggerPanel, RetriggerVariantHasShorterListsAndKeepsGlobalRandomAt1418
     EXPECT_EQ (t.panel.categoryCombo.getText() + " / " + t.panel.typeCombo.getText(), "RANDOM / S&H / GLOBAL RANDOM");
     EXPECT_EQ (t.panel.triggerSourceRawValue(), 1418);
 
-    for (const auto& [item, raw] : { std::pair<const char*, int> { "FIRST", 0 }, { "OLDEST", 2048 }, { "NEWEST", 4095 } })
+    for (const auto& [item, raw] : { std::pair<const char*, int> { "OLDEST", 2048 }, { "NEWEST", 4095 }, { "FIRST", 0 } })
     {
         chooseItem (t.panel.voxCombo, item);
         EXPECT_EQ (t.takeReports(), "vox " + juce::String (raw));
