@@ -199,6 +199,14 @@ TEST_F (TriggerPanels, ArpeggiatorTriggerPanelSendsItsInterfaceNrpns)
     EXPECT_TRUE (panel.isVisible());
     EXPECT_EQ (panel.getBounds(), Rect (0, 368, 922, 124));
 
+    // The TRIG switch dims the panel with its header; a dimmed RE-TRIG takes no click.
+    EXPECT_FALSE (panel.isEnabled());
+    click (panel.freerunButton);
+    EXPECT_EQ (sent(), "");
+    click (e.performanceToggles[arpTriggerToggle].button);
+    EXPECT_TRUE (panel.isEnabled());
+    EXPECT_EQ (sent(), "910=4095");
+
     chooseItem (panel.categoryCombo, "RANDOM / S&H");
     chooseItem (panel.polarityCombo, "ABSOLUTE NEGATIVE");
     chooseItem (panel.voxCombo, "OLDEST");
@@ -206,13 +214,6 @@ TEST_F (TriggerPanels, ArpeggiatorTriggerPanelSendsItsInterfaceNrpns)
     click (panel.freerunButton);
     EXPECT_EQ (sent(), "911=1418 913=2500 915=2048 916=4095 914=4095");
 
-    // The TRIG switch dims the panel with its header.
-    e.arpTriggerEnabled = false;
-    e.refreshArpeggiatorSwitches();
-    EXPECT_FALSE (panel.isEnabled());
-
-    e.arpTriggerEnabled = true;
-    e.refreshArpeggiatorSwitches();
     EXPECT_GT (writeSnapshot (panel, "arp-trigger-panel.png").getSize(), 1000);
 
     e.selectPage (lfosTab);
