@@ -225,6 +225,12 @@ TEST (TriggerPictures, EverySourceCurveWithThreePolarities)
 {
     constexpr int width = 300, height = 112, gap = 8;
     const int polarities[] { triggerPositive, triggerBipolar, triggerAbsoluteBipolar };
+    // A source of each curve, in curve order.
+    const char* const curveSources[] { "LFO 1", "KEY AFTERTOUCH", "MOD WHEEL", "PITCH WHEEL", "RIBBON VALUE", "ARP VELOCITY",
+                                       "ARP KEY NUMBER", "SUSTAIN PEDAL", "PGM NUMKEYS ON", "KEY TRIG RATE", "ENVELOPE 1",
+                                       "SAMPLE AND HOLD LVL", "GLOBAL RANDOM", "SEQ LEVEL A", "TRACK GEN STEP", "TRACK GEN LEVEL",
+                                       "PORTA LEVEL", "MIDI CLOCK", "EXT TRIGGER 1" };
+    static_assert (std::size (curveSources) == std::size (allTriggerSourceCurves));
     const auto rows = static_cast<int> (std::size (allTriggerSourceCurves));
 
     SnapshotPage page (3 * (width + gap) + gap, rows * (height + gap) + gap, juce::Colour (0xffc9c9c5));
@@ -234,7 +240,7 @@ TEST (TriggerPictures, EverySourceCurveWithThreePolarities)
         for (int column = 0; column < 3; ++column)
         {
             auto& display = page.add<LfoTriggerDisplay> (Rect (gap + column * (width + gap), gap + row * (height + gap), width, height));
-            display.setPicture (polarities[column], allTriggerSourceCurves[row], "CURVE " + juce::String (row), 50.0);
+            display.setPicture (polarities[column], allTriggerSourceCurves[row], curveSources[row], 50.0);
         }
     }
 
