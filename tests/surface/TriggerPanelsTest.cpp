@@ -230,7 +230,7 @@ TEST (TriggerPictures, EverySourceCurveWithThreePolarities)
                                        "ARP KEY NUMBER", "SUSTAIN PEDAL", "PGM NUMKEYS ON", "KEY TRIG RATE", "ENVELOPE 1",
                                        "SAMPLE AND HOLD LVL", "GLOBAL RANDOM", "SEQ LEVEL A", "TRACK GEN STEP", "TRACK GEN LEVEL",
                                        "PORTA LEVEL", "MIDI CLOCK", "EXT TRIGGER 1" };
-    static_assert (std::size (curveSources) == std::size (allTriggerSourceCurves));
+    static_assert (sizeof (curveSources) / sizeof (curveSources[0]) == std::size (allTriggerSourceCurves));
     const auto rows = static_cast<int> (std::size (allTriggerSourceCurves));
 
     SnapshotPage page (3 * (width + gap) + gap, rows * (height + gap) + gap, juce::Colour (0xffc9c9c5));
