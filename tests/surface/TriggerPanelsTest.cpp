@@ -185,6 +185,12 @@ TEST_F (TriggerPanels, SampleHoldPanelSendsTheRawRateItShows)
     EXPECT_TRUE (e.temporaryServiceCalls.contains ("toggleModOverlay S&H MOD|1"));
     EXPECT_EQ (sent(), "");
 
+    // The MOD LED follows whether a route modulates the section.
+    e.updateModRouteIndicator ("S&H MOD", true);
+    EXPECT_TRUE (panel.isModAssigned());
+    e.updateModRouteIndicator ("S&H MOD", false);
+    EXPECT_FALSE (panel.isModAssigned());
+
     EXPECT_GT (writeSnapshot (panel, "lfo-sample-hold-panel.png").getSize(), 1000);
 }
 
