@@ -2,6 +2,7 @@
 
 #include "device/MeasuredCurves.h"
 #include "device/Rounding.h"
+#include "device/SampleHoldRates.h"
 
 #include <algorithm>
 #include <array>
@@ -22,12 +23,6 @@ int scaleToRaw (int64_t numerator, int64_t denominator) noexcept
     return clampRaw (divideRoundingHalfAway (numerator * rawTop, denominator));
 }
 
-struct RatePoint
-{
-    int32_t raw;
-    double rate;
-};
-
 // Measured on the instrument: raw LFO rate values and the rate in Hz they play.
 constexpr std::array<RatePoint, 31> lfoRatePoints { {
     { 0, 0.0076295 }, { 20, 0.0095837 }, { 22, 0.0105472 }, { 85, 0.0413907 }, { 123, 0.064668 },
@@ -37,14 +32,6 @@ constexpr std::array<RatePoint, 31> lfoRatePoints { {
     { 3576, 13.5135 }, { 3665, 16.6666 }, { 3692, 17.8571 }, { 3718, 19.2308 }, { 3720, 20.0 },
     { 3744, 20.8333 }, { 3758, 21.7391 }, { 3771, 22.7273 }, { 3785, 23.8095 }, { 3814, 25.0 },
     { 4095, 25.0 }
-} };
-
-// The same for the Sample and Hold rate.
-constexpr std::array<RatePoint, 20> sampleHoldRatePoints { {
-    { 0, 0.02 }, { 200, 0.02 }, { 457, 0.03 }, { 792, 0.06 }, { 975, 0.09 }, { 1286, 0.16 },
-    { 1517, 0.25 }, { 1781, 0.41 }, { 1992, 0.61 }, { 2266, 1.04 }, { 2522, 1.7 }, { 2723, 2.56 },
-    { 2953, 4.13 }, { 3168, 6.58 }, { 3462, 13.16 }, { 3613, 20.83 }, { 3734, 31.25 }, { 3824, 50.0 },
-    { 3889, 71.43 }, { 4095, 100.0 }
 } };
 
 // Raw values of the period-size steps 1..51.

@@ -53,6 +53,7 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     buildVoiceMixPage();
     buildPerformancePage();
     buildSectionPresetButtons();
+    buildEnvelopeTriggerOverlays();
     sendImmediately.setToggleState (true, juce::dontSendNotification);
     sendImmediately.onClick = [this] { onSendImmediatelyToggled(); };
     createParameterControls();

@@ -37,6 +37,7 @@
 #include "midi/SyncProgress.h"
 #include "midi/SyncState.h"
 #include "overlays/A6AlertOverlay.h"
+#include "overlays/EnvelopeTriggerOverlayPanel.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
 #include "overlays/SettingsHelpTexts.h"
 #include "overlays/SettingsPanelLayout.h"
@@ -46,6 +47,8 @@
 #include "pages/PerformanceLayout.h"
 #include "pages/PerformanceWidgets.h"
 #include "pages/SectionLayouts.h"
+#include "panels/LfoSampleHoldPanel.h"
+#include "panels/LfoTriggerPanel.h"
 #include "tools/AssignableTargetId.h"
 #include "tools/MorphSlot.h"
 #include "widgets/A6CustomRangeSlider.h"
@@ -2074,6 +2077,32 @@ public:
     // land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
     void buildDigitalEffectsPage();
     void buildEffectsRoutingDisplays();
+
+    //==============================================================================================
+    // Trigger panels: the LFOs page's TRIGGER and SAMPLE & HOLD panels, the PERFORMANCE page's
+    // arpeggiator trigger panel and the envelopes' TRIGGER and RE-TRIGGER overlays
+    // (Source/pages/MainComponentTriggerPanels.cpp)
+    //==============================================================================================
+
+    /** Builds the two LFOs page panels (hidden, in the page content) with their looks, LED
+        images and callbacks. */
+    void buildLfoTriggerPanels();
+    /** The arpeggiator's trigger panel: the re-trigger variant, sending NRPNs 911-916. */
+    void buildArpeggiatorTriggerPanel();
+    /** Both envelope trigger overlays, hidden children of the editor. */
+    void buildEnvelopeTriggerOverlays();
+    void wireEnvelopeTriggerOverlay (EnvelopeTriggerOverlayPanel& overlay, bool retrigger);
+    /** The trigger id of a name on the selected LFO tab: "sh." on the S&H tab, else "lfo<n>.". */
+    juce::String lfoTriggerParameterId (const juce::String& name) const;
+    void placeLfoTriggerPanels();
+    void placeEnvelopeTriggerOverlays (juce::Rectangle<int> viewport);
+    void hideEnvelopeTriggerOverlays();
+    /** Gives the LED colour (and with refreshImages the coloured LED images) to the panels. */
+    void applyTriggerPanelLedColours (const juce::String& ledColour, bool refreshImages);
+
+    LfoTriggerPanel lfoTriggerPanel, arpeggiatorTriggerPanel;
+    LfoSampleHoldPanel sampleHoldPanel;
+    EnvelopeTriggerOverlayPanel envelopeTriggerOverlay { "TRIGGER" }, envelopeRetriggerOverlay { "RE-TRIGGER" };
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

@@ -133,6 +133,7 @@ void MainComponent::layoutPageBody (const SurfaceLayout& layout)
         pageTabButtons[i].setBounds (placement.tabs[i]);
 
     pageViewport.setBounds (placement.viewport);
+    placeEnvelopeTriggerOverlays (placement.viewport);
 
     croutesButton.setBounds (croutesButtonBounds);
     croutesButton.setVisible (currentPageGroup == 0);

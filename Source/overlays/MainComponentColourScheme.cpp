@@ -116,4 +116,6 @@ void MainComponent::applyColourScheme (bool refreshImages)
         if (control->setDefaultLedColour (defaultName) || refreshImages)
             control->refreshLeds();
     }
+
+    applyTriggerPanelLedColours (defaultName, refreshImages);
 }

@@ -44,6 +44,7 @@ void MainComponent::onLfoTabSelected (int tab)
 {
     selectedLfoTab = tab;
     refreshLfoTabButtons();
+    lfoTriggerPanel.selectLfo (tab);
     refreshLfoModels();
     resized();
     requestLfoDisplayRefresh();
@@ -53,6 +54,8 @@ void MainComponent::onEnvelopeTabSelected (int envelope)
 {
     selectedEnvelopeIndex = envelope;
     refreshEnvelopeTabButtons();
+    envelopeTriggerOverlay.setEnvelopeIndex (envelope);
+    envelopeRetriggerOverlay.setEnvelopeIndex (envelope);
     refreshEnvelopeModels();
     followEnvelopeTabInModOverlay (envelope);
     resized();
@@ -101,7 +104,7 @@ void MainComponent::hideEditorPageComponents()
         widgets.push_back (&button);
 
     widgets.insert (widgets.end(), { &lfoTriggerHeader, &lfoSyncHeader, &sampleHoldHeader, &filtersHeader, &filter1Header,
-                                     &filter2Header, &postFilterMixHeader });
+                                     &filter2Header, &postFilterMixHeader, &lfoTriggerPanel, &sampleHoldPanel });
 
     for (auto& row : filterModRows)
         widgets.insert (widgets.end(), { &row.button, &row.caption, &row.led });

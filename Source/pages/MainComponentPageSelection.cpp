@@ -6,9 +6,14 @@
 
 void MainComponent::selectPage (int tabIndex)
 {
+    const auto previousPageGroup = currentPageGroup;
     const auto tab = tabIndex < 0 ? 0 : juce::jmin (tabIndex, 5);
     selectedPageTabIndex = tab;
     currentPageGroup = Preferences::pageGroupForTab (tab);
+
+    // The envelope overlays edit the envelopes page only.
+    if (currentPageGroup != previousPageGroup)
+        hideEnvelopeTriggerOverlays();
 
     updatePageTabButtons();
     resized();

@@ -23,6 +23,7 @@ void MainComponent::buildLfoPage()
     addPageHeader (lfoTriggerHeader);
     addPageHeader (lfoSyncHeader);
     addPageHeader (sampleHoldHeader);
+    buildLfoTriggerPanels();
 
     buildFiltersPageWidgets();
 

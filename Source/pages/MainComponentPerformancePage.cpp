@@ -48,6 +48,8 @@ void MainComponent::buildPerformancePage()
         addCurveSelector (performanceCurves[i], spec.caption, spec.name, spec.nrpn, spec.rising);
     }
 
+    buildArpeggiatorTriggerPanel();
+
     refreshClockModIndicator();
     refreshPortamentoEnableState();
     refreshPortamentoModIndicator();
@@ -277,8 +279,7 @@ void MainComponent::refreshPortamentoEnableState()
 
 std::vector<juce::Component*> MainComponent::arpeggiatorTriggerComponents()
 {
-    // The trigger panel that fills the band joins the header here once it is built.
-    return { &arpeggiatorTriggerHeader };
+    return { &arpeggiatorTriggerHeader, &arpeggiatorTriggerPanel };
 }
 
 void MainComponent::refreshArpeggiatorSwitches()
@@ -400,6 +401,7 @@ void MainComponent::setEnvelopeStageCurve (int stage, int curveType)
 void MainComponent::showExclusiveOverlay (juce::Component& component)
 {
     hideModOverlay();
+    hideEnvelopeTriggerOverlays();
     component.setVisible (true);
     resized();
     component.toFront (false);
@@ -438,6 +440,8 @@ void MainComponent::setPerformanceWidgetsVisible (bool visible)
         curve.caption.setVisible (visible);
         curve.display.setVisible (visible);
     }
+
+    arpeggiatorTriggerPanel.setVisible (visible);
 }
 
 void MainComponent::layoutPerformancePage (juce::Rectangle<int> page)
@@ -464,6 +468,7 @@ void MainComponent::layoutPerformancePage (juce::Rectangle<int> page)
         header->setBounds (bounds);
 
     arpeggiatorTriggerBand = layout.arpeggiatorTriggerPanel;
+    arpeggiatorTriggerPanel.setBounds (arpeggiatorTriggerBand);
 
     for (size_t i = 0; i < performanceRows.size(); ++i)
     {
@@ -523,4 +528,5 @@ void MainComponent::layoutLfoPage (juce::Rectangle<int> page)
     showAt (lfoTriggerHeader, lfoPageBands.triggerHeader);
     showAt (lfoSyncHeader, lfoPageBands.syncHeader);
     showAt (sampleHoldHeader, lfoPageBands.sampleHoldHeader);
+    placeLfoTriggerPanels();
 }

@@ -95,6 +95,10 @@ void MainComponent::updateModRouteIndicator (const juce::String& routeName, bool
         if (auto* control = findParameterControlForCString (parameterId))
             control->setModLedLit (on);
     }
+    else if (name == "S&H MOD")
+    {
+        sampleHoldPanel.setModAssigned (on);
+    }
     else if (name == "CLOCK MOD")
     {
         clockModEnabled = on;
