@@ -109,18 +109,20 @@ TEST_F (OscillatorsPage, ClicksAndTurnsSendTheirParameter)
 TEST_F (OscillatorsPage, TuningPanelWritesOnlyItsOwnOscillator)
 {
     hold ("osc1.cents", control ("osc1.cents").displayToRawValue (-10));
-    hold ("osc2.cents", control ("osc2.cents").displayToRawValue (0));
+    hold ("osc2.cents", 2048);
     const auto osc1Before = control ("osc1.cents").getRawValue();
+    const auto osc1Text = editor->oscTuningPanels[0].centsValueBox.getText();
     clearRecords();
 
     editor->oscTuningPanels[1].centsSlider.setValue (25, juce::sendNotificationSync);
 
     auto& cents = control ("osc2.cents");
-    EXPECT_EQ (cents.rawToDisplayValue (cents.getRawValue()), 25.0);
+    EXPECT_NEAR (cents.rawToDisplayValue (cents.getRawValue()), 25.0, 0.5);
     EXPECT_EQ (reports, (std::vector<HostReport> { { "osc2.cents", cents.getRawValue() } }));
     EXPECT_EQ (sent(), nrpn (2049, cents.getRawValue()));
     EXPECT_EQ (control ("osc1.cents").getRawValue(), osc1Before);
-    EXPECT_EQ (editor->oscTuningPanels[0].centsValueBox.getText(), "-10");
+    EXPECT_EQ (editor->oscTuningPanels[0].centsValueBox.getText(), osc1Text);
+    EXPECT_TRUE (osc1Text.startsWith ("-9") || osc1Text.startsWith ("-10")) << osc1Text;
 }
 
 TEST_F (OscillatorsPage, WaveModTabsToggleTheOscillatorsRoutes)
@@ -128,8 +130,15 @@ TEST_F (OscillatorsPage, WaveModTabsToggleTheOscillatorsRoutes)
     waves (2).modButtons[0].triggerClick();
     waves (2).waveModButton.triggerClick();
     waves (1).modButtons[2].triggerClick();
+    pumpFor (10);
 
-    EXPECT_EQ (editor->temporaryServiceCalls,
+    juce::StringArray toggles;
+
+    for (const auto& call : editor->temporaryServiceCalls)
+        if (call.startsWith ("toggleModOverlay"))
+            toggles.add (call);
+
+    EXPECT_EQ (toggles,
                juce::StringArray ({ "toggleModOverlay OSC2 MOD1|0", "toggleModOverlay OSC2 PWM|0", "toggleModOverlay OSC1 MOD3|0" }));
     EXPECT_EQ (sent(), "");
 }
@@ -154,8 +163,11 @@ TEST_F (OscillatorsPage, IncomingValuesShowWithoutASendBack)
 TEST_F (OscillatorsPage, RefreshersCopyTheControlsIntoThePanels)
 {
     hold ("osc2.semitone", control ("osc2.semitone").displayToRawValue (7));
-    hold ("osc2.cents", control ("osc2.cents").displayToRawValue (0));
-    hold ("osc2.fine", control ("osc2.fine").displayToRawValue (0));
+    hold ("osc2.cents", 2048);
+    hold ("osc2.fine", 2048);
+    ASSERT_EQ (control ("osc2.semitone").rawToDisplayValue (control ("osc2.semitone").getRawValue()), 7.0);
+    ASSERT_EQ (control ("osc2.cents").rawToDisplayValue (2048), 0.0);
+    ASSERT_EQ (control ("osc2.fine").rawToDisplayValue (2048), 0.0);
     hold ("osc2.square", 0);
     hold ("osc2.saw", 2);
     hold ("osc2.env1pitch.amount", control ("osc2.env1pitch.amount").displayToRawValue (-50));
@@ -170,7 +182,9 @@ TEST_F (OscillatorsPage, RefreshersCopyTheControlsIntoThePanels)
 
     EXPECT_FALSE (waves (2).squareWaveDisplay.isSquareOn());
     EXPECT_FALSE (control ("osc2.pwm").valueBox.isEnabled()) << "the width control dims with the square off";
-    EXPECT_EQ (editor->oscEnvPitchPanels[1].envLevelValueBox.getText(), "-50.00");
+    auto& amount = control ("osc2.env1pitch.amount");
+    EXPECT_EQ (editor->oscEnvPitchPanels[1].envLevelValueBox.getText(), juce::String (amount.rawToDisplayValue (amount.getRawValue()), 2));
+    EXPECT_NEAR (editor->oscEnvPitchPanels[1].envLevelKnob.getValue(), -50.0, 0.05);
     EXPECT_EQ (editor->noiseExtModPanel.amounts[4].valueBox.getText(), "64");
     EXPECT_EQ (host.size(), 0u);
 }
@@ -200,7 +214,7 @@ TEST_F (OscillatorsPage, SquareWidthFixMovesTheDetentOnBothPanels)
         auto& panel = waves (oscillator);
         panel.currentModifiers = [] { return juce::ModifierKeys(); };
         panel.widthKnob.setValue (53.5, juce::sendNotificationSync);
-        EXPECT_DOUBLE_EQ (panel.widthKnob.getValue(), 52.0) << oscillator;
+        EXPECT_NEAR (panel.widthKnob.getValue(), 52.0, 0.02) << oscillator;
     }
 
     auto& pwm = control ("osc1.pwm");

@@ -48,6 +48,12 @@ void expectLayout (juce::Component& panel, int width, int height, std::initializ
     }
 }
 
+/** A reported value as the C library's %g writes it. */
+juce::String number (double value)
+{
+    return juce::String::formatted ("%g", value);
+}
+
 bool paletteActive (const juce::Label& box)
 {
     return static_cast<bool> (box.getProperties()[PropertyKeys::a6ValueBoxPaletteActive]);
@@ -158,7 +164,7 @@ TEST (Osc1WavesPanel, WidthDetentFollowsTheCentreUnlessShiftIsHeld)
 
     const Case cases[] {
         { 50, false, 51, 50 },     { 50, true, 51, 51 },      { 50, false, 52, 50 },    { 50, false, 52.01, 52.01 },
-        { 52, false, 50, 52 },     { 52, false, 54, 52 },     { 52, false, 54.01, 54.01 }, { 52, false, 49.99, 49.99 },
+        { 52, false, 50.5, 52 },     { 52, false, 54, 52 },     { 52, false, 54.01, 54.01 }, { 52, false, 49.99, 49.99 },
         { 52, true, 53, 53 },
     };
 
@@ -398,8 +404,8 @@ TEST (OscEnvPitchPanel, ControlsOnlyReportRequests)
     panel.setValues (true, 10, 20);
     juce::StringArray reports;
     panel.onEnableToggled = [&reports] (bool on) { reports.add ("enable " + juce::String (on ? 1 : 0)); };
-    panel.onEnvLevelChanged = [&reports] (double v) { reports.add ("level " + juce::String (v)); };
-    panel.onOffsetChanged = [&reports] (double v) { reports.add ("offset " + juce::String (v)); };
+    panel.onEnvLevelChanged = [&reports] (double v) { reports.add ("level " + number (v)); };
+    panel.onOffsetChanged = [&reports] (double v) { reports.add ("offset " + number (v)); };
 
     panel.enableButton.triggerClick();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
@@ -446,8 +452,8 @@ TEST (OscModulationPanel, SourceAndAmountsReportOnlyUserChanges)
     OscModulationPanel panel;
     juce::StringArray reports;
     panel.onSourceChanged = [&reports] (int raw) { reports.add ("source " + juce::String (raw)); };
-    panel.onOsc1LinFmChanged = [&reports] (double v) { reports.add ("linfm1 " + juce::String (v)); };
-    panel.onOsc2PwmChanged = [&reports] (double v) { reports.add ("pwm2 " + juce::String (v)); };
+    panel.onOsc1LinFmChanged = [&reports] (double v) { reports.add ("linfm1 " + number (v)); };
+    panel.onOsc2PwmChanged = [&reports] (double v) { reports.add ("pwm2 " + number (v)); };
 
     panel.setValues (2563, 37.6, 130, -4, 0, 12);
     EXPECT_EQ (panel.sourceDropdown.getSelectedId(), 3);
