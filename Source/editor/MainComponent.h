@@ -49,6 +49,10 @@
 #include "pages/SectionLayouts.h"
 #include "panels/LfoSampleHoldPanel.h"
 #include "panels/LfoTriggerPanel.h"
+#include "panels/Osc1TuningPanel.h"
+#include "panels/Osc1WavesPanel.h"
+#include "panels/OscEnvPitchPanel.h"
+#include "panels/OscModulationPanel.h"
 #include "tools/AssignableTargetId.h"
 #include "tools/MorphSlot.h"
 #include "widgets/A6CustomRangeSlider.h"
@@ -442,11 +446,7 @@ public:
 
     // Services of other subsystems that the controls call. Placeholders until those land
     // (Source/midi/TemporaryServiceStubs.cpp).
-    void refreshOscTuningPanels();
-    void refreshOscWavesPanels();
-    void refreshOscEnvPitchPanels();
     void refreshOsc2ToOsc1FmPanel();
-    void refreshNoiseExtModPanel();
     void refreshArpeggiatorRows();
     void refreshEnvelopeModels();
     void refreshLfoModels();
@@ -1915,7 +1915,6 @@ public:
 
     // Services of other subsystems that the settings pages and the surface input call.
     // Placeholders until those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
-    void applyOscWavesSquareWidthCentre (double centre);
     void applyEnvelopeTimeResponsiveness (int responsiveness);
     void storeSidebarStateAndMarkDirty();
     void discardPendingAutoSave();
@@ -2103,6 +2102,51 @@ public:
     LfoTriggerPanel lfoTriggerPanel, arpeggiatorTriggerPanel;
     LfoSampleHoldPanel sampleHoldPanel;
     EnvelopeTriggerOverlayPanel envelopeTriggerOverlay { "TRIGGER" }, envelopeRetriggerOverlay { "RE-TRIGGER" };
+
+    //==============================================================================================
+    // Section editor panels: the oscillator panels (Source/panels, their glue in
+    // Source/pages/MainComponentOscillatorPanels.cpp and Source/parameters/MainComponentOscillatorRefresh.cpp)
+    //==============================================================================================
+
+    /** OSC 1 at index 0, OSC 2 at index 1: the same classes, told their oscillator only by the
+        callbacks the editor installs. */
+    std::array<Osc1TuningPanel, 2> oscTuningPanels;
+    std::array<Osc1WavesPanel, 2> oscWavesPanels;
+    std::array<OscEnvPitchPanel, 2> oscEnvPitchPanels;
+    OscModulationPanel noiseExtModPanel;
+    /** The OSC 1 and OSC 2 estimated-A4 readouts with their details as tooltips; hidden. */
+    std::array<juce::Label, 2> oscTuningReadoutLabels;
+
+    // Building and wiring: the panels go hidden into the page content; the OSCILLATORS layout
+    // shows them in their bands.
+    void buildOscillatorPanels();
+    void wireOscTuningPanel (int oscillator);
+    void wireOscWavesPanel (int oscillator);
+    void wireOscEnvPitchPanel (int oscillator);
+    void wireNoiseExtModPanel();
+    /** Shows each oscillator panel in the band the layout pass cut for it, hides the others. */
+    void placeOscillatorPanels();
+    /** Tab 0..2 toggles the MODS overlay on the oscillator's MOD1..MOD3 route, tab 3 on its PWM route. */
+    void onOscModTabSelected (int oscillator, int tab);
+    /** Lights the waves panel's LED of an "OSCn MODk" or "OSCn PWM" route; false for any other route. */
+    bool showOscillatorModRouteLed (const juce::String& routeName, bool on);
+    /** The panels' LEDs take the default LED colour and the coloured images. */
+    void applyOscillatorPanelLedColours();
+    /** The square width at mid travel of both waves panels' width knobs. */
+    void applyOscWavesSquareWidthCentre (double centre);
+
+    // Refreshers: copy the parameter controls' values into the panels, sending nothing; a
+    // panel whose controls are not all there keeps what it shows.
+    Osc1TuningPanel& oscTuningPanel (int oscillator);
+    Osc1WavesPanel& oscWavesPanel (int oscillator);
+    OscEnvPitchPanel& oscEnvPitchPanel (int oscillator);
+    void refreshOscTuningPanel (int oscillator, Osc1TuningPanel& panel);
+    void refreshOscTuningPanels();
+    void refreshOscWavesPanel (int oscillator, Osc1WavesPanel& panel);
+    void refreshOscWavesPanels();
+    void refreshOscEnvPitchPanel (int oscillator, OscEnvPitchPanel& panel);
+    void refreshOscEnvPitchPanels();
+    void refreshNoiseExtModPanel();
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

@@ -47,29 +47,9 @@ void MainComponent::applyIncomingInterfaceNrpn (int nrpn, int value, bool startR
 //==============================================================================================
 // Services that the parameter controls call.
 
-void MainComponent::refreshOscTuningPanels()
-{
-    temporaryServiceCalls.add ("refreshOscTuningPanels");
-}
-
-void MainComponent::refreshOscWavesPanels()
-{
-    temporaryServiceCalls.add ("refreshOscWavesPanels");
-}
-
-void MainComponent::refreshOscEnvPitchPanels()
-{
-    temporaryServiceCalls.add ("refreshOscEnvPitchPanels");
-}
-
 void MainComponent::refreshOsc2ToOsc1FmPanel()
 {
     temporaryServiceCalls.add ("refreshOsc2ToOsc1FmPanel");
-}
-
-void MainComponent::refreshNoiseExtModPanel()
-{
-    temporaryServiceCalls.add ("refreshNoiseExtModPanel");
 }
 
 void MainComponent::refreshEnvelopeModels()
@@ -393,15 +373,10 @@ void MainComponent::loadBankFile (const juce::File& file, std::function<void()>)
     temporaryServiceCalls.add ("loadBankFile " + file.getFileName());
 }
 
-// Services the settings pages and the surface's keys and clicks call, from the oscillator and
+// Services the settings pages and the surface's keys and clicks call, from the
 // envelope panels, the sidebar tools, Auto Save Tools, the digital-effects grid, the program
 // generator and captures, the file commands, the program browser and renaming, the layout
 // editor and the macros. Each notes its call and answers as if its tool were not shown.
-void MainComponent::applyOscWavesSquareWidthCentre (double centre)
-{
-    temporaryServiceCalls.add ("applyOscWavesSquareWidthCentre " + juce::String (centre, 1));
-}
-
 void MainComponent::applyEnvelopeTimeResponsiveness (int responsiveness)
 {
     temporaryServiceCalls.add ("applyEnvelopeTimeResponsiveness " + juce::String (responsiveness));

@@ -110,6 +110,7 @@ void MainComponent::applyColourScheme (bool refreshImages)
     // The LED groups of the pages light in the new colour.
     refreshFilterModLeds();
     refreshPerformanceSwitches();
+    applyOscillatorPanelLedColours();
 
     for (auto& control : parameterControls)
     {

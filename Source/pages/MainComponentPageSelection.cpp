@@ -175,6 +175,8 @@ void MainComponent::layoutSelectedPage (juce::Rectangle<int> pageArea)
             layoutParameterSections (pageArea, currentPageGroup, poolCounter);
             break;
     }
+
+    placeOscillatorPanels();
 }
 
 void MainComponent::raiseBottomBarControls()

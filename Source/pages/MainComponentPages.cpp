@@ -13,6 +13,7 @@ void MainComponent::buildLfoPage()
     addPageHeader (nzextModulationHeader);
     addPageHeader (osc2ToOsc1FmHeader);
     addPageHeader (oscSyncHeader);
+    buildOscillatorPanels();
 
     // LFOs: the four tabs, then the headers over the trigger, sync and sample-and-hold panels.
     const char* const lfoTabTexts[] { "LFO 1", "LFO 2", "LFO 3", "S&H" };

@@ -1,5 +1,7 @@
 #include "panels/KnobControlGroup.h"
 
+#include "panels/PanelControls.h"
+
 #include "widgets/LcdPaletteStyling.h"
 #include "widgets/LookDrawingHelpers.h"
 
@@ -9,13 +11,8 @@ namespace
 {
 void setUpRangeWidget (juce::Slider& widget, const KnobControlGroup::Setup& setup, juce::Slider::SliderStyle style)
 {
-    widget.setRange (setup.minimum, setup.maximum, setup.interval);
+    setUpPanelRangeWidget (widget, setup.minimum, setup.maximum, setup.interval, style);
     widget.setValue (setup.value, juce::dontSendNotification);
-    widget.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-    // A plain drag moves the value normally; holding Shift drags it in fine velocity steps.
-    widget.setVelocityModeParameters (0.2, 1, 0.05, true, juce::ModifierKeys::shiftModifier);
-    widget.setVelocityBasedMode (false);
-    widget.setSliderStyle (style);
 }
 } // namespace
 
@@ -27,10 +24,7 @@ juce::String formatKnobGroupValue (double value, int decimals, const juce::Strin
 void KnobControlGroup::setUp (juce::Component& panel, const Setup& setup, Handlers handlers)
 {
     panel.addAndMakeVisible (caption);
-    caption.setText (setup.captionText, juce::dontSendNotification);
-    caption.setColour (juce::Label::textColourId, juce::Colour (0xff161616));
-    caption.setJustificationType (juce::Justification::centred);
-    caption.setFont (LookDrawing::makeFont (setup.captionFontHeight, true));
+    stylePanelCaption (caption, setup.captionText, setup.captionFontHeight);
 
     for (auto* component : std::initializer_list<juce::Component*> { &knob, &slider, &valueBox })
         panel.addAndMakeVisible (component);

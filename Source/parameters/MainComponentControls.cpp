@@ -283,5 +283,3 @@ void MainComponent::clearCustomRangesInTree (juce::Component& root)
     // The MORPH knob's range shapes the morph, not an A6 parameter: it stays.
     forEachCustomRangeSlider (root, &morphKnob, [] (A6CustomRangeSlider& slider) { slider.clearAllCustomRanges(); });
 }
-
-void MainComponent::refreshOscTuningReadouts() {}

@@ -126,8 +126,12 @@ void MainComponent::updateModRouteIndicator (const juce::String& routeName, bool
     {
         showFilterModRouteLed (filterModRow, on);
     }
+    else
+    {
+        showOscillatorModRouteLed (name, on);
+    }
 
-    // The oscillator, LFO, envelope and effects panels show their routes' LEDs once
+    // The LFO, envelope and effects panels show their routes' LEDs once
     // those panels are on the surface.
     pageContent.repaint();
 }

@@ -38,9 +38,8 @@ protected:
         with every value it shows). */
     juce::StringArray roadCalls() const
     {
-        static const juce::StringArray displays { "refreshOscTuningPanels", "refreshOscWavesPanels", "refreshOscEnvPitchPanels",
-                                                  "refreshOsc2ToOsc1FmPanel", "refreshNoiseExtModPanel", "refreshEnvelopeModels",
-                                                  "refreshLfoModels", "refreshAllParameterDisplays" };
+        static const juce::StringArray displays { "refreshOsc2ToOsc1FmPanel", "refreshEnvelopeModels", "refreshLfoModels",
+                                                  "refreshAllParameterDisplays" };
         juce::StringArray calls;
 
         for (const auto& call : editor->temporaryServiceCalls)
@@ -214,8 +213,7 @@ TEST_F (ControlWiring, AnEditGoesOutOnTheRightChannelAndIsReported)
 TEST_F (ControlWiring, EditRefreshesDetailsAndDisplaysInOrder)
 {
     // The PERFORMANCE page's rows follow as well (the page's own tests show them).
-    const juce::StringArray displays { "refreshOscTuningPanels", "refreshOscWavesPanels", "refreshOscEnvPitchPanels",
-                                       "refreshOsc2ToOsc1FmPanel", "refreshNoiseExtModPanel" };
+    const juce::StringArray displays { "refreshOsc2ToOsc1FmPanel" };
     const auto expectedCalls = [&displays] (int raw, bool envelopes)
     {
         // Shown twice: once by the control's show-details callback, once by its edit.

@@ -90,8 +90,8 @@ TEST_F (SettingsHandlers, SquareWidthFixMovesOnlyTheKnobCentres)
 
         EXPECT_DOUBLE_EQ (osc1->getPwmCentreValue(), c.centre);
         EXPECT_DOUBLE_EQ (osc2->getPwmCentreValue(), c.centre);
-        EXPECT_EQ (callsStartingWith ("applyOscWavesSquareWidthCentre"),
-                   lines ({ "applyOscWavesSquareWidthCentre " + juce::String (c.centre, 1) }));
+        for (auto& panel : editor->oscWavesPanels)
+            EXPECT_DOUBLE_EQ (panel.getSquareWidthCentre(), c.centre);
         EXPECT_EQ (editor->settingsFile->getValue (PreferenceKeys::squareWidthCentre52), juce::String (c.saved));
     }
 

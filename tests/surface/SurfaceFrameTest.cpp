@@ -128,9 +128,8 @@ TEST_F (SurfaceFrame, SelectPageSwitchesTabsRefreshesAndLogs)
         { -1, 0, 0, "PERFORMANCE", { "requestControlStateRefresh" } },
         // The LFOs layout brings the LFO models in line with the tab as well.
         { 1, 1, 4, "LFOs", { "refreshLfoModels", "refreshLfoModels", "requestLfoDisplayRefresh" } },
-        { 2, 2, 1, "OSCILLATORS", { "refreshOscTuningPanels", "refreshOscWavesPanels", "refreshOscEnvPitchPanels",
-                                    "refreshOsc2ToOsc1FmPanel", "refreshNoiseExtModPanel", "requestTuningDisplayRefresh",
-                                    "requestWaveDisplayRefresh", "requestModulationDisplayRefresh" } },
+        { 2, 2, 1, "OSCILLATORS", { "refreshOsc2ToOsc1FmPanel", "requestTuningDisplayRefresh", "requestWaveDisplayRefresh",
+                                    "requestModulationDisplayRefresh" } },
         { 3, 3, 3, "FILTERS", { "refreshEffectsRouting", "requestPostFilterDisplayRefresh" } },
         // The envelope page's layout refreshes the envelope models too.
         { 4, 4, 5, "ENVELOPES", { "refreshEnvelopeModels", "refreshEnvelopeModels", "requestEnvelopeDisplayRefresh" } },

@@ -1,0 +1,183 @@
+// The OSCILLATORS page's section panels: building them, the handlers their callbacks run,
+// their places in the bands of the page layout, their MOD LEDs and LED colours.
+#include "editor/MainComponent.h"
+
+#include "overlays/ColourSchemes.h"
+
+namespace
+{
+/** The MODS overlay section of the oscillator routes. */
+constexpr int oscillatorModsSection = 0;
+
+juce::String oscillatorRouteWord (int oscillator)
+{
+    return oscillator == 2 ? "OSC2" : "OSC1";
+}
+
+size_t oscillatorIndex (int oscillator)
+{
+    return oscillator == 2 ? 1 : 0;
+}
+} // namespace
+
+//==============================================================================================
+void MainComponent::buildOscillatorPanels()
+{
+    for (int oscillator = 1; oscillator <= 2; ++oscillator)
+    {
+        auto& tuning = oscTuningPanel (oscillator);
+        tuning.setKnobLookAndFeel (knobLook);
+        tuning.setSliderLookAndFeel (sliderLook);
+        pageContent.addChildComponent (tuning);
+        wireOscTuningPanel (oscillator);
+
+        auto& waves = oscWavesPanel (oscillator);
+        waves.setButtonLookAndFeels (smallBlackButtonLook, smallLightGreyButtonLook);
+        waves.setKnobLookAndFeel (knobLook);
+        waves.setLedBaseImages (ledOnImage, ledOffImage);
+        waves.setLedOnImages (ledRedImage, ledOrangeImage, ledWhiteImage);
+        waves.showModRows();
+        pageContent.addChildComponent (waves);
+        wireOscWavesPanel (oscillator);
+
+        auto& envPitch = oscEnvPitchPanel (oscillator);
+        envPitch.setButtonLookAndFeel (smallLightGreyButtonLook);
+        envPitch.setKnobLookAndFeel (knobLook);
+        envPitch.setSliderLookAndFeel (sliderLook);
+        pageContent.addChildComponent (envPitch);
+        wireOscEnvPitchPanel (oscillator);
+    }
+
+    noiseExtModPanel.setKnobLookAndFeel (knobLook);
+    noiseExtModPanel.setValueBoxLookAndFeel (valueBoxLook);
+    pageContent.addChildComponent (noiseExtModPanel);
+    wireNoiseExtModPanel();
+
+    for (auto& label : oscTuningReadoutLabels)
+    {
+        label.setColour (juce::Label::textColourId, juce::Colour (0xff161616));
+        pageContent.addChildComponent (label);
+    }
+
+    applyOscillatorPanelLedColours();
+    applyOscWavesSquareWidthCentre (squareWidthCentre52 ? 52.0 : 50.0);
+}
+
+void MainComponent::wireOscTuningPanel (int oscillator)
+{
+    const auto prefix = oscillatorPrefix (oscillator);
+    auto& panel = oscTuningPanel (oscillator);
+
+    panel.onSemitoneChanged = [this, prefix] (double value) { setParameterDisplayValue (prefix + "semitone", value); };
+    panel.onCentsChanged = [this, prefix] (double value) { setParameterDisplayValue (prefix + "cents", value); };
+    panel.onFineChanged = [this, prefix] (double value) { setParameterDisplayValue (prefix + "fine", value); };
+}
+
+void MainComponent::wireOscWavesPanel (int oscillator)
+{
+    const auto prefix = oscillatorPrefix (oscillator);
+    auto& panel = oscWavesPanel (oscillator);
+
+    panel.onSquareToggled = [this, prefix] (bool on) { selectControlOption (prefix + "square", on); };
+    panel.onSawModeChanged = [this, prefix] (int mode) { setParameterRaw (prefix + "saw", mode); };
+    panel.onTriangleToggled = [this, prefix] (bool on) { selectControlOption (prefix + "triangle", on); };
+    panel.onSineToggled = [this, prefix] (bool on) { selectControlOption (prefix + "sine", on); };
+    panel.onWidthChanged = [this, prefix] (double value) { setParameterDisplayValue (prefix + "pwm", value); };
+    panel.onLevelChanged = [this, prefix] (double value) { setParameterDisplayValue (prefix + "env1level", value); };
+    panel.onModButtonClicked = [this, oscillator] (int tab) { onOscModTabSelected (oscillator, tab); };
+}
+
+void MainComponent::wireOscEnvPitchPanel (int oscillator)
+{
+    const auto prefix = oscillatorPrefix (oscillator) + "env1pitch.";
+    auto& panel = oscEnvPitchPanel (oscillator);
+
+    panel.onEnableToggled = [this, prefix] (bool on) { selectControlOption (prefix + "enable", on); };
+    panel.onEnvLevelChanged = [this, prefix] (double value) { setParameterDisplayValue (prefix + "amount", value); };
+    panel.onOffsetChanged = [this, prefix] (double value) { setParameterDisplayValue (prefix + "offset", value); };
+}
+
+void MainComponent::wireNoiseExtModPanel()
+{
+    auto& panel = noiseExtModPanel;
+    const auto setDisplay = [this] (const char* id) { return [this, id] (double value) { setParameterDisplayValue (id, value); }; };
+
+    // The source sets the raw value as it stands: it leaves the MODS overlay open.
+    panel.onSourceChanged = [this] (int raw) { setParameterRaw ("osc.nzext.source", raw); };
+    panel.onOsc1LinFmChanged = setDisplay ("osc.nzext.osc1linfm");
+    panel.onOsc1ExpFmChanged = setDisplay ("osc.nzext.osc1expfm");
+    panel.onOsc1PwmChanged = setDisplay ("osc.nzext.osc1pwm");
+    panel.onOsc2ExpFmChanged = setDisplay ("osc.nzext.osc2expfm");
+    panel.onOsc2PwmChanged = setDisplay ("osc.nzext.osc2pwm");
+}
+
+void MainComponent::onOscModTabSelected (int oscillator, int tab)
+{
+    const auto route = oscillatorRouteWord (oscillator)
+                       + (tab == 3 ? juce::String (" PWM") : " MOD" + juce::String (juce::jlimit (0, 2, tab) + 1));
+    toggleModOverlay (route, oscillatorModsSection);
+}
+
+//==============================================================================================
+void MainComponent::placeOscillatorPanels()
+{
+    const auto place = [] (juce::Component& panel, const std::optional<pagegeometry::Rect>& band)
+    {
+        if (band.has_value())
+            showAt (panel, *band);
+        else
+            panel.setVisible (false);
+    };
+
+    for (int oscillator = 1; oscillator <= 2; ++oscillator)
+    {
+        const auto index = oscillatorIndex (oscillator);
+        place (oscTuningPanel (oscillator), sectionPanelBands.oscTuning[index]);
+        place (oscWavesPanel (oscillator), sectionPanelBands.oscWaves[index]);
+        place (oscEnvPitchPanel (oscillator), sectionPanelBands.oscEnvPitch[index]);
+    }
+
+    place (noiseExtModPanel, sectionPanelBands.noiseExtModulation);
+}
+
+bool MainComponent::showOscillatorModRouteLed (const juce::String& routeName, bool on)
+{
+    for (int oscillator = 1; oscillator <= 2; ++oscillator)
+    {
+        const auto word = oscillatorRouteWord (oscillator);
+
+        if (routeName == word + " PWM")
+        {
+            oscWavesPanel (oscillator).setModLed (3, on);
+            return true;
+        }
+
+        for (int k = 1; k <= 3; ++k)
+        {
+            if (routeName == word + " MOD" + juce::String (k))
+            {
+                oscWavesPanel (oscillator).setModLed (k - 1, on);
+                return true;
+            }
+        }
+    }
+
+    return false;
+}
+
+void MainComponent::applyOscillatorPanelLedColours()
+{
+    const auto colour = defaultLedColourName (defaultLedColourList.getSelectedId());
+
+    for (auto& panel : oscWavesPanels)
+    {
+        panel.setLedColour (colour);
+        panel.setLedOnImages (ledRedImage, ledOrangeImage, ledWhiteImage);
+    }
+}
+
+void MainComponent::applyOscWavesSquareWidthCentre (double centre)
+{
+    for (auto& panel : oscWavesPanels)
+        panel.setSquareWidthCentre (centre);
+}

@@ -1,0 +1,312 @@
+// The OSCILLATORS page's section panels driven like a user: the exact NRPNs each click and
+// turn sends through the host MIDI route, values from the A6 shown without a send back, the
+// MOD LEDs and the square width setting, and snapshots of the panels and the page.
+#include <gtest/gtest.h>
+
+#include "device/NrpnMessages.h"
+#include "editor/MainComponent.h"
+#include "support/MidiStreams.h"
+#include "support/SnapshotFiles.h"
+#include "support/TestEnvironment.h"
+
+using namespace orvane::test;
+
+namespace
+{
+class OscillatorsPage : public ::testing::Test
+{
+public:
+    TemporaryAppData appData;
+    MidiRecorder host;
+    std::vector<HostReport> reports;
+    std::unique_ptr<MainComponent> editor = std::make_unique<MainComponent> (
+        true, host.callback(), false, [this] (const juce::String& id, int value) { reports.push_back ({ id, value }); });
+
+    void SetUp() override
+    {
+        pumpFor (20);
+        editor->selectPage (2);
+        clearRecords();
+    }
+
+    void clearRecords()
+    {
+        host.take();
+        reports.clear();
+        editor->temporaryServiceCalls.clear();
+    }
+
+    ParameterControl& control (const juce::String& id) const
+    {
+        auto* c = editor->findParameterControl (id);
+        EXPECT_NE (c, nullptr) << id;
+        return c != nullptr ? *c : *editor->parameterControls.front();
+    }
+
+    /** Sets a control as a received value would, then the panels follow. */
+    void hold (const juce::String& id, int raw)
+    {
+        control (id).setRawValueSilently (raw);
+        editor->refreshPageDisplays();
+    }
+
+    juce::String sent() { return nrpnsIn (host.take()).joinIntoString (" "); }
+
+    void hostSendsNrpn (int number, int value)
+    {
+        for (const auto& message : NrpnMessages::makeNrpnMessages (1, number, value))
+            editor->handleHostMidiMessage (message);
+    }
+
+    Osc1WavesPanel& waves (int oscillator) { return editor->oscWavesPanels[static_cast<size_t> (oscillator - 1)]; }
+};
+
+juce::String nrpn (int number, int value)
+{
+    return juce::String (number) + "=" + juce::String (value);
+}
+} // namespace
+
+//==============================================================================================
+TEST_F (OscillatorsPage, ClicksAndTurnsSendTheirParameter)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void (OscillatorsPage&)> setUp;
+        std::function<void (OscillatorsPage&)> act;
+        std::function<juce::String (OscillatorsPage&)> expected;
+    };
+
+    const auto fixed = [] (juce::String text) { return [text] (OscillatorsPage&) { return text; }; };
+
+    const Case cases[] {
+        { "SQR on", [] (auto& t) { t.hold ("osc1.square", 0); }, [] (auto& t) { t.waves (1).sqrButton.triggerClick(); }, fixed (nrpn (1940, 1)) },
+        { "SAW POS in mode 1 clears the saw", [] (auto& t) { t.hold ("osc1.saw", 1); },
+          [] (auto& t) { t.waves (1).sawPositiveButton.triggerClick(); }, fixed (nrpn (1939, 0)) },
+        { "SAW NEG in mode 1 selects negative", [] (auto& t) { t.hold ("osc1.saw", 1); },
+          [] (auto& t) { t.waves (1).sawNegativeButton.triggerClick(); }, fixed (nrpn (1939, 2)) },
+        { "ENV 1 pitch enable on sends the A6's 4096", [] (auto& t) { t.hold ("osc1.env1pitch.enable", 0); },
+          [] (auto& t) { t.editor->oscEnvPitchPanels[0].enableButton.triggerClick(); }, fixed (nrpn (1952, 4096)) },
+        { "NZEXT Red Noise", [] (auto& t) { t.hold ("osc.nzext.source", 0); },
+          [] (auto& t) { t.editor->noiseExtModPanel.sourceDropdown.setSelectedId (3, juce::sendNotificationSync); }, fixed (nrpn (1925, 2052)) },
+        { "OSC 2 square width 75 %", [] (auto& t) { t.hold ("osc2.pwm", 0); },
+          [] (auto& t) { t.waves (2).widthKnob.setValue (75.0, juce::sendNotificationSync); },
+          [] (auto& t) { return nrpn (2062, t.control ("osc2.pwm").displayToRawValue (75.0)); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        c.setUp (*this);
+        clearRecords();
+        c.act (*this);
+        pumpFor (10);
+        EXPECT_EQ (sent(), c.expected (*this));
+    }
+}
+
+TEST_F (OscillatorsPage, TuningPanelWritesOnlyItsOwnOscillator)
+{
+    hold ("osc1.cents", control ("osc1.cents").displayToRawValue (-10));
+    hold ("osc2.cents", 2048);
+    const auto osc1Before = control ("osc1.cents").getRawValue();
+    const auto osc1Text = editor->oscTuningPanels[0].centsValueBox.getText();
+    clearRecords();
+
+    editor->oscTuningPanels[1].centsSlider.setValue (25, juce::sendNotificationSync);
+
+    auto& cents = control ("osc2.cents");
+    EXPECT_NEAR (cents.rawToDisplayValue (cents.getRawValue()), 25.0, 0.5);
+    EXPECT_EQ (reports, (std::vector<HostReport> { { "osc2.cents", cents.getRawValue() } }));
+    EXPECT_EQ (sent(), nrpn (2049, cents.getRawValue()));
+    EXPECT_EQ (control ("osc1.cents").getRawValue(), osc1Before);
+    EXPECT_EQ (editor->oscTuningPanels[0].centsValueBox.getText(), osc1Text);
+    EXPECT_TRUE (osc1Text.startsWith ("-9") || osc1Text.startsWith ("-10")) << osc1Text;
+}
+
+TEST_F (OscillatorsPage, WaveModTabsToggleTheOscillatorsRoutes)
+{
+    waves (2).modButtons[0].triggerClick();
+    waves (2).waveModButton.triggerClick();
+    waves (1).modButtons[2].triggerClick();
+    pumpFor (10);
+
+    juce::StringArray toggles;
+
+    for (const auto& call : editor->temporaryServiceCalls)
+        if (call.startsWith ("toggleModOverlay"))
+            toggles.add (call);
+
+    EXPECT_EQ (toggles,
+               juce::StringArray ({ "toggleModOverlay OSC2 MOD1|0", "toggleModOverlay OSC2 PWM|0", "toggleModOverlay OSC1 MOD3|0" }));
+    EXPECT_EQ (sent(), "");
+}
+
+TEST_F (OscillatorsPage, IncomingValuesShowWithoutASendBack)
+{
+    const auto pwmRaw = juce::roundToInt (0.3 * 4095);
+    hostSendsNrpn (1940, 1);                 // OSC 1 SQR on
+    hostSendsNrpn (1947, pwmRaw);            // OSC 1 width 30 %
+    hostSendsNrpn (1952, 4096);              // ENV 1 to OSC 1 pitch on
+    hostSendsNrpn (1925, 3075);              // NZEXT source OSC 1
+    ASSERT_TRUE (pumpUntil ([this] { return control ("osc.nzext.source").getRawValue() == 3075; }, 2000));
+    pumpFor (50);
+
+    EXPECT_TRUE (waves (1).squareWaveDisplay.isSquareOn());
+    EXPECT_EQ (waves (1).widthValueBox.getText(), juce::String (control ("osc1.pwm").rawToDisplayValue (pwmRaw), 2));
+    EXPECT_TRUE (editor->oscEnvPitchPanels[0].enableButton.getToggleState());
+    EXPECT_EQ (editor->noiseExtModPanel.sourceDropdown.getText(), "OSC 1");
+    EXPECT_EQ (host.size(), 0u) << sent();
+}
+
+TEST_F (OscillatorsPage, RefreshersCopyTheControlsIntoThePanels)
+{
+    hold ("osc2.semitone", control ("osc2.semitone").displayToRawValue (7));
+    hold ("osc2.cents", 2048);
+    hold ("osc2.fine", 2048);
+    ASSERT_EQ (control ("osc2.semitone").rawToDisplayValue (control ("osc2.semitone").getRawValue()), 7.0);
+    ASSERT_EQ (control ("osc2.cents").rawToDisplayValue (2048), 0.0);
+    ASSERT_EQ (control ("osc2.fine").rawToDisplayValue (2048), 0.0);
+    hold ("osc2.square", 0);
+    hold ("osc2.saw", 2);
+    hold ("osc2.env1pitch.amount", control ("osc2.env1pitch.amount").displayToRawValue (-50));
+    hold ("osc.nzext.osc2pwm", control ("osc.nzext.osc2pwm").displayToRawValue (64));
+
+    const auto& tuning = editor->oscTuningPanels[1];
+    EXPECT_EQ (tuning.semitoneValueBox.getText(), "7");
+    EXPECT_EQ (tuning.a4EqualsValueBox.getText(), "659.26 Hz");
+    EXPECT_EQ (editor->oscTuningReadoutLabels[1].getText(), "OSC 2 estimated A4: 659.26 Hz");
+    EXPECT_TRUE (editor->oscTuningReadoutLabels[1].getTooltip().startsWith ("OSC 2\nEstimated A4: 659.26 Hz\n"));
+    EXPECT_FALSE (editor->oscTuningReadoutLabels[1].isVisible());
+
+    EXPECT_FALSE (waves (2).squareWaveDisplay.isSquareOn());
+    EXPECT_FALSE (control ("osc2.pwm").valueBox.isEnabled()) << "the width control dims with the square off";
+    auto& amount = control ("osc2.env1pitch.amount");
+    EXPECT_EQ (editor->oscEnvPitchPanels[1].envLevelValueBox.getText(), juce::String (amount.rawToDisplayValue (amount.getRawValue()), 2));
+    EXPECT_NEAR (editor->oscEnvPitchPanels[1].envLevelKnob.getValue(), -50.0, 0.05);
+    EXPECT_EQ (editor->noiseExtModPanel.amounts[4].valueBox.getText(), "64");
+    EXPECT_EQ (host.size(), 0u);
+}
+
+TEST_F (OscillatorsPage, ModRouteIndicatorsLightTheWavePanelsLeds)
+{
+    editor->updateModRouteIndicator ("OSC2 PWM", true);
+    editor->updateModRouteIndicator ("OSC1 MOD2", true);
+
+    const auto lit = [] (const juce::ImageComponent& led, const MainComponent& e) { return ! (led.getImage() == e.ledOffImage); };
+    EXPECT_TRUE (lit (waves (2).waveModLed, *editor));
+    EXPECT_FALSE (lit (waves (1).waveModLed, *editor));
+    EXPECT_TRUE (lit (waves (1).modLeds[1], *editor));
+    EXPECT_FALSE (lit (waves (2).modLeds[1], *editor));
+
+    editor->updateModRouteIndicator ("OSC2 PWM", false);
+    EXPECT_FALSE (lit (waves (2).waveModLed, *editor));
+}
+
+TEST_F (OscillatorsPage, SquareWidthFixMovesTheDetentOnBothPanels)
+{
+    editor->squareWidthFixList.setSelectedId (2, juce::sendNotificationSync);
+    clearRecords();
+
+    for (int oscillator = 1; oscillator <= 2; ++oscillator)
+    {
+        auto& panel = waves (oscillator);
+        panel.currentModifiers = [] { return juce::ModifierKeys(); };
+        panel.widthKnob.setValue (53.5, juce::sendNotificationSync);
+        EXPECT_NEAR (panel.widthKnob.getValue(), 52.0, 0.02) << oscillator;
+    }
+
+    auto& pwm = control ("osc1.pwm");
+    EXPECT_NEAR (pwm.rawToDisplayValue (pwm.getRawValue()), 52.0, 0.02);
+    EXPECT_EQ (nrpnsIn (host.take()).size(), 2);
+}
+
+TEST_F (OscillatorsPage, PanelsSitInTheirBandsOnlyOnThisPage)
+{
+    const auto& bands = editor->sectionPanelBands;
+    ASSERT_TRUE (bands.oscWaves[1].has_value());
+    EXPECT_EQ (waves (2).getBounds(), *bands.oscWaves[1]);
+    EXPECT_TRUE (waves (2).isVisible());
+    EXPECT_EQ (editor->oscTuningPanels[0].getBounds(), juce::Rectangle<int> (0, 32, 453, 118));
+    EXPECT_EQ (editor->oscEnvPitchPanels[1].getBounds(), juce::Rectangle<int> (469, 486, 453, 84));
+    EXPECT_EQ (editor->noiseExtModPanel.getBounds(), *bands.noiseExtModulation);
+    EXPECT_TRUE (editor->noiseExtModPanel.isVisible());
+    EXPECT_TRUE (writeSnapshot (*editor, "oscillators-page.png").existsAsFile());
+
+    editor->selectPage (3);
+    EXPECT_FALSE (waves (2).isVisible());
+    EXPECT_FALSE (editor->oscTuningPanels[0].isVisible());
+    EXPECT_FALSE (editor->noiseExtModPanel.isVisible());
+}
+
+//==============================================================================================
+TEST_F (OscillatorsPage, PanelSnapshots)
+{
+    auto& e = *editor;
+    SnapshotPage page (1180, 720, juce::Colour (0xffc4c4c4));
+
+    auto& tuningWorked = page.add<Osc1TuningPanel> ({ 10, 10, 400, 120 });
+    auto& tuningPage = page.add<Osc1TuningPanel> ({ 430, 10, 453, 118 });
+    auto& wavesOn = page.add<Osc1WavesPanel> ({ 10, 150, 560, 130 });
+    auto& wavesOff = page.add<Osc1WavesPanel> ({ 600, 150, 560, 130 });
+    auto& wavesPage = page.add<Osc1WavesPanel> ({ 10, 300, 453, 128 });
+    auto& envWorked = page.add<OscEnvPitchPanel> ({ 10, 450, 400, 60 });
+    auto& envPage = page.add<OscEnvPitchPanel> ({ 430, 450, 453, 84 });
+    auto& nzext = page.add<OscModulationPanel> ({ 10, 560, 700, 80 });
+
+    for (auto* tuning : { &tuningWorked, &tuningPage })
+    {
+        tuning->setKnobLookAndFeel (e.knobLook);
+        tuning->setSliderLookAndFeel (e.sliderLook);
+        tuning->setTuning (7, -12, 40, 2048, 2048, 2048);
+    }
+
+    for (auto* panel : { &wavesOn, &wavesOff, &wavesPage })
+    {
+        panel->setButtonLookAndFeels (e.smallBlackButtonLook, e.smallLightGreyButtonLook);
+        panel->setKnobLookAndFeel (e.knobLook);
+        panel->setLedBaseImages (e.ledOnImage, e.ledOffImage);
+        panel->showModRows();
+        panel->resized();
+        panel->setModLed (1, true);
+        panel->setModLed (3, true);
+    }
+
+    wavesOn.setWaveValues (true, 1, false, true, 30, 80);
+    wavesOff.setWaveValues (false, 2, true, false, 30, 80);
+    wavesPage.setWaveValues (true, 0, true, true, 50, 50);
+
+    for (auto* panel : { &envWorked, &envPage })
+    {
+        panel->setButtonLookAndFeel (e.smallLightGreyButtonLook);
+        panel->setKnobLookAndFeel (e.knobLook);
+        panel->setSliderLookAndFeel (e.sliderLook);
+    }
+
+    envWorked.setValues (true, 45.5, -12);
+    envPage.setValues (false, 45.5, -12);
+    nzext.setKnobLookAndFeel (e.knobLook);
+    nzext.setValueBoxLookAndFeel (e.valueBoxLook);
+    nzext.setValues (2052, 10, 25, 50, 75, 100);
+
+    EXPECT_TRUE (writeSnapshot (page, "oscillator-panels.png").existsAsFile());
+
+    SnapshotPage squares (4 * 90 + 10, 3 * 100 + 10, juce::Colour (0xffc4c4c4));
+
+    for (int row = 0; row < 3; ++row)
+    {
+        for (int column = 0; column < 4; ++column)
+        {
+            const double widths[] { 0, 25, 50, 100 };
+            const auto level = 50.0 * row;
+            auto& display = squares.add<A6SquareWaveDisplay> ({ 10 + 90 * column, 10 + 100 * row, 72, 72 });
+            display.setSquareOn (true);
+            display.setWidthAndLevel (widths[column], level);
+            squares.caption ({ 10 + 90 * column - 8, 84 + 100 * row, 88, 14 },
+                             "W" + juce::String (widths[column]) + " L" + juce::String (level));
+        }
+    }
+
+    EXPECT_TRUE (writeSnapshot (squares, "square-wave-pictures.png").existsAsFile());
+}
