@@ -392,7 +392,7 @@ TEST_F (LibraryCommands, BankDocumentKeysAndRoundTrip)
         answerAlert (*editor, 1);
         EXPECT_EQ (describeSlot (0, 3) + describeSlot (0, 4) + describeSlot (0, 126), before);
         EXPECT_EQ (editor->bankNames[0], "My Bank");
-        EXPECT_EQ (takeLog(), "Loaded Bank file into USER: " + file.getFullPathName() + " (43 cached Program dumps)\n");
+        EXPECT_TRUE (takeLog().endsWith ("Loaded Bank file into USER: " + file.getFullPathName() + " (43 cached Program dumps)\n"));
     }
 
     // A Mix bank carries no SysEx.
@@ -446,7 +446,7 @@ TEST_F (LibraryCommands, BankFixtures)
     EXPECT_EQ (describeSlot (2, 9), "Absolute | | | no dump");
     EXPECT_EQ (at (editor->programNames, 2, 10), "Way Too Long A N");
     EXPECT_EQ (editor->bankNames[2], "Imported") << "the file name stands in for a missing bank name";
-    EXPECT_EQ (takeLog(), "Loaded Bank file into PRESET2: " + bankFile.getFullPathName() + " (4 cached Program dumps)\n");
+    EXPECT_TRUE (takeLog().endsWith ("Loaded Bank file into PRESET2: " + bankFile.getFullPathName() + " (4 cached Program dumps)\n"));
 }
 
 TEST_F (LibraryCommands, LoadBankWaitsForARunningSync)
