@@ -556,6 +556,7 @@ TEST_F (LoadedTransfers, Offers)
     EXPECT_EQ (editor->bankNames[3], "Strings");
     EXPECT_EQ (takeLog(), "Loaded Bank file into MIX (USER): " + file.getFullPathName() + "\n");
     EXPECT_EQ (alertTitle(), "") << "a locally loaded bank is not offered for transfer";
+    select (0, 0);
 
     editor->offerLoadedBank (file, bank);
     answerAlert (0);

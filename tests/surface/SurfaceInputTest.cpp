@@ -175,6 +175,7 @@ TEST_F (SurfaceInput, ProgramDisplaysOpenProgramSelectionAndADoubleClickRenames)
     pressAt (programName, 2);
     EXPECT_EQ (alertTitle (e), "Rename Program") << "the rename command refuses before an Initial Sync";
     EXPECT_FALSE (e.programSelectionPanel.isVisible());
+    answerAlert (e, 0);
 
     // The logo opens the credits with either button.
     EXPECT_FALSE (e.creditsShown);

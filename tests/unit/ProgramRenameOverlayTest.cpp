@@ -47,6 +47,7 @@ TEST (ProgramRenameOverlay, ValidatesWhileTyping)
         Recorded recorded;
         auto overlay = makeOverlay (recorded);
         overlay->getNewNameField().setText (c.typed, true);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
 
         EXPECT_EQ (overlay->getValidationLabel().getText(), c.message);
         EXPECT_EQ (overlay->getRenameButton().isEnabled(), c.renameEnabled);
@@ -76,6 +77,7 @@ TEST (ProgramRenameOverlay, SubmitsOrCancelsOnce)
     Recorded recorded;
     auto overlay = makeOverlay (recorded);
     overlay->getNewNameField().setText ("Bright Keys", true);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
 
     overlay->getRenameButton().triggerClick();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
