@@ -114,6 +114,10 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
 MainComponent::~MainComponent()
 {
     stopTimer();
+
+    // The last changes before closing reach their documents.
+    runAutoSaveTools();
+
     logoImage.removeMouseListener (this);
 
     // The MIDI threads must be quiet before anything they touch goes away.

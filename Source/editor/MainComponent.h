@@ -18,6 +18,7 @@
 #include "generator/LastGeneratedProgram.h"
 #include "generator/MidiMonitorEntry.h"
 #include "layout/A6LayoutOverrideStore.h"
+#include "library/BankDocument.h"
 #include "library/FactoryNames.h"
 #include "library/FileChooserLauncher.h"
 #include "library/KnownProgramTags.h"
@@ -38,6 +39,7 @@
 #include "midi/SyncState.h"
 #include "overlays/A6AlertOverlay.h"
 #include "overlays/EnvelopeTriggerOverlayPanel.h"
+#include "overlays/A6ProgramRenameOverlay.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
 #include "overlays/SettingsHelpTexts.h"
 #include "overlays/SettingsPanelLayout.h"
@@ -904,7 +906,6 @@ public:
 
     // Services of other subsystems that the SysEx responses call. Placeholders until those
     // land (Source/midi/TemporaryServiceStubs.cpp); each notes its call in temporaryServiceCalls.
-    void handleRenameEditBuffer (const juce::MemoryBlock& dump);
     bool updateProgramNameFromDump (const juce::MemoryBlock& dump);
     juce::String logEnvelopeLoopMonitor (const juce::MemoryBlock& dump, const juce::String& label);
     juce::String writeEnvelopeLoopTrace (const juce::MemoryBlock& dump, const DecodedProgram& program, const juce::String& label);
@@ -923,7 +924,6 @@ public:
     void refreshGenerationPageButtons();
     void setMixSettingsStatus (const juce::String& text);
     void showMixChannels (const std::array<MixChannelRecord, MixImageLayout::channelCount>& channels, const juce::String& title);
-    void saveProgramOrMixFile (bool isMix);
 
     // Sync driver, Program Sync, bank receive jobs, Bank Sync and System Sync
     // One modal progress overlay shows every long read from the A6. The timer steps the phase
@@ -1087,7 +1087,8 @@ public:
     /** The overlay's CANCEL (or Escape); only while the overlay shows. */
     void cancelBankTransfer();
     void hideBankTransferOverlayLater (int id, int delayMilliseconds);
-    void offerLoadedBank (const juce::File& file, std::function<void()> continuation);
+    /** Asks before a Bank document is loaded; the parsed document waits with the question. */
+    void offerLoadedBank (const juce::File& file, const juce::var& document);
     void offerLoadedBankTransfer (int sourceBank);
     void offerLoadedProgram (const juce::String& kind, const juce::String& message, const juce::String& buttonText);
 
@@ -1100,7 +1101,6 @@ public:
     /** Runs the continuation once unsaved edits of the current slot may be left. */
     void confirmDiscardUnsavedChanges (int bank, int program, std::function<void()> continuation);
     void clearCurrentSlotUnsavedMark();
-    void loadBankFile (const juce::File& file, std::function<void()> continuation);
 
     //==============================================================================================
     // Shared widgets, looks and displays (Source/widgets)
@@ -1415,28 +1415,121 @@ public:
     // Services of other subsystems that the selection and the browser call. Placeholders until
     // those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
     void commitNotesEdit();
-    void commitPendingRenames();
-    void runAutoSaveTools();
     void storeCurrentSidebarToolState();
     bool restoreSidebarToolStateForCurrentSlot();
     void resetSidebarToolState();
-    void refreshProgramNameDisplay();
-    void showBankName();
-    void refreshRenameHints();
-    void showProgramName (const juce::String& name);
     void refreshNotesScopeButtons();
     void showNotesTextForCurrentScope();
     void refreshWedgePresetSelector();
     void syncAllMacroKnobs();
     void refreshMacroPanel();
     void refreshMacroStatusText();
+    bool applyStoredDigitalEffectParameters (int algorithm, int index, int storedByte);
+
+    //==============================================================================================
+    // Librarian: bank documents, Program/Mix/Bank save and load commands, renaming, the renamed
+    // transfer and Auto Save Tools (Source/library)
+    //==============================================================================================
+
+    // Program and Mix save and load commands. A save writes the document built when its
+    // chooser opened; Save Mix first reads the A6's current Mix when no image of the slot is kept.
+    void startSaveProgramOrMix (bool isMix);
+    void saveProgramOrMixFile (bool isMix);
+    void chooseProgramOrMixFileToLoad (bool isMix);
+    void loadMixOrProgramFile (const juce::File& file, bool isMix, const juce::String& kind);
+    /** Decodes the document's Program dump into the slot's cache and the editor; true when applied. */
+    bool applyDocumentProgramSysEx (const juce::DynamicObject* document, int bank, int program);
+    /** Requests the A6's current Mix (F0 00 00 0E 1D 07 00 F7); gives up after 5000 ms. */
+    void readCurrentMix (bool showProgress);
+    void handleMixReadTimeout (int requestNumber, bool showProgress);
+
+    // Bank documents
+    juce::var writeBankDocument();
+    void chooseBankFileToSave();
+    /** Load Bank with a chosen file: checks it, then loads it (and offers its transfer) or asks first. */
+    void openBankFile (const juce::File& file);
+    void loadBankFile (BankLoadResult& result, const juce::File& file, const juce::var& document);
+
+    // Renaming: the program name LCD, the name editors and the rename overlay
+    struct RenameTarget
+    {
+        int bank = -1;
+        int program = -1;
+        bool isSet() const noexcept { return bank >= 0 && program >= 0; }
+    };
+
+    void showProgramName (const juce::String& name, bool force = false);
+    void refreshRenameHints();
+    void refreshProgramNameDisplay (bool force = false);
+    void showBankName (bool force = false);
+    void updateRenameTargetSlot();
     void commitProgramRename();
+    void renameProgram (const juce::String& name, int bank, int program);
+    void openProgramRenameOverlay();
+    void layoutProgramRenameOverlay();
     void renameBank();
+    void commitPendingRenames();
+    /** Escape in the program name editor (cancelProgramRename) or the bank name editor. */
     void cancelProgramRename();
     void cancelBankRename();
     void programNameEditorChanged();
     void bankNameEditorChanged();
-    bool applyStoredDigitalEffectParameters (int algorithm, int index, int storedByte);
+    /** The hints, the stored name of the current slot and the selected bank's name again. */
+    void restoreRenameDisplays();
+    void showBankNameEditorText (const juce::String& text);
+    bool isA6ModeUnknown() const;
+    juce::String currentSlotName() const;
+
+    RenameTarget programRenameTarget;
+    bool updatingProgramNameLabel = false, updatingProgramNameEditor = false, updatingBankNameEditor = false;
+    std::unique_ptr<A6ProgramRenameOverlay> programRenameOverlay;
+
+    // The renamed Program's way to the A6
+    struct PendingRenameSend
+    {
+        bool pending = false;
+        int bank = -1;
+        int program = -1;
+        juce::String name;
+        juce::uint32 requestTime = 0;
+    };
+
+    bool renameCachedProgramSysEx (int bank, int program, const juce::String& name);
+    void sendRenamedProgramName (int bank, int program, const juce::String& name);
+    /** With every plain-refresh edit buffer: finishes a pending rename; true when it sent. */
+    bool handleRenameEditBuffer (const juce::MemoryBlock& received, juce::MemoryBlock& dumpToReplace);
+    void selectUserSlotThenSendRename (int program, const juce::MemoryBlock& dump, const juce::String& name);
+
+    PendingRenameSend pendingRenameSend;
+
+    // Auto Save Tools (enabled by autoSaveTools)
+    struct AutoSaveState
+    {
+        bool pending = false;
+        juce::uint32 lastToolChangeTime = 0;
+        std::vector<std::pair<int, int>> dirtySlots;
+        std::vector<int> dirtyBanks;
+    };
+
+    void noteToolStateChange();
+    void markSlotDirty (int bank, int program);
+    /** Bank notes were committed: the bank's Bank document header is rewritten by the next pass. */
+    void markBankDirty (int bank);
+    void discardPendingAutoSave();
+    /** Timer step: a pass 750 ms after the last change. */
+    void runDueAutoSave();
+    void runAutoSaveTools();
+    void updateProgramDocumentFromSlot (juce::DynamicObject* document, int bank, int program);
+    bool writeAutoSaveDocument (const juce::File& file, const juce::var& document, const juce::String& kind);
+    bool autoSaveProgramFile (int bank, int program, const juce::File& file);
+    bool autoSaveBankFileSlot (int bank, int program, const juce::File& file);
+    bool autoSaveBankFileHeader (int bank, const juce::File& file);
+    /** The root keys, and the slot entry when program is 0..127. */
+    bool autoSaveBankFile (int bank, int program, const juce::File& file);
+
+    AutoSaveState autoSave;
+    /** Raised while a stored tool state is applied: that is no change of the user's. */
+    bool toolStateRestoreInProgress = false;
 
     //==============================================================================================
     // Overlays, settings pages and preferences (Source/overlays)
@@ -1917,7 +2010,6 @@ public:
     // Placeholders until those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
     void applyEnvelopeTimeResponsiveness (int responsiveness);
     void storeSidebarStateAndMarkDirty();
-    void discardPendingAutoSave();
     void refreshDigitalEffectGrid();
     void generateProgram();
     void startTagHashExport();
@@ -1933,8 +2025,6 @@ public:
     int activeSidebarToolPage();
     void copySidebarSettings();
     void pasteSidebarSettings();
-    void openProgramRenameOverlay();
-    void updateRenameTargetSlot();
     bool trackActiveSidebarTool (juce::Component* component);
     void selectMidiControlTarget (const juce::String& targetId);
     void flipMorphSlotAndLeaveFlipMode (int slot);

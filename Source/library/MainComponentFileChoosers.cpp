@@ -35,12 +35,27 @@ void MainComponent::launchSaveFileChooser (const juce::String& title, const juce
 
     fileChooserLauncher->launch (documentRequest (FileChooserRequest::Mode::saveFile, title, startFile, pattern),
                                  [safeThis = juce::Component::SafePointer<MainComponent> (this),
-                                  onChosen = std::move (onChosen), extension] (const juce::File& result)
+                                  onChosen = std::move (onChosen), extension, title] (const juce::File& result)
     {
         const auto chosen = ensureFileExtension (result, extension);
 
-        if (safeThis != nullptr && chosen != juce::File() && onChosen != nullptr)
+        if (safeThis == nullptr || chosen == juce::File() || onChosen == nullptr)
+            return;
+
+        // The extension may have turned the chosen name into one that exists, which the
+        // dialog could not warn about.
+        if (! chosen.existsAsFile())
+        {
             onChosen (chosen);
+            return;
+        }
+
+        safeThis->showAlertOverlay (title, "A file named " + chosen.getFileName() + " already exists. Do you want to replace it?",
+                                    { { "REPLACE", 1 }, { "CANCEL", 0 } }, [safeThis, onChosen, chosen] (int answer)
+        {
+            if (safeThis != nullptr && answer == 1)
+                onChosen (chosen);
+        });
     });
 }
 

@@ -199,19 +199,24 @@ void MainComponent::offerLoadedProgram (const juce::String& kind, const juce::St
 //==============================================================================================
 // A loaded Bank
 
-void MainComponent::offerLoadedBank (const juce::File& file, std::function<void()> continuation)
+void MainComponent::offerLoadedBank (const juce::File& file, const juce::var& document)
 {
     showAlertOverlay ("Load Bank", "Bank File Loaded.  Would you like to load this bank locally for editing?",
                       { { "LOAD", 1 }, { "CANCEL", 0 } },
-                      [safeThis = SafeEditor (this), file, next = std::move (continuation)] (int result)
+                      [safeThis = SafeEditor (this), file, document] (int result)
     {
         if (safeThis == nullptr)
             return;
 
         if (result == 1)
-            safeThis->loadBankFile (file, next);
+        {
+            BankLoadResult loaded;
+            safeThis->loadBankFile (loaded, file, document);
+        }
         else
+        {
             safeThis->appendMonitorLog ("Bank file load cancelled: " + file.getFullPathName() + "\n");
+        }
     });
 }
 

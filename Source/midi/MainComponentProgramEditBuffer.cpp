@@ -159,12 +159,14 @@ void MainComponent::applyProgramEditBuffer (const ProgramEditBufferMessage& mess
 
     if (! purposes.hasReadback())
     {
-        handleRenameEditBuffer (dump);
-        updateProgramNameFromDump (dump);
+        // A pending rename puts its name into the copy that names and caches the slot.
+        auto answered = dump;
+        handleRenameEditBuffer (dump, answered);
+        updateProgramNameFromDump (answered);
 
         const auto bank = selectedBank;
         const auto program = getSelectedProgram();
-        storeProgramSysex (bank, program, dump);
+        storeProgramSysex (bank, program, answered);
 
         // Held before and after: values the A6 streams while the dump is applied are stale.
         holdIncomingNrpns();

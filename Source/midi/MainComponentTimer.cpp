@@ -39,6 +39,7 @@ void MainComponent::timerCallback()
     }
 
     expireSelectionEcho();
+    runDueAutoSave();
 
     if (applyPendingControlValues (followIncoming, holdTicksBeforeTick, highlightEnabled))
         refreshDisplaysAfterIncomingValues();

@@ -228,11 +228,6 @@ juce::String describeDecodedArgument (const DecodedProgram& program)
 }
 } // namespace
 
-void MainComponent::handleRenameEditBuffer (const juce::MemoryBlock& dump)
-{
-    temporaryServiceCalls.add ("handleRenameEditBuffer " + describeDumpArgument (dump));
-}
-
 juce::String MainComponent::logEnvelopeLoopMonitor (const juce::MemoryBlock& dump, const juce::String& label)
 {
     temporaryServiceCalls.add ("logEnvelopeLoopMonitor " + describeDumpArgument (dump) + " " + label);
@@ -320,11 +315,6 @@ void MainComponent::showMixChannels (const std::array<MixChannelRecord, MixImage
     temporaryServiceCalls.add ("showMixChannels " + title + " enabled=" + enabled.joinIntoString (","));
 }
 
-void MainComponent::saveProgramOrMixFile (bool isMix)
-{
-    temporaryServiceCalls.add (juce::String ("saveProgramOrMixFile ") + (isMix ? "mix" : "program"));
-}
-
 // Services the sync calls, from the bank-sync results, the sync captures and the tag-hash
 // export.
 juce::String MainComponent::saveSyncCaptures (int bank)
@@ -368,10 +358,6 @@ void MainComponent::finishTagHashExport (bool cancelled)
 
 // Services the selection link and the transfers of loaded Programs and Banks call, from the
 // librarian.
-void MainComponent::loadBankFile (const juce::File& file, std::function<void()>)
-{
-    temporaryServiceCalls.add ("loadBankFile " + file.getFileName());
-}
 
 // Services the settings pages and the surface's keys and clicks call, from the
 // envelope panels, the sidebar tools, Auto Save Tools, the digital-effects grid, the program
@@ -385,11 +371,6 @@ void MainComponent::applyEnvelopeTimeResponsiveness (int responsiveness)
 void MainComponent::storeSidebarStateAndMarkDirty()
 {
     temporaryServiceCalls.add ("storeSidebarStateAndMarkDirty");
-}
-
-void MainComponent::discardPendingAutoSave()
-{
-    temporaryServiceCalls.add ("discardPendingAutoSave");
 }
 
 void MainComponent::startTagHashExport()
@@ -453,16 +434,6 @@ void MainComponent::pasteSidebarSettings()
     temporaryServiceCalls.add ("pasteSidebarSettings");
 }
 
-void MainComponent::openProgramRenameOverlay()
-{
-    temporaryServiceCalls.add ("openProgramRenameOverlay");
-}
-
-void MainComponent::updateRenameTargetSlot()
-{
-    temporaryServiceCalls.add ("updateRenameTargetSlot");
-}
-
 bool MainComponent::trackActiveSidebarTool (juce::Component*)
 {
     return false;
@@ -519,11 +490,6 @@ void MainComponent::refreshDigitalEffectsSelectionPanel (juce::Component*)
     temporaryServiceCalls.add ("refreshDigitalEffectsSelectionPanel");
 }
 
-void MainComponent::commitPendingRenames()
-{
-    temporaryServiceCalls.add ("commitPendingRenames");
-}
-
 // Every resize calls these two; they note nothing so that the calls of a page change stay
 // readable.
 void MainComponent::setLibraryControlsEnabled (bool) {}
@@ -544,25 +510,14 @@ void MainComponent::refreshFxMapStatus()
 // Services the Program selection and the program browser call, from renaming, the sidebar
 // tools, the notes, Auto Save Tools and the effects page.
 void MainComponent::commitNotesEdit()                   { temporaryServiceCalls.add ("commitNotesEdit"); }
-void MainComponent::runAutoSaveTools()                  { temporaryServiceCalls.add ("runAutoSaveTools"); }
 void MainComponent::storeCurrentSidebarToolState()      { temporaryServiceCalls.add ("storeCurrentSidebarToolState"); }
 void MainComponent::resetSidebarToolState()             { temporaryServiceCalls.add ("resetSidebarToolState"); }
-void MainComponent::refreshProgramNameDisplay()         { temporaryServiceCalls.add ("refreshProgramNameDisplay"); }
-void MainComponent::showBankName()                      { temporaryServiceCalls.add ("showBankName"); }
-void MainComponent::refreshRenameHints()                { temporaryServiceCalls.add ("refreshRenameHints"); }
-void MainComponent::showProgramName (const juce::String& name) { temporaryServiceCalls.add ("showProgramName " + name); }
 void MainComponent::refreshNotesScopeButtons()          { temporaryServiceCalls.add ("refreshNotesScopeButtons"); }
 void MainComponent::showNotesTextForCurrentScope()      { temporaryServiceCalls.add ("showNotesTextForCurrentScope"); }
 void MainComponent::refreshWedgePresetSelector()        { temporaryServiceCalls.add ("refreshWedgePresetSelector"); }
 void MainComponent::syncAllMacroKnobs()                 { temporaryServiceCalls.add ("syncAllMacroKnobs"); }
 void MainComponent::refreshMacroPanel()                 { temporaryServiceCalls.add ("refreshMacroPanel"); }
 void MainComponent::refreshMacroStatusText()            { temporaryServiceCalls.add ("refreshMacroStatusText"); }
-void MainComponent::commitProgramRename()               { temporaryServiceCalls.add ("commitProgramRename"); }
-void MainComponent::renameBank()                        { temporaryServiceCalls.add ("renameBank"); }
-void MainComponent::cancelProgramRename()               { temporaryServiceCalls.add ("cancelProgramRename"); }
-void MainComponent::cancelBankRename()                  { temporaryServiceCalls.add ("cancelBankRename"); }
-void MainComponent::programNameEditorChanged()          { temporaryServiceCalls.add ("programNameEditorChanged"); }
-void MainComponent::bankNameEditorChanged()             { temporaryServiceCalls.add ("bankNameEditorChanged"); }
 
 bool MainComponent::restoreSidebarToolStateForCurrentSlot()
 {

@@ -546,14 +546,19 @@ TEST_F (LoadedTransfers, Offers)
 
     // The offer to load a bank locally.
     const auto file = appData.getHome().getChildFile ("Strings.a6b");
-    editor->offerLoadedBank (file, [] {});
+    const auto bank = juce::JSON::parse (R"({"type": "mix-bank", "name": "Strings", "slots": []})");
+    editor->offerLoadedBank (file, bank);
     EXPECT_EQ (alertTitle(), "Load Bank");
     EXPECT_EQ (alertMessage(), "Bank File Loaded.  Would you like to load this bank locally for editing?");
     EXPECT_EQ (alertButtons(), lines ({ "LOAD=1", "CANCEL=0" }));
+    EXPECT_NE (editor->bankNames[3], "Strings") << "nothing is loaded before the answer";
     answerAlert (1);
-    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("loadBankFile Strings.a6b"));
+    EXPECT_EQ (editor->bankNames[3], "Strings");
+    EXPECT_EQ (takeLog(), "Loaded Bank file into MIX (USER): " + file.getFullPathName() + "\n");
+    EXPECT_EQ (alertTitle(), "") << "a locally loaded bank is not offered for transfer";
+    select (0, 0);
 
-    editor->offerLoadedBank (file, [] {});
+    editor->offerLoadedBank (file, bank);
     answerAlert (0);
     EXPECT_EQ (takeLog(), "Bank file load cancelled: " + file.getFullPathName() + "\n");
 

@@ -171,8 +171,7 @@ TEST_F (SelectionLink, OutgoingSelectionTable)
         EXPECT_EQ (takeLog(), c.logLine) << c.name;
         EXPECT_EQ (queued(), none) << c.name << ": a selection from the A6 waiting for the timer is dropped";
         EXPECT_TRUE (editor->a6ModeKnown.load()) << c.name;
-        EXPECT_TRUE (editor->temporaryServiceCalls.contains ("showProgramName "
-                                                             + editor->programNames[static_cast<size_t> (c.bank)][static_cast<size_t> (c.program)]))
+        EXPECT_EQ (editor->currentProgramDisplay.getText(), editor->programNames[static_cast<size_t> (c.bank)][static_cast<size_t> (c.program)])
             << c.name << ": the name and hints show the selected slot";
 
         const auto echo = editor->selectionEcho.snapshot();

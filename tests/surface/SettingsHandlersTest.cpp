@@ -196,10 +196,15 @@ TEST_F (SettingsHandlers, ResetWarningsForgetsTheDismissedBankSyncWarning)
 TEST_F (SettingsHandlers, AutoSaveToolsStoresAtOnceWhenOnAndDropsThePendingPassWhenOff)
 {
     editor->autoSaveToolsToggle.setToggleState (true, juce::sendNotificationSync);
+    EXPECT_EQ (callsStartingWith ("storeSidebarStateAndMarkDirty").size(), 1);
+
+    editor->noteToolStateChange();
+    editor->markSlotDirty (0, 5);
+    ASSERT_TRUE (editor->autoSave.pending);
     editor->autoSaveToolsToggle.setToggleState (false, juce::sendNotificationSync);
 
-    EXPECT_EQ (callsStartingWith ("storeSidebarStateAndMarkDirty").size(), 1);
-    EXPECT_EQ (callsStartingWith ("discardPendingAutoSave").size(), 1);
+    EXPECT_FALSE (editor->autoSave.pending);
+    EXPECT_TRUE (editor->autoSave.dirtySlots.empty());
     EXPECT_EQ (editor->settingsFile->getValue (PreferenceKeys::autoSaveTools), juce::String ("0"));
     EXPECT_EQ (editor->autoSaveToolsToggle.getButtonText(), juce::String ("OFF"));
 }

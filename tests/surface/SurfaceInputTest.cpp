@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/MainComponent.h"
+#include "support/AlertProbe.h"
 #include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
 
@@ -165,15 +166,16 @@ TEST_F (SurfaceInput, ProgramDisplaysOpenProgramSelectionAndADoubleClickRenames)
         EXPECT_EQ (e.programSelectionButton.getButtonText(), juce::String ("EXPAND"));
     }
 
-    EXPECT_FALSE (called ("openProgramRenameOverlay"));
+    EXPECT_EQ (alertTitle (e), "");
 
     // Double click: the first click opens Program Selection, whose dismiss layer now lies over
     // the display and takes the second click; that click still renames.
     pressAt (programName, 1);
     ASSERT_EQ (e.getComponentAt (programName), &e.programSelectionDismissLayer);
     pressAt (programName, 2);
-    EXPECT_TRUE (called ("openProgramRenameOverlay"));
+    EXPECT_EQ (alertTitle (e), "Rename Program") << "the rename command refuses before an Initial Sync";
     EXPECT_FALSE (e.programSelectionPanel.isVisible());
+    answerAlert (e, 0);
 
     // The logo opens the credits with either button.
     EXPECT_FALSE (e.creditsShown);

@@ -9,6 +9,7 @@
 #include "midi/MonotonicClock.h"
 #include "widgets/LcdColourPalette.h"
 #include "support/EditorPorts.h"
+#include "support/FakeFileChooserLauncher.h"
 #include "support/InMemoryMidiBackend.h"
 #include "support/ProgramImageBuilder.h"
 #include "support/TestEnvironment.h"
@@ -366,14 +367,14 @@ TEST_F (SysExResponses, EditBufferPurposes)
     ASSERT_TRUE (decodeProgramDump (dump.data(), static_cast<int> (dump.size()), decoded));
     const auto valueCount = juce::String (static_cast<int> (decoded.parameterValues.size())) + " values";
 
-    const juce::StringArray services { "handleRenameEditBuffer", "logEnvelopeLoopMonitor",
+    const juce::StringArray services { "logEnvelopeLoopMonitor",
                                        "writeEnvelopeLoopTrace", "writeSysExExportFile", "applyDigitalEffectsReadback",
                                        "finishEffectReadbackProgress", "saveBassIntakeCapture", "saveVerificationCapture",
                                        "saveFxMapCapture", "saveFilterMapCapture", "saveCategoryIntakeCapture" };
 
     const auto refreshCalls = [] (const char* kind)
     {
-        return juce::StringArray { "handleRenameEditBuffer 2349 bytes", juce::String ("logEnvelopeLoopMonitor 2349 bytes A6 edit-buffer ") + kind };
+        return juce::StringArray { juce::String ("logEnvelopeLoopMonitor 2349 bytes A6 edit-buffer ") + kind };
     };
 
     struct Case
@@ -660,6 +661,14 @@ TEST_F (SysExResponses, CurrentMixRead)
     editor->selectedBank = 3;
     editor->selectedProgramTens = 0;
     editor->selectedProgramUnits = 7;
+    auto* dialogs = new FakeFileChooserLauncher();
+    editor->fileChooserLauncher.reset (dialogs);
+    const auto takeSaveDialog = [dialogs]
+    {
+        const auto opened = dialogs->isOpen() && dialogs->requests.back().title == "Save Mix";
+        dialogs->dismiss();
+        return opened;
+    };
     editor->saveMixWait = { true, 3, 7 };
     editor->mixReadRequest.mixBank = 3;
     editor->mixReadRequest.mixNumber = 7;
@@ -672,8 +681,8 @@ TEST_F (SysExResponses, CurrentMixRead)
     EXPECT_EQ (editor->keptMixImage.bytes, image);
     EXPECT_EQ (editor->keptMixImage.bank, 3);
     EXPECT_EQ (editor->keptMixImage.program, 7);
-    EXPECT_EQ (takeCalls(), (juce::StringArray { juce::String (juce::CharPointer_UTF8 ("showMixChannels CURRENT MIX \xe2\x80\x9cLive\xe2\x80\x9d LOADED enabled=1,4")),
-                                                 "saveProgramOrMixFile mix" }));
+    EXPECT_EQ (takeCalls(), (juce::StringArray { juce::String (juce::CharPointer_UTF8 ("showMixChannels CURRENT MIX \xe2\x80\x9cLive\xe2\x80\x9d LOADED enabled=1,4")) }));
+    EXPECT_TRUE (takeSaveDialog());
     EXPECT_TRUE (log.contains ("Mix Settings: read and cached all 16 channels from the current A6 Mix.\n"));
     EXPECT_FALSE (editor->saveMixWait.waiting);
 
@@ -682,7 +691,8 @@ TEST_F (SysExResponses, CurrentMixRead)
     editor->mixReadRequest.pending = true;
     deliver (breakDump (mixEditBufferDump (neutralMixImage()), BrokenDump::truncated));
     log = takeLog();
-    EXPECT_EQ (takeCalls(), juce::StringArray ({ "setMixSettingsStatus THE A6 MIX RESPONSE COULD NOT BE READ.", "saveProgramOrMixFile mix" }));
+    EXPECT_EQ (takeCalls(), juce::StringArray ({ "setMixSettingsStatus THE A6 MIX RESPONSE COULD NOT BE READ." }));
+    EXPECT_TRUE (takeSaveDialog());
     EXPECT_TRUE (log.contains ("Mix Settings: received an A6 Mix edit buffer, but all 16 channels could not be decoded.\n"
                                "The current A6 Mix payload was unavailable. Continuing with an editor-only .a6m snapshot.\n"));
     EXPECT_EQ (editor->keptMixImage.bytes, image);
@@ -692,7 +702,7 @@ TEST_F (SysExResponses, CurrentMixRead)
     editor->mixReadRequest.pending = true;
     deliver (mixEditBufferDump (image));
     log = takeLog();
-    EXPECT_FALSE (takeCalls().contains ("saveProgramOrMixFile mix"));
+    EXPECT_FALSE (dialogs->isOpen());
     EXPECT_TRUE (log.contains ("Save Mix cancelled because the selected Mix changed while its data was being read.\n"));
 
     // A Mix read filed under a Program bank cannot be kept.

@@ -1,0 +1,267 @@
+// Bank documents: Save Bank writes the selected bank as one ".a6b" document; Load Bank reads
+// the saved, imported and Program-file reference forms back into a library bank.
+#include "editor/MainComponent.h"
+
+#include "library/BankDocument.h"
+#include "library/DocumentJson.h"
+#include "library/LibraryNames.h"
+#include "library/ProgramDocument.h"
+#include "library/TagList.h"
+#include "library/WedgePresetAssignment.h"
+#include "midi/A6SysExResponses.h"
+
+namespace
+{
+template <typename Table>
+auto& at (Table& table, int bank, int program)
+{
+    return table[static_cast<size_t> (bank)][static_cast<size_t> (program)];
+}
+
+juce::String notLoadedText (const juce::File& file)
+{
+    return "Could not load Bank file. The selected file is not an Orvane Bank document: " + file.getFullPathName() + "\n";
+}
+
+juce::var readDocumentFile (const juce::File& file)
+{
+    return file.existsAsFile() ? parseLibraryDocument (file.loadFileAsString()) : juce::var();
+}
+
+/** A Program document a Bank slot refers to, parsed; void when it is not there. */
+juce::var readReferencedDocument (const juce::File& folder, const juce::var& programFile)
+{
+    const auto file = referencedProgramFile (folder, programFile);
+    return file == juce::File() ? juce::var() : readDocumentFile (file);
+}
+} // namespace
+
+juce::var MainComponent::writeBankDocument()
+{
+    const auto bank = clampLibraryBank (selectedBank);
+    const auto isMix = isMixBank (bank);
+    juce::Array<juce::var> slots;
+    slots.ensureStorageAllocated (librarySlotsPerBank);
+
+    for (int program = 0; program < librarySlotsPerBank; ++program)
+    {
+        BankSlotInputs slot;
+        slot.index = program;
+        slot.isMix = isMix;
+        slot.name = at (programNames, bank, program);
+        slot.tags = at (slotTags, bank, program);
+        slot.notes = at (slotNotes, bank, program);
+        slot.wedgePreset = makeWedgePresetAssignment (at (slotWedgePresets, bank, program), {});
+        slot.parameters = at (slotParameters, bank, program);
+        slot.controlPages = at (slotToolStates, bank, program);
+
+        if (! isMix)
+            findReceivedProgramSysex (bank, program, slot.programDump);
+
+        slots.add (buildBankSlotEntry (slot));
+    }
+
+    BankDocumentInputs head;
+    head.bank = bank;
+    head.bankId = bankIds[static_cast<size_t> (bank)];
+    head.displayName = bankDisplayName (bank);
+    head.notes = bankNotes[static_cast<size_t> (bank)];
+    head.capturedAt = documentClock();
+    return buildBankDocument (head, std::move (slots));
+}
+
+void MainComponent::chooseBankFileToSave()
+{
+    const auto stem = makeFileNameStem (bankDisplayName (clampLibraryBank (selectedBank)), "bank");
+    const auto start = getLibraryRootDirectory().getChildFile ("Banks").getChildFile (stem + ".a6b");
+
+    launchSaveFileChooser ("Save Bank", start, "*.a6b", ".a6b", [this] (const juce::File& chosen)
+    {
+        storeEditorParametersInSlot (toolSlotBank, toolSlotProgram);
+
+        if (saveDocumentFile (chosen, writeBankDocument(), "Bank"))
+            setBankSourceFile (clampLibraryBank (selectedBank), chosen);
+    });
+}
+
+void MainComponent::openBankFile (const juce::File& file)
+{
+    commitNotesEdit();
+    storeCurrentSidebarToolState();
+
+    const auto document = readDocumentFile (file);
+    const auto kind = readBankDocumentKind (document);
+
+    if (kind == BankDocumentKind::none)
+    {
+        appendMonitorLog (notLoadedText (file));
+        return;
+    }
+
+    // A bank being received from the A6 is written into the same tables.
+    if (isSyncOrBankJobRunning())
+    {
+        const juce::String text ("A sync or bank transfer is running. Load the Bank file when it has finished.");
+        appendMonitorLog ("Bank file not loaded: " + text + "\n");
+        showOkAlert ("Load Bank", text);
+        return;
+    }
+
+    if (kind == BankDocumentKind::programBank && hasMidiOutput())
+    {
+        BankLoadResult result;
+        loadBankFile (result, file, document);
+
+        if (result.loaded)
+            offerLoadedBankTransfer (result.bank);
+
+        return;
+    }
+
+    offerLoadedBank (file, document);
+}
+
+void MainComponent::loadBankFile (BankLoadResult& result, const juce::File& file, const juce::var& document)
+{
+    result = {};
+    const auto kind = readBankDocumentKind (document);
+
+    if (kind == BankDocumentKind::none)
+    {
+        appendMonitorLog (notLoadedText (file));
+        return;
+    }
+
+    const auto isMix = kind == BankDocumentKind::mixBank;
+    const auto* root = document.getDynamicObject();
+    const auto bank = chooseDocumentBank (clampLibraryBank (selectedBank), isMix, root);
+
+    result.loaded = true;
+    result.isProgramBank = ! isMix;
+    result.isMixBank = isMix;
+    result.bank = bank;
+    selectedBank = bank;
+    publishSelectedBank();
+
+    auto bankName = sanitizeA6Name (documentText (root->getProperty ("displayName")));
+
+    if (bankName.isEmpty())
+        bankName = sanitizeA6Name (documentText (root->getProperty ("name")));
+    if (bankName.isEmpty())
+        bankName = sanitizeA6Name (file.getFileNameWithoutExtension());
+    if (bankName.isEmpty())
+        bankName = bankIds[static_cast<size_t> (bank)];
+
+    bankNames[static_cast<size_t> (bank)] = bankName;
+    bankNotes[static_cast<size_t> (bank)] = documentText (root->getProperty ("notes"));
+
+    if (! isMix)
+    {
+        {
+            const juce::ScopedLock lock (programCacheLock);
+            receivedProgramDumps.bank = bank;
+            receivedProgramDumps.received.fill (false);
+            syncState.receivedCount.store (0);
+
+            for (auto& name : receivedProgramDumps.names)
+                name = {};
+            for (auto& dump : receivedProgramDumps.dumps)
+                dump.reset();
+        }
+        {
+            const juce::ScopedLock lock (programCacheLock);
+
+            for (int program = 0; program < librarySlotsPerBank; ++program)
+            {
+                at (programSysexCache, bank, program).reset();
+                at (programSysexCacheValid, bank, program) = false;
+            }
+        }
+
+        for (auto& parameters : slotParameters[static_cast<size_t> (bank)])
+            parameters = juce::var();
+    }
+
+    slotWedgePresets[static_cast<size_t> (bank)].fill (-1);
+
+    const auto programsFolder = getLibraryRootDirectory().getChildFile ("Programs");
+    const auto bankFolder = file.getParentDirectory();
+
+    for (const auto& element : *root->getProperty ("slots").getArray())
+    {
+        const auto* slot = element.getDynamicObject();
+
+        if (slot == nullptr)
+            continue;
+
+        const auto program = static_cast<int> (juce::jlimit<juce::int64> (0, librarySlotsPerBank - 1,
+                                                                         documentInteger (slot->getProperty ("index"))));
+        const auto name = sanitizeA6Name (documentText (slot->getProperty ("name")));
+
+        if (name.isNotEmpty())
+            at (programNames, bank, program) = name;
+
+        setSlotTags (bank, program, filterKnownTags (normalizeTagArray (slot->getProperty ("tags"))));
+        at (slotNotes, bank, program) = documentText (slot->getProperty ("notes"));
+        at (slotWedgePresets, bank, program) = readWedgePresetProgram (slot->getProperty ("wedgePreset"));
+
+        const auto parameters = slot->getProperty ("parameters");
+        const auto hasParameters = parameters.isArray() && parameters.size() > 0;
+
+        if (hasParameters)
+            at (slotParameters, bank, program) = parameters;
+
+        if (! isMix)
+        {
+            juce::MemoryBlock dump;
+            const auto ownDump = decodeProgramSysexFromDocument (element, program, dump, false);
+            const auto programFile = slot->getProperty ("programFile");
+
+            if (! ownDump && documentText (programFile).isNotEmpty())
+            {
+                const auto inPrograms = readReferencedDocument (programsFolder, programFile);
+                const auto besideBank = readReferencedDocument (bankFolder, programFile);
+
+                if (! decodeProgramSysexFromDocument (inPrograms, program, dump, false))
+                    decodeProgramSysexFromDocument (besideBank, program, dump, false);
+
+                if (! hasParameters && ! readSlotParameters (bank, program, inPrograms.getDynamicObject()))
+                    readSlotParameters (bank, program, besideBank.getDynamicObject());
+            }
+
+            if (! dump.isEmpty())
+            {
+                {
+                    const juce::ScopedLock lock (programCacheLock);
+                    receivedProgramDumps.dumps[static_cast<size_t> (program)] = dump;
+                    receivedProgramDumps.names[static_cast<size_t> (program)] = name.isNotEmpty() ? name : "Program " + threeDigitProgram (program);
+                    receivedProgramDumps.received[static_cast<size_t> (program)] = true;
+                }
+
+                storeProgramSysex (bank, program, dump);
+                ++result.cachedDumpCount;
+            }
+        }
+
+        if (const auto controlPages = slot->getProperty ("controlPages"); controlPages.getDynamicObject() != nullptr)
+            at (slotToolStates, bank, program) = controlPages;
+    }
+
+    if (! isMix)
+        syncState.receivedCount.store (result.cachedDumpCount);
+
+    toolSlotBank = clampLibraryBank (selectedBank);
+    toolSlotProgram = getSelectedProgram();
+    restoreSidebarToolStateForCurrentSlot();
+    refreshLibraryDisplays();
+    setBankSourceFile (bank, file);
+
+    if (! isMix && result.cachedDumpCount > 0)
+        applyStoredEditorParameterValues();
+
+    saveEnvironment();
+
+    appendMonitorLog ("Loaded Bank file into " + bankIds[static_cast<size_t> (bank)] + ": " + file.getFullPathName()
+                      + (result.cachedDumpCount > 0 ? " (" + juce::String (result.cachedDumpCount) + " cached Program dumps)" : juce::String())
+                      + "\n");
+}
