@@ -36,6 +36,9 @@ protected:
 
     void SetUp() override
     {
+        // The settled second send of an effect value (tested with the sender) would land in a
+        // later case on a slow machine.
+        editor->runAfterDelay = [] (int, std::function<void()>) {};
         pumpFor (20);
         editor->selectPage (9);
         pumpFor (100);
