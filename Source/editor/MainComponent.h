@@ -2076,6 +2076,7 @@ public:
     void buildDigitalEffectsPage();
     /** Rebuilds titles, names, ranges and value texts of all 36 cells for the current algorithm. */
     void refreshDigitalEffectGrid();
+    void refreshDigitalEffectGridCells();
     /** Re-derives the name labels, keeping texts that layout overrides put there. */
     void refreshDigitalEffectGridLabels();
     /** The knob of a cell changed: value text, CONFIG sliders, host, macros, then its NRPN. */
@@ -2163,6 +2164,8 @@ public:
 
     /** The algorithm for which the knobs' custom ranges were last cleared. */
     int rangesResetForAlgorithm = 0;
+    /** Set while the grid is rewritten: a knob its new range moves sends nothing. */
+    bool digitalEffectGridRefreshInProgress = false;
     /** EFFECT CATEGORY item 1..7. */
     int effectCategoryFilter = 1;
     bool effectCategoryChosenByUser = false;

@@ -202,6 +202,22 @@ void MainComponent::buildDigitalEffectsPage()
 //==============================================================================================
 void MainComponent::refreshDigitalEffectGrid()
 {
+    // A new range limits a knob's value and reports the move; that is no edit of the user's and
+    // must not reach the A6 as the new algorithm's parameter.
+    const auto wasRefreshing = digitalEffectGridRefreshInProgress;
+    digitalEffectGridRefreshInProgress = true;
+    refreshDigitalEffectGridCells();
+    digitalEffectGridRefreshInProgress = wasRefreshing;
+
+    if (currentPageGroup == pageEffects)
+        layoutEffectGridBands (storedEffectGridArea);
+
+    refreshEffectsRouting();
+    showDetailsForSelectedTarget();
+}
+
+void MainComponent::refreshDigitalEffectGridCells()
+{
     const auto a = clampedAlgorithm (digitalEffectAlgorithm);
 
     if (a != rangesResetForAlgorithm)
@@ -274,12 +290,6 @@ void MainComponent::refreshDigitalEffectGrid()
             }
         }
     }
-
-    if (currentPageGroup == pageEffects)
-        layoutEffectGridBands (storedEffectGridArea);
-
-    refreshEffectsRouting();
-    showDetailsForSelectedTarget();
 }
 
 void MainComponent::refreshDigitalEffectGridLabels()
@@ -325,7 +335,7 @@ double MainComponent::digitalEffectCellValue (int column, int row)
 //==============================================================================================
 void MainComponent::onDigitalEffectCellChanged (int c, int r)
 {
-    if (! isGridCell (c, r))
+    if (! isGridCell (c, r) || digitalEffectGridRefreshInProgress)
         return;
 
     const auto label = digitalEffectCellLabel (c, r);

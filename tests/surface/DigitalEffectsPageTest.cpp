@@ -201,6 +201,38 @@ TEST_F (EffectsPage, CellEditsOnTheWire)
     EXPECT_TRUE (sent().isEmpty());
 }
 
+TEST_F (EffectsPage, AnAlgorithmChangeSendsNoCellThatItsRangesMoved)
+{
+    struct Case
+    {
+        const char* from;
+        int column, row;
+        double value;
+        const char* to;
+        double limited;
+    };
+
+    const Case cases[] {
+        { "Stereo Room", 0, 1, -50.0, "Large Hall", 0.0 },    // PAN at L50 becomes OUT, 0..100
+        { "Hall Reverb", 3, 0, 40.4, "Stereo Room", 40.0 },   // a 0.4 step becomes a whole one
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.from);
+        useAlgorithm (algorithmNamed (c.from));
+        knob (c.column, c.row).setValue (c.value, juce::dontSendNotification);
+        ASSERT_NEAR (knob (c.column, c.row).getValue(), c.value, 1.0e-9);
+
+        editor->setDigitalEffectAlgorithm (algorithmNamed (c.to), false, true);
+        pumpFor (150);
+
+        EXPECT_EQ (knob (c.column, c.row).getValue(), c.limited) << "limited to its new range";
+        EXPECT_TRUE (nrpnsIn (host.take()).isEmpty());
+        EXPECT_FALSE (editor->temporaryServiceCalls.joinIntoString ("\n").contains ("clearWedgePresetAssignment"));
+    }
+}
+
 TEST_F (EffectsPage, ConfigSlidersDriveTheirCells)
 {
     useAlgorithm (0);
