@@ -73,6 +73,8 @@
 #include "widgets/TopBarExpansionPanel.h"
 
 #include "widgets/SyncProgressOverlay.h"
+#include "widgets/RoutingLcdDisplay.h"
+#include "effects/EffectRouting.h"
 
 #include "OrvaneBinaryData.h"
 
@@ -130,7 +132,6 @@ public:
     /** Host automation targets (see applyHostParameterChange). */
     std::optional<InterfaceNrpnDescription> describeInterfaceNrpn (int nrpn);
     bool applyValueToInterfaceTarget (const InterfaceNrpnDescription& description, int value);
-    std::optional<EffectCellRef> resolveEffectTargetId (const juce::String& id);
     bool applyValueToEffectTarget (const EffectCellRef& cell, int value);
     std::optional<ModRouteField> resolveModTargetId (const juce::String& id);
     bool applyValueToModTarget (const ModRouteField& field, int value);
@@ -242,7 +243,6 @@ public:
 
     // Services of other subsystems that the page refresh dispatchers call. Placeholders until
     // those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
-    void refreshEffectsRouting();
     void requestControlStateRefresh();
     void requestTuningDisplayRefresh();
     void requestWaveDisplayRefresh();
@@ -1182,8 +1182,7 @@ public:
     /** The PARAMETER DETAILS text of a cell with its raw value and value text. */
     juce::String digitalEffectDetailsText (const juce::String& label, const juce::String& columnTitle, int nrpn, int raw,
                                            const juce::String& valueText) const;
-    /** The display value grid cell (column, row) holds. The grid's; a placeholder until the
-        grid is built (Source/midi/TemporaryServiceStubs.cpp). */
+    /** The display value grid cell (column, row) holds (its knob's value); 0 outside the grid. */
     double digitalEffectCellValue (int column, int row);
 
     //==============================================================================================
@@ -2010,7 +2009,6 @@ public:
     // Placeholders until those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
     void applyEnvelopeTimeResponsiveness (int responsiveness);
     void storeSidebarStateAndMarkDirty();
-    void refreshDigitalEffectGrid();
     void generateProgram();
     void startTagHashExport();
     void requestBassIntake();
@@ -2035,7 +2033,6 @@ public:
     int morphEndpointRawFromValue (int handle, double value);
     void setMorphEndpoint (int handle, int raw);
     bool macroButtonClicked (juce::Component* component);
-    void refreshDigitalEffectsSelectionPanel (juce::Component* component);
     void setLibraryControlsEnabled (bool enabled);
     void registerLayoutTargets();
     void applyButtonStyleOverrides();
@@ -2162,10 +2159,119 @@ public:
     /** Bit 0 MAIN, bit 1 DFX1, bit 2 DFX2. */
     int distortionOutputMask = 1;
 
-    // Services of the digital effects the voice mix builder calls. Placeholders until those
-    // land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
+    //==============================================================================================
+    // Digital effects page: grid, algorithm selection, routing view, layout hooks and details
+    // selection (Source/effects, Source/pages/MainComponentEffectsPageLayout.cpp)
+    //==============================================================================================
+
+    // Grid and selectors (built once, hidden; the EFFECTS page layout shows them)
     void buildDigitalEffectsPage();
-    void buildEffectsRoutingDisplays();
+    /** Rebuilds titles, names, ranges and value texts of all 36 cells for the current algorithm. */
+    void refreshDigitalEffectGrid();
+    void refreshDigitalEffectGridCells();
+    /** Re-derives the name labels, keeping texts that layout overrides put there. */
+    void refreshDigitalEffectGridLabels();
+    /** The knob of a cell changed: value text, CONFIG sliders, host, macros, then its NRPN. */
+    void onDigitalEffectCellChanged (int column, int row);
+    /** Shows a raw value received for a cell without sending it back; columns and rows 0..5 only. */
+    void applyDigitalEffectCellRaw (int column, int row, int raw);
+    /** Keeps the two CONFIG sliders in step with the CONFIG cells (without notification). */
+    void mirrorConfigToSignalFlow (int column, int row, double value);
+    /** A CONFIG slider moved: the CONFIG knob it stands for takes the value and sends. */
+    void onDigitalEffectConfigSliderMoved (bool outputSlider);
+    /** The CONFIG row a slider stands for: for the Parallel algorithms the first or second
+        output row, else the SEND row or the first output row; -1 for none. */
+    int configSliderRow (bool outputSlider) const;
+    std::optional<EffectCellDescription> describeDigitalEffectCell (int column, int row);
+    std::optional<EffectCellDescription> resolveEffectTargetId (const juce::String& id);
+
+    // Algorithm and category selection
+    juce::String effectCategoryName() const;
+    void fillEffectMenuForCategory (bool adoptFirst);
+    void selectCategoryForEffect (int algorithm);
+    void syncEffectSelectors();
+    void sendDigitalEffectSelection();
+    /** Applies an algorithm to the whole page at once. */
+    void setDigitalEffectAlgorithm (int algorithm, bool send, bool adoptCategory);
+    /** Records a change at once and applies it through a posted message; of a burst of
+        changes only the newest is applied. */
+    void digitalEffectAlgorithmChanged (int algorithm, bool userChange, bool adoptCategory);
+    void onEffectCategorySelectorChanged();
+    void onEffectSelectorChanged();
+    /** Selects the current algorithm in the Digital FX layout panel's selector, when it has items. */
+    void selectDigitalFxLayoutEffect();
+    static void onEffectSelectorsResync (juce::Component::SafePointer<MainComponent> self, int generation);
+    static void onDigitalEffectAlgorithmApplied (juce::Component::SafePointer<MainComponent> self);
+
+    // Routing displays and the levels they draw
+    void setUpEffectsRoutingDisplay (RoutingLcdDisplay& display, const juce::String& title);
+    /** The FONT setting on both routing displays. */
+    void applyEffectsRoutingFont();
+    EffectConfigColumn currentEffectConfigColumn() const;
+    int digitalEffectConfigValue (const juce::StringArray& labels, bool sum) const;
+    SignalFlowLevels collectSignalFlowLevels() const;
+    DigitalEffectConfigRowMatch findDigitalEffectConfigRow (const juce::StringArray& names, int n) const;
+    void refreshEffectsRouting();
+
+    // Layout hooks: one set of layout overrides per algorithm for the grid area
+    bool isEffectsLayoutEditOpen();
+    bool isDigitalFxLayoutMode();
+    bool currentEffectIsNotDualMono() const;
+    juce::String digitalEffectLayoutPrefix() const;
+    void applyDigitalEffectLayoutOverrides();
+    void applyDigitalEffectLayout();
+
+    // EFFECTS page layout
+    void setEffectsPageWidgetsVisible (bool show);
+    void layoutEffectsPage (juce::Rectangle<int> page);
+    void layoutProgramOutputCell (juce::Rectangle<int> cell);
+    void layoutEffectGridBands (juce::Rectangle<int> grid);
+    void applyDigitalEffectsGridBounds();
+    /** True when unused grid columns take no band. */
+    bool isCompactEffectGrid();
+
+    // Details selection of the page's controls that are not parameter controls
+    bool refreshDigitalEffectsSelectionPanel (juce::Component* component);
+    bool showSliderDetails (const juce::String& name, int nrpn, const juce::Slider& control, bool bipolar);
+    bool selectDigitalEffectCell (int column, int row);
+
+    // Services of the sidebar panes and the effects user presets. Placeholders until those land
+    // (Source/midi/TemporaryServiceStubs.cpp).
+    /** True when one of the two sidebar panes shows this page (SidebarPageId). */
+    bool isSidebarPageShown (int page);
+    void showEffectsUserPresetOverlay();
+    void scheduleDigitalEffectsReadback (int algorithm);
+    void onWedgePresetSelected();
+    void syncMacroKnobsWithTarget (const juce::String& targetId, int value, int minimum, int maximum);
+
+    juce::TextButton effectsUserPresetsButton { "Effects User Presets" };
+    juce::Label wedgePresetLabel, effectCategoryLabel, effectLabel;
+    juce::ComboBox wedgePresetSelector, effectCategorySelector, effectSelector;
+    juce::Slider digitalFxSendSlider, digitalFxOutputSlider;
+    std::array<juce::Label, 6> digitalEffectColumnTitles;
+    std::array<std::array<A6CustomRangeSlider, 6>, 6> digitalEffectKnobs;
+    std::array<std::array<juce::Label, 6>, 6> digitalEffectNameLabels;
+    std::array<std::array<A6LcdLabel, 6>, 6> digitalEffectValueBoxes;
+    RoutingLcdDisplay analogEffectsDisplay, digitalEffectsDisplay;
+
+    /** The algorithm for which the knobs' custom ranges were last cleared. */
+    int rangesResetForAlgorithm = 0;
+    /** Set while the grid is rewritten: a knob its new range moves sends nothing. */
+    bool digitalEffectGridRefreshInProgress = false;
+    /** EFFECT CATEGORY item 1..7. */
+    int effectCategoryFilter = 1;
+    bool effectCategoryChosenByUser = false;
+    /** Held while the selectors are brought in line or the surface lays out; the selector
+        handlers ignore changes meanwhile. */
+    bool effectSelectorSyncInProgress = false;
+    bool effectLayoutRefreshPending = false;
+    int algorithmChangeGeneration = 0;
+    int effectSelectorResyncGeneration = 0;
+    /** The grid rectangle of the last EFFECTS page layout. */
+    juce::Rectangle<int> storedEffectGridArea;
+    /** The bounds the last layout gave the band captions and cell name labels (empty when hidden). */
+    std::array<juce::Rectangle<int>, 6> storedEffectTitleBounds;
+    std::array<std::array<juce::Rectangle<int>, 6>, 6> storedEffectNameBounds;
 
     //==============================================================================================
     // Trigger panels: the LFOs page's TRIGGER and SAMPLE & HOLD panels, the PERFORMANCE page's

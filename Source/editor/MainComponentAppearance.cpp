@@ -130,6 +130,7 @@ void MainComponent::applyFontSetting()
 
     applyValueBoxFont();
     restyleValueBoxes (*this);
+    applyEffectsRoutingFont();
     repaint();
 }
 
@@ -173,6 +174,7 @@ void MainComponent::applyValueBoxColourSetting()
     setValueBoxColourScheme (clampColourSchemeId (valueBoxColourList.getSelectedId()));
     applyValueBoxFont();
     restyleValueBoxes (*this);
+    applyEffectsRoutingFont();
     repaint();
 }
 

@@ -238,6 +238,12 @@ void MainComponent::resized()
     const auto content = pageContent.getLocalBounds();
     layoutSelectedPage ({ 0, 2, juce::jmax (0, content.getWidth()), juce::jmax (0, content.getHeight() - 4) });
 
+    // The digital-effects area keeps one set of layout overrides per algorithm.
+    syncEffectSelectors();
+    applyDigitalEffectLayoutOverrides();
+    applyDigitalEffectLayout();
+    applyDigitalEffectsGridBounds();
+
     validateSidebarPages();
 
     layoutBottomBar (layout);

@@ -88,13 +88,7 @@ void MainComponent::followEnvelopeTabInModOverlay (int envelope)
     temporaryServiceCalls.add ("followEnvelopeTabInModOverlay " + juce::String (envelope));
 }
 
-// Services the page refresh dispatchers call: the effects page refresher and the coalesced
-// display refresh requests.
-void MainComponent::refreshEffectsRouting()
-{
-    temporaryServiceCalls.add ("refreshEffectsRouting");
-}
-
+// Services the page refresh dispatchers call: the coalesced display refresh requests.
 void MainComponent::requestControlStateRefresh()
 {
     temporaryServiceCalls.add ("requestControlStateRefresh");
@@ -190,28 +184,6 @@ void MainComponent::hideModOverlay()
     temporaryServiceCalls.add ("hideModOverlay");
 }
 
-double MainComponent::digitalEffectCellValue (int column, int row)
-{
-    // Without the effects grid every cell reads as at the bottom of its range.
-    temporaryServiceCalls.add ("digitalEffectCellValue " + juce::String (column) + " " + juce::String (row));
-    return 0.0;
-}
-
-// Services the voice mix builder calls, from the digital effects.
-void MainComponent::buildDigitalEffectsPage()
-{
-    temporaryServiceCalls.add ("buildDigitalEffectsPage");
-}
-
-void MainComponent::buildEffectsRoutingDisplays()
-{
-    temporaryServiceCalls.add ("buildEffectsRoutingDisplays");
-}
-
-void MainComponent::refreshDigitalEffectGrid()
-{
-    temporaryServiceCalls.add ("refreshDigitalEffectGrid");
-}
 
 // Services the SysEx responses call, from the librarian, the digital effects, the captures and
 // the Mix settings panel.
@@ -485,11 +457,6 @@ bool MainComponent::macroButtonClicked (juce::Component*)
     return false;
 }
 
-void MainComponent::refreshDigitalEffectsSelectionPanel (juce::Component*)
-{
-    temporaryServiceCalls.add ("refreshDigitalEffectsSelectionPanel");
-}
-
 // Every resize calls these two; they note nothing so that the calls of a page change stay
 // readable.
 void MainComponent::setLibraryControlsEnabled (bool) {}
@@ -530,4 +497,32 @@ bool MainComponent::applyStoredDigitalEffectParameters (int algorithm, int index
     temporaryServiceCalls.add ("applyStoredDigitalEffectParameters " + juce::String (algorithm) + " " + juce::String (index) + " "
                                + juce::String (storedByte));
     return false;
+}
+
+// Services the effects page calls, from the sidebar panes, the effects user presets, the Wedge
+// presets, the read-back of effect values and the macros.
+bool MainComponent::isSidebarPageShown (int)
+{
+    return false;
+}
+
+void MainComponent::showEffectsUserPresetOverlay()
+{
+    temporaryServiceCalls.add ("showEffectsUserPresetOverlay");
+}
+
+void MainComponent::scheduleDigitalEffectsReadback (int algorithm)
+{
+    temporaryServiceCalls.add ("scheduleDigitalEffectsReadback " + juce::String (algorithm));
+}
+
+void MainComponent::onWedgePresetSelected()
+{
+    temporaryServiceCalls.add ("onWedgePresetSelected " + juce::String (wedgePresetSelector.getSelectedId() - 1));
+}
+
+void MainComponent::syncMacroKnobsWithTarget (const juce::String& targetId, int value, int minimum, int maximum)
+{
+    temporaryServiceCalls.add ("syncMacroKnobsWithTarget " + targetId + " " + juce::String (value) + " " + juce::String (minimum)
+                               + ".." + juce::String (maximum));
 }

@@ -138,6 +138,9 @@ void MainComponent::layoutSelectedPage (juce::Rectangle<int> pageArea)
     hideEditorPageComponents();
     setPerformanceWidgetsVisible (false);
 
+    if (currentPageGroup != pageEffects)
+        setEffectsPageWidgetsVisible (false);
+
     for (auto& control : parameterControls)
         control->setVisible (isControlShownOnPage (control->getInfo(), currentPageGroup, selectedEnvelopeIndex));
 
@@ -157,6 +160,7 @@ void MainComponent::layoutSelectedPage (juce::Rectangle<int> pageArea)
             break;
 
         case pageEffects:
+            layoutEffectsPage (pageArea);
             break;
 
         case pageOsc1:

@@ -22,7 +22,8 @@ void MainComponent::buildVoiceMixPage()
     addEffectsModButton (effectsModButtons[1], "ANALOG DISTORTION MOD");
     buildDigitalEffectsPage();
     addEffectsModButton (effectsModButtons[2], "DIGITAL EFFECTS MOD");
-    buildEffectsRoutingDisplays();
+    setUpEffectsRoutingDisplay (analogEffectsDisplay, "ANALOG EFFECTS");
+    setUpEffectsRoutingDisplay (digitalEffectsDisplay, "DIGITAL EFFECTS");
 
     refreshVoiceOutputLed();
     refreshVoiceMixOutputLeds();

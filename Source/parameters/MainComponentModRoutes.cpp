@@ -122,6 +122,10 @@ void MainComponent::updateModRouteIndicator (const juce::String& routeName, bool
     {
         setLedState (effectsModButtons[1].led, on);
     }
+    else if (name == "DIGITAL EFFECTS MOD")
+    {
+        setLedState (effectsModButtons[2].led, on);
+    }
     else if (const auto filterModRow = filterModRowOfRoute (name); filterModRow >= 0)
     {
         showFilterModRouteLed (filterModRow, on);

@@ -78,3 +78,41 @@ std::optional<ModRouteField> parseModTargetId (const juce::String& id)
     field.rawMaximum = *fieldCode == 1 ? juce::jmax (1, row.enableOnValue) : 4095;
     return field;
 }
+
+juce::String makeEffectTargetId (int column, int row, int nrpn)
+{
+    return "__effect:" + juce::String (nrpn) + ":" + juce::String (column) + ":" + juce::String (row);
+}
+
+std::optional<EffectTarget> parseEffectTargetId (const juce::String& id)
+{
+    const juce::String prefix ("__effect:");
+
+    if (! id.startsWith (prefix))
+        return std::nullopt;
+
+    juce::StringArray pieces;
+    pieces.addTokens (id.substring (prefix.length()), ":", {});
+    pieces.trim();
+    pieces.removeEmptyStrings();
+
+    if (pieces.size() != 3)
+        return std::nullopt;
+
+    int numbers[3] {};
+
+    for (int i = 0; i < 3; ++i)
+    {
+        // A number the id cannot hold (not decimal digits, or too long) names no cell.
+        const auto& piece = pieces[i];
+        if (piece.length() > 9 || ! piece.containsOnly ("0123456789"))
+            return std::nullopt;
+
+        numbers[i] = piece.getIntValue();
+    }
+
+    if (numbers[1] > 5 || numbers[2] > 5)
+        return std::nullopt;
+
+    return EffectTarget { numbers[0], numbers[1], numbers[2] };
+}

@@ -22,6 +22,33 @@ struct EffectCellRef
     int nrpn = -1;
 };
 
+/** The parsed form of an "__effect:" id. */
+struct EffectTarget
+{
+    int nrpn = 0;     ///< 0 or more
+    int column = 0;   ///< 0..5
+    int row = 0;      ///< 0..5
+};
+
+/** One labelled cell of the digital-effects grid as the current algorithm shows it. */
+struct EffectCellDescription : EffectCellRef
+{
+    juce::String title;
+    juce::String label;
+    juce::String valueText;
+    int currentRaw = 0;
+    int rawMinimum = 0;
+    int rawMaximum = 4095;
+    bool panDisplay = false;
+};
+
+/** "__effect:" + NRPN + ":" + column + ":" + row (the NRPN first, although it is passed last). */
+juce::String makeEffectTargetId (int column, int row, int nrpn);
+
+/** The cell an "__effect:" id names: exactly three numbers once the pieces between ":" are
+    trimmed and empty ones dropped; none for a negative number or a column or row above 5. */
+std::optional<EffectTarget> parseEffectTargetId (const juce::String& id);
+
 /** One field of a modulation route addressed by a "__mod:" target id. */
 struct ModRouteField
 {

@@ -11,11 +11,6 @@ bool MainComponent::applyValueToInterfaceTarget (const InterfaceNrpnDescription&
     return false;
 }
 
-std::optional<EffectCellRef> MainComponent::resolveEffectTargetId (const juce::String&)
-{
-    return std::nullopt;
-}
-
 bool MainComponent::applyValueToEffectTarget (const EffectCellRef&, int)
 {
     return false;

@@ -218,13 +218,12 @@ TEST_F (DigitalEffectCells, DetailsTextInBothModes)
 
 TEST_F (DigitalEffectCells, DetailsOfACellAddressedAsATarget)
 {
-    // The cell's label and NRPN come from the current grid, its value from the grid's cell.
-    editor->digitalEffectAlgorithm = 0;
-    editor->temporaryServiceCalls.clear();
+    // The cell's label and NRPN come from the current grid, its value from the grid's knob.
+    editor->setDigitalEffectAlgorithm (0, false, true);
+    editor->digitalEffectKnobs[1][0].setValue (50.0, juce::dontSendNotification);
     const auto text = editor->digitalEffectDetailsText (EffectCellRef { 1, 0, 3609 }, editor->digitalEffectColumnTitle (1));
 
-    EXPECT_EQ (text, editor->digitalEffectDetailsText ("DECAY", "PARAM1", 3609, 0, "1.33s"));
-    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("digitalEffectCellValue 1 0"));
+    EXPECT_EQ (text, editor->digitalEffectDetailsText ("DECAY", "PARAM1", 3609, 2048, editor->digitalEffectValueText ("DECAY", 50.0, 3609)));
 }
 
 TEST_F (DigitalEffectCells, LastNrpnLabelNamesEffectCells)

@@ -329,6 +329,7 @@ TEST_F (PerformancePage, RouteIndicatorsLightTheirModLeds)
         { "ARP MOD", &e.performanceToggles[arpModToggle].led },
         { "VOICE MIX MOD", &e.effectsModButtons[0].led },
         { "ANALOG DISTORTION MOD", &e.effectsModButtons[1].led },
+        { "DIGITAL EFFECTS MOD", &e.effectsModButtons[2].led },
     };
 
     for (const auto& [route, led] : cases)

@@ -130,11 +130,11 @@ TEST_F (SurfaceFrame, SelectPageSwitchesTabsRefreshesAndLogs)
         { 1, 1, 4, "LFOs", { "refreshLfoModels", "refreshLfoModels", "requestLfoDisplayRefresh" } },
         { 2, 2, 1, "OSCILLATORS", { "refreshOsc2ToOsc1FmPanel", "requestTuningDisplayRefresh", "requestWaveDisplayRefresh",
                                     "requestModulationDisplayRefresh" } },
-        { 3, 3, 3, "FILTERS", { "refreshEffectsRouting", "requestPostFilterDisplayRefresh" } },
+        { 3, 3, 3, "FILTERS", { "requestPostFilterDisplayRefresh" } },
         // The envelope page's layout refreshes the envelope models too.
         { 4, 4, 5, "ENVELOPES", { "refreshEnvelopeModels", "refreshEnvelopeModels", "requestEnvelopeDisplayRefresh" } },
-        { 9, 5, 6, "EFFECTS", { "refreshEffectsRouting" } },
-        { 9, 5, 6, "EFFECTS", { "refreshEffectsRouting" } }, // the same tab again does everything again
+        { 9, 5, 6, "EFFECTS", {} },
+        { 9, 5, 6, "EFFECTS", {} }, // the same tab again does everything again
     };
 
     editor->monitorShown = true;
