@@ -38,12 +38,6 @@ bool MainComponent::isEffectReadbackEcho (int, int) const
     return false;
 }
 
-void MainComponent::applyIncomingInterfaceNrpn (int nrpn, int value, bool startReadback)
-{
-    temporaryServiceCalls.add ("applyIncomingInterfaceNrpn " + juce::String (nrpn) + " " + juce::String (value)
-                               + (startReadback ? " readback" : ""));
-}
-
 //==============================================================================================
 // Services that the parameter controls call.
 
@@ -82,11 +76,6 @@ void MainComponent::refreshLfoModels()
     temporaryServiceCalls.add ("refreshLfoModels");
 }
 
-void MainComponent::refreshAllParameterDisplays()
-{
-    temporaryServiceCalls.add ("refreshAllParameterDisplays");
-}
-
 void MainComponent::toggleModOverlay (const juce::String& destination, int section)
 {
     temporaryServiceCalls.add ("toggleModOverlay " + destination + "|" + juce::String (section));
@@ -108,46 +97,81 @@ void MainComponent::followEnvelopeTabInModOverlay (int envelope)
     temporaryServiceCalls.add ("followEnvelopeTabInModOverlay " + juce::String (envelope));
 }
 
-// Services the page refresh dispatchers call: the effects page refresher and the coalesced
-// display refresh requests.
+// Services the page refresh dispatchers call: the effects page refresher.
 void MainComponent::refreshEffectsRouting()
 {
     temporaryServiceCalls.add ("refreshEffectsRouting");
 }
 
-void MainComponent::requestControlStateRefresh()
+// Services the incoming NRPN chain and the display refreshes call, from the envelope, LFO and
+// trigger panels and overlays, the MODS overlay, the arpeggiator trigger panel, the digital
+// effects and the morph knob.
+void MainComponent::selectEnvelopeInPanels (int envelope)
 {
-    temporaryServiceCalls.add ("requestControlStateRefresh");
+    temporaryServiceCalls.add ("selectEnvelopeInPanels " + juce::String (envelope));
 }
 
-void MainComponent::requestTuningDisplayRefresh()
+void MainComponent::setEnvelopeTriggerOverlayIndex (int envelope)
 {
-    temporaryServiceCalls.add ("requestTuningDisplayRefresh");
+    temporaryServiceCalls.add ("setEnvelopeTriggerOverlayIndex " + juce::String (envelope));
 }
 
-void MainComponent::requestWaveDisplayRefresh()
+void MainComponent::showEnvelopeTriggerOverlay (int envelope)
 {
-    temporaryServiceCalls.add ("requestWaveDisplayRefresh");
+    temporaryServiceCalls.add ("showEnvelopeTriggerOverlay " + juce::String (envelope));
 }
 
-void MainComponent::requestModulationDisplayRefresh()
+void MainComponent::hideEnvelopeTriggerOverlays()
 {
-    temporaryServiceCalls.add ("requestModulationDisplayRefresh");
+    temporaryServiceCalls.add ("hideEnvelopeTriggerOverlays");
 }
 
-void MainComponent::requestPostFilterDisplayRefresh()
+void MainComponent::selectLfoInPanels (int lfoTab)
 {
-    temporaryServiceCalls.add ("requestPostFilterDisplayRefresh");
+    temporaryServiceCalls.add ("selectLfoInPanels " + juce::String (lfoTab));
 }
 
-void MainComponent::requestLfoDisplayRefresh()
+void MainComponent::openModOverlay (const juce::String& destination, int section)
 {
-    temporaryServiceCalls.add ("requestLfoDisplayRefresh");
+    temporaryServiceCalls.add ("openModOverlay " + destination + "|" + juce::String (section));
 }
 
-void MainComponent::requestEnvelopeDisplayRefresh()
+void MainComponent::applyArpTriggerPanelValue (int nrpn, int value)
 {
-    temporaryServiceCalls.add ("requestEnvelopeDisplayRefresh");
+    temporaryServiceCalls.add ("applyArpTriggerPanelValue " + juce::String (nrpn) + " " + juce::String (value));
+}
+
+void MainComponent::setDigitalEffectAlgorithm (int algorithm, bool send, bool withCategory)
+{
+    temporaryServiceCalls.add ("setDigitalEffectAlgorithm " + juce::String (algorithm) + (send ? " send" : "")
+                               + (withCategory ? " category" : ""));
+}
+
+void MainComponent::scheduleDigitalEffectsReadback (int algorithm)
+{
+    temporaryServiceCalls.add ("scheduleDigitalEffectsReadback " + juce::String (algorithm));
+}
+
+bool MainComponent::isDigitalFxLayoutMode()
+{
+    return false;
+}
+
+void MainComponent::applyDigitalEffectCellRaw (int column, int row, int raw)
+{
+    temporaryServiceCalls.add ("applyDigitalEffectCellRaw " + juce::String (column) + " " + juce::String (row) + " "
+                               + juce::String (raw));
+}
+
+void MainComponent::reportDigitalEffectCellToHost (int column, int row, int raw)
+{
+    temporaryServiceCalls.add ("reportDigitalEffectCellToHost " + juce::String (column) + " " + juce::String (row) + " "
+                               + juce::String (raw));
+}
+
+void MainComponent::syncMorphSlotsWithInterfaceNrpn (int nrpn, int value)
+{
+    temporaryServiceCalls.add ("syncMorphSlotsWithInterfaceNrpn " + juce::String (nrpn) + " " + juce::String (value));
 }
 
 // Services that the parameter details and help call, from the tools, overlays, route,

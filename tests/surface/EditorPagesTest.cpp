@@ -266,13 +266,16 @@ TEST_F (EditorPages, TabsSelectHighlightRefreshAndRelayoutInOrder)
     auto& e = *editor;
     const Case cases[] {
         { 1, [&e]() -> juce::TextButton& { return e.lfoTabButtons[2]; }, [&e] { return e.selectedLfoTab; },
-          { "refreshLfoModels", "refreshLfoModels", "requestLfoDisplayRefresh" } },
+          { "refreshLfoModels", "refreshLfoModels", "selectLfoInPanels 2", "refreshLfoModels" } },
         { 1, [&e]() -> juce::TextButton& { return e.lfoTabButtons[3]; }, [&e] { return e.selectedLfoTab; },
-          { "refreshLfoModels", "refreshLfoModels", "requestLfoDisplayRefresh" } },
+          { "refreshLfoModels", "refreshLfoModels", "selectLfoInPanels 3", "refreshLfoModels" } },
+        // The last two of each are the coalesced display refresh the tab requested.
         { 4, [&e]() -> juce::TextButton& { return e.envelopeTabButtons[2]; }, [&e] { return e.selectedEnvelopeIndex; },
-          { "refreshEnvelopeModels", "followEnvelopeTabInModOverlay 2", "refreshEnvelopeModels", "requestEnvelopeDisplayRefresh" } },
+          { "refreshEnvelopeModels", "followEnvelopeTabInModOverlay 2", "refreshEnvelopeModels", "selectEnvelopeInPanels 2",
+            "refreshEnvelopeModels" } },
         { 4, [&e]() -> juce::TextButton& { return e.envelopeTabButtons[0]; }, [&e] { return e.selectedEnvelopeIndex; },
-          { "refreshEnvelopeModels", "followEnvelopeTabInModOverlay 0", "refreshEnvelopeModels", "requestEnvelopeDisplayRefresh" } },
+          { "refreshEnvelopeModels", "followEnvelopeTabInModOverlay 0", "refreshEnvelopeModels", "selectEnvelopeInPanels 0",
+            "refreshEnvelopeModels" } },
     };
 
     for (const auto& c : cases)
