@@ -80,5 +80,9 @@ int distortionTypeItemForValue (int v) noexcept;
 /** Voice mix output 1 MAIN, 2 AUX, 3 OFF nearest to v (1365, 2730, 4095), the lower on a tie. */
 int voiceMixRouteForValue (int v) noexcept;
 
+/** Every digital-effect value, CONFIG rows included, travels on an NRPN in this range. */
+constexpr int firstDigitalEffectValueNrpn = 3604;
+constexpr int lastDigitalEffectValueNrpn = 3638;
+
 /** The digital-effect algorithm 0..28 of a value b (0..4095): floor(b * 29 / 4095), at most 28. */
 int digitalEffectAlgorithmForValue (int b) noexcept;

@@ -513,7 +513,11 @@ bool MainComponent::setInterfaceNrpnValue (int nrpn, int value, bool startReadba
             break;
     }
 
-    // A cell of the current algorithm's grid: a CONFIG row first, then columns 1..5.
+    // A cell of the current algorithm's grid: a CONFIG row first, then columns 1..5. Looking up
+    // a CONFIG row's NRPN is costly, and other NRPNs can name no cell.
+    if (nrpn < firstDigitalEffectValueNrpn || nrpn > lastDigitalEffectValueNrpn)
+        return false;
+
     const auto applyCell = [this, nrpn, value] (int column, int row)
     {
         applyDigitalEffectCellRaw (column, row, value);

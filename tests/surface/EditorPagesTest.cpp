@@ -281,6 +281,7 @@ TEST_F (EditorPages, TabsSelectHighlightRefreshAndRelayoutInOrder)
     for (const auto& c : cases)
     {
         editor->selectPage (c.page);
+        pumpFor (30);   // the page's own display refresh
         auto& tab = c.tab();
         SCOPED_TRACE (tab.getButtonText());
 

@@ -6,7 +6,7 @@
 
 #include "device/ValueMapping.h"
 #include "editor/MainComponent.h"
-#include "pages/FiltersPageLayout.h"
+#include "effects/DigitalEffectLabels.h"
 #include "support/EditorPorts.h"
 #include "support/InMemoryMidiBackend.h"
 #include "support/MidiStreams.h"
@@ -293,42 +293,63 @@ TEST_F (IncomingChain, EffectCellsByTheLabelsOfTheCurrentAlgorithm)
 {
     auto& e = *editor;
 
-    // An algorithm whose column 1, row 0 has a parameter, and one where it has none and no
-    // CONFIG row answers to that NRPN either.
-    int withCell = -1, withoutCell = -1;
-
-    for (int algorithm = 0; algorithm < 29; ++algorithm)
+    // A cell of columns 1..5 that has a parameter in one algorithm and none in another, where
+    // no CONFIG row answers to its NRPN either.
+    const auto configTakes = [&e] (int nrpn)
     {
-        e.digitalEffectAlgorithm = algorithm;
-        const auto empty = isEmptyEffectLabel (e.digitalEffectCellLabel (1, 0));
-        auto configTakesIt = false;
-
         for (int row = 0; row < 6; ++row)
-            configTakesIt = configTakesIt || (! isEmptyEffectLabel (e.digitalEffectCellLabel (0, row)) && e.digitalEffectConfigNrpn (row) == 3609);
+            if (! isEmptyEffectLabel (e.digitalEffectCellLabel (0, row)) && e.digitalEffectConfigNrpn (row) == nrpn)
+                return true;
+        return false;
+    };
 
-        if (! empty && withCell < 0)
-            withCell = algorithm;
-        if (empty && ! configTakesIt && withoutCell < 0)
-            withoutCell = algorithm;
+    int column = -1, row = -1, withCell = -1, withoutCell = -1;
+
+    for (int c = 1; c < 6 && withoutCell < 0; ++c)
+    {
+        for (int r = 0; r < 6 && withoutCell < 0; ++r)
+        {
+            withCell = withoutCell = -1;
+
+            for (int algorithm = 0; algorithm < 29; ++algorithm)
+            {
+                e.digitalEffectAlgorithm = algorithm;
+                const auto empty = isEmptyEffectLabel (e.digitalEffectCellLabel (c, r));
+
+                if (! empty && withCell < 0)
+                    withCell = algorithm;
+                if (empty && ! configTakes (3603 + 6 * c + r) && withoutCell < 0)
+                    withoutCell = algorithm;
+            }
+
+            if (withCell < 0)
+                withoutCell = -1;
+
+            column = c;
+            row = r;
+        }
     }
 
     ASSERT_GE (withCell, 0);
     ASSERT_GE (withoutCell, 0);
 
+    const auto nrpn = 3603 + 6 * column + row;
+    const auto cellCall = juce::String (column) + " " + juce::String (row) + " 1234";
+
     e.digitalEffectAlgorithm = withCell;
     clearRecords();
-    a6Sends (3609, 1234);
-    EXPECT_TRUE (called ("applyDigitalEffectCellRaw 1 0 1234"));
-    EXPECT_TRUE (called ("reportDigitalEffectCellToHost 1 0 1234"));
+    a6Sends (nrpn, 1234);
+    EXPECT_TRUE (called ("applyDigitalEffectCellRaw " + cellCall));
+    EXPECT_TRUE (called ("reportDigitalEffectCellToHost " + cellCall));
     EXPECT_TRUE (called ("clearWedgePresetAssignment digital-effect value changed"));
 
     // An empty cell takes nothing; the host has heard of the NRPN all the same.
     e.digitalEffectAlgorithm = withoutCell;
     clearRecords();
-    a6Sends (3609, 1234);
-    EXPECT_FALSE (called ("applyDigitalEffectCellRaw 1 0 1234"));
+    a6Sends (nrpn, 1234);
+    EXPECT_FALSE (called ("applyDigitalEffectCellRaw " + cellCall));
     EXPECT_FALSE (called ("refreshEffectsRouting"));
-    EXPECT_EQ (reports, (std::vector<HostReport> { { "__interface:3609", 1234 } }));
+    EXPECT_EQ (reports, (std::vector<HostReport> { { "__interface:" + juce::String (nrpn), 1234 } }));
 
     EXPECT_TRUE (backend.allSent().empty());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "device/ValueMapping.h"
+#include "effects/DigitalEffectTable.h"
 #include "parameters/IncomingRouting.h"
 
 TEST (IncomingRouting, RoutePagesAndWhereTheyShow)
@@ -162,4 +163,18 @@ TEST (IncomingRouting, PostFilterSourceBitsKeepTheOthers)
     EXPECT_EQ (postFilterSourcesRawWithBit (4095, 1, false), 3600);
     // Setting a bit that is set changes nothing.
     EXPECT_EQ (postFilterSourcesRawWithBit (600, 1, true), 600);
+}
+
+TEST (IncomingRouting, EveryDigitalEffectValueNrpnIsWhereTheChainLooksForCells)
+{
+    // The chain takes NRPNs outside the range for no grid cell; a table row outside it would
+    // never be shown when the A6 sends it.
+    int rows = 0;
+    forEachDigitalEffectParameterMapping ([&rows] (const DigitalEffectParameterMapping& mapping)
+    {
+        ++rows;
+        EXPECT_GE (mapping.nrpn, firstDigitalEffectValueNrpn) << mapping.algorithm << " " << mapping.column << " " << mapping.row;
+        EXPECT_LE (mapping.nrpn, lastDigitalEffectValueNrpn) << mapping.algorithm << " " << mapping.column << " " << mapping.row;
+    });
+    EXPECT_GT (rows, 0);
 }
