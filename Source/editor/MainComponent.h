@@ -4,6 +4,8 @@
 #include <juce_gui_extra/juce_gui_extra.h>
 
 #include "parameters/A6ParameterTable.h"
+#include "parameters/DisplayModels.h"
+#include "parameters/IncomingRouting.h"
 #include "device/MixImage.h"
 #include "device/ProgramImage.h"
 #include "parameters/ModRouteFields.h"
@@ -241,15 +243,6 @@ public:
     /** The envelope the ENVELOPES page shows, 0..2. */
     int selectedEnvelopeIndex = 0;
 
-    // Services of other subsystems that the page refresh dispatchers call. Placeholders until
-    // those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
-    void requestControlStateRefresh();
-    void requestTuningDisplayRefresh();
-    void requestWaveDisplayRefresh();
-    void requestModulationDisplayRefresh();
-    void requestPostFilterDisplayRefresh();
-    void requestLfoDisplayRefresh();
-    void requestEnvelopeDisplayRefresh();
 
     // Appearance settings applied to the surface: the LAYOUT COLOR scheme, FONT, LCD, value-box
     // and dropdown colours, applied by walking the widgets and restyling the marked ones
@@ -453,7 +446,6 @@ public:
     void refreshEnvelopeModels();
     void refreshLfoModels();
     void refreshPerformancePage();
-    void refreshAllParameterDisplays();
     void toggleModOverlay (const juce::String& destination, int section);
 
     // Parameter details and help
@@ -2343,6 +2335,96 @@ public:
     void refreshOscEnvPitchPanel (int oscillator, OscEnvPitchPanel& panel);
     void refreshOscEnvPitchPanels();
     void refreshNoiseExtModPanel();
+
+    //==============================================================================================
+    // Incoming NRPN routing, incoming route and interface values, display-model refresh
+    // (Source/parameters)
+    //==============================================================================================
+
+    // The chain a queued NRPN from the A6 runs through (applyIncomingInterfaceNrpn): the A6's
+    // envelope pages, the engine selectors, the modulation routes and their pages, the
+    // PERFORMANCE widgets, the mix and filter switches, then the interface values. Handlers set
+    // widgets without notification and send nothing; every applied value is reported to the host.
+    bool followA6EnvelopePage (int nrpn, int value);
+    /** Shows the ENVELOPES page with envelope e (clamped to 0..2) selected. */
+    void selectEnvelopeTab (int envelope);
+    bool applyEngineNrpn (int nrpn, int value);
+    bool applyIncomingModRouteNrpn (int nrpn, int value);
+    bool applyIncomingPerformanceNrpn (int nrpn, int value);
+    bool applyIncomingMixNrpn (int nrpn, int value);
+    /** Shows what the A6 shows for one of its modulation pages. */
+    void followA6ModPage (const ModRoutePage& page);
+    /** Switches a route (exact name) on or off as the A6 did; false for an unknown route. */
+    bool applyA6ModRouteEnable (const juce::String& routeName, bool on);
+    /** Tells the host a route field's value, re-encoded from the stored route where it can be. */
+    void reportModRouteFieldToHost (const juce::String& routeName, int fieldCode, int value);
+    bool applyInterfaceValue (int nrpn, int value, bool startReadback);
+    bool setInterfaceNrpnValue (int nrpn, int value, bool startReadback);
+    /** A parameter value the A6 implied (a trigger switch, a post-filter source): set silently,
+        shown in the details when selected, reported to the host. */
+    void applyImpliedParameterValue (const juce::String& parameterId, int raw);
+
+    // Coalesced display refresh: any number of requests of a kind before its refresh runs cost
+    // one refresh. Requests may come from any thread; refreshes run on the message thread and
+    // never for an editor that has gone. The wave kind redraws at once, after 80 and after 240 ms.
+    enum AsyncRefreshKind : int
+    {
+        tuningRefresh,
+        waveRefresh,
+        modulationRefresh,
+        lfoRefresh,
+        envelopeRefresh,
+        postFilterRefresh,
+        controlStateRefresh,
+        asyncRefreshKindCount
+    };
+
+    void requestTuningDisplayRefresh();
+    void requestWaveDisplayRefresh();
+    void requestModulationDisplayRefresh();
+    void requestLfoDisplayRefresh();
+    void requestEnvelopeDisplayRefresh();
+    void requestPostFilterDisplayRefresh();
+    void requestControlStateRefresh();
+    void requestAsyncRefresh (int kind);
+    void performAsyncRefresh (int kind);
+    void performWaveDisplayRefresh();
+
+    /** Every display model from the controls (after a section preset, a generated Program). */
+    void refreshAllDisplayModels();
+    /** Every parameter display and pending refresh after many values changed at once. */
+    void refreshAllParameterDisplays();
+    void repaintOsc2ToOsc1FmArea();
+    /** The controls' values as the pure display-model functions read them. */
+    ControlLookup controlLookup() const;
+
+    // Envelope stage curves
+    void initialiseEnvelopeStageCurves();
+    /** Keeps a received "env<n>.smoothslope" or "env<n>.shape" value as stage curve types. */
+    void storeEnvelopeStageShape (const juce::String& parameterId, int raw);
+    /** The curve types envelope e (0..2) shows for stages 0..6. */
+    std::array<int, 7> envelopeStageCurvesFor (int envelope) const;
+
+    std::array<std::atomic<juce::uint8>, asyncRefreshKindCount> asyncRefreshPending {};
+
+    // What the chain and the refreshes ask of the panels, overlays and effects grid
+    /** Both envelope trigger overlays follow envelope e (0..2). */
+    void setEnvelopeTriggerOverlayIndex (int envelope);
+    /** Shows the TRIGGER overlay (never RE-TRIGGER) for envelope e, in front. */
+    void showEnvelopeTriggerOverlay (int envelope);
+    /** The LFOs page panels show tab 0..3 (3 is the sample and hold). */
+    void selectLfoInPanels (int lfoTab);
+    /** An arpeggiator trigger value (NRPNs 911-916) from the A6, shown on its panel. */
+    void applyArpTriggerPanelValue (int nrpn, int value);
+    /** Reports a grid cell's value to the host under its effect target id. */
+    void reportDigitalEffectCellToHost (int column, int row, int raw);
+
+    // Services of the envelope panel, MODS overlay and morph that the chain and the refreshes
+    // call. Placeholders until those land (Source/midi/TemporaryServiceStubs.cpp); each notes
+    // its call.
+    void selectEnvelopeInPanels (int envelope);
+    void openModOverlay (const juce::String& destination, int section);
+    void syncMorphSlotsWithInterfaceNrpn (int nrpn, int value);
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

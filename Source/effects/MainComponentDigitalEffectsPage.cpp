@@ -487,6 +487,12 @@ std::optional<EffectCellDescription> MainComponent::describeDigitalEffectCell (i
     return description;
 }
 
+void MainComponent::reportDigitalEffectCellToHost (int column, int row, int raw)
+{
+    if (const auto cell = describeDigitalEffectCell (column, row))
+        reportTargetToHost (makeEffectTargetId (column, row, cell->nrpn), juce::jlimit (0, 4095, raw), 0, 4095);
+}
+
 std::optional<EffectCellDescription> MainComponent::resolveEffectTargetId (const juce::String& id)
 {
     const auto target = parseEffectTargetId (id);

@@ -139,6 +139,9 @@ void MainComponent::applyIncomingControlValue (int row, int rawValue)
     if (juce::StringRef (info.id) == juce::StringRef ("osc2toosc1.assign"))
         osc2ToOsc1AssignShared.store (held);
 
+    // The envelope panel keeps a curve type per stage; the A6's smoothing and shape values set them.
+    storeEnvelopeStageShape (info.id, held);
+
     reportParameterToHost (info, held);
 }
 

@@ -38,12 +38,6 @@ bool MainComponent::isEffectReadbackEcho (int, int) const
     return false;
 }
 
-void MainComponent::applyIncomingInterfaceNrpn (int nrpn, int value, bool startReadback)
-{
-    temporaryServiceCalls.add ("applyIncomingInterfaceNrpn " + juce::String (nrpn) + " " + juce::String (value)
-                               + (startReadback ? " readback" : ""));
-}
-
 //==============================================================================================
 // Services that the parameter controls call.
 
@@ -60,11 +54,6 @@ void MainComponent::refreshEnvelopeModels()
 void MainComponent::refreshLfoModels()
 {
     temporaryServiceCalls.add ("refreshLfoModels");
-}
-
-void MainComponent::refreshAllParameterDisplays()
-{
-    temporaryServiceCalls.add ("refreshAllParameterDisplays");
 }
 
 void MainComponent::toggleModOverlay (const juce::String& destination, int section)
@@ -88,40 +77,22 @@ void MainComponent::followEnvelopeTabInModOverlay (int envelope)
     temporaryServiceCalls.add ("followEnvelopeTabInModOverlay " + juce::String (envelope));
 }
 
-// Services the page refresh dispatchers call: the coalesced display refresh requests.
-void MainComponent::requestControlStateRefresh()
+// Services the incoming NRPN chain and the display refreshes call, from the envelope, LFO and
+// trigger panels and overlays, the MODS overlay, the arpeggiator trigger panel, the digital
+// effects and the morph knob.
+void MainComponent::selectEnvelopeInPanels (int envelope)
 {
-    temporaryServiceCalls.add ("requestControlStateRefresh");
+    temporaryServiceCalls.add ("selectEnvelopeInPanels " + juce::String (envelope));
 }
 
-void MainComponent::requestTuningDisplayRefresh()
+void MainComponent::openModOverlay (const juce::String& destination, int section)
 {
-    temporaryServiceCalls.add ("requestTuningDisplayRefresh");
+    temporaryServiceCalls.add ("openModOverlay " + destination + "|" + juce::String (section));
 }
 
-void MainComponent::requestWaveDisplayRefresh()
+void MainComponent::syncMorphSlotsWithInterfaceNrpn (int nrpn, int value)
 {
-    temporaryServiceCalls.add ("requestWaveDisplayRefresh");
-}
-
-void MainComponent::requestModulationDisplayRefresh()
-{
-    temporaryServiceCalls.add ("requestModulationDisplayRefresh");
-}
-
-void MainComponent::requestPostFilterDisplayRefresh()
-{
-    temporaryServiceCalls.add ("requestPostFilterDisplayRefresh");
-}
-
-void MainComponent::requestLfoDisplayRefresh()
-{
-    temporaryServiceCalls.add ("requestLfoDisplayRefresh");
-}
-
-void MainComponent::requestEnvelopeDisplayRefresh()
-{
-    temporaryServiceCalls.add ("requestEnvelopeDisplayRefresh");
+    temporaryServiceCalls.add ("syncMorphSlotsWithInterfaceNrpn " + juce::String (nrpn) + " " + juce::String (value));
 }
 
 // Services that the parameter details and help call, from the tools, overlays, route,

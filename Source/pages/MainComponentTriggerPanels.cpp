@@ -152,6 +152,46 @@ void MainComponent::hideEnvelopeTriggerOverlays()
     envelopeRetriggerOverlay.setVisible (false);
 }
 
+void MainComponent::setEnvelopeTriggerOverlayIndex (int envelope)
+{
+    for (auto* overlay : { &envelopeTriggerOverlay, &envelopeRetriggerOverlay })
+        overlay->setEnvelopeIndex (juce::jlimit (0, 2, envelope));
+}
+
+void MainComponent::showEnvelopeTriggerOverlay (int envelope)
+{
+    // The A6 has one trigger page; the editor's RE-TRIGGER overlay is its own choice.
+    envelopeRetriggerOverlay.setVisible (false);
+    envelopeTriggerOverlay.setEnvelopeIndex (juce::jlimit (0, 2, envelope));
+    envelopeTriggerOverlay.setVisible (true);
+    envelopeTriggerOverlay.toFront (false);
+}
+
+void MainComponent::selectLfoInPanels (int lfoTab)
+{
+    lfoTriggerPanel.selectLfo (juce::jlimit (0, 3, lfoTab));
+}
+
+void MainComponent::applyArpTriggerPanelValue (int nrpn, int value)
+{
+    const auto c = juce::jlimit (0, 16383, value);
+    const auto b = juce::jlimit (0, 4095, c);
+    auto& panel = arpeggiatorTriggerPanel;
+
+    switch (nrpn)
+    {
+        case 911: panel.setTriggerSource (b); break;
+        case 912: panel.setTriggerLevel (b / 4095.0 * 200.0 - 100.0); break;
+        case 913: panel.setTriggerTypeRaw (c); break;
+        case 914: panel.setFreerun (c != 0); break;
+        case 915: panel.setTriggerVoxRaw (c); break;
+        case 916: panel.setTriggerModeRaw (c); break;
+        default: return;
+    }
+
+    panel.repaint();
+}
+
 void MainComponent::applyTriggerPanelLedColours (const juce::String& ledColour, bool refreshImages)
 {
     for (auto* panel : { &lfoTriggerPanel, &arpeggiatorTriggerPanel })

@@ -415,6 +415,44 @@ TEST_F (PluginHost, AnNrpnFromTheA6ReachesTheHostInsideAGesture)
     EXPECT_TRUE (plugin.takeMidiFromPlugin().empty());
 }
 
+TEST_F (PluginHost, RouteAndInterfaceValuesFromTheA6ReachTheHostLanes)
+{
+    HostedPlugin plugin;
+    plugin.startAudio();
+
+    automate (*plugin.parameterNamed ("P Detune"), 0.25f);
+    ASSERT_TRUE (waitForEditorSurface (plugin));
+    ASSERT_TRUE (plugin.waitForBlocks (4));
+    plugin.takeMidiFromPlugin();
+
+    auto* routeEnable = plugin.parameterNamed ("M O1M1 On");
+    auto* voiceLevel = plugin.parameterNamed ("FX Voice Lvl");
+    ASSERT_NE (routeEnable, nullptr);
+    ASSERT_NE (voiceLevel, nullptr);
+    ASSERT_EQ (routeEnable->getValue(), 0.0f);
+
+    // OSC1 MOD1 switched on (NRPN 1958 = 15 x 128 + 38, value 1), then the voice mix level at
+    // full scale (NRPN 3072 = 24 x 128 + 0, value 4095 = 31 x 128 + 127).
+    const auto nrpn = [] (int number, int value)
+    {
+        return std::vector<juce::MidiMessage> { juce::MidiMessage::controllerEvent (1, 99, number / 128),
+                                                juce::MidiMessage::controllerEvent (1, 98, number % 128),
+                                                juce::MidiMessage::controllerEvent (1, 6, value / 128),
+                                                juce::MidiMessage::controllerEvent (1, 38, value % 128) };
+    };
+
+    plugin.sendToPlugin (nrpn (1958, 1));
+    plugin.sendToPlugin (nrpn (3072, 4095));
+
+    EXPECT_TRUE (pumpUntil ([&] { return routeEnable->getValue() == 1.0f && voiceLevel->getValue() == 1.0f; },
+                            surfaceTimeoutMilliseconds));
+
+    // What the A6 reported is not sent back to it.
+    ASSERT_TRUE (plugin.waitForBlocks (8));
+    pumpFor (300);
+    EXPECT_TRUE (plugin.takeMidiFromPlugin().empty());
+}
+
 TEST_F (PluginHost, AStormOfAutomationFromTwoThreadsStaysInTimeAndEndsWithEveryLastValue)
 {
     // A plug-in validator's pattern: an audio thread runs 500 blocks of 32 samples and sets

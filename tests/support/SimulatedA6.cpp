@@ -1,5 +1,7 @@
 #include "support/SimulatedA6.h"
 
+#include "device/NrpnMessages.h"
+
 #include <algorithm>
 #include <random>
 
@@ -335,5 +337,14 @@ std::vector<juce::MidiMessage> SimulatedA6::receivedMessages() const
 {
     const std::lock_guard<std::mutex> lock (mutex);
     return received;
+}
+} // namespace orvane::test
+
+namespace orvane::test
+{
+void SimulatedA6::sendNrpn (int channel, int nrpn, int value)
+{
+    for (const auto& message : NrpnMessages::makeNrpnMessages (channel, nrpn, value))
+        sendToEditor (message);
 }
 } // namespace orvane::test

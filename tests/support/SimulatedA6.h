@@ -128,6 +128,12 @@ public:
     size_t heldAnswerCount() const;
 
     //==============================================================================================
+    // The A6's own panel
+    /** Sends an NRPN as the A6 does when a knob turns or a page opens on its panel: the four
+        controllers 99, 98, 6 and 38 on the channel. */
+    void sendNrpn (int channel, int nrpn, int value);
+
+    //==============================================================================================
     /** Last value of every NRPN received, by NRPN number. */
     std::map<int, int> nrpnValues() const;
     /** Every message received, in order. */

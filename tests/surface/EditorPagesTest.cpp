@@ -266,18 +266,22 @@ TEST_F (EditorPages, TabsSelectHighlightRefreshAndRelayoutInOrder)
     auto& e = *editor;
     const Case cases[] {
         { 1, [&e]() -> juce::TextButton& { return e.lfoTabButtons[2]; }, [&e] { return e.selectedLfoTab; },
-          { "refreshLfoModels", "refreshLfoModels", "requestLfoDisplayRefresh" } },
+          { "refreshLfoModels", "refreshLfoModels", "refreshLfoModels" } },
         { 1, [&e]() -> juce::TextButton& { return e.lfoTabButtons[3]; }, [&e] { return e.selectedLfoTab; },
-          { "refreshLfoModels", "refreshLfoModels", "requestLfoDisplayRefresh" } },
+          { "refreshLfoModels", "refreshLfoModels", "refreshLfoModels" } },
+        // The last two of each are the coalesced display refresh the tab requested.
         { 4, [&e]() -> juce::TextButton& { return e.envelopeTabButtons[2]; }, [&e] { return e.selectedEnvelopeIndex; },
-          { "refreshEnvelopeModels", "followEnvelopeTabInModOverlay 2", "refreshEnvelopeModels", "requestEnvelopeDisplayRefresh" } },
+          { "refreshEnvelopeModels", "followEnvelopeTabInModOverlay 2", "refreshEnvelopeModels", "selectEnvelopeInPanels 2",
+            "refreshEnvelopeModels" } },
         { 4, [&e]() -> juce::TextButton& { return e.envelopeTabButtons[0]; }, [&e] { return e.selectedEnvelopeIndex; },
-          { "refreshEnvelopeModels", "followEnvelopeTabInModOverlay 0", "refreshEnvelopeModels", "requestEnvelopeDisplayRefresh" } },
+          { "refreshEnvelopeModels", "followEnvelopeTabInModOverlay 0", "refreshEnvelopeModels", "selectEnvelopeInPanels 0",
+            "refreshEnvelopeModels" } },
     };
 
     for (const auto& c : cases)
     {
         editor->selectPage (c.page);
+        pumpFor (30);   // the page's own display refresh
         auto& tab = c.tab();
         SCOPED_TRACE (tab.getButtonText());
 
@@ -287,6 +291,10 @@ TEST_F (EditorPages, TabsSelectHighlightRefreshAndRelayoutInOrder)
         click (tab);
 
         EXPECT_EQ (editor->temporaryServiceCalls, c.calls);
+        if (c.page == 1)
+        {
+            EXPECT_EQ (editor->lfoTriggerPanel.getSelectedIndex(), c.selected());
+        }
         EXPECT_EQ (editor->pageViewport.getBounds(), Rect (334, 190, 922, 672));
         EXPECT_TRUE (tab.getToggleState());
         EXPECT_EQ (tab.findColour (juce::TextButton::buttonColourId), editor->getLayoutLightColour());

@@ -92,12 +92,13 @@ protected:
     int applied (const char* id) const { return editor->lastAppliedControlValues[static_cast<size_t> (rowOf (id))]; }
     int appliedCount (const char* id) const { return editor->appliedControlValueCounts[static_cast<size_t> (rowOf (id))]; }
 
-    /** The calls of the queue's handler chain (values applied to controls make other calls). */
+    /** The calls by which the queue's handler chain shows that an NRPN reached its end, the
+        interface values (values applied to controls make other calls). */
     juce::StringArray queueHandlerCalls() const
     {
         juce::StringArray calls;
         for (const auto& call : editor->temporaryServiceCalls)
-            if (call.startsWith ("applyIncomingInterfaceNrpn"))
+            if (call.startsWith ("syncMorphSlotsWithInterfaceNrpn"))
                 calls.add (call);
         return calls;
     }
@@ -487,12 +488,16 @@ TEST_F (IncomingMidi, TimerAppliesTheLastValueSilently)
     EXPECT_EQ (applied ("osc1.semitone"), 4095);
 
     // Queued NRPNs reach the handler chain in arrival order; the algorithm starts a readback.
-    hostSendsNrpn (1, 3603, 5);
+    hostSendsNrpn (1, 5000, 5);
+    hostSendsNrpn (1, 3603, 4095);
+    hostSendsNrpn (1, 5001, 6);
     hostSendsNrpn (1, 2228, 4095);
     editor->temporaryServiceCalls.clear();
     tick();
-    EXPECT_EQ (editor->temporaryServiceCalls,
-               juce::StringArray ({ "applyIncomingInterfaceNrpn 3603 5 readback", "applyIncomingInterfaceNrpn 2228 4095" }));
+    EXPECT_EQ (queueHandlerCalls(), juce::StringArray ({ "syncMorphSlotsWithInterfaceNrpn 5000 5", "syncMorphSlotsWithInterfaceNrpn 3603 4095",
+                                                        "syncMorphSlotsWithInterfaceNrpn 3603 4095", "syncMorphSlotsWithInterfaceNrpn 5001 6" }));
+    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("scheduleDigitalEffectsReadback 28"));
+    EXPECT_TRUE (editor->filterFeedbackOn);
     EXPECT_TRUE (queued().empty());
 
     // Nothing received is sent back.
@@ -814,7 +819,7 @@ TEST (IncomingMidiUnderLoad, LastValueWinsAndNothingIsSentBack)
     }
     EXPECT_GT (noControlNrpns, 0);
     EXPECT_TRUE (std::any_of (editor.temporaryServiceCalls.begin(), editor.temporaryServiceCalls.end(),
-                              [] (const juce::String& call) { return call.startsWith ("applyIncomingInterfaceNrpn"); }));
+                              [] (const juce::String& call) { return call.startsWith ("syncMorphSlotsWithInterfaceNrpn"); }));
 
     // Nothing received went back to the A6.
     EXPECT_TRUE (backend.sentOn ("out-a6").empty());

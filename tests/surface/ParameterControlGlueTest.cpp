@@ -41,10 +41,12 @@ protected:
         editor->programEdited = false;
     }
 
+    /** Refreshing every parameter display is the one road here that brings the macro knobs
+        in line with all values at once. */
     long refreshesOfAllDisplays() const
     {
         const auto& calls = editor->temporaryServiceCalls;
-        return std::count (calls.begin(), calls.end(), juce::String ("refreshAllParameterDisplays"));
+        return std::count (calls.begin(), calls.end(), juce::String ("syncAllMacroKnobs"));
     }
 };
 } // namespace

@@ -38,8 +38,7 @@ protected:
         with every value it shows). */
     juce::StringArray roadCalls() const
     {
-        static const juce::StringArray displays { "refreshOsc2ToOsc1FmPanel", "refreshEnvelopeModels", "refreshLfoModels",
-                                                  "refreshAllParameterDisplays" };
+        static const juce::StringArray displays { "refreshOsc2ToOsc1FmPanel", "refreshEnvelopeModels", "refreshLfoModels" };
         juce::StringArray calls;
 
         for (const auto& call : editor->temporaryServiceCalls)
@@ -470,7 +469,9 @@ TEST_F (ControlWiring, CopyAndPasteBetweenCompatibleParameters)
     EXPECT_EQ (log(), "Pasted Key Track value 1234 to Key Track.\n");
     EXPECT_EQ (nrpnsIn (host.take()), juce::StringArray ({ "2434=1234" }));
     EXPECT_TRUE (reports.empty()) << "a paste is not reported to the host";
-    EXPECT_EQ (roadCalls(), juce::StringArray ({ "details filter2.keytrack 1234", "refreshAllParameterDisplays" }));
+    // Every display is refreshed, and the details show the pasted value again.
+    EXPECT_EQ (roadCalls(), juce::StringArray ({ "details filter2.keytrack 1234", "refreshOsc2ToOsc1FmPanel", "refreshEnvelopeModels",
+                                                 "refreshLfoModels", "details filter2.keytrack 1234" }));
 
     // With "Send immediately" off the paste waits like an edit.
     editor->sendImmediately.setToggleState (false, juce::dontSendNotification);

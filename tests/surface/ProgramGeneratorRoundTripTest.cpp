@@ -144,12 +144,13 @@ TEST (ProgramGeneratorRoundTrip, EveryGeneratedValueReachesTheA6AndASecondEditor
         {
             const auto nrpn = static_cast<int> (edit["nrpn"]);
 
-            // A new algorithm also starts the effect readback, as any algorithm the A6 reports does.
-            if (findParameterInfoByNrpn (nrpn) == nullptr)
+            // The EFFECTS page's values run the whole chain to the interface values, whose last
+            // step keeps the morph slots in line (routes, PERFORMANCE and mix values stop earlier).
+            if (findParameterInfoByNrpn (nrpn) == nullptr && ! isRouteNrpn (nrpn) && nrpn >= 3072 && nrpn <= lastDigitalEffectValueNrpn)
             {
-                EXPECT_TRUE (listener.temporaryServiceCalls.contains ("applyIncomingInterfaceNrpn " + juce::String (nrpn) + " "
-                                                                      + juce::String (lastValues.at (nrpn))
-                                                                      + (nrpn == 3603 ? " readback" : ""))) << nrpn;
+                EXPECT_TRUE (listener.temporaryServiceCalls.contains ("syncMorphSlotsWithInterfaceNrpn " + juce::String (nrpn) + " "
+                                                                      + juce::String (juce::jlimit (0, 4095, lastValues.at (nrpn)))))
+                    << nrpn;
             }
         }
 

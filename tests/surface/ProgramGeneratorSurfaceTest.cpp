@@ -196,8 +196,10 @@ TEST_F (ProgramGeneratorSurface, InterfaceValuesAreClampedBeforeTheyAreAppliedAn
 
     EXPECT_EQ (sendList, (std::vector<GeneratedNrpnEdit> { { "HIGH", 3072, 16383 }, { "LOW", 3073, 0 }, { "PLAIN", 3077, 1 } }));
     EXPECT_TRUE (logText.isEmpty());
-    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("applyIncomingInterfaceNrpn 3072 16383"));
-    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("applyIncomingInterfaceNrpn 3073 0"));
+    // Applied as the A6's own values would be: full scale and the far left.
+    EXPECT_EQ (editor->percentPairs[voiceMixLevelPair].knob.getValue(), 100.0);
+    EXPECT_EQ (editor->percentPairs[voiceMixPanPair].knob.getValue(), -100.0);
+    EXPECT_TRUE (editor->voiceOutputOn);
     EXPECT_TRUE (sent.empty());
 }
 
@@ -231,9 +233,11 @@ TEST_F (ProgramGeneratorSurface, AGenerationAppliesRecordsLogsAndThenSends)
     editor->statusLog.clear();
     editor->generateProgram();
 
-    // Applied to the surface, nothing sent or reported yet.
+    // Applied to the surface, nothing sent yet. Only the interface values, applied as if the
+    // A6 had sent them, reach the host; the parameters are set silently.
     EXPECT_TRUE (sent.empty());
-    EXPECT_TRUE (hostReports.isEmpty());
+    for (const auto& report : hostReports)
+        EXPECT_TRUE (report.startsWith ("__")) << report;
     EXPECT_EQ (status(), juce::String ("BASS sending NRPNs 0/") + juce::String (editor->lastGeneratedProgram.sendableNrpnCount) + "...");
 
     const auto& record = editor->lastGeneratedProgram;
@@ -267,7 +271,8 @@ TEST_F (ProgramGeneratorSurface, AGenerationAppliesRecordsLogsAndThenSends)
     scheduler.advance (5000);
     EXPECT_EQ (status(), "BASS ready to play.");
     EXPECT_EQ (nrpnsIn (sentMessages()).size(), static_cast<size_t> (record.sendableNrpnCount));
-    EXPECT_TRUE (hostReports.isEmpty());
+    for (const auto& report : hostReports)
+        EXPECT_TRUE (report.startsWith ("__")) << report;
 }
 
 TEST_F (ProgramGeneratorSurface, WithoutOutputTheGenerationIsAppliedAndSaysSo)

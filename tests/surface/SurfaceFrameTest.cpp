@@ -144,12 +144,24 @@ TEST_F (SurfaceFrame, SelectPageSwitchesTabsRefreshesAndLogs)
         SCOPED_TRACE (c.tabIndex);
         editor->statusLog.clear();
         editor->temporaryServiceCalls.clear();
+        for (auto& pending : editor->asyncRefreshPending)
+            pending = 0;
+
         editor->selectPage (c.tabIndex);
+
+        // The synchronous refreshes, then the coalesced ones the page requested.
+        auto refreshes = editor->temporaryServiceCalls;
+        const char* requestNames[] { "requestTuningDisplayRefresh", "requestWaveDisplayRefresh", "requestModulationDisplayRefresh",
+                                     "requestLfoDisplayRefresh", "requestEnvelopeDisplayRefresh", "requestPostFilterDisplayRefresh",
+                                     "requestControlStateRefresh" };
+        for (size_t kind = 0; kind < editor->asyncRefreshPending.size(); ++kind)
+            if (editor->asyncRefreshPending[kind].load() != 0)
+                refreshes.add (requestNames[kind]);
 
         EXPECT_EQ (editor->selectedPageTabIndex, c.tab);
         EXPECT_EQ (editor->currentPageGroup, c.group);
         EXPECT_EQ (editor->currentPageName(), c.name);
-        EXPECT_EQ (editor->temporaryServiceCalls, c.refreshes);
+        EXPECT_EQ (refreshes, c.refreshes);
         EXPECT_EQ (editor->statusLog.getText(), juce::String ("Page changed to ") + c.name + ".\n");
         EXPECT_EQ (editor->croutesButton.isVisible(), c.group == 0);
 
