@@ -168,7 +168,7 @@ CapturePlan buildFxMapPlan (const std::vector<DigitalEffectGridLayout>& layouts,
                 if (claimsNoSlot (label.trim()))
                     continue;
 
-                auto& claim = claims[(column - 1) * rowsPerScreen + static_cast<size_t> (row)];
+                auto& claim = claims[(column - 1) * static_cast<size_t> (rowsPerScreen) + static_cast<size_t> (row)];
 
                 if (! claim.claimed)
                     claim = { true, layout.effectName, cells[0], label };

@@ -63,13 +63,10 @@ const CaptureRequestTexts& textsFor (MainComponent::CaptureRequestKind kind)
         "Filter map timed out waiting for A6 Program data.", "FILTER MAP: timed out waiting for the A6 Program edit-buffer response.\n\n"
     };
 
-    switch (kind)
-    {
-        case MainComponent::CaptureRequestKind::fxMap:     return fx;
-        case MainComponent::CaptureRequestKind::filterMap: return filter;
-        case MainComponent::CaptureRequestKind::bassIntake:
-        default:                                           return bass;
-    }
+    if (kind == MainComponent::CaptureRequestKind::fxMap)
+        return fx;
+
+    return kind == MainComponent::CaptureRequestKind::filterMap ? filter : bass;
 }
 
 CaptureKind captureKindWithTexts (const CaptureRequestTexts& texts, const juce::File& folder)
@@ -103,13 +100,10 @@ void MainComponent::requestFilterMapCapture() { requestCapture (CaptureRequestKi
 
 std::atomic<bool>& MainComponent::capturePurposeFlag (CaptureRequestKind kind)
 {
-    switch (kind)
-    {
-        case CaptureRequestKind::fxMap:     return fxMapCaptureRequested;
-        case CaptureRequestKind::filterMap: return filterMapCaptureRequested;
-        case CaptureRequestKind::bassIntake:
-        default:                            return bassReferenceCaptureRequested;
-    }
+    if (kind == CaptureRequestKind::fxMap)
+        return fxMapCaptureRequested;
+
+    return kind == CaptureRequestKind::filterMap ? filterMapCaptureRequested : bassReferenceCaptureRequested;
 }
 
 void MainComponent::requestCapture (CaptureRequestKind kind)
@@ -123,7 +117,11 @@ void MainComponent::requestCapture (CaptureRequestKind kind)
 
     if ((fx && isFxMapChecklistComplete()) || (filter && isFilterMapChecklistComplete()))
     {
-        fx ? refreshFxMapStatus() : refreshFilterMapStatus();
+        if (fx)
+            refreshFxMapStatus();
+        else
+            refreshFilterMapStatus();
+
         setGenerationStatus (texts.completeStatus, 1.0, false, false);
         appendMonitorLog (texts.completeLine);
         return;

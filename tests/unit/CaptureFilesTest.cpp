@@ -23,7 +23,8 @@ std::vector<juce::uint8> imageOf (std::initializer_list<int> bytes)
 juce::StringArray keysOf (const juce::var& object)
 {
     juce::StringArray keys;
-    if (const auto* dynamic = object.getDynamicObject())
+    auto shared = object;   // the same object, readable through a non-const var
+    if (auto* dynamic = shared.getDynamicObject())
         for (const auto& property : dynamic->getProperties())
             keys.add (property.name.toString());
     return keys;

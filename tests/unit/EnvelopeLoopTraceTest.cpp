@@ -16,7 +16,8 @@ const juce::Array<juce::var>& arrayOf (const juce::var& object, const char* key)
 juce::StringArray keysOf (const juce::var& object)
 {
     juce::StringArray keys;
-    if (const auto* dynamic = object.getDynamicObject())
+    auto shared = object;   // the same object, readable through a non-const var
+    if (auto* dynamic = shared.getDynamicObject())
         for (const auto& property : dynamic->getProperties())
             keys.add (property.name.toString());
     return keys;
