@@ -384,6 +384,15 @@ TEST_F (DiagnosticCaptures, EnvelopeLoopMonitorText)
                          "editor ROCK N' ROLL(raw 2021)");
     EXPECT_TRUE (monitorLines[2].startsWith ("  ENV2 END byte 1425=0x05 code 5 -> ATTACK, editor ")) << monitorLines[2];
 
+    // The monitored NRPN line names an envelope loop value.
+    AssembledNrpn loopEnd;
+    loopEnd.number = 2724;
+    loopEnd.value = 411;
+    EXPECT_TRUE (editor->describeDecodedNrpn (loopEnd).contains (" parameter=2724 name=\"ENV 1 Loop End\" env-loop=\"ENV1 Loop End -> ATTACK\" value=411"))
+        << editor->describeDecodedNrpn (loopEnd);
+    loopEnd.number = 2725;
+    EXPECT_FALSE (editor->describeDecodedNrpn (loopEnd).contains ("env-loop"));
+
     const auto broken = breakDump (dump, BrokenDump::truncated);
     EXPECT_EQ (editor->logEnvelopeLoopMonitor (juce::MemoryBlock (broken.data(), broken.size()), "loaded Program SysEx"),
                "ENV LOOP MONITOR: loaded Program SysEx could not decode the Program payload.\n");
