@@ -435,9 +435,10 @@ juce::String MainComponent::writeEnvelopeLoopTrace (const juce::MemoryBlock& dum
     const auto jsonSize = jsonBytes.sizeInBytes() - 1;
     bool allWritten = true;
 
+    // Written for every applied edit buffer, so the editor does not wait for the disk.
     const auto write = [&] (const juce::String& fileName, const void* data, size_t size)
     {
-        allWritten = writeBytes (childFileWithin (folder, fileName), data, size) && allWritten;
+        allWritten = replaceFileContentWithoutWaitingForDisk (childFileWithin (folder, fileName), data, size) && allWritten;
     };
 
     write (stem + captureSysExExtension, dump.getData(), dump.getSize());

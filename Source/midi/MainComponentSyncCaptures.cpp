@@ -13,6 +13,19 @@ juce::String fixedBankName (int bank)
 {
     return factoryBankIds[static_cast<size_t> (juce::jlimit (0, libraryBankCount - 1, bank))];
 }
+
+// A bank is 770 files written in one timer tick; waiting for the disk after each of them
+// would hold the editor for seconds.
+bool writeCaptureBytes (const juce::File& file, const void* data, size_t size)
+{
+    return replaceFileContentWithoutWaitingForDisk (file, data, size);
+}
+
+bool writeCaptureText (const juce::File& file, const juce::String& text)
+{
+    const auto utf8 = text.toUTF8();
+    return writeCaptureBytes (file, utf8.getAddress(), utf8.sizeInBytes() - 1);
+}
 } // namespace
 
 juce::String MainComponent::saveSyncCaptures (int bank)
@@ -65,20 +78,20 @@ bool MainComponent::writeSyncCaptureFolder (int bank, const juce::File& folder)
         SyncCaptureSlot slot;
         slot.program = program;
         slot.name = received.names[index];
-        slot.savedRaw = replaceFileContentSafely (folder.getChildFile (stem + captureSysExExtension), dump.getData(), dump.getSize());
+        slot.savedRaw = writeCaptureBytes (folder.getChildFile (stem + captureSysExExtension), dump.getData(), dump.getSize());
 
         std::vector<juce::uint8> image;
 
         if (isStoredProgramDumpForCapture (dump))
             image = unpackProgramDumpMessage (static_cast<const juce::uint8*> (dump.getData()), static_cast<int> (dump.getSize()));
 
-        slot.savedUnpacked = replaceFileContentSafely (folder.getChildFile (stem + captureUnpackedExtension), image.data(), image.size());
+        slot.savedUnpacked = writeCaptureBytes (folder.getChildFile (stem + captureUnpackedExtension), image.data(), image.size());
 
         const auto capture = makeSyncProgramCapture (bank, name, program, slot.name, static_cast<int> (dump.getSize()), image);
-        slot.savedJson = replaceFileTextSafely (folder.getChildFile (stem + captureJsonExtension), libraryDocumentText (capture));
+        slot.savedJson = writeCaptureText (folder.getChildFile (stem + captureJsonExtension), libraryDocumentText (capture));
         slots.push_back (slot);
     }
 
     const auto manifest = makeSyncCaptureManifest (documentClock().toISO8601 (true), bank, name, slots);
-    return replaceFileTextSafely (folder.getChildFile ("manifest.json"), libraryDocumentText (manifest));
+    return writeCaptureText (folder.getChildFile ("manifest.json"), libraryDocumentText (manifest));
 }
