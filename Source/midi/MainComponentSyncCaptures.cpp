@@ -26,6 +26,79 @@ bool writeCaptureText (const juce::File& file, const juce::String& text)
     const auto utf8 = text.toUTF8();
     return writeCaptureBytes (file, utf8.getAddress(), utf8.sizeInBytes() - 1);
 }
+
+/** One received Program as both capture folders hold it, described once. */
+struct ReceivedProgramCapture
+{
+    SyncCaptureSlot slot;
+    const juce::MemoryBlock* dump = nullptr;
+    std::vector<juce::uint8> image;
+    juce::String json;
+};
+
+/** The received Programs of the bank with their images and descriptions. */
+std::vector<ReceivedProgramCapture> describeReceivedBank (int bank, const MainComponent::ReceivedProgramDumps& received)
+{
+    const auto name = fixedBankName (bank);
+    std::vector<ReceivedProgramCapture> programs;
+
+    for (int program = 0; program < librarySlotsPerBank; ++program)
+    {
+        const auto index = static_cast<size_t> (program);
+        const auto& dump = received.dumps[index];
+
+        if (! received.received[index] || dump.getSize() == 0)
+            continue;
+
+        ReceivedProgramCapture capture;
+        capture.slot.program = program;
+        capture.slot.name = received.names[index];
+        capture.dump = &dump;
+
+        if (isStoredProgramDumpForCapture (dump))
+            capture.image = unpackProgramDumpMessage (static_cast<const juce::uint8*> (dump.getData()), static_cast<int> (dump.getSize()));
+
+        capture.json = libraryDocumentText (makeSyncProgramCapture (bank, name, program, capture.slot.name, static_cast<int> (dump.getSize()),
+                                                                    capture.image));
+        programs.push_back (std::move (capture));
+    }
+
+    return programs;
+}
+
+/** Writes the three files of every Program and the manifest; true when the manifest was
+    written. */
+bool writeDescribedBank (const juce::File& folder, int bank, std::vector<ReceivedProgramCapture> programs, const juce::String& capturedAt)
+{
+    folder.createDirectory();
+
+    if (! folder.isDirectory())
+        return false;
+
+    std::vector<SyncCaptureSlot> slots;
+
+    for (auto& capture : programs)
+    {
+        const auto stem = syncCaptureProgramStem (capture.slot.program);
+        capture.slot.savedRaw = writeCaptureBytes (folder.getChildFile (stem + captureSysExExtension), capture.dump->getData(),
+                                                   capture.dump->getSize());
+        capture.slot.savedUnpacked = writeCaptureBytes (folder.getChildFile (stem + captureUnpackedExtension), capture.image.data(),
+                                                        capture.image.size());
+        capture.slot.savedJson = writeCaptureText (folder.getChildFile (stem + captureJsonExtension), capture.json);
+        slots.push_back (capture.slot);
+    }
+
+    const auto manifest = makeSyncCaptureManifest (capturedAt, bank, fixedBankName (bank), slots);
+    return writeCaptureText (folder.getChildFile ("manifest.json"), libraryDocumentText (manifest));
+}
+
+/** The received bank, copied under the receive lock: the MIDI thread waits only while it is
+    copied, never while files are written. */
+MainComponent::ReceivedProgramDumps copyReceivedBank (MainComponent& editor)
+{
+    const juce::ScopedLock lock (editor.programCacheLock);
+    return editor.receivedProgramDumps;
+}
 } // namespace
 
 juce::String MainComponent::saveSyncCaptures (int bank)
@@ -33,12 +106,16 @@ juce::String MainComponent::saveSyncCaptures (int bank)
     ensureLibraryFolders();
     const auto clamped = juce::jlimit (0, libraryBankCount - 1, bank);
     const auto name = fixedBankName (clamped);
+    const auto now = documentClock();
     const auto latest = getLatestProgramBankDirectory (clamped);
     const auto stamped = getSyncCapturesDirectory().getChildFile ("ProgramBank-" + makeFileNameStem (name, "bank-" + juce::String (clamped))
-                                                                  + "-" + captureFileTimeStamp (documentClock()));
+                                                                  + "-" + captureFileTimeStamp (now));
 
-    const auto latestWritten = writeSyncCaptureFolder (clamped, latest);
-    const auto stampedWritten = writeSyncCaptureFolder (clamped, stamped);
+    // Both folders hold the same files: the bank is copied and described once.
+    const auto received = copyReceivedBank (*this);
+    const auto programs = describeReceivedBank (clamped, received);
+    const auto latestWritten = writeDescribedBank (latest, clamped, programs, now.toISO8601 (true));
+    const auto stampedWritten = writeDescribedBank (stamped, clamped, programs, now.toISO8601 (true));
 
     auto text = "SYNC CAPTURE: saved raw and unpacked Program dumps for " + name + ".\n" + "SYNC CAPTURE: latest folder: "
               + latest.getFullPathName() + "\n" + "SYNC CAPTURE: timestamped folder: " + stamped.getFullPathName() + "\n";
@@ -51,47 +128,6 @@ juce::String MainComponent::saveSyncCaptures (int bank)
 
 bool MainComponent::writeSyncCaptureFolder (int bank, const juce::File& folder)
 {
-    folder.createDirectory();
-
-    if (! folder.isDirectory())
-        return false;
-
-    // The MIDI thread waits only while the bank is copied, never while files are written.
-    ReceivedProgramDumps received;
-    {
-        const juce::ScopedLock lock (programCacheLock);
-        received = receivedProgramDumps;
-    }
-
-    const auto name = fixedBankName (bank);
-    std::vector<SyncCaptureSlot> slots;
-
-    for (int program = 0; program < librarySlotsPerBank; ++program)
-    {
-        const auto index = static_cast<size_t> (program);
-        const auto& dump = received.dumps[index];
-
-        if (! received.received[index] || dump.getSize() == 0)
-            continue;
-
-        const auto stem = syncCaptureProgramStem (program);
-        SyncCaptureSlot slot;
-        slot.program = program;
-        slot.name = received.names[index];
-        slot.savedRaw = writeCaptureBytes (folder.getChildFile (stem + captureSysExExtension), dump.getData(), dump.getSize());
-
-        std::vector<juce::uint8> image;
-
-        if (isStoredProgramDumpForCapture (dump))
-            image = unpackProgramDumpMessage (static_cast<const juce::uint8*> (dump.getData()), static_cast<int> (dump.getSize()));
-
-        slot.savedUnpacked = writeCaptureBytes (folder.getChildFile (stem + captureUnpackedExtension), image.data(), image.size());
-
-        const auto capture = makeSyncProgramCapture (bank, name, program, slot.name, static_cast<int> (dump.getSize()), image);
-        slot.savedJson = writeCaptureText (folder.getChildFile (stem + captureJsonExtension), libraryDocumentText (capture));
-        slots.push_back (slot);
-    }
-
-    const auto manifest = makeSyncCaptureManifest (documentClock().toISO8601 (true), bank, name, slots);
-    return writeCaptureText (folder.getChildFile ("manifest.json"), libraryDocumentText (manifest));
+    const auto received = copyReceivedBank (*this);
+    return writeDescribedBank (folder, bank, describeReceivedBank (bank, received), documentClock().toISO8601 (true));
 }
