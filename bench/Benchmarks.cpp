@@ -44,6 +44,10 @@ public:
         home.createDirectory();
         setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
         setenv ("XDG_CONFIG_HOME", home.getChildFile (".config").getFullPathName().toRawUTF8(), 1);
+
+        // Run from a checkout, the benchmark lies inside a developer source tree, where the
+        // editor would otherwise write its capture and trace folders.
+        setDeveloperSourceTreeSearchStartForTesting (juce::File());
     }
 
     ~FreshUserFolders() { home.deleteRecursively(); }

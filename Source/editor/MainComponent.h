@@ -17,6 +17,8 @@
 #include "editor/HostInterfaces.h"
 #include "editor/SurfaceLayout.h"
 #include "effects/DigitalEffectGridLayout.h"
+#include "generator/CaptureChecklists.h"
+#include "generator/CaptureFiles.h"
 #include "generator/LastGeneratedProgram.h"
 #include "generator/MidiMonitorEntry.h"
 #include "layout/A6LayoutOverrideStore.h"
@@ -523,7 +525,6 @@ public:
     // land (Source/midi/TemporaryServiceStubs.cpp).
     void syncMacroKnobsWithParameter (const A6ParameterInfo& info, int rawValue);
     void syncMorphSlotsWithParameter (const A6ParameterInfo& info, int rawValue);
-    void showVerificationLastEdit (const A6ParameterInfo& info, int rawValue);
     bool assignMorphSlotFromParameter (const A6ParameterInfo& info, int rawValue);
     void assignParameterToSelectedMacro (const A6ParameterInfo& info, int rawValue);
     void assignTargetToSelectedMacro (const juce::String& targetId, int value, int minimum, int maximum);
@@ -656,7 +657,6 @@ public:
     void resetA6NrpnAssembly();
     void clearWedgePresetAssignment (const juce::String& reason);
     void syncMacroKnobsWithInterfaceNrpn (int nrpn, int value);
-    void showFxMapLastEdit (const juce::String& action, int nrpn, int value);
     void refreshLastNrpnLabel();
     /** Nonzero while a Wedge preset transfer runs. */
     int wedgeTransferRunning = 0;
@@ -899,19 +899,11 @@ public:
     // Services of other subsystems that the SysEx responses call. Placeholders until those
     // land (Source/midi/TemporaryServiceStubs.cpp); each notes its call in temporaryServiceCalls.
     bool updateProgramNameFromDump (const juce::MemoryBlock& dump);
-    juce::String logEnvelopeLoopMonitor (const juce::MemoryBlock& dump, const juce::String& label);
-    juce::String writeEnvelopeLoopTrace (const juce::MemoryBlock& dump, const DecodedProgram& program, const juce::String& label);
     void writeSysExExportFile (const juce::String& path, const juce::MemoryBlock& bytes, const juce::String& kindLabel);
     bool applyDigitalEffectsReadback (const DecodedProgram& program, int readbackId, const juce::MemoryBlock& dump);
     void finishEffectReadbackProgress (int readbackNumber, bool success, const juce::String& text);
-    juce::String saveBassIntakeCapture (const juce::MemoryBlock& dump, const DecodedProgram& program);
     juce::String saveVerificationCapture (const juce::MemoryBlock& dump, const DecodedProgram& program);
-    juce::String saveFxMapCapture (const juce::MemoryBlock& dump, const DecodedProgram& program);
-    juce::String saveFilterMapCapture (const juce::MemoryBlock& dump, const DecodedProgram& program);
     juce::String saveCategoryIntakeCapture (const juce::MemoryBlock& dump, const DecodedProgram& program, int category);
-    /** True once the FX map (filter map) checklist has no step left. */
-    bool isFxMapChecklistComplete() const;
-    bool isFilterMapChecklistComplete() const;
     void setGenerationStatus (const juce::String& text, double progress, bool busy, bool error);
     void refreshGenerationPageButtons();
     void setMixSettingsStatus (const juce::String& text);
@@ -985,7 +977,6 @@ public:
 
     // Services of other subsystems that the sync calls. Placeholders until those land
     // (Source/midi/TemporaryServiceStubs.cpp).
-    juce::String saveSyncCaptures (int bank);
     void applyBankSyncResult (bool saveBackup);
     void checkEnvironmentAgainstBank();
     bool isTagHashExportRunning() const;
@@ -1833,6 +1824,73 @@ public:
     juce::File& currentLayoutFile = layoutOverrideStore.currentFile;
 
     //==============================================================================================
+    // Diagnostic captures (Source/generator; the sync captures in Source/midi)
+    //==============================================================================================
+
+    // TAG REF, CAPTURE FX MAP and CAPTURE FILTER MAP file the A6's edit buffer with a
+    // byte-by-byte description, while the two mapping checklists say what to change before
+    // each capture. Every applied edit buffer also leaves an envelope-loop trace, and every
+    // completely received bank its raw dumps. Message thread only.
+    enum class CaptureRequestKind
+    {
+        bassIntake,
+        fxMap,
+        filterMap
+    };
+
+    void requestBassIntake();
+    void requestFxMapCapture();
+    void requestFilterMapCapture();
+    /** Asks the A6 for its edit buffer for a capture of that kind; the request gets the next
+        number and gives up after 8000 ms. */
+    void requestCapture (CaptureRequestKind kind);
+    /** The time-out of the request with that number; any later request makes it do nothing. */
+    void onCaptureRequestTimeout (CaptureRequestKind kind, int requestNumber);
+    std::atomic<bool>& capturePurposeFlag (CaptureRequestKind kind);
+
+    /** Writes the .syx, .unpacked.bin and .json files of one capture. */
+    CaptureResult writeCaptureFiles (const juce::MemoryBlock& dump, const DecodedProgram& decoded, const CaptureKind& kind);
+    CaptureResult saveBassIntakeCapture (const juce::MemoryBlock& dump, const DecodedProgram& decoded);
+    /** Captures the current step; the step moves on only when the capture was saved. */
+    CaptureResult saveFxMapCapture (const juce::MemoryBlock& dump, const DecodedProgram& decoded);
+    /** As saveFxMapCapture, then skips the steps already captured in an earlier run. */
+    CaptureResult saveFilterMapCapture (const juce::MemoryBlock& dump, const DecodedProgram& decoded);
+    /** The capture kind of a checklist step, its folder under the generator intake. */
+    CaptureKind checklistCaptureKind (CaptureRequestKind kind, int step, const CaptureStep& captureStep) const;
+
+    /** True once the FX map (filter map) checklist has no step left. */
+    bool isFxMapChecklistComplete() const;
+    bool isFilterMapChecklistComplete() const;
+    void refreshFxMapStatus();
+    void refreshFilterMapStatus();
+    /** Puts the texts on the three capture labels. */
+    void showCaptureChecklistTexts (const std::optional<CaptureChecklistTexts>& texts);
+    /** The detail line after an interface NRPN was sent, while CAPTURE FX MAP is shown. */
+    void showFxMapLastEdit (const juce::String& action, int nrpn, int value);
+    /** The detail line for the parameter last selected or received. */
+    void showVerificationLastEdit (const A6ParameterInfo& info, int rawValue);
+    /** True when the filter map folder holds a capture JSON file of the step. */
+    bool findFilterMapResumeStep (int step) const;
+
+    /** "editor SUSTAIN(raw 2458)" for a loop end (or, with loopType, loop type) control. */
+    juce::String envelopeLoopEditorValueText (const juce::String& parameterId, bool loopType) const;
+    /** The "ENV LOOP MONITOR:" lines of a Program dump's loop bytes. */
+    juce::String logEnvelopeLoopMonitor (const juce::MemoryBlock& dump, const juce::String& context);
+    /** Writes the six files of an envelope-loop trace and returns its status lines. */
+    juce::String writeEnvelopeLoopTrace (const juce::MemoryBlock& dump, const DecodedProgram& decoded, const juce::String& source);
+
+    /** Writes a received bank into its latest folder and a new time-stamped one. */
+    juce::String saveSyncCaptures (int bank);
+    /** Writes the received Programs and the manifest into one folder; true when the manifest
+        was written. */
+    bool writeSyncCaptureFolder (int bank, const juce::File& folder);
+
+    /** The next step of each checklist; only a saved capture moves it, always forward. */
+    int fxMapStep = 0, filterMapStep = 0;
+    /** Number of the latest capture request; a time-out acts only for its own. */
+    int captureRequestNumber = 0;
+
+    //==============================================================================================
     // Program generator (Source/generator)
     //==============================================================================================
 
@@ -2003,9 +2061,6 @@ public:
     void storeSidebarStateAndMarkDirty();
     void generateProgram();
     void startTagHashExport();
-    void requestBassIntake();
-    void requestFxMapCapture();
-    void requestFilterMapCapture();
     void saveGeneratorFeedback (const juce::String& rating, const juce::String& reasonId, const juce::String& reasonLabel);
     void runFileCommand (int command);
     void toggleLayoutMode();
@@ -2028,7 +2083,6 @@ public:
     void setLibraryControlsEnabled (bool enabled);
     void registerLayoutTargets();
     void applyButtonStyleOverrides();
-    void refreshFxMapStatus();
 
     //==============================================================================================
     // Editor pages: performance, voice mix and distortion (Source/pages)

@@ -10,9 +10,8 @@ juce::File makeTemporaryFileBeside (const juce::File& target)
                                                                 + juce::String::toHexString (juce::Random::getSystemRandom().nextInt()),
                                                                 ".tmp", false);
 }
-} // namespace
 
-bool replaceFileContentSafely (const juce::File& target, const void* data, size_t numBytes)
+bool replaceThroughTemporaryFile (const juce::File& target, const void* data, size_t numBytes, bool waitForDisk)
 {
     if (target == juce::File() || target.isDirectory())
         return false;
@@ -25,7 +24,8 @@ bool replaceFileContentSafely (const juce::File& target, const void* data, size_
     juce::TemporaryFile temporary (target, makeTemporaryFileBeside (target));
 
     {
-        juce::FileOutputStream out (temporary.getFile());
+        // Unbuffered when not waiting for the disk, so that every write reports its own failure.
+        juce::FileOutputStream out (temporary.getFile(), waitForDisk ? 16384 : 0);
 
         if (! out.openedOk())
             return false;
@@ -33,7 +33,8 @@ bool replaceFileContentSafely (const juce::File& target, const void* data, size_
         if (numBytes > 0 && ! out.write (data, numBytes))
             return false;
 
-        out.flush();
+        if (waitForDisk)
+            out.flush();
 
         if (out.getStatus().failed())
             return false;
@@ -43,6 +44,17 @@ bool replaceFileContentSafely (const juce::File& target, const void* data, size_
         return false;
 
     return temporary.overwriteTargetFileWithTemporary();
+}
+} // namespace
+
+bool replaceFileContentSafely (const juce::File& target, const void* data, size_t numBytes)
+{
+    return replaceThroughTemporaryFile (target, data, numBytes, true);
+}
+
+bool replaceFileContentWithoutWaitingForDisk (const juce::File& target, const void* data, size_t numBytes)
+{
+    return replaceThroughTemporaryFile (target, data, numBytes, false);
 }
 
 bool replaceFileTextSafely (const juce::File& target, const juce::String& text)

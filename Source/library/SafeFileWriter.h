@@ -10,6 +10,11 @@
     the call. True when the target now holds exactly the given bytes. */
 bool replaceFileContentSafely (const juce::File& target, const void* data, size_t numBytes);
 
+/** As replaceFileContentSafely, but returns once the bytes are handed to the system instead
+    of waiting until they are on the disk: for diagnostic files written by the hundred in one
+    go, where waiting for the disk after each would stall the editor for seconds. */
+bool replaceFileContentWithoutWaitingForDisk (const juce::File& target, const void* data, size_t numBytes);
+
 /** replaceFileContentSafely with the text as UTF-8, without a byte-order mark. */
 bool replaceFileTextSafely (const juce::File& target, const juce::String& text);
 

@@ -4,6 +4,7 @@
 // queued log lines), never written into a component from here.
 #include "editor/MainComponent.h"
 
+#include "generator/EnvelopeLoopTrace.h"
 #include "parameters/IncomingNrpnValues.h"
 #include "parameters/NrpnNames.h"
 #include "midi/MidiMessageDescription.h"
@@ -190,7 +191,8 @@ juce::String MainComponent::describeDecodedNrpn (const AssembledNrpn& nrpn) cons
     // Interface and digital-effect names belong to the message thread's widgets, so this line
     // names NRPNs from the constant tables only.
     const auto confirmsLastSend = nrpn.number == lastSentNrpn.load() && nrpn.value == lastSentNrpnValue.load();
-    return ::describeDecodedNrpn (nrpn, tableNameForNrpn (nrpn.number, nrpn.value), {}, confirmsLastSend);
+    return ::describeDecodedNrpn (nrpn, tableNameForNrpn (nrpn.number, nrpn.value), envelopeLoopEditText (nrpn.number, nrpn.value),
+                                  confirmsLastSend);
 }
 
 void MainComponent::storeLastReceivedNrpn (int number, int value, int channel, bool matched)

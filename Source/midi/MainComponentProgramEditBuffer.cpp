@@ -199,23 +199,32 @@ void MainComponent::applyProgramEditBuffer (const ProgramEditBufferMessage& mess
         refreshGenerationPageButtons();
     };
 
+    // A capture whose files could not be written says so in the error colour.
+    const auto finishFiledCapture = [this] (const CaptureResult& result, const juce::String& status, const juce::String& failedStatus)
+    {
+        appendMonitorLog (result.text);
+        setGenerationStatus (result.saved ? status : failedStatus, 1.0, false, ! result.saved);
+        refreshGenerationPageButtons();
+    };
+
     if (purposes.bassReferenceCapture)
-        finishCapture (saveBassIntakeCapture (dump, message.program), "BASS reference captured.");
+        finishFiledCapture (saveBassIntakeCapture (dump, message.program), "BASS reference captured.", "BASS reference could not be saved.");
 
     if (purposes.verificationCapture)
         finishCapture (saveVerificationCapture (dump, message.program), "Verification capture saved.");
 
     if (purposes.fxMapCapture)
     {
-        const auto text = saveFxMapCapture (dump, message.program);
-        finishCapture (text, isFxMapChecklistComplete() ? "FX map checklist complete." : "FX map capture saved. Next step ready.");
+        const auto result = saveFxMapCapture (dump, message.program);
+        finishFiledCapture (result, isFxMapChecklistComplete() ? "FX map checklist complete." : "FX map capture saved. Next step ready.",
+                            "FX map capture could not be saved.");
     }
 
     if (purposes.filterMapCapture)
     {
-        const auto text = saveFilterMapCapture (dump, message.program);
-        finishCapture (text, isFilterMapChecklistComplete() ? "Filter map checklist complete."
-                                                            : "Filter map capture saved. Next step ready.");
+        const auto result = saveFilterMapCapture (dump, message.program);
+        finishFiledCapture (result, isFilterMapChecklistComplete() ? "Filter map checklist complete." : "Filter map capture saved. Next step ready.",
+                            "Filter map capture could not be saved.");
     }
 
     if (purposes.intake.requested)
@@ -250,9 +259,21 @@ void MainComponent::reportProgramEditBufferFailure (const ProgramEditBufferFailu
         refreshGenerationPageButtons();
     };
 
+    // Only a capture whose files were written is reported as saved.
+    const auto finishRawFiledCapture = [this] (const juce::String& label, const CaptureResult& result, const juce::String& status,
+                                               const juce::String& failedStatus)
+    {
+        if (result.saved)
+            appendMonitorLog (label + ": Program edit buffer was saved, but mapped controls could not be parsed.\n");
+
+        appendMonitorLog (result.text);
+        setGenerationStatus (result.saved ? status : failedStatus, 1.0, false, true);
+        refreshGenerationPageButtons();
+    };
+
     if (purposes.bassReferenceCapture)
-        finishRawCapture ("BASS INTAKE: Program edit buffer was saved, but mapped controls could not be parsed.\n",
-                          saveBassIntakeCapture (dump, nothingDecoded), "BASS reference captured with raw data only.");
+        finishRawFiledCapture ("BASS INTAKE", saveBassIntakeCapture (dump, nothingDecoded), "BASS reference captured with raw data only.",
+                               "BASS reference could not be saved.");
 
     if (purposes.verificationCapture)
         finishRawCapture ("VERIFY CAPTURE: Program edit buffer was saved, but mapped controls could not be parsed.\n",
@@ -260,17 +281,18 @@ void MainComponent::reportProgramEditBufferFailure (const ProgramEditBufferFailu
 
     if (purposes.fxMapCapture)
     {
-        const auto text = saveFxMapCapture (dump, nothingDecoded);
-        finishRawCapture ("FX MAP: Program edit buffer was saved, but mapped controls could not be parsed.\n", text,
-                          isFxMapChecklistComplete() ? "FX map checklist complete." : "FX map capture saved with raw data only.");
+        const auto result = saveFxMapCapture (dump, nothingDecoded);
+        finishRawFiledCapture ("FX MAP", result,
+                               isFxMapChecklistComplete() ? "FX map checklist complete." : "FX map capture saved with raw data only.",
+                               "FX map capture could not be saved.");
     }
 
     if (purposes.filterMapCapture)
     {
-        const auto text = saveFilterMapCapture (dump, nothingDecoded);
-        finishRawCapture ("FILTER MAP: Program edit buffer was saved, but mapped controls could not be parsed.\n", text,
-                          isFilterMapChecklistComplete() ? "Filter map checklist complete."
-                                                         : "Filter map capture saved with raw data only.");
+        const auto result = saveFilterMapCapture (dump, nothingDecoded);
+        finishRawFiledCapture ("FILTER MAP", result,
+                               isFilterMapChecklistComplete() ? "Filter map checklist complete." : "Filter map capture saved with raw data only.",
+                               "Filter map capture could not be saved.");
     }
 
     if (purposes.intake.requested)

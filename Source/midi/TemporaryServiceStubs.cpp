@@ -14,11 +14,6 @@ void MainComponent::syncMacroKnobsWithInterfaceNrpn (int nrpn, int value)
     temporaryServiceCalls.add ("syncMacroKnobsWithInterfaceNrpn " + juce::String (nrpn) + " " + juce::String (value));
 }
 
-void MainComponent::showFxMapLastEdit (const juce::String& action, int nrpn, int value)
-{
-    temporaryServiceCalls.add ("showFxMapLastEdit " + action + "|" + juce::String (nrpn) + "|" + juce::String (value));
-}
-
 // Services of the incoming side, from other subsystems. Those called on the delivering (MIDI)
 // thread note their calls in handOverPlaceholderCalls under its lock instead.
 void MainComponent::noteHandOverPlaceholderCall (const juce::String& call)
@@ -116,11 +111,6 @@ void MainComponent::syncMorphSlotsWithParameter (const A6ParameterInfo& info, in
     temporaryServiceCalls.add (describeCall ("syncMorphSlotsWithParameter", info, rawValue));
 }
 
-void MainComponent::showVerificationLastEdit (const A6ParameterInfo& info, int rawValue)
-{
-    temporaryServiceCalls.add (describeCall ("showVerificationLastEdit", info, rawValue));
-}
-
 bool MainComponent::assignMorphSlotFromParameter (const A6ParameterInfo& info, int rawValue)
 {
     temporaryServiceCalls.add (describeCall ("assignMorphSlotFromParameter", info, rawValue));
@@ -156,8 +146,8 @@ void MainComponent::hideModOverlay()
 }
 
 
-// Services the SysEx responses call, from the librarian, the digital effects, the captures and
-// the Mix settings panel.
+// Services the SysEx responses call, from the librarian, the digital effects, the category
+// and verification captures and the Mix settings panel.
 namespace
 {
 juce::String describeDumpArgument (const juce::MemoryBlock& dump)
@@ -170,18 +160,6 @@ juce::String describeDecodedArgument (const DecodedProgram& program)
     return program.parameterValues.empty() ? "nothing decoded" : juce::String (static_cast<int> (program.parameterValues.size())) + " values";
 }
 } // namespace
-
-juce::String MainComponent::logEnvelopeLoopMonitor (const juce::MemoryBlock& dump, const juce::String& label)
-{
-    temporaryServiceCalls.add ("logEnvelopeLoopMonitor " + describeDumpArgument (dump) + " " + label);
-    return {};
-}
-
-juce::String MainComponent::writeEnvelopeLoopTrace (const juce::MemoryBlock& dump, const DecodedProgram& program, const juce::String& label)
-{
-    temporaryServiceCalls.add ("writeEnvelopeLoopTrace " + describeDumpArgument (dump) + " " + describeDecodedArgument (program) + " " + label);
-    return {};
-}
 
 void MainComponent::writeSysExExportFile (const juce::String& path, const juce::MemoryBlock& bytes, const juce::String& kindLabel)
 {
@@ -201,27 +179,9 @@ void MainComponent::finishEffectReadbackProgress (int readbackNumber, bool succe
     temporaryServiceCalls.add ("finishEffectReadbackProgress " + juce::String (readbackNumber) + (success ? " success " : " failure ") + text);
 }
 
-juce::String MainComponent::saveBassIntakeCapture (const juce::MemoryBlock& dump, const DecodedProgram& program)
-{
-    temporaryServiceCalls.add ("saveBassIntakeCapture " + describeDumpArgument (dump) + " " + describeDecodedArgument (program));
-    return {};
-}
-
 juce::String MainComponent::saveVerificationCapture (const juce::MemoryBlock& dump, const DecodedProgram& program)
 {
     temporaryServiceCalls.add ("saveVerificationCapture " + describeDumpArgument (dump) + " " + describeDecodedArgument (program));
-    return {};
-}
-
-juce::String MainComponent::saveFxMapCapture (const juce::MemoryBlock& dump, const DecodedProgram& program)
-{
-    temporaryServiceCalls.add ("saveFxMapCapture " + describeDumpArgument (dump) + " " + describeDecodedArgument (program));
-    return {};
-}
-
-juce::String MainComponent::saveFilterMapCapture (const juce::MemoryBlock& dump, const DecodedProgram& program)
-{
-    temporaryServiceCalls.add ("saveFilterMapCapture " + describeDumpArgument (dump) + " " + describeDecodedArgument (program));
     return {};
 }
 
@@ -230,16 +190,6 @@ juce::String MainComponent::saveCategoryIntakeCapture (const juce::MemoryBlock& 
     temporaryServiceCalls.add ("saveCategoryIntakeCapture " + describeDumpArgument (dump) + " " + describeDecodedArgument (program)
                                + " category=" + juce::String (category));
     return {};
-}
-
-bool MainComponent::isFxMapChecklistComplete() const
-{
-    return false;
-}
-
-bool MainComponent::isFilterMapChecklistComplete() const
-{
-    return false;
 }
 
 void MainComponent::setMixSettingsStatus (const juce::String& text)
@@ -258,14 +208,7 @@ void MainComponent::showMixChannels (const std::array<MixChannelRecord, MixImage
     temporaryServiceCalls.add ("showMixChannels " + title + " enabled=" + enabled.joinIntoString (","));
 }
 
-// Services the sync calls, from the bank-sync results, the sync captures and the tag-hash
-// export.
-juce::String MainComponent::saveSyncCaptures (int bank)
-{
-    temporaryServiceCalls.add ("saveSyncCaptures bank=" + juce::String (bank));
-    return {};
-}
-
+// Services the sync calls, from the bank-sync results and the tag-hash export.
 void MainComponent::applyBankSyncResult (bool saveBackup)
 {
     temporaryServiceCalls.add ("applyBankSyncResult bank=" + juce::String (syncState.receiveBank.load())
@@ -319,21 +262,6 @@ void MainComponent::storeSidebarStateAndMarkDirty()
 void MainComponent::startTagHashExport()
 {
     temporaryServiceCalls.add ("startTagHashExport");
-}
-
-void MainComponent::requestBassIntake()
-{
-    temporaryServiceCalls.add ("requestBassIntake");
-}
-
-void MainComponent::requestFxMapCapture()
-{
-    temporaryServiceCalls.add ("requestFxMapCapture");
-}
-
-void MainComponent::requestFilterMapCapture()
-{
-    temporaryServiceCalls.add ("requestFilterMapCapture");
 }
 
 void MainComponent::runFileCommand (int command)
@@ -441,10 +369,6 @@ void MainComponent::applyButtonStyleOverrides()
     temporaryServiceCalls.add ("applyButtonStyleOverrides");
 }
 
-void MainComponent::refreshFxMapStatus()
-{
-    temporaryServiceCalls.add ("refreshFxMapStatus");
-}
 // Services the Program selection and the program browser call, from renaming, the sidebar
 // tools, the notes, Auto Save Tools and the effects page.
 void MainComponent::commitNotesEdit()                   { temporaryServiceCalls.add ("commitNotesEdit"); }

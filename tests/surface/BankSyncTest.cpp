@@ -40,7 +40,7 @@ public:
     {
         juce::StringArray calls;
         for (const auto& call : editor->temporaryServiceCalls)
-            if (call.startsWith ("saveSyncCaptures") || call.startsWith ("applyBankSyncResult") || call.startsWith ("checkEnvironment"))
+            if (call.startsWith ("applyBankSyncResult") || call.startsWith ("checkEnvironment"))
                 calls.add (call);
         return calls;
     }
@@ -137,8 +137,9 @@ TEST_F (BankSync, BankSyncRequestsTheSelectedBankAndCountsItsPrograms)
     EXPECT_EQ (editor->syncState.phase.load(), syncPhaseComplete);
     tick();
 
-    // The captures first, then the comparison with the environment; then "Sync complete.".
-    EXPECT_EQ (bankJobCalls(), juce::StringArray ({ "saveSyncCaptures bank=1", "checkEnvironmentAgainstBank bank=1" }));
+    // The captures, the comparison with the environment; then "Sync complete.".
+    EXPECT_TRUE (editor->getLatestProgramBankDirectory (1).getChildFile ("manifest.json").existsAsFile());
+    EXPECT_EQ (bankJobCalls(), juce::StringArray ({ "checkEnvironmentAgainstBank bank=1" }));
     EXPECT_DOUBLE_EQ (overlayProgress(), 1.0);
     EXPECT_EQ (overlayMessage(), "Sync complete.");
     EXPECT_FALSE (cancelShown());
@@ -210,10 +211,15 @@ TEST_F (BankSync, SystemSyncBacksUpThenReadsThreeBanksWithPauses)
         a6SendsBank (bank, 32, 127);
         tick();
 
+        // The bank's captures are written before its result is stored.
+        EXPECT_TRUE (editor->getLatestProgramBankDirectory (bank).getChildFile ("manifest.json").existsAsFile());
+
         if (bank < 2)
         {
             const juce::String next (factoryBankIds[static_cast<size_t> (bank + 1)]);
             const auto log = newLog();
+            EXPECT_LT (log.indexOf ("SYNC CAPTURE: saved raw and unpacked Program dumps for " + juce::String (factoryBankIds[static_cast<size_t> (bank)])),
+                       log.indexOf ("SYSTEM SYNC: received all 128 Program dumps for "));
             EXPECT_TRUE (log.contains ("SYSTEM SYNC: received all 128 Program dumps for " + juce::String (factoryBankIds[static_cast<size_t> (bank)]) + ".\n\n"));
             EXPECT_TRUE (log.contains ("SYSTEM SYNC: requesting next Program bank: " + next + ".\n"));
 
@@ -232,21 +238,20 @@ TEST_F (BankSync, SystemSyncBacksUpThenReadsThreeBanksWithPauses)
         }
     }
 
-    EXPECT_TRUE (newLog().contains ("SYSTEM SYNC: complete. Synced USER, PRESET1, and PRESET2 Program banks from the A6.\n\n"));
+    const auto lastBankLog = newLog();
+    EXPECT_TRUE (lastBankLog.contains ("SYSTEM SYNC: complete. Synced USER, PRESET1, and PRESET2 Program banks from the A6.\n\n"));
     tick();
     EXPECT_EQ (overlayMessage(), "Sync complete.");
     EXPECT_DOUBLE_EQ (overlayProgress(), 1.0);
     EXPECT_FALSE (editor->syncState.systemSyncActive.load());
 
-    // Each bank's captures are written before its result is stored; no second backup.
-    EXPECT_EQ (bankJobCalls(), juce::StringArray ({ "saveSyncCaptures bank=0", "applyBankSyncResult bank=0 no backup",
-                                                    "saveSyncCaptures bank=1", "applyBankSyncResult bank=1 no backup",
-                                                    "saveSyncCaptures bank=2", "applyBankSyncResult bank=2 no backup" }));
-    const auto& calls = editor->temporaryServiceCalls;
-    const auto lastBankStored = calls.indexOf ("applyBankSyncResult bank=2 no backup");
-    ASSERT_GE (lastBankStored, 0);
-    EXPECT_TRUE (calls.indexOf ("logEnvelopeLoopMonitor 2350 bytes cached Program dump", false, lastBankStored) > lastBankStored)
-        << "the editor shows the current slot's newly stored Program";
+    // Each bank's result is stored once; no second backup.
+    EXPECT_EQ (bankJobCalls(), juce::StringArray ({ "applyBankSyncResult bank=0 no backup", "applyBankSyncResult bank=1 no backup",
+                                                    "applyBankSyncResult bank=2 no backup" }));
+    const auto lastCapture = lastBankLog.indexOf ("SYNC CAPTURE: saved raw and unpacked Program dumps for PRESET2.\n");
+    ASSERT_GE (lastCapture, 0);
+    EXPECT_GT (lastBankLog.indexOf (lastCapture, "ENV LOOP MONITOR: cached Program dump USER 000 B0 Prog 0\n"), lastCapture)
+        << "the editor shows the current slot's newly stored Program\n" << lastBankLog;
     EXPECT_EQ (host.hex(), juce::StringArray (bankRequest (0), bankRequest (1), bankRequest (2)));
 
     for (int bank = 0; bank < 3; ++bank)

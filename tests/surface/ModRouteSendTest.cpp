@@ -97,13 +97,14 @@ TEST_F (ModRouteSend, UnknownRoutesFieldsAndValuesSendNothing)
 TEST_F (ModRouteSend, StoredValuesFeedTheReadersAndTheDetails)
 {
     editor->temporaryServiceCalls.clear();
+    editor->captureFxMapButton.setVisible (true);
     editor->setModRouteEnabled ("LFO 1 MOD", true);
 
     // The route field becomes the selected target of the details and MIDI CONTROL pages.
     EXPECT_EQ (editor->selectedTargetId, "__mod:LFO 1 MOD:enable");
     EXPECT_TRUE (editor->selectedParameterId.isEmpty());
     EXPECT_TRUE (editor->temporaryServiceCalls.contains ("syncMacroKnobsWithInterfaceNrpn 1033 1"));
-    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("showFxMapLastEdit LFO 1 MOD ENABLE|1033|1"));
+    EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Last edit: NRPN 1033 = 1 / LFO 1 MOD ENABLE");
 
     editor->setModRouteField ("LFO 1 MOD", "source", 3, 2, 0, 0.0, 0.0);
     editor->setModRouteField ("LFO 1 MOD", "destination", 0, 0, 1, 0.0, 0.0);

@@ -201,6 +201,9 @@ TEST_F (NrpnSend, InterfaceSendCallsItsNeighboursInOrder)
     EXPECT_FALSE (editor->temporaryServiceCalls.contains ("clearWedgePresetAssignment digital-effect value sent"));
     editor->wedgeTransferRunning = 0;
 
+    // The FX map's detail line shows the sent value while CAPTURE FX MAP is on screen.
+    editor->captureFxMapButton.setVisible (true);
+    editor->fxMapStep = 1;
     editor->temporaryServiceCalls.clear();
     editor->sendInterfaceNrpn ("OSC ENGINE Normal", 3603, 20000, true, "Normal", {});
     EXPECT_EQ (editor->temporaryServiceCalls,
@@ -208,18 +211,21 @@ TEST_F (NrpnSend, InterfaceSendCallsItsNeighboursInOrder)
                                     "hideModOverlay",
                                     "assignTargetToSelectedMacro __interface:3603 16383 0..16383",
                                     "refreshMidiControlPage",
-                                    "syncMacroKnobsWithInterfaceNrpn 3603 16383",
-                                    "showFxMapLastEdit OSC ENGINE Normal|3603|16383" }));
+                                    "syncMacroKnobsWithInterfaceNrpn 3603 16383" }));
+    EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Last edit: NRPN 3603 = 16383 / OSC ENGINE Normal / CHECK TARGET");
     EXPECT_EQ (editor->selectedTargetId, "__interface:3603");
     EXPECT_TRUE (editor->parameterDetailsDisplay.getText().startsWith ("NAME:\nOSC ENGINE NORMAL\n\nVALUE:\nNORMAL\n"));
 
     // Without an output the details, macros and host still follow; the FX map does not.
     MainComponent standalone { true, {}, false, {} };
+    standalone.captureFxMapButton.setVisible (true);
+    const auto detailBefore = standalone.fxMapCurrentParameterLabel.getText();
     standalone.temporaryServiceCalls.clear();
     standalone.sendInterfaceNrpn ("VOICE MIX", 2228, 5, true, "5", {});
     EXPECT_EQ (standalone.temporaryServiceCalls,
                juce::StringArray ({ "hideModOverlay", "assignTargetToSelectedMacro __interface:2228 5 0..16383",
                                     "refreshMidiControlPage", "syncMacroKnobsWithInterfaceNrpn 2228 5" }));
+    EXPECT_EQ (standalone.fxMapCurrentParameterLabel.getText(), detailBefore);
     EXPECT_EQ (standalone.selectedTargetId, "__interface:2228");
 }
 

@@ -147,8 +147,8 @@ TEST_F (ParameterDetails, ToolAssignmentOnlyForEditorEdits)
     EXPECT_EQ (editor->temporaryServiceCalls,
                juce::StringArray ({ "hideModOverlay", "assignMorphSlotFromParameter lfo2.rate 100",
                                     "assignParameterToSelectedMacro lfo2.rate 100", "syncMacroKnobsWithParameter lfo2.rate 100",
-                                    "syncMorphSlotsWithParameter lfo2.rate 100", "showVerificationLastEdit lfo2.rate 100",
-                                    "refreshMidiControlPage" }));
+                                    "syncMorphSlotsWithParameter lfo2.rate 100", "refreshMidiControlPage" }));
+    EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Editing: LFO 2 Rate / lfo2.rate / raw 100");
 
     for (const auto& [source, allow] : { std::pair { changeSourceA6Midi, true }, std::pair { changeSourceMacro, true },
                                          std::pair { changeSourceEditor, false } })
@@ -172,8 +172,8 @@ TEST_F (ParameterDetails, HostAutomationMovesOnlyTheTools)
     editor->selectInterfaceTarget ("VOICE MIX PAN", 3073, 10, 0, 4095, {}, {}, true);
 
     EXPECT_EQ (editor->temporaryServiceCalls,
-               juce::StringArray ({ "syncMacroKnobsWithParameter lfo2.rate 100", "syncMorphSlotsWithParameter lfo2.rate 100",
-                                    "showVerificationLastEdit lfo2.rate 100" }));
+               juce::StringArray ({ "syncMacroKnobsWithParameter lfo2.rate 100", "syncMorphSlotsWithParameter lfo2.rate 100" }));
+    EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Editing: LFO 2 Rate / lfo2.rate / raw 100");
     EXPECT_EQ (editor->selectedParameterId, "osc1.semitone");
     EXPECT_EQ (editor->selectedTargetId, "osc1.semitone");
     EXPECT_EQ (details(), before);

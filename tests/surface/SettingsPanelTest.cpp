@@ -407,19 +407,23 @@ TEST_F (SettingsPanel, GenerationButtonsCallTheGenerator)
     e.showSettingsPage (4);
     setDiagnosticMode (true);
 
-    struct Case { juce::Button& button; const char* call; };
+    e.temporaryServiceCalls.clear();
+    clickButtonAt (e.createTagHashFileButton.getBounds().getCentre());
+    EXPECT_TRUE (e.temporaryServiceCalls.contains ("startTagHashExport"));
+
+    // Each capture button asks for the A6's edit buffer, which needs an output.
+    struct Case { juce::Button& button; const char* status; };
     const Case cases[] = {
-        { e.createTagHashFileButton, "startTagHashExport" },
-        { e.tagReferenceButton, "requestBassIntake" },
-        { e.captureFxMapButton, "requestFxMapCapture" },
-        { e.captureFilterMapButton, "requestFilterMapCapture" },
+        { e.tagReferenceButton, "Open the A6 MIDI output before capturing a bass reference." },
+        { e.captureFxMapButton, "Open the A6 MIDI output before capturing FX map data." },
+        { e.captureFilterMapButton, "Open the A6 MIDI output before capturing filter map data." },
     };
 
     for (const auto& c : cases)
     {
-        e.temporaryServiceCalls.clear();
+        e.generatorStatusLabel.setText ({}, juce::dontSendNotification);
         clickButtonAt (c.button.getBounds().getCentre());
-        EXPECT_TRUE (e.temporaryServiceCalls.contains (c.call)) << c.call;
+        EXPECT_EQ (e.generatorStatusLabel.getText(), c.status);
     }
 
     // BASS generates a Program; each rating button then rates it with its reason.
@@ -455,9 +459,11 @@ TEST_F (SettingsPanel, GenerationButtonsCallTheGenerator)
 
     // TAG REF captures only for BASS.
     e.generatorCategory = 3;
-    e.temporaryServiceCalls.clear();
+    e.generationBusy = false;
+    e.refreshGenerationPageButtons();
+    e.generatorStatusLabel.setText ({}, juce::dontSendNotification);
     clickButtonAt (e.tagReferenceButton.getBounds().getCentre());
-    EXPECT_FALSE (e.temporaryServiceCalls.contains ("requestBassIntake"));
+    EXPECT_EQ (e.generatorStatusLabel.getText(), "");
 }
 
 TEST_F (SettingsPanel, PagesRenderedForALook)

@@ -367,15 +367,8 @@ TEST_F (SysExResponses, EditBufferPurposes)
     ASSERT_TRUE (decodeProgramDump (dump.data(), static_cast<int> (dump.size()), decoded));
     const auto valueCount = juce::String (static_cast<int> (decoded.parameterValues.size())) + " values";
 
-    const juce::StringArray services { "logEnvelopeLoopMonitor",
-                                       "writeEnvelopeLoopTrace", "writeSysExExportFile", "applyDigitalEffectsReadback",
-                                       "finishEffectReadbackProgress", "saveBassIntakeCapture", "saveVerificationCapture",
-                                       "saveFxMapCapture", "saveFilterMapCapture", "saveCategoryIntakeCapture" };
-
-    const auto refreshCalls = [] (const char* kind)
-    {
-        return juce::StringArray { juce::String ("logEnvelopeLoopMonitor 2349 bytes A6 edit-buffer ") + kind };
-    };
+    const juce::StringArray services { "writeSysExExportFile", "applyDigitalEffectsReadback", "finishEffectReadbackProgress",
+                                       "saveVerificationCapture", "saveCategoryIntakeCapture" };
 
     struct Case
     {
@@ -395,17 +388,14 @@ TEST_F (SysExResponses, EditBufferPurposes)
         e.syncState.phase = syncPhaseWaitingForEditBuffer;
     };
 
-    auto refresh = refreshCalls ("refresh");
-    refresh.add ("writeEnvelopeLoopTrace 2349 bytes " + valueCount + " program-edit-buffer-refresh");
-    auto sync = refreshCalls ("sync");
-    sync.add ("writeEnvelopeLoopTrace 2349 bytes " + valueCount + " program-edit-buffer-sync");
+    // A refresh and the sync call no placeholder; their work shows in the log.
+    const juce::StringArray refresh;
+    const auto& sync = refresh;
 
     auto captures = juce::StringArray ({ "writeSysExExportFile /tmp/a6.syx 2349 bytes A6 Program" });
     captures.addArray (refresh);
-    captures.addArray ({ "saveBassIntakeCapture 2349 bytes " + valueCount, "setGenerationStatus BASS reference captured. 1.00 idle normal",
-                         "refreshGenerationPageButtons",
-                         "saveFxMapCapture 2349 bytes " + valueCount, "setGenerationStatus FX map capture saved. Next step ready. 1.00 idle normal",
-                         "refreshGenerationPageButtons",
+    captures.addArray ({ "setGenerationStatus BASS reference captured. 1.00 idle normal", "refreshGenerationPageButtons",
+                         "setGenerationStatus FX map capture saved. Next step ready. 1.00 idle normal", "refreshGenerationPageButtons",
                          "saveCategoryIntakeCapture 2349 bytes " + valueCount + " category=2",
                          "setGenerationStatus PAD baseline reference tagged. 1.00 idle normal", "refreshGenerationPageButtons" });
 
@@ -488,6 +478,16 @@ TEST_F (SysExResponses, EditBufferPurposes)
         const auto calls = takeCalls();
 
         EXPECT_TRUE (log.contains (juce::String (c.line))) << c.name << "\n" << log;
+
+        // Every applied edit buffer shows its loop bytes and leaves a trace; a readback does not.
+        const auto context = juce::String (c.line).startsWith ("REFRESH") ? "refresh" : "sync";
+        EXPECT_EQ (log.contains ("ENV LOOP MONITOR: A6 edit-buffer " + juce::String (context) + " PRESET1 042 Edit Buffer\n"), c.valuesApplied)
+            << c.name;
+        EXPECT_EQ (log.contains ("ENV LOOP TRACE: saved "), c.valuesApplied) << c.name;
+        EXPECT_EQ (log.contains ("BASS INTAKE: saved reference \"Edit Buffer\""), c.calls.contains ("setGenerationStatus BASS reference captured. 1.00 idle normal"))
+            << c.name;
+        EXPECT_EQ (log.contains ("FX MAP: step 000 baseline\n"), c.calls.contains ("setGenerationStatus FX map capture saved. Next step ready. 1.00 idle normal"))
+            << c.name;
 
         // The Generation page status lines of the case: the last one stays on the page.
         juce::StringArray expectedCalls, statuses;
