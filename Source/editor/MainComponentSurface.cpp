@@ -237,7 +237,7 @@ void MainComponent::resized()
     const auto content = pageContent.getLocalBounds();
     layoutSelectedPage ({ 0, 2, juce::jmax (0, content.getWidth()), juce::jmax (0, content.getHeight() - 4) });
 
-    validateSidebarPages();
+    layoutAllSidebarPanes (layout);
 
     layoutBottomBar (layout);
     placeProgramSelectionPanel (layout);

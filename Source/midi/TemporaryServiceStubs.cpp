@@ -166,20 +166,9 @@ void MainComponent::syncMacroKnobsWithParameter (const A6ParameterInfo& info, in
     temporaryServiceCalls.add (describeCall ("syncMacroKnobsWithParameter", info, rawValue));
 }
 
-void MainComponent::syncMorphSlotsWithParameter (const A6ParameterInfo& info, int rawValue)
-{
-    temporaryServiceCalls.add (describeCall ("syncMorphSlotsWithParameter", info, rawValue));
-}
-
 void MainComponent::showVerificationLastEdit (const A6ParameterInfo& info, int rawValue)
 {
     temporaryServiceCalls.add (describeCall ("showVerificationLastEdit", info, rawValue));
-}
-
-bool MainComponent::assignMorphSlotFromParameter (const A6ParameterInfo& info, int rawValue)
-{
-    temporaryServiceCalls.add (describeCall ("assignMorphSlotFromParameter", info, rawValue));
-    return false;
 }
 
 void MainComponent::assignParameterToSelectedMacro (const A6ParameterInfo& info, int rawValue)
@@ -191,13 +180,6 @@ void MainComponent::assignTargetToSelectedMacro (const juce::String& targetId, i
 {
     temporaryServiceCalls.add ("assignTargetToSelectedMacro " + targetId + " " + juce::String (value) + " "
                                + juce::String (minimum) + ".." + juce::String (maximum));
-}
-
-bool MainComponent::isAssignableTargetId (const juce::String& targetId)
-{
-    // The ids that name something the editor can address today.
-    return findParameterInfo (targetId) != nullptr || parseInterfaceTargetId (targetId).has_value()
-        || parseModTargetId (targetId).has_value() || resolveEffectTargetId (targetId).has_value();
 }
 
 void MainComponent::refreshMidiControlPage()
@@ -407,11 +389,6 @@ void MainComponent::applyEnvelopeTimeResponsiveness (int responsiveness)
     temporaryServiceCalls.add ("applyEnvelopeTimeResponsiveness " + juce::String (responsiveness));
 }
 
-void MainComponent::storeSidebarStateAndMarkDirty()
-{
-    temporaryServiceCalls.add ("storeSidebarStateAndMarkDirty");
-}
-
 void MainComponent::discardPendingAutoSave()
 {
     temporaryServiceCalls.add ("discardPendingAutoSave");
@@ -463,21 +440,6 @@ void MainComponent::updateLayoutEditOverlay()
     temporaryServiceCalls.add ("updateLayoutEditOverlay");
 }
 
-int MainComponent::activeSidebarToolPage()
-{
-    return 0;
-}
-
-void MainComponent::copySidebarSettings()
-{
-    temporaryServiceCalls.add ("copySidebarSettings");
-}
-
-void MainComponent::pasteSidebarSettings()
-{
-    temporaryServiceCalls.add ("pasteSidebarSettings");
-}
-
 void MainComponent::openProgramRenameOverlay()
 {
     temporaryServiceCalls.add ("openProgramRenameOverlay");
@@ -488,50 +450,9 @@ void MainComponent::updateRenameTargetSlot()
     temporaryServiceCalls.add ("updateRenameTargetSlot");
 }
 
-bool MainComponent::trackActiveSidebarTool (juce::Component*)
-{
-    return false;
-}
-
 void MainComponent::selectMidiControlTarget (const juce::String& targetId)
 {
     temporaryServiceCalls.add ("selectMidiControlTarget " + targetId);
-}
-
-void MainComponent::flipMorphSlotAndLeaveFlipMode (int slot)
-{
-    temporaryServiceCalls.add ("flipMorphSlotAndLeaveFlipMode " + juce::String (slot));
-}
-
-bool MainComponent::beginMorphEndpointDrag (const juce::MouseEvent&)
-{
-    return false;
-}
-
-void MainComponent::clearMorphSlot (int slot)
-{
-    temporaryServiceCalls.add ("clearMorphSlot " + juce::String (slot));
-}
-
-void MainComponent::flipMorphSlot (int slot)
-{
-    temporaryServiceCalls.add ("flipMorphSlot " + juce::String (slot));
-}
-
-void MainComponent::refreshMorphPanel()
-{
-    temporaryServiceCalls.add ("refreshMorphPanel");
-}
-
-int MainComponent::morphEndpointRawFromValue (int handle, double value)
-{
-    temporaryServiceCalls.add ("morphEndpointRawFromValue " + juce::String (handle) + " " + juce::String (value, 3));
-    return juce::roundToInt (value);
-}
-
-void MainComponent::setMorphEndpoint (int handle, int raw)
-{
-    temporaryServiceCalls.add ("setMorphEndpoint " + juce::String (handle) + " " + juce::String (raw));
 }
 
 bool MainComponent::macroButtonClicked (juce::Component*)
@@ -568,16 +489,11 @@ void MainComponent::refreshFxMapStatus()
 }
 // Services the Program selection and the program browser call, from renaming, the sidebar
 // tools, the notes, Auto Save Tools and the effects page.
-void MainComponent::commitNotesEdit()                   { temporaryServiceCalls.add ("commitNotesEdit"); }
 void MainComponent::runAutoSaveTools()                  { temporaryServiceCalls.add ("runAutoSaveTools"); }
-void MainComponent::storeCurrentSidebarToolState()      { temporaryServiceCalls.add ("storeCurrentSidebarToolState"); }
-void MainComponent::resetSidebarToolState()             { temporaryServiceCalls.add ("resetSidebarToolState"); }
 void MainComponent::refreshProgramNameDisplay()         { temporaryServiceCalls.add ("refreshProgramNameDisplay"); }
 void MainComponent::showBankName()                      { temporaryServiceCalls.add ("showBankName"); }
 void MainComponent::refreshRenameHints()                { temporaryServiceCalls.add ("refreshRenameHints"); }
 void MainComponent::showProgramName (const juce::String& name) { temporaryServiceCalls.add ("showProgramName " + name); }
-void MainComponent::refreshNotesScopeButtons()          { temporaryServiceCalls.add ("refreshNotesScopeButtons"); }
-void MainComponent::showNotesTextForCurrentScope()      { temporaryServiceCalls.add ("showNotesTextForCurrentScope"); }
 void MainComponent::refreshWedgePresetSelector()        { temporaryServiceCalls.add ("refreshWedgePresetSelector"); }
 void MainComponent::syncAllMacroKnobs()                 { temporaryServiceCalls.add ("syncAllMacroKnobs"); }
 void MainComponent::refreshMacroPanel()                 { temporaryServiceCalls.add ("refreshMacroPanel"); }
@@ -589,15 +505,39 @@ void MainComponent::cancelBankRename()                  { temporaryServiceCalls.
 void MainComponent::programNameEditorChanged()          { temporaryServiceCalls.add ("programNameEditorChanged"); }
 void MainComponent::bankNameEditorChanged()             { temporaryServiceCalls.add ("bankNameEditorChanged"); }
 
-bool MainComponent::restoreSidebarToolStateForCurrentSlot()
-{
-    temporaryServiceCalls.add ("restoreSidebarToolStateForCurrentSlot");
-    return false;
-}
-
 bool MainComponent::applyStoredDigitalEffectParameters (int algorithm, int index, int storedByte)
 {
     temporaryServiceCalls.add ("applyStoredDigitalEffectParameters " + juce::String (algorithm) + " " + juce::String (index) + " "
                                + juce::String (storedByte));
     return false;
 }
+
+// Services the sidebar tools call, from the MIDI controller assignments, Auto Save Tools, the
+// interface widgets, the digital-effects grid and the layout files.
+void MainComponent::saveMidiControlAssignments()       { temporaryServiceCalls.add ("saveMidiControlAssignments"); }
+void MainComponent::markSlotDirty (int bank, int program)
+{
+    temporaryServiceCalls.add ("markSlotDirty " + juce::String (bank) + " " + juce::String (program));
+}
+void MainComponent::markBankDirty (int bank)           { temporaryServiceCalls.add ("markBankDirty " + juce::String (bank)); }
+void MainComponent::markEnvironmentDirty()             { temporaryServiceCalls.add ("markEnvironmentDirty"); }
+void MainComponent::noteToolStateChange()              { temporaryServiceCalls.add ("noteToolStateChange"); }
+void MainComponent::setInterfaceNrpnValue (int nrpn, int raw)
+{
+    temporaryServiceCalls.add ("setInterfaceNrpnValue " + juce::String (nrpn) + " " + juce::String (raw));
+}
+
+std::optional<EffectCellDescription> MainComponent::describeDigitalEffectCell (int column, int row)
+{
+    // Without the effects grid no cell is labelled.
+    temporaryServiceCalls.add ("describeDigitalEffectCell " + juce::String (column) + " " + juce::String (row));
+    return std::nullopt;
+}
+
+void MainComponent::digitalEffectAlgorithmChanged (int algorithm, bool readback, bool reselectCategory)
+{
+    temporaryServiceCalls.add ("digitalEffectAlgorithmChanged " + juce::String (algorithm) + (readback ? " readback" : "")
+                               + (reselectCategory ? " reselect" : ""));
+}
+
+void MainComponent::saveDigitalFxLayout()              { temporaryServiceCalls.add ("saveDigitalFxLayout"); }
