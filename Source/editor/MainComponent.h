@@ -2139,6 +2139,7 @@ public:
     bool pasteNotesSettings (const juce::String& clipboardText, const juce::var& parsed);
     juce::String notesTextForCurrentScope() const;
     void setNotesTextForCurrentScope (const juce::String& text);
+    void setNotesText (int scope, int bank, int program, const juce::String& text);
     void commitNotesEdit();
     void commitDueNotesEdit();
     void onNotesScopeClicked (int scope);
@@ -2153,6 +2154,8 @@ public:
     int notesScope = 0;
     bool notesShowGuard = false, notesEdited = false;
     juce::uint32 lastNotesEditTime = 0;
+    /** The slot (and its bank) shown when the pending notes edit began. */
+    int notesEditBank = 0, notesEditProgram = 0;
     /** The millisecond clock of the notes commit; tests inject their own. */
     std::function<juce::uint32()> notesClock = [] { return juce::Time::getMillisecondCounter(); };
     /** The clipboard the tools copy to; tests use an in-memory one. */

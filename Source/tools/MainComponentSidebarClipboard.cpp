@@ -80,7 +80,7 @@ juce::var MainComponent::buildSidebarSettingsDocument (int page)
 void MainComponent::logSidebarTool (const juce::String& text, bool refused)
 {
     if (refused)
-        getLookAndFeel().playAlertSound();
+        juce::LookAndFeel::getDefaultLookAndFeel().playAlertSound();
 
     appendMonitorLog (text);
 }
@@ -164,6 +164,8 @@ bool MainComponent::pasteNotesSettings (const juce::String& clipboardText, const
         const juce::ScopedValueSetter<bool> guard (notesShowGuard, true);
         notesEditor.setText (text, false);
     }
+    notesEditBank = juce::jlimit (0, 4, selectedBank);
+    notesEditProgram = getSelectedProgram();
     notesEdited = true;
     lastNotesEditTime = notesClock();
 
@@ -192,10 +194,15 @@ juce::String MainComponent::notesTextForCurrentScope() const
 
 void MainComponent::setNotesTextForCurrentScope (const juce::String& text)
 {
-    const auto bank = static_cast<size_t> (juce::jlimit (0, 4, selectedBank));
-    const auto program = static_cast<size_t> (getSelectedProgram());
+    setNotesText (notesScope, selectedBank, getSelectedProgram(), text);
+}
 
-    switch (notesScope)
+void MainComponent::setNotesText (int scope, int bankIndex, int programIndex, const juce::String& text)
+{
+    const auto bank = static_cast<size_t> (juce::jlimit (0, 4, bankIndex));
+    const auto program = static_cast<size_t> (juce::jlimit (0, 127, programIndex));
+
+    switch (scope)
     {
         case notesScopeProgram:
         case notesScopeMix:         slotNotes[bank][program] = text; break;
@@ -210,18 +217,19 @@ void MainComponent::commitNotesEdit()
     if (! notesEdited)
         return;
 
+    // The text goes where it was typed, even when the selection moved on without a commit
+    // (a selection made at the A6).
     const auto scope = notesScope;
-    setNotesTextForCurrentScope (notesEditor.getText());
+    const auto bank = notesEditBank, program = notesEditProgram;
+    setNotesText (scope, bank, program, notesEditor.getText());
     notesEdited = false;
     saveEnvironment();
 
     if (! autoSaveTools)
         return;
 
-    const auto bank = juce::jlimit (0, 4, selectedBank);
-
     if (scope == notesScopeProgram || scope == notesScopeMix)
-        markSlotDirty (bank, getSelectedProgram());
+        markSlotDirty (bank, program);
     else if (scope == notesScopeBank)
         markBankDirty (bank);
     else if (scope == notesScopeEnvironment)
@@ -240,6 +248,12 @@ void MainComponent::onNotesEditorChanged()
 {
     if (notesShowGuard)
         return;
+
+    if (! notesEdited)
+    {
+        notesEditBank = juce::jlimit (0, 4, selectedBank);
+        notesEditProgram = getSelectedProgram();
+    }
 
     notesEdited = true;
     lastNotesEditTime = notesClock();
@@ -282,6 +296,9 @@ void MainComponent::refreshNotesScopeButtons()
 
 void MainComponent::showNotesTextForCurrentScope()
 {
+    // Keystrokes not committed yet belong to what the editor shows now; a refresh keeps them.
+    commitNotesEdit();
+
     const juce::ScopedValueSetter<bool> guard (notesShowGuard, true);
     notesEditor.setText (notesTextForCurrentScope(), false);
 }

@@ -198,7 +198,10 @@ TEST_F (SettingsHandlers, AutoSaveToolsStoresAtOnceWhenOnAndDropsThePendingPassW
     editor->autoSaveToolsToggle.setToggleState (true, juce::sendNotificationSync);
     editor->autoSaveToolsToggle.setToggleState (false, juce::sendNotificationSync);
 
-    EXPECT_EQ (callsStartingWith ("storeSidebarStateAndMarkDirty").size(), 1);
+    // Turning it on stores the tools of the selected slot and marks the slot for the next pass.
+    EXPECT_TRUE (editor->hasSidebarToolStateForSlot (editor->selectedBank, editor->getSelectedProgram()));
+    EXPECT_EQ (callsStartingWith ("markSlotDirty").size(), 1);
+    EXPECT_EQ (callsStartingWith ("noteToolStateChange").size(), 1);
     EXPECT_EQ (callsStartingWith ("discardPendingAutoSave").size(), 1);
     EXPECT_EQ (editor->settingsFile->getValue (PreferenceKeys::autoSaveTools), juce::String ("0"));
     EXPECT_EQ (editor->autoSaveToolsToggle.getButtonText(), juce::String ("OFF"));

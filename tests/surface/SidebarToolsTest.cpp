@@ -124,7 +124,7 @@ TEST_F (SidebarTools, ToolStateWritesEveryFieldAndReadsItBack)
                      R"("macros": {"controls": [)" + macros + "]}, "
                      R"("midiControl": {"assignments": [)"
                      R"({"targetId": "__morph", "targetName": "MORPH KNOB", "inputType": "14bitCc", "channel": 3, "controller": 7, "controllerLsb": 39, "cc": 7}, )"
-                     R"({"targetId": "filter1.resonance", "targetName": "RESONANCE", "inputType": "7bitCc", "channel": 0, "controller": 21, "controllerLsb": 32, "cc": 21}]}})");
+                     R"({"targetId": "filter1.resonance", "targetName": "F1 RESONANCE", "inputType": "7bitCc", "channel": 0, "controller": 21, "controllerLsb": 32, "cc": 21}]}})");
 
     MainComponent second { true, {}, false, {} };
     EXPECT_TRUE (second.applySidebarToolStateJson (parseLibraryDocument (text)));
@@ -300,7 +300,10 @@ TEST_F (SidebarTools, AssignmentNeedsAContinuousParameterWithAnNrpn)
 
     EXPECT_TRUE (e.assignMorphSlotFromParameter (e.findParameterControl ("filter1.resonance")->getInfo(), 5000));
     EXPECT_FALSE (e.morphAwaitingParameter);
-    EXPECT_EQ (e.morphSlots[2].currentRaw, 4095);
+    EXPECT_EQ (e.morphSlots[2].lowRaw, 0);
+    EXPECT_EQ (e.morphSlots[2].highRaw, 4095);
+    EXPECT_EQ (e.morphSlots[2].currentRaw, 2048) << "the knob at 50 applies at once";
+    EXPECT_EQ (e.findParameterControl ("filter1.resonance")->getRawValue(), 2048);
     EXPECT_TRUE (e.statusLog.getText().endsWith ("Assigned MORPH slot 3 to Resonance (low 0, high 4095).\n"));
     EXPECT_FALSE (e.assignMorphSlotFromParameter (e.findParameterControl ("filter1.resonance")->getInfo(), 0)) << "no slot waits";
 }
@@ -454,7 +457,7 @@ TEST_F (SidebarTools, TargetIdsAreAssignableAndDescribed)
         { "__interface:-3", false, "NO ASSIGNABLE PARAMETER SELECTED" },
         { "__effect:3609:1:0", true, "DIGITAL EFFECTS PARAMETER 3609" },
         { "__effect:3609:6:0", false, "NO ASSIGNABLE PARAMETER SELECTED" },
-        { "filter1.resonance", true, "RESONANCE" },
+        { "filter1.resonance", true, "F1 RESONANCE" },
         { "no.such.parameter", false, "NO ASSIGNABLE PARAMETER SELECTED" },
         { "", false, "NO ASSIGNABLE PARAMETER SELECTED" },
     };
@@ -484,20 +487,26 @@ TEST_F (SidebarTools, TargetIdsAreAssignableAndDescribed)
 TEST_F (SidebarTools, ToolSettingsCopyAndPasteIntoTheSameToolOnly)
 {
     auto& e = *editor;
-    showMonitor();
-    e.sidebarBottomList.setSelectedId (sidebarMidiControl, juce::sendNotificationSync);
 
-    // No tool page in either pane... then the MIDI CONTROL page after a click in it.
+    // The tool clicked last wins while a pane shows it; before any click the top pane's tool.
+    e.sidebarTopList.setSelectedId (sidebarMorphKnob, juce::sendNotificationSync);
+    e.sidebarBottomList.setSelectedId (sidebarMidiControl, juce::sendNotificationSync);
+    EXPECT_EQ (e.activeSidebarToolPage(), sidebarMorphKnob);
+    EXPECT_FALSE (e.trackActiveSidebarTool (&e.statusLog));
+    EXPECT_TRUE (e.trackActiveSidebarTool (&e.midiControlChannelList));
+    EXPECT_EQ (e.activeSidebarToolPage(), sidebarMidiControl);
+
+    showMonitor();
     e.sidebarBottomList.setSelectedId (sidebarParameterHelp, juce::sendNotificationSync);
     e.copySidebarSettings();
-    EXPECT_TRUE (e.statusLog.getText().contains ("Copy sidebar settings is unavailable."));
+    EXPECT_EQ (e.statusLog.getText(), "Copy sidebar settings is unavailable. Select Morph Knob, Macros, MIDI Control, or Notes first.\n");
 
-    e.sidebarTopList.setSelectedId (sidebarMorphKnob, juce::sendNotificationSync);
-    e.sidebarBottomList.setSelectedId (sidebarMonitor, juce::sendNotificationSync);
+    e.sidebarBottomList.setSelectedId (sidebarMorphKnob, juce::sendNotificationSync);
     e.morphSlots[0] = { MorphSlot::interfaceNrpn, {}, "VOICE MIX LEVEL", 3072, false, 1, 2, 1 };
     e.copySidebarSettings();
     const auto copied = clipboard->text;
-    EXPECT_TRUE (copied.startsWith (R"({"format": "OrvaneSidebarSettings", "version": 1, "page": "morph", "label": "Morph Knob", "settings": {"value": )"));
+    EXPECT_TRUE (copied.startsWith (R"({"format": "OrvaneSidebarSettings", "version": 1, "page": "morph", "label": "Morph Knob", "settings": {"value": )"))
+        << copied;
 
     e.clearMorphSlotData (0);
     e.pasteSidebarSettings();
@@ -512,9 +521,13 @@ TEST_F (SidebarTools, ToolSettingsCopyAndPasteIntoTheSameToolOnly)
     EXPECT_EQ (e.midiControlAssignments.size(), 1u);
     EXPECT_TRUE (e.statusLog.getText().endsWith ("Paste MIDI Control settings blocked. The clipboard does not contain matching settings.\n"));
 
-    // A version 7 document still pastes.
-    clipboard->text = copied.replace ("\"version\": 1", "\"version\": 7");
+    // Text that is not JSON is refused for a tool; a version 7 document still pastes.
+    e.sidebarBottomList.setSelectedId (sidebarMorphKnob, juce::sendNotificationSync);
     e.trackActiveSidebarTool (&e.morphKnob);
+    clipboard->text = "morph settings";
+    e.pasteSidebarSettings();
+    EXPECT_TRUE (e.statusLog.getText().endsWith ("Paste Morph Knob settings blocked. The clipboard does not contain matching settings.\n"));
+    clipboard->text = copied.replace ("\"version\": 1", "\"version\": 7");
     e.clearMorphSlotData (0);
     e.pasteSidebarSettings();
     EXPECT_EQ (e.morphSlots[0].nrpn, 3072);
@@ -528,13 +541,33 @@ TEST_F (SidebarTools, NotesFollowTheirScopeAndCommitAfter750Milliseconds)
 
     // Typing, then the timer: 749 ms is too early, 750 commits (also across the counter's wrap).
     now = 0xfffffe00u;
-    e.notesEditor.setText ("pad for the intro", true);
+    const auto type = [&e] (const char* text)
+    {
+        e.notesEditor.setText (text, false);
+        e.notesEditor.onTextChange();   // what the editor's change message runs
+    };
+
+    type ("pad for the intro");
     now += 749;
     e.commitDueNotesEdit();
     EXPECT_EQ (e.slotNotes[0][4], "");
     now += 1;
     e.commitDueNotesEdit();
     EXPECT_EQ (e.slotNotes[0][4], "pad for the intro");
+
+    // A refresh of the library displays while typing keeps the keystrokes: they are committed.
+    type ("pad for the intro, then strings");
+    e.refreshLibraryDisplays();
+    EXPECT_EQ (e.notesEditor.getText(), "pad for the intro, then strings");
+    EXPECT_EQ (e.slotNotes[0][4], "pad for the intro, then strings");
+
+    // A selection made at the A6 comes without a commit: the keystrokes stay with their slot.
+    type ("lead line");
+    e.selectedProgramUnits = 6;
+    e.refreshProgramDisplay (false);
+    EXPECT_EQ (e.slotNotes[0][4], "lead line");
+    EXPECT_EQ (e.slotNotes[0][6], "");
+    EXPECT_EQ (e.notesEditor.getText(), "");
 
     // Text shown by the program is not an edit.
     e.onNotesScopeClicked (notesScopeBank);
@@ -543,8 +576,8 @@ TEST_F (SidebarTools, NotesFollowTheirScopeAndCommitAfter750Milliseconds)
     EXPECT_EQ (e.notesScope, notesScopeBank) << "MIX is not allowed for a Program bank";
 
     // Typing and selecting another program at once: the text stays with the old bank.
-    e.notesEditor.setText ("bank text", true);
-    e.applyProgramSelection (0, 5, "test");
+    type ("bank text");
+    e.selectProgramWithUnsavedCheck (5, "test");
     EXPECT_EQ (e.bankNotes[0], "bank text");
 
     // Copy in bank scope, paste into the environment.
@@ -669,4 +702,25 @@ TEST_F (SidebarTools, SnapshotsOfEveryPane)
         const auto image = e.createComponentSnapshot (sidebar, true, 1.0f);
         EXPECT_TRUE (writeSnapshotPng (image, "sidebar-" + juce::String (top) + "-" + juce::String (bottom) + ".png").existsAsFile());
     }
+}
+
+TEST_F (SidebarTools, WindowCopyLogGoesToTheSystemClipboard)
+{
+    if (! isDisplayAvailable())
+        GTEST_SKIP() << "needs a display";
+
+    auto& e = *editor;
+    e.toolClipboard = std::make_unique<SystemTextClipboard>();
+    showMonitor();
+    e.appendStatusLog ("Sent NRPN 2305.\n");
+    e.copyLogButton.triggerClick();
+    pumpFor (50);
+    EXPECT_EQ (juce::SystemClipboard::getTextFromClipboard(), "Sent NRPN 2305.\n");
+    EXPECT_EQ (e.statusLog.getText(), "Sent NRPN 2305.\nCopied log to clipboard.\n");
+
+    e.clearLogButton.triggerClick();
+    e.copyLogButton.triggerClick();
+    pumpFor (50);
+    EXPECT_EQ (juce::SystemClipboard::getTextFromClipboard(), "");
+    EXPECT_EQ (e.statusLog.getText(), "Log is empty; copied blank text to clipboard.\n");
 }
