@@ -243,6 +243,12 @@ bool MainComponent::readExchangeDocument (const juce::var& document)
 
     toolSlotBank = selectedBank;
     toolSlotProgram = getSelectedProgram();
+
+    // The tools now show the selected slot's stored state: storing them when the selection
+    // moves on keeps that state instead of overwriting it with the tools shown before.
+    if (! restoreSidebarToolStateForCurrentSlot())
+        resetSidebarToolState();
+
     return true;
 }
 

@@ -637,5 +637,4 @@ void MainComponent::wireSidebarToolRows()
     saveFxLayoutButton.onClick = [this] { saveDigitalFxLayout(); };
     helpDismissLayer.onDismiss = [this] { collapseExpandedHelp(); };
     addChildComponent (helpDismissLayer);
-    updateMonitorShownFlag();
 }

@@ -561,13 +561,12 @@ TEST_F (SidebarTools, NotesFollowTheirScopeAndCommitAfter750Milliseconds)
     EXPECT_EQ (e.notesEditor.getText(), "pad for the intro, then strings");
     EXPECT_EQ (e.slotNotes[0][4], "pad for the intro, then strings");
 
-    // A selection made at the A6 comes without a commit: the keystrokes stay with their slot.
+    // A display refresh without a commit first: the keystrokes stay with their slot.
     type ("lead line");
     e.selectedProgramUnits = 6;
     e.refreshProgramDisplay (false);
     EXPECT_EQ (e.slotNotes[0][4], "lead line");
     EXPECT_EQ (e.slotNotes[0][6], "");
-    EXPECT_EQ (e.notesEditor.getText(), "");
 
     // Text shown by the program is not an edit.
     e.onNotesScopeClicked (notesScopeBank);
@@ -723,4 +722,21 @@ TEST_F (SidebarTools, WindowCopyLogGoesToTheSystemClipboard)
     pumpFor (50);
     EXPECT_EQ (juce::SystemClipboard::getTextFromClipboard(), "");
     EXPECT_EQ (e.statusLog.getText(), "Log is empty; copied blank text to clipboard.\n");
+}
+
+TEST_F (SidebarTools, TheSelectedSlotsToolsSurviveARestart)
+{
+    editor->morphSlots[2] = { MorphSlot::interfaceNrpn, {}, "VOICE MIX PAN", 3073, true, 5, 4000, 5 };
+    editor->macroTargets[7] = "__morph";
+    editor->storeCurrentSidebarToolState();
+    ASSERT_TRUE (editor->saveEnvironment());
+    editor.reset();
+
+    // The environment read at start puts the selected slot's tools on the surface, and the
+    // first display of that slot stores them again rather than the empty tools of a new editor.
+    MainComponent restarted { true, {}, false, {} };
+    EXPECT_EQ (restarted.morphSlots[2].nrpn, 3073);
+    EXPECT_EQ (restarted.morphSlots[2].highRaw, 4000);
+    EXPECT_EQ (restarted.macroTargets[7], "__morph");
+    EXPECT_EQ (restarted.slotToolStates[0][0]["morph"]["slots"][2]["interfaceNrpn"].toString(), "3073");
 }

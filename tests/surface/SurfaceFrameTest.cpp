@@ -124,18 +124,20 @@ TEST_F (SurfaceFrame, SelectPageSwitchesTabsRefreshesAndLogs)
         juce::StringArray refreshes;
     };
 
+    // Each page selects its default details target, an interface value the MIDI CONTROL page
+    // then shows.
     const Case cases[] {
-        { -1, 0, 0, "PERFORMANCE", { "requestControlStateRefresh" } },
+        { -1, 0, 0, "PERFORMANCE", { "requestControlStateRefresh", "refreshMidiControlPage" } },
         // The LFOs layout brings the LFO models in line with the tab as well.
-        { 1, 1, 4, "LFOs", { "refreshLfoModels", "refreshLfoModels", "requestLfoDisplayRefresh" } },
+        { 1, 1, 4, "LFOs", { "refreshLfoModels", "refreshLfoModels", "requestLfoDisplayRefresh", "refreshMidiControlPage" } },
         { 2, 2, 1, "OSCILLATORS", { "refreshOscTuningPanels", "refreshOscWavesPanels", "refreshOscEnvPitchPanels",
                                     "refreshOsc2ToOsc1FmPanel", "refreshNoiseExtModPanel", "requestTuningDisplayRefresh",
-                                    "requestWaveDisplayRefresh", "requestModulationDisplayRefresh" } },
-        { 3, 3, 3, "FILTERS", { "refreshEffectsRouting", "requestPostFilterDisplayRefresh" } },
+                                    "requestWaveDisplayRefresh", "requestModulationDisplayRefresh", "refreshMidiControlPage" } },
+        { 3, 3, 3, "FILTERS", { "refreshEffectsRouting", "requestPostFilterDisplayRefresh", "refreshMidiControlPage" } },
         // The envelope page's layout refreshes the envelope models too.
-        { 4, 4, 5, "ENVELOPES", { "refreshEnvelopeModels", "refreshEnvelopeModels", "requestEnvelopeDisplayRefresh" } },
-        { 9, 5, 6, "EFFECTS", { "refreshEffectsRouting" } },
-        { 9, 5, 6, "EFFECTS", { "refreshEffectsRouting" } }, // the same tab again does everything again
+        { 4, 4, 5, "ENVELOPES", { "refreshEnvelopeModels", "refreshEnvelopeModels", "requestEnvelopeDisplayRefresh", "refreshMidiControlPage" } },
+        { 9, 5, 6, "EFFECTS", { "refreshEffectsRouting", "refreshMidiControlPage" } },
+        { 9, 5, 6, "EFFECTS", { "refreshEffectsRouting", "refreshMidiControlPage" } }, // the same tab again does everything again
     };
 
     editor->monitorShown = true;
@@ -250,8 +252,8 @@ TEST_F (SurfaceFrame, PaintsThePanelsOfEachScheme)
     };
 
     const Probe background { "margin", { 5, 5 } }, topBar { "top bar", { 228, 105 } }, sidebar { "sidebar", { 18, 300 } };
-    const Probe stripTop { "strip line at 499", { 100, 499 } }, stripBottom { "strip line at 509", { 100, 509 } };
-    const Probe strip { "strip", { 100, 504 } }, pane { "top pane", { 150, 300 } }, body { "body", { 700, 500 } };
+    const Probe stripTop { "strip line at 499", { 100, 499 } }, stripBottom { "strip line at 509, beside the bottom pane's list", { editor->sidebarBottomList.getX() - 1, 509 } };
+    const Probe strip { "strip", { 100, 504 } }, pane { "top pane, between its list and its page", { 150, editor->sidebarTopList.getBottom() + 4 } }, body { "body", { 700, 500 } };
     const Probe bottomBar { "bottom bar", { 30, 1005 } };
 
     for (const auto scheme : { 1, 2, 3 })
