@@ -708,6 +708,9 @@ TEST_F (SidebarTools, WindowCopyLogGoesToTheSystemClipboard)
     if (! isDisplayAvailable())
         GTEST_SKIP() << "needs a display";
 
+    // The clipboard opens the display; the window tests after this one need these atoms.
+    internWindowManagerAtoms();
+
     auto& e = *editor;
     e.toolClipboard = std::make_unique<SystemTextClipboard>();
     showMonitor();
