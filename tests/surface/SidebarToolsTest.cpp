@@ -703,17 +703,18 @@ TEST_F (SidebarTools, SnapshotsOfEveryPane)
     }
 }
 
-TEST_F (SidebarTools, WindowCopyLogGoesToTheSystemClipboard)
+TEST (SidebarToolsOnADisplay, WindowCopyLogGoesToTheSystemClipboard)
 {
     if (! isDisplayAvailable())
         GTEST_SKIP() << "needs a display";
 
-    // The clipboard opens the display; the window tests after this one need these atoms.
+    // Before anything opens the display: the window tests after this one need these atoms.
     internWindowManagerAtoms();
 
-    auto& e = *editor;
-    e.toolClipboard = std::make_unique<SystemTextClipboard>();
-    showMonitor();
+    TemporaryAppData appData;
+    MainComponent e { true, {}, false, {} };
+    e.sidebarTopList.setSelectedId (sidebarMonitor, juce::sendNotificationSync);
+    e.statusLog.clear();
     e.appendStatusLog ("Sent NRPN 2305.\n");
     e.copyLogButton.triggerClick();
     pumpFor (50);
