@@ -37,6 +37,7 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
 
     configureSurfaceWidgets();
     configureSettingsPages();
+    wireSidebarToolRows();
 
     applyFontSetting();
     decodeSurfaceImages();

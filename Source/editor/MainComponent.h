@@ -61,6 +61,10 @@
 #include "panels/OscModulationPanel.h"
 #include "tools/AssignableTargetId.h"
 #include "tools/MorphSlot.h"
+#include "tools/SidebarToolRules.h"
+#include "tools/TextClipboard.h"
+
+#include <map>
 #include "widgets/A6CustomRangeSlider.h"
 #include "widgets/A6ImageKnobLookAndFeel.h"
 #include "widgets/A6ImageSliderLookAndFeel.h"
@@ -524,11 +528,8 @@ public:
     // Services of other subsystems that the details and help call. Placeholders until those
     // land (Source/midi/TemporaryServiceStubs.cpp).
     void syncMacroKnobsWithParameter (const A6ParameterInfo& info, int rawValue);
-    void syncMorphSlotsWithParameter (const A6ParameterInfo& info, int rawValue);
-    bool assignMorphSlotFromParameter (const A6ParameterInfo& info, int rawValue);
     void assignParameterToSelectedMacro (const A6ParameterInfo& info, int rawValue);
     void assignTargetToSelectedMacro (const juce::String& targetId, int value, int minimum, int maximum);
-    bool isAssignableTargetId (const juce::String& targetId);
     void refreshMidiControlPage();
     void hideModOverlay();
     juce::String digitalEffectDetailsText (const EffectCellRef& cell, const juce::String& columnTitle);
@@ -1396,12 +1397,6 @@ public:
 
     // Services of other subsystems that the selection and the browser call. Placeholders until
     // those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
-    void commitNotesEdit();
-    void storeCurrentSidebarToolState();
-    bool restoreSidebarToolStateForCurrentSlot();
-    void resetSidebarToolState();
-    void refreshNotesScopeButtons();
-    void showNotesTextForCurrentScope();
     void refreshWedgePresetSelector();
     void syncAllMacroKnobs();
     void refreshMacroPanel();
@@ -1510,8 +1505,6 @@ public:
     bool autoSaveBankFile (int bank, int program, const juce::File& file);
 
     AutoSaveState autoSave;
-    /** Raised while a stored tool state is applied: that is no change of the user's. */
-    bool toolStateRestoreInProgress = false;
 
     //==============================================================================================
     // Overlays, settings pages and preferences (Source/overlays)
@@ -2046,19 +2039,9 @@ public:
     /** The bank (0..4) the Program Selection panel's bank name editor renames, -1 none. */
     int bankRenameTarget = -1;
 
-    // MORPH KNOB state the surface's clicks and drags work on
-    std::array<MorphSlot, 4> morphSlots;
-    bool morphAssignMode = false, morphFlipArmed = false, morphClearArmed = false, morphAwaitingParameter = false;
-    int morphSelectedSlot = -1;
-    /** The endpoint handle (0..3 low, 4..7 high) being dragged, -1 none. */
-    int morphDragHandle = -1;
-    double morphDragStartValue = 0.0;
-    int morphDragLastRaw = 0;
-
     // Services of other subsystems that the settings pages and the surface input call.
     // Placeholders until those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
     void applyEnvelopeTimeResponsiveness (int responsiveness);
-    void storeSidebarStateAndMarkDirty();
     void generateProgram();
     void startTagHashExport();
     void saveGeneratorFeedback (const juce::String& rating, const juce::String& reasonId, const juce::String& reasonLabel);
@@ -2067,18 +2050,7 @@ public:
     bool isLayoutEditPaneShown();
     bool layoutEditOverlayKeyPressed (const juce::KeyPress& key);
     void updateLayoutEditOverlay();
-    int activeSidebarToolPage();
-    void copySidebarSettings();
-    void pasteSidebarSettings();
-    bool trackActiveSidebarTool (juce::Component* component);
     void selectMidiControlTarget (const juce::String& targetId);
-    void flipMorphSlotAndLeaveFlipMode (int slot);
-    bool beginMorphEndpointDrag (const juce::MouseEvent& event);
-    void clearMorphSlot (int slot);
-    void flipMorphSlot (int slot);
-    void refreshMorphPanel();
-    int morphEndpointRawFromValue (int handle, double value);
-    void setMorphEndpoint (int handle, int raw);
     bool macroButtonClicked (juce::Component* component);
     void setLibraryControlsEnabled (bool enabled);
     void registerLayoutTargets();
@@ -2281,10 +2253,8 @@ public:
     bool showSliderDetails (const juce::String& name, int nrpn, const juce::Slider& control, bool bipolar);
     bool selectDigitalEffectCell (int column, int row);
 
-    // Services of the sidebar panes and the effects user presets. Placeholders until those land
-    // (Source/midi/TemporaryServiceStubs.cpp).
-    /** True when one of the two sidebar panes shows this page (SidebarPageId). */
-    bool isSidebarPageShown (int page);
+    // Services of the effects user presets, Wedge presets and read-back. Placeholders until
+    // those land (Source/midi/TemporaryServiceStubs.cpp).
     void showEffectsUserPresetOverlay();
     void scheduleDigitalEffectsReadback (int algorithm);
     void onWedgePresetSelected();
@@ -2473,12 +2443,159 @@ public:
     /** Reports a grid cell's value to the host under its effect target id. */
     void reportDigitalEffectCellToHost (int column, int row, int raw);
 
-    // Services of the envelope panel, MODS overlay and morph that the chain and the refreshes
-    // call. Placeholders until those land (Source/midi/TemporaryServiceStubs.cpp); each notes
-    // its call.
+    // Services of the envelope panel and MODS overlay that the chain and the refreshes call.
+    // Placeholders until those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
     void selectEnvelopeInPanels (int envelope);
     void openModOverlay (const juce::String& destination, int section);
-    void syncMorphSlotsWithInterfaceNrpn (int nrpn, int value);
+
+    //==============================================================================================
+    // Sidebar tools: tool state, assignable targets, MORPH KNOB, settings clipboard, NOTES and
+    // the sidebar panes (Source/tools, Source/overlays/MainComponentSidebarPanes.cpp)
+    //==============================================================================================
+
+    // Tool state kept per library slot
+    juce::var buildSidebarToolStateJson();
+    juce::var buildMorphStateJson();
+    juce::var buildMacroStateJson();
+    juce::var buildMidiControlStateJson();
+    bool applySidebarToolStateJson (const juce::var& state);
+    void applyMorphStateJson (const juce::var& morph);
+    void applyMacroStateJson (const juce::var& macros);
+    void applyMidiControlStateJson (const juce::var& midiControl);
+    bool hasSidebarToolStateForSlot (int bank, int program) const;
+    void storeSidebarToolStateForSlot (int bank, int program, const juce::var& state);
+    void storeCurrentSidebarToolState();
+    void updateSidebarToolSlot();
+    /** Writes "controlPages" into a document for a slot that has tool state worth keeping. */
+    void putControlPages (juce::DynamicObject* document, int bank, int program);
+    bool restoreSidebarToolStateForCurrentSlot();
+    void resetSidebarToolState();
+    /** Every user change of a tool ends here: stored for the slot and marked for Auto Save. */
+    void storeSidebarStateAndMarkDirty();
+    /** Turns the MACROS page's mode button off and empties its targets and knobs (silently). */
+    void clearMacroPageState();
+
+    /** Set while tool state is applied or reset: nothing is stored into a slot meanwhile. */
+    bool sidebarToolApplyInProgress = false;
+    /** Macro targets (assignable target ids, empty when unassigned); the knobs hold the values. */
+    std::array<juce::String, 8> macroTargets;
+    /** MIDI CONTROL assignments by target id, and the 7-bit CC numbers of targets. */
+    std::map<juce::String, MidiControlAssignment> midiControlAssignments;
+    std::map<juce::String, int> midiControlCcNumbers;
+
+    // Assignable targets
+    bool isAssignableTargetId (const juce::String& targetId);
+    juce::String describeTargetId (const juce::String& targetId);
+
+    // MORPH KNOB
+    void applyMorphKnob();
+    void morphKnobChanged();
+    bool assignMorphSlotFromParameter (const A6ParameterInfo& info, int rawValue);
+    void syncMorphSlotsWithParameter (const A6ParameterInfo& info, int rawValue);
+    void syncMorphSlotsWithInterfaceNrpn (int nrpn, int rawValue);
+    bool isMorphHandleAssigned (int handle) const;
+    bool isAnyMorphSlotAssigned() const;
+    /** The raw range of a handle's slot: the parameter's, 0..4095 for NRPNs, else 0..0. */
+    juce::Range<int> morphSlotRawRange (int handle) const;
+    int morphEndpointRawFromValue (int handle, double value);
+    std::optional<int> parseMorphEndpointText (int handle, const juce::String& text);
+    void morphEndpointTextEdited (int handle);
+    void setMorphEndpoint (int handle, int raw);
+    bool beginMorphEndpointDrag (const juce::MouseEvent& event);
+    void flipMorphSlot (int slot);
+    void flipMorphSlotAndLeaveFlipMode (int slot);
+    void clearMorphSlot (int slot);
+    void clearMorphSlotData (int slot);
+    void shuffleMorphEndpoints();
+    void randomizeMorphSlots();
+    void onMorphAssignClicked();
+    void onMorphButtonOneClicked();
+    juce::String morphSlotTargetText (int slot);
+    juce::String morphEndpointLabelText (int handle);
+    void refreshMorphPanel();
+    void wireMorphKnobPage();
+    /** The control of a kind-1 slot's parameter, or null (the slot is then dead). */
+    ParameterControl* morphSlotControl (const MorphSlot& slot) const;
+    juce::Random& morphRandom();
+
+    std::array<MorphSlot, 4> morphSlots;
+    bool morphAssignMode = false, morphFlipArmed = false, morphClearArmed = false, morphAwaitingParameter = false;
+    int morphSelectedSlot = -1;
+    /** The endpoint handle (0..3 low, 4..7 high) being dragged, -1 none. */
+    int morphDragHandle = -1;
+    double morphDragStartValue = 0.0;
+    int morphDragLastRaw = 0;
+    /** Tests draw RANDOM and SHUFFLE from a seeded source; otherwise a per-thread one. */
+    juce::Random* morphRandomSource = nullptr;
+
+    // Settings clipboard and NOTES
+    bool trackActiveSidebarTool (juce::Component* component);
+    int activeSidebarToolPage();
+    juce::var buildSidebarSettingsDocument (int page);
+    void copySidebarSettings();
+    void pasteSidebarSettings();
+    bool pasteToolSettings (int page, const juce::var& parsed);
+    bool pasteNotesSettings (const juce::String& clipboardText, const juce::var& parsed);
+    juce::String notesTextForCurrentScope() const;
+    void setNotesTextForCurrentScope (const juce::String& text);
+    void setNotesText (int scope, int bank, int program, const juce::String& text);
+    void commitNotesEdit();
+    void commitDueNotesEdit();
+    void onNotesScopeClicked (int scope);
+    void onNotesEditorChanged();
+    void refreshNotesScopeButtons();
+    void showNotesTextForCurrentScope();
+    void wireNotesAndClipboard();
+    /** A log line written only while MONITOR is shown, after the alert sound when refused. */
+    void logSidebarTool (const juce::String& text, bool refused);
+
+    int activeToolPage = 0;
+    int notesScope = 0;
+    bool notesShowGuard = false, notesEdited = false;
+    juce::uint32 lastNotesEditTime = 0;
+    /** The slot (and its bank) shown when the pending notes edit began. */
+    int notesEditBank = 0, notesEditProgram = 0;
+    /** The millisecond clock of the notes commit; tests inject their own. */
+    std::function<juce::uint32()> notesClock = [] { return juce::Time::getMillisecondCounter(); };
+    /** The clipboard the tools copy to; tests use an in-memory one. */
+    std::unique_ptr<TextClipboard> toolClipboard = std::make_unique<SystemTextClipboard>();
+
+    // Sidebar panes
+    void setUpSidebarPaneLists();
+    void fillSidebarPageComboItems (juce::ComboBox& list, int page);
+    void enableAllSidebarPageItems (juce::ComboBox& list);
+    void onSidebarPaneListChanged();
+    void updateMonitorShownFlag();
+    void hideSidebarPaneComponents();
+    void layoutSidebarPanes (juce::Rectangle<int> pane, juce::ComboBox& list, juce::Label& placeholder,
+                             bool& detailsClaimed, bool& monitorClaimed);
+    void layoutAllSidebarPanes (const SurfaceLayout& layout);
+    void showSidebarPanePlaceholder (juce::Rectangle<int> area, juce::Label& placeholder, const juce::String& title,
+                                     const juce::String& message);
+    void layoutMonitorPane (juce::Rectangle<int> area);
+    void layoutMorphKnobPane (juce::Rectangle<int> area);
+    void layoutMacrosPane (juce::Rectangle<int> area);
+    void layoutNotesPane (juce::Rectangle<int> area);
+    void layoutMidiControlPane (juce::Rectangle<int> area);
+    void layoutParameterHelpPane (juce::Rectangle<int> area);
+    void layoutDigitalFxConfigPane (juce::Rectangle<int> area);
+    bool isDigitalFxConfigPaneValid() const;
+    bool isSidebarPageShown (int page) const;
+    void wireSidebarToolRows();
+    /** Opens or closes the expanded PARAMETER HELP view beside the help pane, above yLimit. */
+    void layoutExpandedParameterHelp (juce::Rectangle<int> area, int yLimit);
+    TopBarMenuDismissOverlay helpDismissLayer;
+    void clearStatusLog();
+    void copyStatusLog();
+
+    juce::ComboBox sidebarTopList, sidebarBottomList;
+    std::array<juce::Label, 2> sidebarPlaceholders;
+
+    // Services of other subsystems the sidebar tools call. Placeholders until those land
+    // (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
+    void saveMidiControlAssignments();
+    void markEnvironmentDirty();
+    void saveDigitalFxLayout();
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

@@ -5,28 +5,8 @@
 
 namespace
 {
-// Surface services the document uses that are not on the surface yet; each stands in one
-// function here, which its real counterpart replaces:
-//   toolStateOf / applyToolState -> buildSidebarToolStateJson / applySidebarToolStateJson
-//   wedgePresetNameOf -> the Wedge preset names
-// Until then the tool state of a slot round-trips as stored.
-
-juce::var toolStateOf (MainComponent& editor, int bank, int program)
-{
-    if (isValidLibrarySlot (bank, program))
-        if (const auto& stored = editor.slotToolStates[static_cast<size_t> (bank)][static_cast<size_t> (program)];
-            isJsonObject (stored))
-            return stored;
-
-    return juce::var (new juce::DynamicObject());
-}
-
-void applyToolState (MainComponent& editor, int bank, int program, const juce::var& state)
-{
-    if (isValidLibrarySlot (bank, program))
-        editor.slotToolStates[static_cast<size_t> (bank)][static_cast<size_t> (program)] = state;
-}
-
+// The Wedge preset names are not on the surface yet; an assignment is written with an empty
+// name, and readers use only its number.
 juce::String wedgePresetNameOf (int)
 {
     return {};
@@ -55,7 +35,7 @@ juce::var MainComponent::writePluginSurfaceState()
 
     return writePluginSurfaceDocument ({ selectedPageTabIndex, bank, program },
                                        buildParametersArray(),
-                                       toolStateOf (*this, toolSlotBank, toolSlotProgram),
+                                       buildSidebarToolStateJson(),
                                        wedgePreset,
                                        wedgePresetNameOf (wedgePreset));
 }
@@ -87,10 +67,9 @@ bool MainComponent::restorePluginSurfaceState (const juce::var& state)
     }();
 
     if (isJsonObject (restored->controlPages))
-        applyToolState (*this, bank, program, restored->controlPages);
+        applySidebarToolStateJson (restored->controlPages);
 
-    toolSlotBank = bank;
-    toolSlotProgram = program;
+    updateSidebarToolSlot();
 
     selectPage (selection.pageTabIndex);
     refreshRestoredSurface (*this, applied);

@@ -244,7 +244,7 @@ void MainComponent::resized()
     applyDigitalEffectLayout();
     applyDigitalEffectsGridBounds();
 
-    validateSidebarPages();
+    layoutAllSidebarPanes (layout);
 
     layoutBottomBar (layout);
     placeProgramSelectionPanel (layout);

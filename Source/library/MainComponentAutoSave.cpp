@@ -26,7 +26,8 @@ juce::var readDocumentObject (const juce::File& file)
 
 void MainComponent::noteToolStateChange()
 {
-    if (! autoSaveTools || toolStateRestoreInProgress)
+    // Applying a stored tool state is no change of the user's.
+    if (! autoSaveTools || sidebarToolApplyInProgress)
         return;
 
     autoSave.pending = true;

@@ -27,15 +27,6 @@ juce::String wedgePresetNameForDocuments (int)
     return {};
 }
 
-/** The sidebar tool state written into a Program or Mix document: the tool slot's stored
-    state, or an empty state when it has none. */
-juce::var toolStateForDocument (const MainComponent& editor)
-{
-    const auto& stored = at (editor.slotToolStates, clampLibraryBank (editor.toolSlotBank),
-                             clampLibraryProgram (editor.toolSlotProgram));
-    return stored.getDynamicObject() != nullptr ? stored : juce::var (new juce::DynamicObject());
-}
-
 /** The tables as an environment document holds them, with each Program slot's dump as
     writeCachedProgramSysex finds it (copied under the cache lock). */
 std::unique_ptr<EnvironmentContent> snapshotEnvironment (MainComponent& editor)
@@ -166,7 +157,8 @@ juce::var MainComponent::writeProgramDocument (bool isMix)
     inputs.notes = at (slotNotes, bank, program);
     inputs.tags = at (slotTags, bank, program);
     inputs.parameters = buildParametersArray();
-    inputs.controlPages = toolStateForDocument (*this);
+    // The document of the current slot always carries the live tool state.
+    inputs.controlPages = buildSidebarToolStateJson();
 
     const auto preset = at (slotWedgePresets, bank, program);
     inputs.wedgePreset = makeWedgePresetAssignment (preset, wedgePresetNameForDocuments (preset));
@@ -251,6 +243,12 @@ bool MainComponent::readExchangeDocument (const juce::var& document)
 
     toolSlotBank = selectedBank;
     toolSlotProgram = getSelectedProgram();
+
+    // The tools now show the selected slot's stored state: storing them when the selection
+    // moves on keeps that state instead of overwriting it with the tools shown before.
+    if (! restoreSidebarToolStateForCurrentSlot())
+        resetSidebarToolState();
+
     return true;
 }
 

@@ -52,6 +52,8 @@ void MainComponent::timerCallback()
     if (diagnosticMode)
         refreshLastNrpnLabel();
 
+    commitDueNotesEdit();
+
     // Last: lines queued by the MIDI thread during this tick's work still reach the log now.
     flushQueuedDiagnosticLines();
 }

@@ -85,11 +85,6 @@ void MainComponent::openModOverlay (const juce::String& destination, int section
     temporaryServiceCalls.add ("openModOverlay " + destination + "|" + juce::String (section));
 }
 
-void MainComponent::syncMorphSlotsWithInterfaceNrpn (int nrpn, int value)
-{
-    temporaryServiceCalls.add ("syncMorphSlotsWithInterfaceNrpn " + juce::String (nrpn) + " " + juce::String (value));
-}
-
 // Services that the parameter details and help call, from the tools, overlays, route,
 // appearance, page and digital-effects work. Each records its call and answers as if nothing
 // were assigned, shown or stored yet.
@@ -106,17 +101,6 @@ void MainComponent::syncMacroKnobsWithParameter (const A6ParameterInfo& info, in
     temporaryServiceCalls.add (describeCall ("syncMacroKnobsWithParameter", info, rawValue));
 }
 
-void MainComponent::syncMorphSlotsWithParameter (const A6ParameterInfo& info, int rawValue)
-{
-    temporaryServiceCalls.add (describeCall ("syncMorphSlotsWithParameter", info, rawValue));
-}
-
-bool MainComponent::assignMorphSlotFromParameter (const A6ParameterInfo& info, int rawValue)
-{
-    temporaryServiceCalls.add (describeCall ("assignMorphSlotFromParameter", info, rawValue));
-    return false;
-}
-
 void MainComponent::assignParameterToSelectedMacro (const A6ParameterInfo& info, int rawValue)
 {
     temporaryServiceCalls.add (describeCall ("assignParameterToSelectedMacro", info, rawValue));
@@ -126,13 +110,6 @@ void MainComponent::assignTargetToSelectedMacro (const juce::String& targetId, i
 {
     temporaryServiceCalls.add ("assignTargetToSelectedMacro " + targetId + " " + juce::String (value) + " "
                                + juce::String (minimum) + ".." + juce::String (maximum));
-}
-
-bool MainComponent::isAssignableTargetId (const juce::String& targetId)
-{
-    // The ids that name something the editor can address today.
-    return findParameterInfo (targetId) != nullptr || parseInterfaceTargetId (targetId).has_value()
-        || parseModTargetId (targetId).has_value() || resolveEffectTargetId (targetId).has_value();
 }
 
 void MainComponent::refreshMidiControlPage()
@@ -254,11 +231,6 @@ void MainComponent::applyEnvelopeTimeResponsiveness (int responsiveness)
     temporaryServiceCalls.add ("applyEnvelopeTimeResponsiveness " + juce::String (responsiveness));
 }
 
-void MainComponent::storeSidebarStateAndMarkDirty()
-{
-    temporaryServiceCalls.add ("storeSidebarStateAndMarkDirty");
-}
-
 void MainComponent::startTagHashExport()
 {
     temporaryServiceCalls.add ("startTagHashExport");
@@ -290,65 +262,9 @@ void MainComponent::updateLayoutEditOverlay()
     temporaryServiceCalls.add ("updateLayoutEditOverlay");
 }
 
-int MainComponent::activeSidebarToolPage()
-{
-    return 0;
-}
-
-void MainComponent::copySidebarSettings()
-{
-    temporaryServiceCalls.add ("copySidebarSettings");
-}
-
-void MainComponent::pasteSidebarSettings()
-{
-    temporaryServiceCalls.add ("pasteSidebarSettings");
-}
-
-bool MainComponent::trackActiveSidebarTool (juce::Component*)
-{
-    return false;
-}
-
 void MainComponent::selectMidiControlTarget (const juce::String& targetId)
 {
     temporaryServiceCalls.add ("selectMidiControlTarget " + targetId);
-}
-
-void MainComponent::flipMorphSlotAndLeaveFlipMode (int slot)
-{
-    temporaryServiceCalls.add ("flipMorphSlotAndLeaveFlipMode " + juce::String (slot));
-}
-
-bool MainComponent::beginMorphEndpointDrag (const juce::MouseEvent&)
-{
-    return false;
-}
-
-void MainComponent::clearMorphSlot (int slot)
-{
-    temporaryServiceCalls.add ("clearMorphSlot " + juce::String (slot));
-}
-
-void MainComponent::flipMorphSlot (int slot)
-{
-    temporaryServiceCalls.add ("flipMorphSlot " + juce::String (slot));
-}
-
-void MainComponent::refreshMorphPanel()
-{
-    temporaryServiceCalls.add ("refreshMorphPanel");
-}
-
-int MainComponent::morphEndpointRawFromValue (int handle, double value)
-{
-    temporaryServiceCalls.add ("morphEndpointRawFromValue " + juce::String (handle) + " " + juce::String (value, 3));
-    return juce::roundToInt (value);
-}
-
-void MainComponent::setMorphEndpoint (int handle, int raw)
-{
-    temporaryServiceCalls.add ("setMorphEndpoint " + juce::String (handle) + " " + juce::String (raw));
 }
 
 bool MainComponent::macroButtonClicked (juce::Component*)
@@ -371,21 +287,10 @@ void MainComponent::applyButtonStyleOverrides()
 
 // Services the Program selection and the program browser call, from renaming, the sidebar
 // tools, the notes, Auto Save Tools and the effects page.
-void MainComponent::commitNotesEdit()                   { temporaryServiceCalls.add ("commitNotesEdit"); }
-void MainComponent::storeCurrentSidebarToolState()      { temporaryServiceCalls.add ("storeCurrentSidebarToolState"); }
-void MainComponent::resetSidebarToolState()             { temporaryServiceCalls.add ("resetSidebarToolState"); }
-void MainComponent::refreshNotesScopeButtons()          { temporaryServiceCalls.add ("refreshNotesScopeButtons"); }
-void MainComponent::showNotesTextForCurrentScope()      { temporaryServiceCalls.add ("showNotesTextForCurrentScope"); }
 void MainComponent::refreshWedgePresetSelector()        { temporaryServiceCalls.add ("refreshWedgePresetSelector"); }
 void MainComponent::syncAllMacroKnobs()                 { temporaryServiceCalls.add ("syncAllMacroKnobs"); }
 void MainComponent::refreshMacroPanel()                 { temporaryServiceCalls.add ("refreshMacroPanel"); }
 void MainComponent::refreshMacroStatusText()            { temporaryServiceCalls.add ("refreshMacroStatusText"); }
-
-bool MainComponent::restoreSidebarToolStateForCurrentSlot()
-{
-    temporaryServiceCalls.add ("restoreSidebarToolStateForCurrentSlot");
-    return false;
-}
 
 bool MainComponent::applyStoredDigitalEffectParameters (int algorithm, int index, int storedByte)
 {
@@ -394,13 +299,8 @@ bool MainComponent::applyStoredDigitalEffectParameters (int algorithm, int index
     return false;
 }
 
-// Services the effects page calls, from the sidebar panes, the effects user presets, the Wedge
+// Services the effects page calls, from the effects user presets, the Wedge
 // presets, the read-back of effect values and the macros.
-bool MainComponent::isSidebarPageShown (int)
-{
-    return false;
-}
-
 void MainComponent::showEffectsUserPresetOverlay()
 {
     temporaryServiceCalls.add ("showEffectsUserPresetOverlay");
@@ -421,3 +321,9 @@ void MainComponent::syncMacroKnobsWithTarget (const juce::String& targetId, int 
     temporaryServiceCalls.add ("syncMacroKnobsWithTarget " + targetId + " " + juce::String (value) + " " + juce::String (minimum)
                                + ".." + juce::String (maximum));
 }
+
+// Services the sidebar tools call, from the MIDI controller assignments, Auto Save Tools and the
+// layout files.
+void MainComponent::saveMidiControlAssignments()       { temporaryServiceCalls.add ("saveMidiControlAssignments"); }
+void MainComponent::markEnvironmentDirty()             { temporaryServiceCalls.add ("markEnvironmentDirty"); }
+void MainComponent::saveDigitalFxLayout()              { temporaryServiceCalls.add ("saveDigitalFxLayout"); }

@@ -314,6 +314,8 @@ void MainComponent::rebuildSidebarPageMenus()
     keepSidebarPagesDistinct (true);
 
     validateSidebarPages();
+    updateMonitorShownFlag();
+    updateLayoutEditOverlay();
 }
 
 void MainComponent::refreshDiagnosticModeToggle()
@@ -484,8 +486,6 @@ void MainComponent::onGeneratorCategoryClicked (int category)
     generatorCategory = 0;
     generateProgram();
 }
-
-void MainComponent::validateSidebarPages() {}
 
 //==============================================================================================
 // Wiring of the top bar and the settings pages (after the surface widgets are configured)

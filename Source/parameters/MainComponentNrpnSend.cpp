@@ -90,6 +90,7 @@ void MainComponent::sendInterfaceNrpn (const juce::String& actionText, int nrpn,
         selectInterfaceTarget (actionText, nrpn, value, 0, 16383, valueText, hostTargetId, true);
 
     syncMacroKnobsWithInterfaceNrpn (nrpn, value);
+    syncMorphSlotsWithInterfaceNrpn (nrpn, value);
 
     if (! applyingHostParameterChange && notifyHostParameterChange != nullptr)
     {

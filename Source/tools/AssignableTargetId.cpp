@@ -3,11 +3,14 @@
 #include "parameters/ModulationRoutes.h"
 
 #include <array>
+#include <limits>
 
 namespace
 {
 constexpr const char* interfacePrefix = "__interface:";
 constexpr const char* modPrefix = "__mod:";
+constexpr const char* macroPrefix = "__macro";
+constexpr const char* effectPrefix = "__effect:";
 
 // Field words by code 1..5.
 constexpr std::array<const char*, 5> modFieldWords { "enable", "source", "destination", "level", "offset" };
@@ -19,16 +22,80 @@ juce::String makeInterfaceTargetId (int nrpn)
     return juce::String (interfacePrefix) + juce::String (nrpn);
 }
 
+int readTargetIdNumber (const juce::String& text) noexcept
+{
+    auto p = text.getCharPointer();
+
+    while (juce::CharacterFunctions::isWhitespace (*p))
+        ++p;
+
+    auto negative = false;
+
+    if (*p == '+' || *p == '-')
+        negative = (p.getAndAdvance() == '-');
+
+    juce::int64 value = 0;
+    constexpr juce::int64 limit = static_cast<juce::int64> (std::numeric_limits<int>::max()) + 1;
+
+    while (juce::CharacterFunctions::isDigit (*p))
+        value = juce::jmin (limit, value * 10 + static_cast<juce::int64> (p.getAndAdvance() - '0'));
+
+    if (negative)
+        return static_cast<int> (-value);
+
+    return static_cast<int> (juce::jmin (value, static_cast<juce::int64> (std::numeric_limits<int>::max())));
+}
+
+int parseMacroTargetId (const juce::String& id)
+{
+    if (! id.startsWith (macroPrefix))
+        return -1;
+
+    const auto number = readTargetIdNumber (id.substring (juce::String (macroPrefix).length()));
+    return number >= 1 && number <= 8 ? number - 1 : -1;
+}
+
+bool isMorphOrMacroTargetId (const juce::String& id)
+{
+    return id == morphTargetId || parseMacroTargetId (id) >= 0;
+}
+
+juce::String makeEffectTargetId (int column, int row, int nrpn)
+{
+    return juce::String (effectPrefix) + juce::String (nrpn) + ":" + juce::String (column) + ":" + juce::String (row);
+}
+
+std::optional<EffectTarget> parseEffectTargetId (const juce::String& id)
+{
+    if (! id.startsWith (effectPrefix))
+        return std::nullopt;
+
+    auto pieces = juce::StringArray::fromTokens (id.substring (juce::String (effectPrefix).length()), ":", {});
+    pieces.trim();
+    pieces.removeEmptyStrings();
+
+    if (pieces.size() != 3)
+        return std::nullopt;
+
+    EffectTarget target { readTargetIdNumber (pieces[0]), readTargetIdNumber (pieces[1]), readTargetIdNumber (pieces[2]) };
+
+    if (target.nrpn < 0 || target.column < 0 || target.row < 0 || target.column > 5 || target.row > 5)
+        return std::nullopt;
+
+    return target;
+}
+
 std::optional<int> parseInterfaceTargetId (const juce::String& id)
 {
     if (! id.startsWith (interfacePrefix))
         return std::nullopt;
 
-    const auto digits = id.substring (juce::String (interfacePrefix).length());
-    if (digits.isEmpty() || digits.length() > 9 || ! digits.containsOnly ("0123456789"))
+    const auto nrpn = readTargetIdNumber (id.substring (juce::String (interfacePrefix).length()));
+
+    if (nrpn < 0)
         return std::nullopt;
 
-    return digits.getIntValue();
+    return nrpn;
 }
 
 juce::String makeModTargetId (const juce::String& routeName, int fieldCode)
@@ -77,42 +144,4 @@ std::optional<ModRouteField> parseModTargetId (const juce::String& id)
     field.rawMinimum = 0;
     field.rawMaximum = *fieldCode == 1 ? juce::jmax (1, row.enableOnValue) : 4095;
     return field;
-}
-
-juce::String makeEffectTargetId (int column, int row, int nrpn)
-{
-    return "__effect:" + juce::String (nrpn) + ":" + juce::String (column) + ":" + juce::String (row);
-}
-
-std::optional<EffectTarget> parseEffectTargetId (const juce::String& id)
-{
-    const juce::String prefix ("__effect:");
-
-    if (! id.startsWith (prefix))
-        return std::nullopt;
-
-    juce::StringArray pieces;
-    pieces.addTokens (id.substring (prefix.length()), ":", {});
-    pieces.trim();
-    pieces.removeEmptyStrings();
-
-    if (pieces.size() != 3)
-        return std::nullopt;
-
-    int numbers[3] {};
-
-    for (int i = 0; i < 3; ++i)
-    {
-        // A number the id cannot hold (not decimal digits, or too long) names no cell.
-        const auto& piece = pieces[i];
-        if (piece.length() > 9 || ! piece.containsOnly ("0123456789"))
-            return std::nullopt;
-
-        numbers[i] = piece.getIntValue();
-    }
-
-    if (numbers[1] > 5 || numbers[2] > 5)
-        return std::nullopt;
-
-    return EffectTarget { numbers[0], numbers[1], numbers[2] };
 }

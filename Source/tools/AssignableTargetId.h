@@ -12,6 +12,15 @@ struct InterfaceNrpnDescription
     int rawValue = 0;
     int rawMinimum = 0;
     int rawMaximum = 4095;
+    bool panDisplay = false;   ///< a bipolar pan value ("L n", "C", "R n")
+};
+
+/** The place an "__effect:" id names, with the NRPN the cell had when it was assigned. */
+struct EffectTarget
+{
+    int nrpn = -1;
+    int column = -1;
+    int row = -1;
 };
 
 /** One cell of the digital-effects parameter grid. */
@@ -20,14 +29,6 @@ struct EffectCellRef
     int column = -1;
     int row = -1;
     int nrpn = -1;
-};
-
-/** The parsed form of an "__effect:" id. */
-struct EffectTarget
-{
-    int nrpn = 0;     ///< 0 or more
-    int column = 0;   ///< 0..5
-    int row = 0;      ///< 0..5
 };
 
 /** One labelled cell of the digital-effects grid as the current algorithm shows it. */
@@ -42,13 +43,6 @@ struct EffectCellDescription : EffectCellRef
     bool panDisplay = false;
 };
 
-/** "__effect:" + NRPN + ":" + column + ":" + row (the NRPN first, although it is passed last). */
-juce::String makeEffectTargetId (int column, int row, int nrpn);
-
-/** The cell an "__effect:" id names: exactly three numbers once the pieces between ":" are
-    trimmed and empty ones dropped; none for a negative number or a column or row above 5. */
-std::optional<EffectTarget> parseEffectTargetId (const juce::String& id);
-
 /** One field of a modulation route addressed by a "__mod:" target id. */
 struct ModRouteField
 {
@@ -60,10 +54,33 @@ struct ModRouteField
     int rawMaximum = 4095;
 };
 
+/** The MORPH KNOB's id. */
+inline constexpr const char* morphTargetId = "__morph";
+
+/** Reads a number as C's atoi does: leading white space skipped, one optional sign, then
+    decimal digits up to the first other character; no digits read 0. Saturates at the int
+    range instead of overflowing. */
+int readTargetIdNumber (const juce::String& text) noexcept;
+
+/** The macro index 0..7 of "__macro1".."__macro8" (the number read as readTargetIdNumber
+    reads it), else -1. */
+int parseMacroTargetId (const juce::String& id);
+
+/** "__morph" or a macro id. */
+bool isMorphOrMacroTargetId (const juce::String& id);
+
+/** "__effect:" + nrpn + ":" + column + ":" + row. */
+juce::String makeEffectTargetId (int column, int row, int nrpn);
+
+/** The NRPN, column (0..5) and row (0..5) of an "__effect:" id: its pieces between colons,
+    trimmed, empty ones dropped, exactly three, none negative. */
+std::optional<EffectTarget> parseEffectTargetId (const juce::String& id);
+
 /** "__interface:" followed by the NRPN number. */
 juce::String makeInterfaceTargetId (int nrpn);
 
-/** The NRPN (0 or more) of an id made of "__interface:" and a decimal number, else none. */
+/** The NRPN (0 or more) of an id made of "__interface:" and a number (read as
+    readTargetIdNumber reads it), else none. */
 std::optional<int> parseInterfaceTargetId (const juce::String& id);
 
 /** "__mod:", the trimmed route name, ":" and the field's word ("enable", "source",

@@ -1,9 +1,128 @@
 // Assignable targets of host automation, the morph knob, macros and controllers.
 #include "editor/MainComponent.h"
 
-std::optional<InterfaceNrpnDescription> MainComponent::describeInterfaceNrpn (int)
+#include "device/Rounding.h"
+#include "effects/DigitalEffectTable.h"
+#include "effects/DigitalEffectTexts.h"
+#include "effects/DigitalEffectValues.h"
+#include "parameters/ComboValueConversions.h"
+#include "parameters/ParameterTexts.h"
+
+namespace
 {
-    return std::nullopt;
+InterfaceNrpnDescription describe (const char* name, int nrpn, int raw, const juce::String& valueText)
+{
+    InterfaceNrpnDescription description;
+    description.displayName = name;
+    description.nrpn = nrpn;
+    description.rawValue = juce::jlimit (0, 4095, raw);
+    description.valueText = valueText;
+    return description;
+}
+
+/** A 0..100 level as the A6 takes it. */
+int levelRaw (double percent)
+{
+    return juce::jlimit (0, 4095, roundHalfAwayToInt (juce::jlimit (0.0, 100.0, percent) / 100.0 * 4095.0));
+}
+
+InterfaceNrpnDescription describeSwitch (const char* name, int nrpn, bool on)
+{
+    return describe (name, nrpn, on ? 4095 : 0, on ? "ON" : "OFF");
+}
+} // namespace
+
+std::optional<InterfaceNrpnDescription> MainComponent::describeInterfaceNrpn (int nrpn)
+{
+    const auto pair = [this] (PercentPair which) { return percentPairs[static_cast<size_t> (which)].knob.getValue(); };
+
+    switch (nrpn)
+    {
+        case 1793: return describe ("OSC ENGINE", nrpn, comboIndexToRaw (oscEngineList), oscEngineList.getText());
+        case 1794: return describe ("FILTER ENGINE", nrpn, comboIndexToRaw (filterEngineList), filterEngineList.getText());
+        case 3072: return describe ("VOICE MIX LEVEL", nrpn, percentToRaw (pair (voiceMixLevelPair), false),
+                                    percentOrPanText (pair (voiceMixLevelPair), false));
+        case 3073:
+        {
+            auto description = describe ("VOICE MIX PAN", nrpn, percentToRaw (pair (voiceMixPanPair), true),
+                                         percentOrPanText (pair (voiceMixPanPair), true));
+            description.panDisplay = true;
+            return description;
+        }
+        case 3077: return describeSwitch ("VOICE MIX VOICE OUTPUT", nrpn, voiceOutputOn);
+        case 3078: return describe ("VOICE MIX OUTPUT", nrpn, voiceMixOutputToRaw (voiceMixOutputRoute),
+                                    voiceMixOutputRoute == 1 ? "MAIN" : voiceMixOutputRoute == 2 ? "AUX" : "OFF");
+        case 3331: return describe ("ANALOG DISTORTION SEND", nrpn, levelRaw (pair (distortionSendPair)),
+                                    percentOrPanText (pair (distortionSendPair), false));
+        case 3332: return describe ("ANALOG DISTORTION OUTPUT", nrpn, levelRaw (pair (distortionOutputPair)),
+                                    percentOrPanText (pair (distortionOutputPair), false));
+        case 3333: return describe ("ANALOG DISTORTION TYPE", nrpn, distortionTypeRaw (distortionTypeSelector.getSelectedId()),
+                                    distortionTypeSelector.getText());
+        case 3334: return describeSwitch ("ANALOG DISTORTION DFX1 OUTPUT", nrpn, (distortionOutputMask & 2) != 0);
+        case 3335: return describeSwitch ("ANALOG DISTORTION DFX2 OUTPUT", nrpn, (distortionOutputMask & 4) != 0);
+        case 3336: return describeSwitch ("ANALOG DISTORTION MAIN OUTPUT", nrpn, (distortionOutputMask & 1) != 0);
+        case 3603:
+        {
+            const auto algorithm = juce::jlimit (0, 28, digitalEffectAlgorithm);
+            const auto* name = algorithmName (algorithm);
+            return describe ("DIGITAL EFFECTS SELECTION", nrpn, algorithmIndexToRaw (algorithm),
+                             name != nullptr ? juce::String (name) : digitalFxEffectList.getText());
+        }
+        default:   return std::nullopt;
+    }
+}
+
+bool MainComponent::isAssignableTargetId (const juce::String& targetId)
+{
+    if (targetId.isEmpty())
+        return false;
+
+    if (isMorphOrMacroTargetId (targetId) || parseModTargetId (targetId).has_value())
+        return true;
+
+    if (const auto nrpn = parseInterfaceTargetId (targetId))
+        return describeInterfaceNrpn (*nrpn).has_value();
+
+    if (parseEffectTargetId (targetId).has_value())
+        return true;
+
+    return findParameterControl (targetId) != nullptr;
+}
+
+juce::String MainComponent::describeTargetId (const juce::String& targetId)
+{
+    if (targetId == morphTargetId)
+        return "MORPH KNOB";
+
+    if (const auto macro = parseMacroTargetId (targetId); macro >= 0)
+        return "MACRO " + juce::String (macro + 1);
+
+    if (const auto field = parseModTargetId (targetId))
+        return field->displayName.toUpperCase();
+
+    const auto interfaceNrpn = parseInterfaceTargetId (targetId);
+
+    if (interfaceNrpn.has_value())
+        if (const auto description = describeInterfaceNrpn (*interfaceNrpn))
+            return description->displayName.toUpperCase();
+
+    const auto effectTarget = parseEffectTargetId (targetId);
+
+    if (effectTarget.has_value() && resolveEffectTargetId (targetId).has_value())
+        if (const auto cell = describeDigitalEffectCell (effectTarget->column, effectTarget->row);
+            cell.has_value() && cell->nrpn == effectTarget->nrpn)
+            return cell->title.toUpperCase();
+
+    if (interfaceNrpn.has_value())
+        return "INTERFACE NRPN " + juce::String (*interfaceNrpn);
+
+    if (effectTarget.has_value())
+        return "DIGITAL EFFECTS PARAMETER " + juce::String (effectTarget->nrpn);
+
+    if (const auto* control = findParameterControl (targetId))
+        return shortParameterLabel (control->getInfo()).toUpperCase();
+
+    return "NO ASSIGNABLE PARAMETER SELECTED";
 }
 
 bool MainComponent::applyValueToInterfaceTarget (const InterfaceNrpnDescription&, int)

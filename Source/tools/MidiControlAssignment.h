@@ -19,7 +19,8 @@ struct MidiControlAssignment
     int controller = -1;    ///< -1 = none, else 0..127 (NRPN/RPN: parameter number / 128)
     int lsbController = 0;  ///< 0..127 (NRPN/RPN: parameter number % 128)
 
-    /** Clamps the fields and fills a missing 14-bit LSB controller (controller + 32). */
+    /** Clamps the fields; a negative LSB becomes controller + 32 for a 14-bit CC on
+        controller 0..31, else 0. */
     void normalise() noexcept
     {
         channel = juce::jlimit (0, 16, channel);
@@ -29,11 +30,21 @@ struct MidiControlAssignment
         lsbController = juce::jlimit (0, 127, lsbController);
     }
 
+    /** Normalises both, then: two one-channel assignments on different channels never share
+        a source; the same type shares it when the controllers match, and for 14-bit CC, NRPN
+        and RPN the LSBs too (an NRPN is told apart by its whole parameter number); different
+        types share it when this controller (0 or more) equals the other's. */
     bool sameSourceAs (MidiControlAssignment& other) noexcept
     {
         normalise();
         other.normalise();
-        return inputType == other.inputType && channel == other.channel
-            && controller == other.controller && lsbController == other.lsbController;
+
+        if (channel != 0 && other.channel != 0 && channel != other.channel)
+            return false;
+
+        if (inputType == other.inputType)
+            return controller == other.controller && (inputType == midiControlCc7 || lsbController == other.lsbController);
+
+        return controller >= 0 && controller == other.controller;
     }
 };

@@ -76,7 +76,10 @@ bool waitForEditorSurface (HostedPlugin& plugin)
 
 const char* const savedDocument = R"({"schema": "orvane.plugin-state.v1", "version": 1, "selectedPageTabIndex": 4,
     "selectedBankIndex": 2, "selectedProgramIndex": 37, "parameters": [],
-    "controlPages": {"version": 1, "morph": {"value": 64}, "macros": [], "midiControl": {}},
+    "controlPages": {"version": 1, "morph": {"value": 64, "slots": [{"index": 1, "source": "interfaceNrpn",
+        "interfaceName": "VOICE MIX PAN", "interfaceNrpn": 3073, "interfaceUsesPanDisplay": true, "lowRaw": 10, "highRaw": 4000,
+        "currentRaw": 20}]}, "macros": {"controls": [{"index": 2, "parameterId": "__morph", "value": 33}]},
+        "midiControl": {"assignments": [{"targetId": "__macro3", "inputType": "nrpn", "channel": 2, "controller": 7, "controllerLsb": 5}]}},
     "wedgePreset": {"schema": "a6.wedge-preset-assignment.v1", "group": "Alesis Wedge", "program": 12, "name": "Cedar Room"}})";
 
 /** Records what a host parameter reports to the host, from whichever thread reports it. */
@@ -596,7 +599,17 @@ TEST_F (PluginHost, TheStateRoundTripsIntoASecondInstance)
     EXPECT_EQ (static_cast<int> (document["selectedBankIndex"]), 2);
     EXPECT_EQ (static_cast<int> (document["selectedProgramIndex"]), 37);
     EXPECT_EQ (static_cast<int> (document["selectedPageTabIndex"]), 4);
-    EXPECT_EQ (juce::JSON::toString (document["controlPages"], true), R"({"version": 1, "morph": {"value": 64}, "macros": [], "midiControl": {}})");
+    // The restored tools are live on the surface and saved from there.
+    const auto& tools = document["controlPages"];
+    EXPECT_EQ (static_cast<double> (tools["morph"]["value"]), 64.0);
+    EXPECT_EQ (juce::JSON::toString (tools["morph"]["slots"][1], true),
+               R"({"index": 1, "source": "interfaceNrpn", "parameterId": "", "interfaceName": "VOICE MIX PAN", "interfaceNrpn": 3073, )"
+               R"("interfaceUsesPanDisplay": true, "lowRaw": 10, "highRaw": 4000, "currentRaw": 20})");
+    EXPECT_EQ (tools["morph"]["slots"][0]["source"].toString(), "none");
+    EXPECT_EQ (tools["macros"]["controls"][2]["parameterId"].toString(), "__morph");
+    EXPECT_EQ (static_cast<double> (tools["macros"]["controls"][2]["value"]), 33.0);
+    EXPECT_EQ (juce::JSON::toString (tools["midiControl"]["assignments"], true),
+               R"([{"targetId": "__macro3", "targetName": "MACRO 3", "inputType": "nrpn", "channel": 2, "controller": 7, "controllerLsb": 5, "cc": 7}])");
     EXPECT_EQ (static_cast<int> (document["wedgePreset"]["program"]), 12);
     EXPECT_EQ (sizeOf (second.saveState()), "1600x1280");
 }

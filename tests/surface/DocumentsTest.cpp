@@ -105,6 +105,8 @@ protected:
         select (2, 57);
         e.toolSlotBank = 2;
         e.toolSlotProgram = 57;
+        // The selected slot's tools are the ones on the surface, stored as the surface has them.
+        at (e.slotToolStates, 2, 57) = e.buildSidebarToolStateJson();
 
         // The editor shows the selected slot as a selection leaves it: its dump applied, and
         // the values on screen stored as the slot's own.

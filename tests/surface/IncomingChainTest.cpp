@@ -117,7 +117,6 @@ TEST_F (IncomingChain, EachKindOfValueReachesItsPlace)
           [this] (MainComponent& m)
           {
               EXPECT_EQ (m.selectedPageTabIndex, 4);
-              EXPECT_TRUE (called ("syncMorphSlotsWithInterfaceNrpn 2706 300"));
           },
           { { "env1.trigselect", 0 }, { "__interface:2706", 300 } } },
         { "ENV 3 loop page with 0", 2967, 0, [] (MainComponent& m) { m.selectPage (0); },

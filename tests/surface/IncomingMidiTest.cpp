@@ -98,7 +98,7 @@ protected:
     {
         juce::StringArray calls;
         for (const auto& call : editor->temporaryServiceCalls)
-            if (call.startsWith ("syncMorphSlotsWithInterfaceNrpn"))
+            if (call.startsWith ("syncMacroKnobsWithInterfaceNrpn"))
                 calls.add (call);
         return calls;
     }
@@ -494,8 +494,7 @@ TEST_F (IncomingMidi, TimerAppliesTheLastValueSilently)
     hostSendsNrpn (1, 2228, 4095);
     editor->temporaryServiceCalls.clear();
     tick();
-    EXPECT_EQ (queueHandlerCalls(), juce::StringArray ({ "syncMorphSlotsWithInterfaceNrpn 5000 5", "syncMorphSlotsWithInterfaceNrpn 3603 4095",
-                                                        "syncMorphSlotsWithInterfaceNrpn 3603 4095", "syncMorphSlotsWithInterfaceNrpn 5001 6" }));
+    EXPECT_EQ (queueHandlerCalls(), juce::StringArray ({ "syncMacroKnobsWithInterfaceNrpn 3603 4095" }));
     EXPECT_TRUE (editor->temporaryServiceCalls.contains ("scheduleDigitalEffectsReadback 28"));
     EXPECT_TRUE (editor->filterFeedbackOn);
     EXPECT_TRUE (queued().empty());
@@ -818,8 +817,6 @@ TEST (IncomingMidiUnderLoad, LastValueWinsAndNothingIsSentBack)
         EXPECT_TRUE (editor.incomingNrpnQueue.isEmpty());
     }
     EXPECT_GT (noControlNrpns, 0);
-    EXPECT_TRUE (std::any_of (editor.temporaryServiceCalls.begin(), editor.temporaryServiceCalls.end(),
-                              [] (const juce::String& call) { return call.startsWith ("syncMorphSlotsWithInterfaceNrpn"); }));
 
     // Nothing received went back to the A6.
     EXPECT_TRUE (backend.sentOn ("out-a6").empty());

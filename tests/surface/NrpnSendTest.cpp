@@ -221,12 +221,16 @@ TEST_F (NrpnSend, InterfaceSendCallsItsNeighboursInOrder)
     standalone.captureFxMapButton.setVisible (true);
     const auto detailBefore = standalone.fxMapCurrentParameterLabel.getText();
     standalone.temporaryServiceCalls.clear();
-    standalone.sendInterfaceNrpn ("VOICE MIX", 2228, 5, true, "5", {});
+    standalone.sendInterfaceNrpn ("VOICE MIX LEVEL", 3072, 5, true, "5", {});
     EXPECT_EQ (standalone.temporaryServiceCalls,
-               juce::StringArray ({ "hideModOverlay", "assignTargetToSelectedMacro __interface:2228 5 0..16383",
-                                    "refreshMidiControlPage", "syncMacroKnobsWithInterfaceNrpn 2228 5" }));
+               juce::StringArray ({ "hideModOverlay", "assignTargetToSelectedMacro __interface:3072 5 0..16383",
+                                    "refreshMidiControlPage", "syncMacroKnobsWithInterfaceNrpn 3072 5" }));
     EXPECT_EQ (standalone.fxMapCurrentParameterLabel.getText(), detailBefore);
-    EXPECT_EQ (standalone.selectedTargetId, "__interface:2228");
+    EXPECT_EQ (standalone.selectedTargetId, "__interface:3072");
+
+    // An NRPN no interface control shows is no target a tool could take.
+    standalone.sendInterfaceNrpn ("VOICE MIX", 2228, 5, true, "5", {});
+    EXPECT_EQ (standalone.selectedTargetId, "");
 }
 
 TEST_F (NrpnSend, SendLogAndMonitorLines)

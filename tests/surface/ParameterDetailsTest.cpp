@@ -145,10 +145,18 @@ TEST_F (ParameterDetails, ToolAssignmentOnlyForEditorEdits)
     editor->temporaryServiceCalls.clear();
     select ("lfo2.rate", 100, changeSourceEditor, true);
     EXPECT_EQ (editor->temporaryServiceCalls,
-               juce::StringArray ({ "hideModOverlay", "assignMorphSlotFromParameter lfo2.rate 100",
-                                    "assignParameterToSelectedMacro lfo2.rate 100", "syncMacroKnobsWithParameter lfo2.rate 100",
-                                    "syncMorphSlotsWithParameter lfo2.rate 100", "refreshMidiControlPage" }));
+               juce::StringArray ({ "hideModOverlay", "assignParameterToSelectedMacro lfo2.rate 100",
+                                    "syncMacroKnobsWithParameter lfo2.rate 100", "refreshMidiControlPage" }));
     EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Editing: LFO 2 Rate / lfo2.rate / raw 100");
+
+    // A morph slot waiting in ASSIGN mode takes the parameter before the macros are asked.
+    editor->morphAssignMode = editor->morphAwaitingParameter = true;
+    editor->morphSelectedSlot = 0;
+    editor->temporaryServiceCalls.clear();
+    select ("lfo2.rate", 100, changeSourceEditor, true);
+    EXPECT_EQ (editor->morphSlots[0].parameterId, "lfo2.rate");
+    EXPECT_FALSE (editor->temporaryServiceCalls.joinIntoString ("\n").contains ("assignParameterToSelectedMacro"));
+    editor->resetSidebarToolState();
 
     for (const auto& [source, allow] : { std::pair { changeSourceA6Midi, true }, std::pair { changeSourceMacro, true },
                                          std::pair { changeSourceEditor, false } })
@@ -166,14 +174,16 @@ TEST_F (ParameterDetails, HostAutomationMovesOnlyTheTools)
     const auto before = details();
     const auto helpBefore = helpText();
 
+    editor->morphSlots[0] = { MorphSlot::editorParameter, "lfo2.rate", {}, -1, false, 0, 4095, 0 };
     editor->applyingHostParameterChange = true;
     editor->temporaryServiceCalls.clear();
     select ("lfo2.rate", 100, changeSourceEditor);
     editor->selectInterfaceTarget ("VOICE MIX PAN", 3073, 10, 0, 4095, {}, {}, true);
 
     EXPECT_EQ (editor->temporaryServiceCalls,
-               juce::StringArray ({ "syncMacroKnobsWithParameter lfo2.rate 100", "syncMorphSlotsWithParameter lfo2.rate 100" }));
+               juce::StringArray ({ "syncMacroKnobsWithParameter lfo2.rate 100" }));
     EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Editing: LFO 2 Rate / lfo2.rate / raw 100");
+    EXPECT_EQ (editor->morphSlots[0].currentRaw, 100) << "the morph slot follows its parameter";
     EXPECT_EQ (editor->selectedParameterId, "osc1.semitone");
     EXPECT_EQ (editor->selectedTargetId, "osc1.semitone");
     EXPECT_EQ (details(), before);
@@ -290,8 +300,13 @@ TEST_F (ParameterDetails, SelectedTargetIsShownAgain)
     EXPECT_NE (details(), "marker");
     EXPECT_EQ (editor->temporaryServiceCalls, juce::StringArray ("refreshMidiControlPage"));
 
+    // A described interface NRPN shows its name and value.
+    editor->selectedTargetId = "__interface:3073";
+    EXPECT_TRUE (editor->showDetailsForSelectedTarget());
+    EXPECT_TRUE (details().startsWith ("NAME:\nVOICE MIX PAN\n\n")) << details();
+
     // Nothing to show: the text stays.
-    for (const auto* id : { "", "__interface:3073", "__effect:1:2", "lfo2.rate" })
+    for (const auto* id : { "", "__interface:3074", "__effect:1:2", "lfo2.rate" })
     {
         editor->parameterDetailsDisplay.setDisplayText ("marker");
         editor->selectedTargetId = id;

@@ -75,12 +75,17 @@ TEST_F (PluginSurfaceState, RestoringSelectsTheSlotAndPageAndKeepsTheSlotsToolSt
     // The editor's values, one entry per parameter control; the rest of the document below.
     EXPECT_EQ (juce::JSON::toString (saved["parameters"], true), juce::JSON::toString (editor.buildParametersArray(), true));
     EXPECT_EQ (saved["parameters"].size(), 233);
+    // The tool state saved is the live one: the restored knob, and tools the document's
+    // non-object entries left as they were.
+    EXPECT_EQ (juce::JSON::toString (saved["controlPages"], true), juce::JSON::toString (editor.buildSidebarToolStateJson(), true));
+    EXPECT_EQ (static_cast<double> (saved["controlPages"]["morph"]["value"]), 64.0);
+    EXPECT_EQ (saved["controlPages"]["macros"]["controls"].size(), 8);
     auto withoutValues = saved.clone();
     withoutValues.getDynamicObject()->setProperty ("parameters", juce::Array<juce::var>());
+    withoutValues.getDynamicObject()->setProperty ("controlPages", juce::var());
     EXPECT_EQ (juce::JSON::toString (withoutValues, true),
                R"({"schema": "orvane.plugin-state.v1", "version": 1, "selectedPageTabIndex": 4, "selectedBankIndex": 2, )"
-               R"("selectedProgramIndex": 37, "parameters": [], )"
-               R"("controlPages": {"version": 1, "morph": {"value": 64}, "macros": [], "midiControl": {}}, )"
+               R"("selectedProgramIndex": 37, "parameters": [], "controlPages": null, )"
                R"("wedgePreset": {"schema": "a6.wedge-preset-assignment.v1", "group": "Alesis Wedge", "program": 12, "name": ""}})");
 
     // A second surface restored from what the first saved shows the same.

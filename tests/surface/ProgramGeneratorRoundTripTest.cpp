@@ -140,20 +140,6 @@ TEST (ProgramGeneratorRoundTrip, EveryGeneratedValueReachesTheA6AndASecondEditor
         ASSERT_TRUE (pumpUntil ([&] { return listener.temporaryServiceCalls.size() > 0; }, 2000));
         pumpFor (100);
 
-        for (const auto& edit : source.lastGeneratedProgram.generatedInterfaceEdits)
-        {
-            const auto nrpn = static_cast<int> (edit["nrpn"]);
-
-            // The EFFECTS page's values run the whole chain to the interface values, whose last
-            // step keeps the morph slots in line (routes, PERFORMANCE and mix values stop earlier).
-            if (findParameterInfoByNrpn (nrpn) == nullptr && ! isRouteNrpn (nrpn) && nrpn >= 3072 && nrpn <= lastDigitalEffectValueNrpn)
-            {
-                EXPECT_TRUE (listener.temporaryServiceCalls.contains ("syncMorphSlotsWithInterfaceNrpn " + juce::String (nrpn) + " "
-                                                                      + juce::String (juce::jlimit (0, 4095, lastValues.at (nrpn)))))
-                    << nrpn;
-            }
-        }
-
         // 3. The Program document of those values reads back to the same values.
         const auto file = appData.getHome().getChildFile ("generated.a6p");
         ASSERT_TRUE (listener.saveDocumentFile (file, listener.writeProgramDocument (false), "Program"));

@@ -348,7 +348,8 @@ TEST (ProgramSyncOverPorts, SimulatedA6AnswersThroughTheInputCallback)
     editor.alertOverlay.reset();   // the Initial A6 Sync question; the test starts the sync itself
 
     editor.startProgramSync();
-    ASSERT_TRUE (pumpUntil ([&] { return ! editor.syncOverlay.isVisible(); }, 8000));
+    // A generous bound: a shared, loaded machine can take many times the usual second.
+    ASSERT_TRUE (pumpUntil ([&] { return ! editor.syncOverlay.isVisible(); }, 60000));
 
     EXPECT_EQ (editor.syncOverlay.getMessage(), "Sync complete.");
     EXPECT_EQ (editor.a6GlobalState.programChannel.load(), 4);

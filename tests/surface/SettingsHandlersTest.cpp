@@ -195,8 +195,11 @@ TEST_F (SettingsHandlers, ResetWarningsForgetsTheDismissedBankSyncWarning)
 
 TEST_F (SettingsHandlers, AutoSaveToolsStoresAtOnceWhenOnAndDropsThePendingPassWhenOff)
 {
+    // Turning it on stores the tools of the selected slot and marks the slot for the next pass.
     editor->autoSaveToolsToggle.setToggleState (true, juce::sendNotificationSync);
-    EXPECT_EQ (callsStartingWith ("storeSidebarStateAndMarkDirty").size(), 1);
+    EXPECT_TRUE (editor->hasSidebarToolStateForSlot (editor->selectedBank, editor->getSelectedProgram()));
+    EXPECT_TRUE (editor->autoSave.pending);
+    EXPECT_EQ (editor->autoSave.dirtySlots.size(), 1u);
 
     editor->noteToolStateChange();
     editor->markSlotDirty (0, 5);

@@ -124,17 +124,19 @@ TEST_F (SurfaceFrame, SelectPageSwitchesTabsRefreshesAndLogs)
         juce::StringArray refreshes;
     };
 
+    // Each page selects its default details target, an interface value the MIDI CONTROL page
+    // then shows.
     const Case cases[] {
-        { -1, 0, 0, "PERFORMANCE", { "requestControlStateRefresh" } },
+        { -1, 0, 0, "PERFORMANCE", { "refreshMidiControlPage", "requestControlStateRefresh" } },
         // The LFOs layout brings the LFO models in line with the tab as well.
-        { 1, 1, 4, "LFOs", { "refreshLfoModels", "refreshLfoModels", "requestLfoDisplayRefresh" } },
-        { 2, 2, 1, "OSCILLATORS", { "refreshOsc2ToOsc1FmPanel", "requestTuningDisplayRefresh", "requestWaveDisplayRefresh",
-                                    "requestModulationDisplayRefresh" } },
-        { 3, 3, 3, "FILTERS", { "requestPostFilterDisplayRefresh" } },
+        { 1, 1, 4, "LFOs", { "refreshLfoModels", "refreshLfoModels", "refreshMidiControlPage", "requestLfoDisplayRefresh" } },
+        { 2, 2, 1, "OSCILLATORS", { "refreshOsc2ToOsc1FmPanel", "refreshMidiControlPage", "requestTuningDisplayRefresh",
+                                    "requestWaveDisplayRefresh", "requestModulationDisplayRefresh" } },
+        { 3, 3, 3, "FILTERS", { "refreshMidiControlPage", "requestPostFilterDisplayRefresh" } },
         // The envelope page's layout refreshes the envelope models too.
-        { 4, 4, 5, "ENVELOPES", { "refreshEnvelopeModels", "refreshEnvelopeModels", "requestEnvelopeDisplayRefresh" } },
-        { 9, 5, 6, "EFFECTS", {} },
-        { 9, 5, 6, "EFFECTS", {} }, // the same tab again does everything again
+        { 4, 4, 5, "ENVELOPES", { "refreshEnvelopeModels", "refreshEnvelopeModels", "refreshMidiControlPage", "requestEnvelopeDisplayRefresh" } },
+        { 9, 5, 6, "EFFECTS", { "refreshMidiControlPage" } },
+        { 9, 5, 6, "EFFECTS", { "refreshMidiControlPage" } }, // the same tab again does everything again
     };
 
     editor->monitorShown = true;
@@ -261,8 +263,8 @@ TEST_F (SurfaceFrame, PaintsThePanelsOfEachScheme)
     };
 
     const Probe background { "margin", { 5, 5 } }, topBar { "top bar", { 228, 105 } }, sidebar { "sidebar", { 18, 300 } };
-    const Probe stripTop { "strip line at 499", { 100, 499 } }, stripBottom { "strip line at 509", { 100, 509 } };
-    const Probe strip { "strip", { 100, 504 } }, pane { "top pane", { 150, 300 } }, body { "body", { 700, 500 } };
+    const Probe stripTop { "strip line at 499", { 100, 499 } }, stripBottom { "strip line at 509, beside the bottom pane's list", { editor->sidebarBottomList.getX() - 1, 509 } };
+    const Probe strip { "strip", { 100, 504 } }, pane { "top pane, between its list and its page", { 150, editor->sidebarTopList.getBottom() + 4 } }, body { "body", { 700, 500 } };
     const Probe bottomBar { "bottom bar", { 30, 1005 } };
 
     for (const auto scheme : { 1, 2, 3 })

@@ -186,23 +186,24 @@ TEST_F (SurfaceInput, ProgramDisplaysOpenProgramSelectionAndADoubleClickRenames)
 TEST_F (SurfaceInput, MorphKnobAndSlotClicks)
 {
     auto& e = *editor;
-    e.morphSlots[1] = { MorphSlot::editorParameter, "osc1.semitone", -1 };
+    const MorphSlot semitone { MorphSlot::editorParameter, "osc1.semitone", {}, -1, false, 100, 200, 150 };
+    e.morphSlots[1] = semitone;
 
     e.mouseDown (mouseEventAt (e.morphKnob, e, {}, 1));
     EXPECT_TRUE (called ("selectMidiControlTarget __morph"));
 
-    struct Case { bool assignMode, clearArmed, flipArmed; int slot; const char* call; int selected; bool awaiting; };
+    struct Case { bool assignMode, clearArmed, flipArmed; int slot; int selected; bool awaiting; int lowAfter; bool assignedAfter; };
     const Case cases[] = {
-        { true, false, false, 2, "refreshMorphPanel", 2, true },
-        { true, true, false, 3, "clearMorphSlot 3", -1, false },
-        { false, false, false, 0, nullptr, -1, false },             // empty slot: nothing
-        { false, false, false, 1, "refreshMorphPanel", 1, false },
-        { false, false, true, 1, "flipMorphSlot 1", -1, false },
+        { true, false, false, 2, 2, true, 0, false },          // ASSIGN: the slot waits for a parameter
+        { true, true, false, 1, -1, false, 0, false },         // CLEAR armed: the slot is emptied
+        { false, false, false, 0, -1, false, 0, false },       // empty slot: nothing
+        { false, false, false, 1, 1, false, 100, true },       // selected, no wait
+        { false, false, true, 1, -1, false, 200, true },       // FLIP armed: low and high swap
     };
 
     for (const auto& c : cases)
     {
-        e.temporaryServiceCalls.clear();
+        e.morphSlots[1] = semitone;
         e.morphAssignMode = c.assignMode;
         e.morphClearArmed = c.clearArmed;
         e.morphFlipArmed = c.flipArmed;
@@ -211,60 +212,62 @@ TEST_F (SurfaceInput, MorphKnobAndSlotClicks)
 
         e.mouseDown (mouseEventAt (e.morphSlotDisplays[static_cast<size_t> (c.slot)], e, {}, 1));
 
-        EXPECT_EQ (e.temporaryServiceCalls, c.call != nullptr ? juce::StringArray (c.call) : juce::StringArray()) << c.slot;
         EXPECT_EQ (e.morphSelectedSlot, c.selected) << c.slot;
         EXPECT_EQ (e.morphAwaitingParameter, c.awaiting) << c.slot;
+        EXPECT_EQ (e.morphSlots[static_cast<size_t> (c.slot)].isAssigned(), c.assignedAfter) << c.slot;
+        EXPECT_EQ (e.morphSlots[static_cast<size_t> (c.slot)].lowRaw, c.lowAfter) << c.slot;
     }
 
     EXPECT_FALSE (e.morphFlipArmed);
 
-    // FLIP armed: an endpoint handle flips its slot.
-    e.temporaryServiceCalls.clear();
+    // FLIP armed: an endpoint handle flips its slot and leaves FLIP.
+    e.morphAssignMode = false;
+    e.morphSlots[2] = semitone;
     e.morphFlipArmed = true;
     e.mouseDown (mouseEventAt (e.morphEndpointLabels[6], e, {}, 1));
-    EXPECT_EQ (e.temporaryServiceCalls, juce::StringArray ("flipMorphSlotAndLeaveFlipMode 2"));
+    EXPECT_FALSE (e.morphFlipArmed);
+    EXPECT_EQ (e.morphSlots[2].lowRaw, 200);
+    EXPECT_EQ (e.morphSlots[2].highRaw, 100);
 }
 
 TEST_F (SurfaceInput, EndpointDragMovesOneStepPerSevenPixels)
 {
     auto& e = *editor;
-    e.morphSlots[1] = { MorphSlot::editorParameter, "performance.wheel.scale", -1 }; // display step 0.01
+    e.morphSlots[1] = { MorphSlot::editorParameter, "performance.wheel.scale", {}, -1, false, 0, 0, 0 }; // display step 0.01
+    const auto& control = *e.findParameterControl ("performance.wheel.scale");
 
-    struct Case { int handle; float travel; double start; const char* call; };
-    const Case cases[] = {
-        { 5, 3.0f, 40.0, nullptr },                                   // 0 steps: the raw stays
-        { 5, 4.0f, 40.0, "morphEndpointRawFromValue 5 40.010" },
-        { 5, 10.0f, 40.0, "morphEndpointRawFromValue 5 40.010" },
-        { 5, 11.0f, 40.0, "morphEndpointRawFromValue 5 40.020" },
-        { 5, -4.0f, 40.0, "morphEndpointRawFromValue 5 39.990" },
-        { 0, 14.0f, 7.0, "setMorphEndpoint 0 9" },                    // empty slot: steps of 1
-    };
+    // The drag starts at the endpoint's own display value.
+    const auto startRaw = control.displayToRawValue (40.0);
+    const auto start = control.rawToDisplayValue (startRaw);
 
-    for (const auto& c : cases)
+    const std::pair<float, int> cases[] { { 3.0f, 0 }, { 4.0f, 1 }, { 10.0f, 1 }, { 11.0f, 2 }, { -4.0f, -1 }, { 70.0f, 10 } };
+
+    for (const auto& [travel, steps] : cases)
     {
-        e.temporaryServiceCalls.clear();
-        e.morphDragHandle = c.handle;
-        e.morphDragStartValue = c.start;
-        e.morphDragLastRaw = juce::roundToInt (c.start);
+        e.morphSlots[1].highRaw = startRaw;
+        e.morphDragHandle = 5;
+        e.morphDragStartValue = start;
+        e.morphDragLastRaw = startRaw;
 
-        auto event = mouseEventAt (e.morphEndpointLabels[static_cast<size_t> (c.handle)], e, {}, 1);
-        const auto dragged = event.withNewPosition (event.mouseDownPosition.translated (c.travel, 0.0f));
-        e.mouseDrag (dragged);
+        auto event = mouseEventAt (e.morphEndpointLabels[5], e, {}, 1);
+        e.mouseDrag (event.withNewPosition (event.mouseDownPosition.translated (travel, 0.0f)));
 
-        if (c.call == nullptr)
-        {
-            EXPECT_FALSE (e.temporaryServiceCalls.joinIntoString ("|").contains ("setMorphEndpoint")) << c.travel;
-        }
-        else
-        {
-            EXPECT_TRUE (called (c.call)) << c.travel << ": " << e.temporaryServiceCalls.joinIntoString ("|");
-        }
+        EXPECT_EQ (e.morphSlots[1].highRaw, control.displayToRawValue (start + steps * 0.01)) << travel;
     }
+
+    // An empty slot has no range: its endpoint never moves.
+    e.morphDragHandle = 0;
+    e.morphDragStartValue = 7.0;
+    e.morphDragLastRaw = 7;
+    auto event = mouseEventAt (e.morphEndpointLabels[0], e, {}, 1);
+    e.mouseDrag (event.withNewPosition (event.mouseDownPosition.translated (14.0f, 0.0f)));
+    EXPECT_FALSE (e.morphSlots[0].isAssigned());
+    EXPECT_EQ (e.morphSlots[0].lowRaw, 0);
 
     e.mouseUp (mouseEventAt (e, e, {}, 1));
     EXPECT_EQ (e.morphDragHandle, -1);
 
-    e.temporaryServiceCalls.clear();
+    e.morphSlots[1].highRaw = 7;
     e.mouseDrag (mouseEventAt (e.morphEndpointLabels[5], e, {}, 1));
-    EXPECT_TRUE (e.temporaryServiceCalls.isEmpty());
+    EXPECT_EQ (e.morphSlots[1].highRaw, 7) << "no drag without a handle";
 }

@@ -542,19 +542,12 @@ TEST_F (SysExResponses, EditBufferPurposes)
                 EXPECT_EQ (editor->parameterControls[static_cast<size_t> (findParameterInfo (id) - a6ParameterTable.data())]->getRawValue(), raw)
                     << c.name << " " << id;
 
-            // Interface values take the queued-NRPN handler chain: the EFFECTS page's values run
-            // it to its end, which keeps the morph slots in line.
+            // The dump carries EFFECTS page values for the queued-NRPN handler chain (whose steps
+            // the incoming-chain tests follow one by one).
             int effectsValues = 0;
             for (const auto& value : decoded.interfaceValues)
-            {
                 if (value.kind == 0 && value.nrpn >= 3072 && value.nrpn <= lastDigitalEffectValueNrpn)
-                {
                     ++effectsValues;
-                    EXPECT_TRUE (calls.contains ("syncMorphSlotsWithInterfaceNrpn " + juce::String (value.nrpn) + " "
-                                                 + juce::String (juce::jlimit (0, 4095, value.value))))
-                        << c.name << " " << value.nrpn;
-                }
-            }
             EXPECT_GT (effectsValues, 0) << c.name;
         }
         else

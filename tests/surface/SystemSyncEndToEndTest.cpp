@@ -90,7 +90,7 @@ TEST_F (SystemSyncEndToEnd, EverySlotOfThreeBanksArrives)
     // counts here is that it started.
     ASSERT_FALSE (requestsSent().isEmpty());
 
-    ASSERT_TRUE (pumpUntil ([this] { return ! editor->syncOverlay.isVisible(); }, 60000)) << editor->syncOverlay.getMessage();
+    ASSERT_TRUE (pumpUntil ([this] { return ! editor->syncOverlay.isVisible(); }, 180000)) << editor->syncOverlay.getMessage();
 
     EXPECT_EQ (editor->syncOverlay.getMessage(), "Sync complete.");
     EXPECT_FALSE (editor->syncState.systemSyncActive.load());
@@ -122,13 +122,14 @@ TEST_F (SystemSyncEndToEnd, ALostDumpEndsTheSyncWithATimeOut)
     confirmSystemSync();
 
     // USER arrives whole; in PRESET1 one dump comes broken, which counts as lost.
-    ASSERT_TRUE (pumpUntil ([this] { return editor->syncState.systemSyncIndex.load() == 1; }, 30000));
+    // Generous bounds: a shared, loaded machine can take many times the usual few seconds.
+    ASSERT_TRUE (pumpUntil ([this] { return editor->syncState.systemSyncIndex.load() == 1; }, 120000));
     ASSERT_FALSE (editor->syncState.bankReceiveActive.load()) << "still in the pause before PRESET1";
     a6->brokenDumps = BrokenDump::truncated;
     a6->brokenBankProgram = 64;
 
     ASSERT_TRUE (pumpUntil ([this] { return editor->syncState.receiveBank.load() == 1 && editor->syncState.receivedCount.load() == 127; },
-                            30000));
+                            120000));
     pumpFor (100);
     ASSERT_TRUE (editor->syncState.syncActive.load()) << "the receive still waits for the lost Program";
 

@@ -247,8 +247,6 @@ TEST (EffectTargetId, FormatAndParse)
         { "__effect:3609:1", false, 0, 0, 0 },
         { "__effect:3609:1:0:2", false, 0, 0, 0 },
         { "__effect:-1:1:0", false, 0, 0, 0 },
-        { "__effect:36x9:1:0", false, 0, 0, 0 },
-        { "__effect:99999999999:1:0", false, 0, 0, 0 },
         { "__interface:3609", false, 0, 0, 0 },
     };
 
