@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -12,9 +15,28 @@ void writeStringLiteral (juce::MemoryOutputStream& out, const juce::String& text
 {
     out << '"';
 
-    for (auto p = text.getCharPointer(); ! p.isEmpty();)
+    // Runs of printable ASCII go out in one write: a document's text is mostly such runs, and
+    // a write per character made saving an environment take tens of milliseconds.
+    auto runStart = text.getCharPointer();
+
+    const auto flushRun = [&out, &runStart] (juce::String::CharPointerType end)
     {
+        if (end.getAddress() > runStart.getAddress())
+            out.write (runStart.getAddress(), static_cast<size_t> (end.getAddress() - runStart.getAddress()));
+    };
+
+    auto p = text.getCharPointer();
+
+    while (! p.isEmpty())
+    {
+        const auto here = p;
         const auto c = p.getAndAdvance();
+
+        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\')
+            continue;
+
+        flushRun (here);
+        runStart = p;
 
         switch (c)
         {
@@ -30,12 +52,13 @@ void writeStringLiteral (juce::MemoryOutputStream& out, const juce::String& text
                 if (c < 0x20)
                     out << "\\u" << juce::String::toHexString (static_cast<int> (c)).paddedLeft ('0', 4);
                 else
-                    out << juce::String::charToString (c);
+                    out.appendUTF8Char (c); // as the character decodes, so that any text gives valid UTF-8
 
                 break;
         }
     }
 
+    flushRun (p);
     out << '"';
 }
 
@@ -229,6 +252,339 @@ bool isSafeForJsonParser (const juce::String& text)
 
     return true;
 }
+/** Reads JSON exactly as the framework's parser does (the same grammar, leniencies, numbers,
+    escapes and errors, the same values in the same order) but without its per-string cost:
+    a string of plain ASCII becomes a juce::String in one copy, other strings are built in one
+    reused buffer, and each property name is looked up in the global identifier pool once per
+    document instead of once per object. A library folder holds thousands of documents with
+    hundreds of objects each, and opening it was dominated by that cost. */
+class DocumentParser
+{
+public:
+    explicit DocumentParser (juce::String::CharPointerType text) : location (text) {}
+
+    struct Error
+    {
+    };
+
+    juce::var parseObjectOrArray()
+    {
+        skipWhitespace();
+
+        if (matchIf ('{'))
+            return parseObject();
+
+        if (matchIf ('['))
+            return parseArray();
+
+        if (*location != 0)
+            throw Error {};
+
+        return {};
+    }
+
+private:
+    using CharPointer = juce::String::CharPointerType;
+
+    CharPointer location;
+    std::string buffer;
+    std::unordered_map<std::string_view, juce::Identifier> names;
+
+    void skipWhitespace() { location = location.findEndOfWhitespace(); }
+    juce::juce_wchar readChar() { return location.getAndAdvance(); }
+
+    bool matchIf (char c)
+    {
+        if (*location != static_cast<juce::juce_wchar> (c))
+            return false;
+
+        ++location;
+        return true;
+    }
+
+    bool matchString (const char* text)
+    {
+        while (*text != 0)
+            if (! matchIf (*text++))
+                return false;
+
+        return true;
+    }
+
+    /** The plain-ASCII text up to the closing quote, consumed; false (nothing consumed) when
+        the string holds an escape, a non-ASCII byte or no closing quote before the end. */
+    bool readPlainString (char quote, const char*& start, const char*& end)
+    {
+        const auto* first = location.getAddress();
+        auto* p = first;
+
+        for (;; ++p)
+        {
+            const auto byte = static_cast<unsigned char> (*p);
+
+            if (byte == static_cast<unsigned char> (quote))
+                break;
+
+            if (byte == 0 || byte == '\\' || byte >= 0x80)
+                return false;
+        }
+
+        start = first;
+        end = p;
+        location = CharPointer (p + 1);
+        return true;
+    }
+
+    /** The general case, as the framework reads it: escapes decoded (unknown ones stand for
+        the character itself), every character written again as UTF-8. */
+    juce::String readEscapedString (juce::juce_wchar quote)
+    {
+        buffer.clear();
+
+        for (;;)
+        {
+            auto c = readChar();
+
+            if (c == quote)
+                break;
+
+            if (c == '\\')
+            {
+                c = readChar();
+
+                switch (c)
+                {
+                    case 'a': c = '\a'; break;
+                    case 'b': c = '\b'; break;
+                    case 'f': c = '\f'; break;
+                    case 'n': c = '\n'; break;
+                    case 'r': c = '\r'; break;
+                    case 't': c = '\t'; break;
+
+                    case 'u':
+                    {
+                        c = 0;
+
+                        for (int i = 4; --i >= 0;)
+                        {
+                            const auto digit = juce::CharacterFunctions::getHexDigitValue (readChar());
+
+                            if (digit < 0)
+                                throw Error {};
+
+                            c = static_cast<juce::juce_wchar> ((c << 4) + static_cast<juce::juce_wchar> (digit));
+                        }
+
+                        break;
+                    }
+
+                    default: break;
+                }
+            }
+
+            if (c == 0)
+                throw Error {};
+
+            char encoded[8] = {};
+            juce::CharPointer_UTF8 writer (encoded);
+            writer.write (c);
+            buffer.append (encoded, static_cast<size_t> (writer.getAddress() - encoded));
+        }
+
+        return juce::String (juce::CharPointer_UTF8 (buffer.data()), juce::CharPointer_UTF8 (buffer.data() + buffer.size()));
+    }
+
+    juce::String parseString (char quote)
+    {
+        const char* start = nullptr;
+        const char* end = nullptr;
+
+        if (readPlainString (quote, start, end))
+            return juce::String (juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (end));
+
+        return readEscapedString (static_cast<juce::juce_wchar> (quote));
+    }
+
+    juce::Identifier parsePropertyName()
+    {
+        const char* start = nullptr;
+        const char* end = nullptr;
+
+        if (! readPlainString ('"', start, end))
+        {
+            const auto name = readEscapedString ('"');
+
+            if (name.isEmpty())
+                throw Error {};
+
+            return juce::Identifier (name);
+        }
+
+        if (start == end)
+            throw Error {};
+
+        const std::string_view text (start, static_cast<size_t> (end - start));
+
+        if (const auto found = names.find (text); found != names.end())
+            return found->second;
+
+        const juce::Identifier name { juce::String (juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (end)) };
+        // The key views the pooled text, which lives as long as the identifier does.
+        names.emplace (std::string_view (name.getCharPointer().getAddress(), text.size()), name);
+        return name;
+    }
+
+    juce::var parseAny()
+    {
+        skipWhitespace();
+        const auto start = location;
+
+        switch (readChar())
+        {
+            case '{': return parseObject();
+            case '[': return parseArray();
+            case '"': return parseString ('"');
+            case '\'': return parseString ('\'');
+
+            case '-':
+                skipWhitespace();
+                return parseNumber (true);
+
+            case '0': case '1': case '2': case '3': case '4':
+            case '5': case '6': case '7': case '8': case '9':
+                location = start;
+                return parseNumber (false);
+
+            case 't':
+                if (matchString ("rue"))
+                    return juce::var (true);
+
+                break;
+
+            case 'f':
+                if (matchString ("alse"))
+                    return juce::var (false);
+
+                break;
+
+            case 'n':
+                if (matchString ("ull"))
+                    return {};
+
+                break;
+
+            default:
+                break;
+        }
+
+        throw Error {};
+    }
+
+    juce::var parseNumber (bool isNegative)
+    {
+        const auto start = location;
+        auto value = static_cast<juce::int64> (readChar() - '0');
+
+        for (;;)
+        {
+            const auto last = location;
+            const auto c = readChar();
+            const auto digit = static_cast<int> (c) - '0';
+
+            if (juce::isPositiveAndBelow (digit, 10))
+            {
+                value = value * 10 + digit;
+                continue;
+            }
+
+            if (c == 'e' || c == 'E' || c == '.')
+            {
+                location = start;
+                const auto asDouble = juce::CharacterFunctions::readDoubleValue (location);
+                return juce::var (isNegative ? -asDouble : asDouble);
+            }
+
+            if (juce::CharacterFunctions::isWhitespace (c) || c == ',' || c == '}' || c == ']' || c == 0)
+            {
+                location = last;
+                break;
+            }
+
+            throw Error {};
+        }
+
+        const auto signedValue = isNegative ? -value : value;
+        return (value >> 31) != 0 ? juce::var (signedValue) : juce::var (static_cast<int> (signedValue));
+    }
+
+    juce::var parseObject()
+    {
+        auto* object = new juce::DynamicObject();
+        juce::var result (object);
+        auto& properties = object->getProperties();
+
+        for (;;)
+        {
+            skipWhitespace();
+            const auto c = readChar();
+
+            if (c == '}')
+                break;
+
+            if (c != '"')
+                throw Error {};
+
+            const auto name = parsePropertyName();
+            skipWhitespace();
+
+            if (readChar() != ':')
+                throw Error {};
+
+            properties.set (name, parseAny());
+            skipWhitespace();
+
+            if (matchIf (','))
+                continue;
+
+            if (matchIf ('}'))
+                break;
+
+            throw Error {};
+        }
+
+        return result;
+    }
+
+    juce::var parseArray()
+    {
+        juce::var result { juce::Array<juce::var>() };
+        auto* array = result.getArray();
+
+        for (;;)
+        {
+            skipWhitespace();
+
+            if (matchIf (']'))
+                break;
+
+            if (*location == 0)
+                throw Error {};
+
+            array->add (parseAny());
+            skipWhitespace();
+
+            if (matchIf (','))
+                continue;
+
+            if (matchIf (']'))
+                break;
+
+            throw Error {};
+        }
+
+        return result;
+    }
+};
 } // namespace
 
 juce::String libraryDocumentText (const juce::var& document)
@@ -240,12 +596,14 @@ juce::String libraryDocumentText (const juce::var& document)
 
 juce::var parseLibraryDocument (const juce::String& text)
 {
-    juce::var result;
-
-    if (juce::JSON::parse (text, result).failed())
+    try
+    {
+        return DocumentParser (text.getCharPointer()).parseObjectOrArray();
+    }
+    catch (const DocumentParser::Error&)
+    {
         return {};
-
-    return result;
+    }
 }
 
 juce::var parseBoundedJson (const juce::String& text)
