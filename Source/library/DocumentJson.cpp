@@ -135,6 +135,29 @@ constexpr int maximumJsonDepth = 64;
 constexpr int maximumIntegerDigits = 18;
 constexpr int maximumExponentDigits = 9;
 
+/** The framework's white-space test, which asks the C library for every character, without
+    asking it about printable ASCII, which is never white space. */
+bool isWhitespaceCharacter (juce::juce_wchar c)
+{
+    return (c > 0x20 && c < 0x7f) ? false : juce::CharacterFunctions::isWhitespace (c);
+}
+
+/** Past a run of ASCII characters inside a string that neither close it nor escape. */
+juce::String::CharPointerType skipPlainAscii (juce::String::CharPointerType p, juce::juce_wchar quote)
+{
+    auto* byte = p.getAddress();
+
+    for (;; ++byte)
+    {
+        const auto b = static_cast<unsigned char> (*byte);
+
+        if (b == 0 || b >= 0x80 || b == '\\' || b == static_cast<unsigned char> (quote))
+            break;
+    }
+
+    return juce::String::CharPointerType (byte);
+}
+
 /** A decoded character as the parser compares it: a malformed UTF-8 byte can decode to a
     digit, and the parser then takes it for one. */
 bool isDigitCharacter (juce::juce_wchar c)
@@ -208,9 +231,18 @@ bool isSafeForJsonParser (const juce::String& text)
         {
             const auto start = ++p;
 
-            for (; ! p.isEmpty() && *p != c; ++p)
+            for (;;)
+            {
+                p = skipPlainAscii (p, c);
+
+                if (p.isEmpty() || *p == c)
+                    break;
+
                 if (*p == '\\' && (++p).isEmpty())
                     break;
+
+                ++p;
+            }
 
             const auto namesAProperty = ! open.empty() && open.back() == '{' && (previous == '{' || previous == ',');
 
@@ -243,7 +275,7 @@ bool isSafeForJsonParser (const juce::String& text)
                 open.pop_back();
             }
 
-            if (! juce::CharacterFunctions::isWhitespace (c))
+            if (! isWhitespaceCharacter (c))
                 previous = c;
 
             ++p;
@@ -267,6 +299,41 @@ public:
     {
     };
 
+    /** The top-level object with only the named properties; every other value is read (and
+        refused where the framework refuses it) without being built. Void for an array. */
+    juce::var parseNamedProperties (const juce::Array<juce::Identifier>& wanted)
+    {
+        skipWhitespace();
+
+        if (matchIf ('['))
+        {
+            building = false;
+            parseArray();
+            return {};
+        }
+
+        if (! matchIf ('{'))
+        {
+            if (*location != 0)
+                throw Error {};
+
+            return {};
+        }
+
+        auto* object = new juce::DynamicObject();
+        juce::var result (object);
+        readObjectMembers ([&] (const juce::Identifier& name)
+        {
+            building = wanted.contains (name);
+            auto value = expectColonThenValue();
+
+            if (building)
+                object->setProperty (name, std::move (value));
+        }, true);
+
+        return result;
+    }
+
     juce::var parseObjectOrArray()
     {
         skipWhitespace();
@@ -287,10 +354,28 @@ private:
     using CharPointer = juce::String::CharPointerType;
 
     CharPointer location;
+    /** False while a value is only read: nothing is allocated, the same texts are refused. */
+    bool building = true;
+    bool buildingName = false; ///< a property name is always built: it says whether it is wanted
     std::string buffer;
     std::unordered_map<std::string_view, juce::Identifier> names;
 
-    void skipWhitespace() { location = location.findEndOfWhitespace(); }
+    void skipWhitespace()
+    {
+        // Printable ASCII is never white space; anything else is asked as the framework asks.
+        for (;;)
+        {
+            const auto byte = static_cast<unsigned char> (*location.getAddress());
+
+            if (byte > 0x20 && byte < 0x7f)
+                return;
+
+            if (byte != ' ' && ! location.isWhitespace())
+                return;
+
+            ++location;
+        }
+    }
     juce::juce_wchar readChar() { return location.getAndAdvance(); }
 
     bool matchIf (char c)
@@ -391,18 +476,22 @@ private:
             buffer.append (encoded, static_cast<size_t> (writer.getAddress() - encoded));
         }
 
+        if (! building && ! buildingName)
+            return {};
+
         return juce::String (juce::CharPointer_UTF8 (buffer.data()), juce::CharPointer_UTF8 (buffer.data() + buffer.size()));
     }
 
-    juce::String parseString (char quote)
+    juce::var parseString (char quote)
     {
         const char* start = nullptr;
         const char* end = nullptr;
 
         if (readPlainString (quote, start, end))
-            return juce::String (juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (end));
+            return building ? juce::var (juce::String (juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (end))) : juce::var();
 
-        return readEscapedString (static_cast<juce::juce_wchar> (quote));
+        auto text = readEscapedString (static_cast<juce::juce_wchar> (quote));
+        return building ? juce::var (std::move (text)) : juce::var();
     }
 
     juce::Identifier parsePropertyName()
@@ -412,6 +501,7 @@ private:
 
         if (! readPlainString ('"', start, end))
         {
+            const juce::ScopedValueSetter<bool> asName (buildingName, true);
             const auto name = readEscapedString ('"');
 
             if (name.isEmpty())
@@ -457,13 +547,13 @@ private:
 
             case 't':
                 if (matchString ("rue"))
-                    return juce::var (true);
+                    return building ? juce::var (true) : juce::var();
 
                 break;
 
             case 'f':
                 if (matchString ("alse"))
-                    return juce::var (false);
+                    return building ? juce::var (false) : juce::var();
 
                 break;
 
@@ -483,6 +573,12 @@ private:
     juce::var parseNumber (bool isNegative)
     {
         const auto start = location;
+
+        // The framework's parser takes any character after a minus sign for a digit and, at
+        // the text's end, reads on past it; such a text is refused here instead.
+        if (! juce::isPositiveAndBelow (static_cast<int> (*location) - '0', 10))
+            throw Error {};
+
         auto value = static_cast<juce::int64> (readChar() - '0');
 
         for (;;)
@@ -501,10 +597,10 @@ private:
             {
                 location = start;
                 const auto asDouble = juce::CharacterFunctions::readDoubleValue (location);
-                return juce::var (isNegative ? -asDouble : asDouble);
+                return building ? juce::var (isNegative ? -asDouble : asDouble) : juce::var();
             }
 
-            if (juce::CharacterFunctions::isWhitespace (c) || c == ',' || c == '}' || c == ']' || c == 0)
+            if (isWhitespaceCharacter (c) || c == ',' || c == '}' || c == ']' || c == 0)
             {
                 location = last;
                 break;
@@ -513,16 +609,17 @@ private:
             throw Error {};
         }
 
+        if (! building)
+            return {};
+
         const auto signedValue = isNegative ? -value : value;
         return (value >> 31) != 0 ? juce::var (signedValue) : juce::var (static_cast<int> (signedValue));
     }
 
-    juce::var parseObject()
+    /** Reads members up to the closing brace, handing each name to the reader of its value. */
+    template <typename ReadValue>
+    void readObjectMembers (ReadValue&& readValue, bool namesWanted)
     {
-        auto* object = new juce::DynamicObject();
-        juce::var result (object);
-        auto& properties = object->getProperties();
-
         for (;;)
         {
             skipWhitespace();
@@ -534,13 +631,16 @@ private:
             if (c != '"')
                 throw Error {};
 
-            const auto name = parsePropertyName();
-            skipWhitespace();
+            if (namesWanted)
+            {
+                readValue (parsePropertyName());
+            }
+            else
+            {
+                skipPropertyName();
+                readValue (juce::Identifier());
+            }
 
-            if (readChar() != ':')
-                throw Error {};
-
-            properties.set (name, parseAny());
             skipWhitespace();
 
             if (matchIf (','))
@@ -551,13 +651,60 @@ private:
 
             throw Error {};
         }
+    }
 
+    /** A property name read only for its place and validity. */
+    void skipPropertyName()
+    {
+        const char* start = nullptr;
+        const char* end = nullptr;
+
+        if (readPlainString ('"', start, end))
+        {
+            if (start == end)
+                throw Error {};
+
+            return;
+        }
+
+        readEscapedString ('"');
+
+        if (buffer.empty())
+            throw Error {};
+    }
+
+    juce::var parseObject()
+    {
+        if (! building)
+        {
+            readObjectMembers ([this] (const juce::Identifier&) { expectColonThenValue(); }, false);
+            return {};
+        }
+
+        auto* object = new juce::DynamicObject();
+        juce::var result (object);
+        auto& properties = object->getProperties();
+        readObjectMembers ([this, &properties] (const juce::Identifier& name) { properties.set (name, expectColonThenValue()); }, true);
         return result;
+    }
+
+    juce::var expectColonThenValue()
+    {
+        skipWhitespace();
+
+        if (readChar() != ':')
+            throw Error {};
+
+        return parseAny();
     }
 
     juce::var parseArray()
     {
-        juce::var result { juce::Array<juce::var>() };
+        juce::var result;
+
+        if (building)
+            result = juce::Array<juce::var>();
+
         auto* array = result.getArray();
 
         for (;;)
@@ -570,7 +717,10 @@ private:
             if (*location == 0)
                 throw Error {};
 
-            array->add (parseAny());
+            auto element = parseAny();
+
+            if (array != nullptr)
+                array->add (std::move (element));
             skipWhitespace();
 
             if (matchIf (','))
@@ -599,6 +749,21 @@ juce::var parseLibraryDocument (const juce::String& text)
     try
     {
         return DocumentParser (text.getCharPointer()).parseObjectOrArray();
+    }
+    catch (const DocumentParser::Error&)
+    {
+        return {};
+    }
+}
+
+juce::var parseBoundedJsonProperties (const juce::String& text, const juce::Array<juce::Identifier>& names)
+{
+    if (! isSafeForJsonParser (text))
+        return {};
+
+    try
+    {
+        return DocumentParser (text.getCharPointer()).parseNamedProperties (names);
     }
     catch (const DocumentParser::Error&)
     {
