@@ -339,7 +339,17 @@ void automationStorm (benchmark::State& state)
 }
 
 //==============================================================================================
-/** The library folder: 10,000 Program documents as the editor writes them. */
+int documentCount()
+{
+    return isSmokeRun() ? 20 : 10000;
+}
+
+juce::String documentName (int index)
+{
+    return "Bench " + juce::String (index).paddedLeft ('0', 5);
+}
+
+/** The editor's Programs folder holding 10,000 Program documents as the editor writes them. */
 juce::File documentFolder;
 
 juce::File programDocumentFolder()
@@ -347,15 +357,15 @@ juce::File programDocumentFolder()
     if (documentFolder.isDirectory())
         return documentFolder;
 
-    documentFolder = userFolders->getHome().getChildFile ("Bench Library");
+    documentFolder = editor().getLibraryFolders().programs();
     documentFolder.createDirectory();
 
-    const auto count = isSmokeRun() ? 20 : 10000;
+    const auto count = documentCount();
     const auto parameters = editor().buildParametersArray();
 
     for (int i = 0; i < count; ++i)
     {
-        const auto name = "Bench " + juce::String (i).paddedLeft ('0', 5);
+        const auto name = documentName (i);
         const auto dump = buildStoredProgramDump (programImage (name), 0, i % 128);
 
         ProgramDocumentInputs inputs;
@@ -399,6 +409,46 @@ void libraryFolderLoad (benchmark::State& state)
 
     state.SetLabel (std::to_string (documents) + " documents");
 }
+
+/** The program browser opened over the folder, and a Program picked in it whose dump the
+    editor does not hold, so that its document is found among the folder's and applied. */
+void programBrowserOpen (benchmark::State& state)
+{
+    const auto folder = programDocumentFolder();
+    auto& surface = editor();
+    const auto bank = 0;
+    const auto program = 42;
+    // A name in the middle of the folder, so that the search cannot stop early by luck.
+    const auto name = documentName (documentCount() / 2);
+
+    juce::Image image (juce::Image::ARGB, surface.getWidth(), surface.getHeight(), true, juce::SoftwareImageType());
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        surface.closeProgramSelectionPanel();
+        surface.selectedBank = bank;
+        surface.programEdited = false;
+        surface.programNames[bank][program] = name;
+        surface.clearProgramSysexCache();
+        state.ResumeTiming();
+
+        surface.showProgramSelectionPanel();
+        {
+            juce::Graphics g (image);
+            surface.paintEntireComponent (g, true);
+        }
+        surface.programListButtons[static_cast<size_t> (program)].onClick();
+
+        juce::MemoryBlock dump;
+
+        if (! surface.loadProgramSysexForSlot (bank, program, dump))
+            return fail (state, "the picked Program's document was not found among " + std::to_string (documentCount()));
+    }
+
+    surface.closeProgramSelectionPanel();
+    state.SetLabel (std::to_string (folder.getNumberOfChildFiles (juce::File::findFiles, "*.a6p")) + " documents");
+}
 } // namespace
 
 //==============================================================================================
@@ -415,6 +465,7 @@ void registerAll()
     addBenchmark ("IncomingNrpnPerValue", 0.01 * 12.0 / wireBytesPerSecond, incomingNrpns)->UseManualTime()->Unit (benchmark::kMicrosecond)->Iterations (isSmokeRun() ? 1 : 3);
     addBenchmark ("AutomationStorm", 1.0, automationStorm)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (isSmokeRun() ? 1 : 3);
     addBenchmark ("LibraryFolderLoad", 2.0, libraryFolderLoad)->Unit (benchmark::kMillisecond)->Iterations (isSmokeRun() ? 1 : 3);
+    addBenchmark ("ProgramBrowserOpen", 2.0, programBrowserOpen)->Unit (benchmark::kMillisecond)->Iterations (isSmokeRun() ? 1 : 3);
     // CPU seconds per second watched, against 1 % of one core.
     addBenchmark ("IdleTimerCpuPerSecond", 0.01, idleTimer)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (1);
 }

@@ -66,6 +66,7 @@
 
 #include <map>
 #include "widgets/A6CustomRangeSlider.h"
+#include "widgets/CoveringImageCache.h"
 #include "widgets/A6ImageKnobLookAndFeel.h"
 #include "widgets/A6ImageSliderLookAndFeel.h"
 #include "widgets/A6LcdLabel.h"
@@ -203,8 +204,8 @@ public:
     /** A rounded panel in the fill colour with the bottom-bar texture over it (no texture under
         HECK BLACK or when the texture did not decode). */
     void drawTexturedPanel (juce::Graphics& g, juce::Rectangle<int> area, juce::Colour fill) const;
-    static void drawTextureCovering (juce::Graphics& g, const juce::Image& image, juce::Rectangle<int> area,
-                                     juce::Point<int> centre);
+    /** The texture as each textured panel shows it, resampled once per panel size. */
+    mutable CoveringImageCache textureCoveringCache;
     void layoutTopBar (const SurfaceLayout& layout);
     void layoutPageBody (const SurfaceLayout& layout);
     void layoutBottomBar (const SurfaceLayout& layout);

@@ -15,22 +15,6 @@ SurfaceLayout MainComponent::currentSurfaceLayout() const
     return computeSurfaceLayout (getLocalBounds());
 }
 
-void MainComponent::drawTextureCovering (juce::Graphics& g, const juce::Image& image, juce::Rectangle<int> area,
-                                         juce::Point<int> centre)
-{
-    if (! image.isValid())
-        return;
-
-    const auto target = textureCoveringRectangle ({ image.getWidth(), image.getHeight() }, area, centre);
-
-    if (target.isEmpty())
-        return;
-
-    juce::Graphics::ScopedSaveState state (g);
-    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-    g.drawImage (image, target);
-}
-
 void MainComponent::drawTexturedPanel (juce::Graphics& g, juce::Rectangle<int> area, juce::Colour fill) const
 {
     g.setColour (fill);
@@ -43,7 +27,9 @@ void MainComponent::drawTexturedPanel (juce::Graphics& g, juce::Rectangle<int> a
     juce::Path clip;
     clip.addRoundedRectangle (area.toFloat(), panelCorner);
     g.reduceClipRegion (clip);
-    drawTextureCovering (g, bottomBarGreyTexture, area, { area.getX() + area.getWidth() / 2, area.getY() + area.getHeight() / 2 });
+    const auto target = textureCoveringRectangle ({ bottomBarGreyTexture.getWidth(), bottomBarGreyTexture.getHeight() }, area,
+                                                  area.getCentre());
+    textureCoveringCache.draw (g, bottomBarGreyTexture, target, area);
 }
 
 void MainComponent::paint (juce::Graphics& g)

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -12,9 +15,28 @@ void writeStringLiteral (juce::MemoryOutputStream& out, const juce::String& text
 {
     out << '"';
 
-    for (auto p = text.getCharPointer(); ! p.isEmpty();)
+    // Runs of printable ASCII go out in one write: a document's text is mostly such runs, and
+    // a write per character made saving an environment take tens of milliseconds.
+    auto runStart = text.getCharPointer();
+
+    const auto flushRun = [&out, &runStart] (juce::String::CharPointerType end)
     {
+        if (end.getAddress() > runStart.getAddress())
+            out.write (runStart.getAddress(), static_cast<size_t> (end.getAddress() - runStart.getAddress()));
+    };
+
+    auto p = text.getCharPointer();
+
+    while (! p.isEmpty())
+    {
+        const auto here = p;
         const auto c = p.getAndAdvance();
+
+        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\')
+            continue;
+
+        flushRun (here);
+        runStart = p;
 
         switch (c)
         {
@@ -30,12 +52,13 @@ void writeStringLiteral (juce::MemoryOutputStream& out, const juce::String& text
                 if (c < 0x20)
                     out << "\\u" << juce::String::toHexString (static_cast<int> (c)).paddedLeft ('0', 4);
                 else
-                    out << juce::String::charToString (c);
+                    out.appendUTF8Char (c); // as the character decodes, so that any text gives valid UTF-8
 
                 break;
         }
     }
 
+    flushRun (p);
     out << '"';
 }
 
@@ -112,6 +135,29 @@ constexpr int maximumJsonDepth = 64;
 constexpr int maximumIntegerDigits = 18;
 constexpr int maximumExponentDigits = 9;
 
+/** The framework's white-space test, which asks the C library for every character, without
+    asking it about printable ASCII, which is never white space. */
+bool isWhitespaceCharacter (juce::juce_wchar c)
+{
+    return (c > 0x20 && c < 0x7f) ? false : juce::CharacterFunctions::isWhitespace (c);
+}
+
+/** Past a run of ASCII characters inside a string that neither close it nor escape. */
+juce::String::CharPointerType skipPlainAscii (juce::String::CharPointerType p, juce::juce_wchar quote)
+{
+    auto* byte = p.getAddress();
+
+    for (;; ++byte)
+    {
+        const auto b = static_cast<unsigned char> (*byte);
+
+        if (b == 0 || b >= 0x80 || b == '\\' || b == static_cast<unsigned char> (quote))
+            break;
+    }
+
+    return juce::String::CharPointerType (byte);
+}
+
 /** A decoded character as the parser compares it: a malformed UTF-8 byte can decode to a
     digit, and the parser then takes it for one. */
 bool isDigitCharacter (juce::juce_wchar c)
@@ -185,9 +231,18 @@ bool isSafeForJsonParser (const juce::String& text)
         {
             const auto start = ++p;
 
-            for (; ! p.isEmpty() && *p != c; ++p)
+            for (;;)
+            {
+                p = skipPlainAscii (p, c);
+
+                if (p.isEmpty() || *p == c)
+                    break;
+
                 if (*p == '\\' && (++p).isEmpty())
                     break;
+
+                ++p;
+            }
 
             const auto namesAProperty = ! open.empty() && open.back() == '{' && (previous == '{' || previous == ',');
 
@@ -220,7 +275,7 @@ bool isSafeForJsonParser (const juce::String& text)
                 open.pop_back();
             }
 
-            if (! juce::CharacterFunctions::isWhitespace (c))
+            if (! isWhitespaceCharacter (c))
                 previous = c;
 
             ++p;
@@ -229,6 +284,457 @@ bool isSafeForJsonParser (const juce::String& text)
 
     return true;
 }
+/** Reads JSON exactly as the framework's parser does (the same grammar, leniencies, numbers,
+    escapes and errors, the same values in the same order) but without its per-string cost:
+    a string of plain ASCII becomes a juce::String in one copy, other strings are built in one
+    reused buffer, and each property name is looked up in the global identifier pool once per
+    document instead of once per object. A library folder holds thousands of documents with
+    hundreds of objects each, and opening it was dominated by that cost. */
+class DocumentParser
+{
+public:
+    explicit DocumentParser (juce::String::CharPointerType text) : location (text) {}
+
+    struct Error
+    {
+    };
+
+    /** The top-level object with only the named properties; every other value is read (and
+        refused where the framework refuses it) without being built. Void for an array. */
+    juce::var parseNamedProperties (const juce::Array<juce::Identifier>& wanted)
+    {
+        skipWhitespace();
+
+        if (matchIf ('['))
+        {
+            building = false;
+            parseArray();
+            return {};
+        }
+
+        if (! matchIf ('{'))
+        {
+            if (*location != 0)
+                throw Error {};
+
+            return {};
+        }
+
+        auto* object = new juce::DynamicObject();
+        juce::var result (object);
+        readObjectMembers ([&] (const juce::Identifier& name)
+        {
+            building = wanted.contains (name);
+            auto value = expectColonThenValue();
+
+            if (building)
+                object->setProperty (name, std::move (value));
+        }, true);
+
+        return result;
+    }
+
+    juce::var parseObjectOrArray()
+    {
+        skipWhitespace();
+
+        if (matchIf ('{'))
+            return parseObject();
+
+        if (matchIf ('['))
+            return parseArray();
+
+        if (*location != 0)
+            throw Error {};
+
+        return {};
+    }
+
+private:
+    using CharPointer = juce::String::CharPointerType;
+
+    CharPointer location;
+    /** False while a value is only read: nothing is allocated, the same texts are refused. */
+    bool building = true;
+    bool buildingName = false; ///< a property name is always built: it says whether it is wanted
+    std::string buffer;
+    std::unordered_map<std::string_view, juce::Identifier> names;
+
+    void skipWhitespace()
+    {
+        // Printable ASCII is never white space; anything else is asked as the framework asks.
+        for (;;)
+        {
+            const auto byte = static_cast<unsigned char> (*location.getAddress());
+
+            if (byte > 0x20 && byte < 0x7f)
+                return;
+
+            if (byte != ' ' && ! location.isWhitespace())
+                return;
+
+            ++location;
+        }
+    }
+    juce::juce_wchar readChar() { return location.getAndAdvance(); }
+
+    bool matchIf (char c)
+    {
+        if (*location != static_cast<juce::juce_wchar> (c))
+            return false;
+
+        ++location;
+        return true;
+    }
+
+    bool matchString (const char* text)
+    {
+        while (*text != 0)
+            if (! matchIf (*text++))
+                return false;
+
+        return true;
+    }
+
+    /** The plain-ASCII text up to the closing quote, consumed; false (nothing consumed) when
+        the string holds an escape, a non-ASCII byte or no closing quote before the end. */
+    bool readPlainString (char quote, const char*& start, const char*& end)
+    {
+        const auto* first = location.getAddress();
+        auto* p = first;
+
+        for (;; ++p)
+        {
+            const auto byte = static_cast<unsigned char> (*p);
+
+            if (byte == static_cast<unsigned char> (quote))
+                break;
+
+            if (byte == 0 || byte == '\\' || byte >= 0x80)
+                return false;
+        }
+
+        start = first;
+        end = p;
+        location = CharPointer (p + 1);
+        return true;
+    }
+
+    /** The general case, as the framework reads it: escapes decoded (unknown ones stand for
+        the character itself), every character written again as UTF-8. */
+    juce::String readEscapedString (juce::juce_wchar quote)
+    {
+        buffer.clear();
+
+        for (;;)
+        {
+            auto c = readChar();
+
+            if (c == quote)
+                break;
+
+            if (c == '\\')
+            {
+                c = readChar();
+
+                switch (c)
+                {
+                    case 'a': c = '\a'; break;
+                    case 'b': c = '\b'; break;
+                    case 'f': c = '\f'; break;
+                    case 'n': c = '\n'; break;
+                    case 'r': c = '\r'; break;
+                    case 't': c = '\t'; break;
+
+                    case 'u':
+                    {
+                        c = 0;
+
+                        for (int i = 4; --i >= 0;)
+                        {
+                            const auto digit = juce::CharacterFunctions::getHexDigitValue (readChar());
+
+                            if (digit < 0)
+                                throw Error {};
+
+                            c = static_cast<juce::juce_wchar> ((c << 4) + static_cast<juce::juce_wchar> (digit));
+                        }
+
+                        break;
+                    }
+
+                    default: break;
+                }
+            }
+
+            if (c == 0)
+                throw Error {};
+
+            char encoded[8] = {};
+            juce::CharPointer_UTF8 writer (encoded);
+            writer.write (c);
+            buffer.append (encoded, static_cast<size_t> (writer.getAddress() - encoded));
+        }
+
+        if (! building && ! buildingName)
+            return {};
+
+        return juce::String (juce::CharPointer_UTF8 (buffer.data()), juce::CharPointer_UTF8 (buffer.data() + buffer.size()));
+    }
+
+    juce::var parseString (char quote)
+    {
+        const char* start = nullptr;
+        const char* end = nullptr;
+
+        if (readPlainString (quote, start, end))
+            return building ? juce::var (juce::String (juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (end))) : juce::var();
+
+        auto text = readEscapedString (static_cast<juce::juce_wchar> (quote));
+        return building ? juce::var (std::move (text)) : juce::var();
+    }
+
+    juce::Identifier parsePropertyName()
+    {
+        const char* start = nullptr;
+        const char* end = nullptr;
+
+        if (! readPlainString ('"', start, end))
+        {
+            const juce::ScopedValueSetter<bool> asName (buildingName, true);
+            const auto name = readEscapedString ('"');
+
+            if (name.isEmpty())
+                throw Error {};
+
+            return juce::Identifier (name);
+        }
+
+        if (start == end)
+            throw Error {};
+
+        const std::string_view text (start, static_cast<size_t> (end - start));
+
+        if (const auto found = names.find (text); found != names.end())
+            return found->second;
+
+        const juce::Identifier name { juce::String (juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (end)) };
+        // The key views the pooled text, which lives as long as the identifier does.
+        names.emplace (std::string_view (name.getCharPointer().getAddress(), text.size()), name);
+        return name;
+    }
+
+    juce::var parseAny()
+    {
+        skipWhitespace();
+        const auto start = location;
+
+        switch (readChar())
+        {
+            case '{': return parseObject();
+            case '[': return parseArray();
+            case '"': return parseString ('"');
+            case '\'': return parseString ('\'');
+
+            case '-':
+                skipWhitespace();
+                return parseNumber (true);
+
+            case '0': case '1': case '2': case '3': case '4':
+            case '5': case '6': case '7': case '8': case '9':
+                location = start;
+                return parseNumber (false);
+
+            case 't':
+                if (matchString ("rue"))
+                    return building ? juce::var (true) : juce::var();
+
+                break;
+
+            case 'f':
+                if (matchString ("alse"))
+                    return building ? juce::var (false) : juce::var();
+
+                break;
+
+            case 'n':
+                if (matchString ("ull"))
+                    return {};
+
+                break;
+
+            default:
+                break;
+        }
+
+        throw Error {};
+    }
+
+    juce::var parseNumber (bool isNegative)
+    {
+        const auto start = location;
+
+        // The framework's parser takes any character after a minus sign for a digit and, at
+        // the text's end, reads on past it; such a text is refused here instead.
+        if (! juce::isPositiveAndBelow (static_cast<int> (*location) - '0', 10))
+            throw Error {};
+
+        auto value = static_cast<juce::int64> (readChar() - '0');
+
+        for (;;)
+        {
+            const auto last = location;
+            const auto c = readChar();
+            const auto digit = static_cast<int> (c) - '0';
+
+            if (juce::isPositiveAndBelow (digit, 10))
+            {
+                value = value * 10 + digit;
+                continue;
+            }
+
+            if (c == 'e' || c == 'E' || c == '.')
+            {
+                location = start;
+                const auto asDouble = juce::CharacterFunctions::readDoubleValue (location);
+                return building ? juce::var (isNegative ? -asDouble : asDouble) : juce::var();
+            }
+
+            if (isWhitespaceCharacter (c) || c == ',' || c == '}' || c == ']' || c == 0)
+            {
+                location = last;
+                break;
+            }
+
+            throw Error {};
+        }
+
+        if (! building)
+            return {};
+
+        const auto signedValue = isNegative ? -value : value;
+        return (value >> 31) != 0 ? juce::var (signedValue) : juce::var (static_cast<int> (signedValue));
+    }
+
+    /** Reads members up to the closing brace, handing each name to the reader of its value. */
+    template <typename ReadValue>
+    void readObjectMembers (ReadValue&& readValue, bool namesWanted)
+    {
+        for (;;)
+        {
+            skipWhitespace();
+            const auto c = readChar();
+
+            if (c == '}')
+                break;
+
+            if (c != '"')
+                throw Error {};
+
+            if (namesWanted)
+            {
+                readValue (parsePropertyName());
+            }
+            else
+            {
+                skipPropertyName();
+                readValue (juce::Identifier());
+            }
+
+            skipWhitespace();
+
+            if (matchIf (','))
+                continue;
+
+            if (matchIf ('}'))
+                break;
+
+            throw Error {};
+        }
+    }
+
+    /** A property name read only for its place and validity. */
+    void skipPropertyName()
+    {
+        const char* start = nullptr;
+        const char* end = nullptr;
+
+        if (readPlainString ('"', start, end))
+        {
+            if (start == end)
+                throw Error {};
+
+            return;
+        }
+
+        readEscapedString ('"');
+
+        if (buffer.empty())
+            throw Error {};
+    }
+
+    juce::var parseObject()
+    {
+        if (! building)
+        {
+            readObjectMembers ([this] (const juce::Identifier&) { expectColonThenValue(); }, false);
+            return {};
+        }
+
+        auto* object = new juce::DynamicObject();
+        juce::var result (object);
+        auto& properties = object->getProperties();
+        readObjectMembers ([this, &properties] (const juce::Identifier& name) { properties.set (name, expectColonThenValue()); }, true);
+        return result;
+    }
+
+    juce::var expectColonThenValue()
+    {
+        skipWhitespace();
+
+        if (readChar() != ':')
+            throw Error {};
+
+        return parseAny();
+    }
+
+    juce::var parseArray()
+    {
+        juce::var result;
+
+        if (building)
+            result = juce::Array<juce::var>();
+
+        auto* array = result.getArray();
+
+        for (;;)
+        {
+            skipWhitespace();
+
+            if (matchIf (']'))
+                break;
+
+            if (*location == 0)
+                throw Error {};
+
+            auto element = parseAny();
+
+            if (array != nullptr)
+                array->add (std::move (element));
+            skipWhitespace();
+
+            if (matchIf (','))
+                continue;
+
+            if (matchIf (']'))
+                break;
+
+            throw Error {};
+        }
+
+        return result;
+    }
+};
 } // namespace
 
 juce::String libraryDocumentText (const juce::var& document)
@@ -240,12 +746,29 @@ juce::String libraryDocumentText (const juce::var& document)
 
 juce::var parseLibraryDocument (const juce::String& text)
 {
-    juce::var result;
+    try
+    {
+        return DocumentParser (text.getCharPointer()).parseObjectOrArray();
+    }
+    catch (const DocumentParser::Error&)
+    {
+        return {};
+    }
+}
 
-    if (juce::JSON::parse (text, result).failed())
+juce::var parseBoundedJsonProperties (const juce::String& text, const juce::Array<juce::Identifier>& names)
+{
+    if (! isSafeForJsonParser (text))
         return {};
 
-    return result;
+    try
+    {
+        return DocumentParser (text.getCharPointer()).parseNamedProperties (names);
+    }
+    catch (const DocumentParser::Error&)
+    {
+        return {};
+    }
 }
 
 juce::var parseBoundedJson (const juce::String& text)

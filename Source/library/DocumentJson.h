@@ -21,6 +21,12 @@ juce::var parseLibraryDocument (const juce::String& text);
     and an empty property name, which it cannot take. */
 juce::var parseBoundedJson (const juce::String& text);
 
+/** Only the named top-level properties of the object parseBoundedJson would read from the
+    text, with the values it would give them; the rest is checked but not built, which makes
+    a search through many documents for a few fields much quicker. Void where parseBoundedJson
+    gives void or an array. */
+juce::var parseBoundedJsonProperties (const juce::String& text, const juce::Array<juce::Identifier>& names);
+
 /** A document value read as an integer, as the readers take numbers: an integer as it is,
     a decimal number cut towards zero (limited to about ±9.2e18, 0 when not finite), a text
     by its leading digits, anything else 0. Never overflows. */

@@ -276,10 +276,11 @@ bool MainComponent::updateProgramNameFromDump (const juce::MemoryBlock& dump)
     if (slotName == name && currentProgramDisplay.getText().trim() == name && programNameEditor.getText().trim() == name)
         return false;
 
+    // Not saved here: the edit buffer's handler applies the rest of the dump and then saves
+    // the environment once, names and values together.
     slotName = name;
     showProgramName (name);
     refreshProgramList();
-    saveEnvironment();
     appendMonitorLog ("Updated selected Program name from A6 sync: " + bankIds[static_cast<size_t> (bank)] + " " + threeDigits (program) + " "
                       + name + ".\n");
     return true;

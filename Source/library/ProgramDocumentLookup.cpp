@@ -39,10 +39,15 @@ void collectCandidates (const juce::File& folder, std::set<juce::String>& visite
 
 juce::var readLibraryDocumentFile (const juce::File& file)
 {
+    return parseBoundedJson (readLibraryDocumentText (file));
+}
+
+juce::String readLibraryDocumentText (const juce::File& file)
+{
     if (! file.existsAsFile() || file.getSize() > maximumLibraryDocumentBytes)
         return {};
 
-    return parseBoundedJson (file.loadFileAsString());
+    return file.loadFileAsString();
 }
 
 juce::Array<juce::File> findProgramDocumentCandidates (const juce::File& folder)
@@ -122,12 +127,22 @@ juce::File findBestProgramDocument (const juce::File& programsFolder, int bank, 
     juce::File best;
     auto bestScore = -1;
 
+    // Most documents name another Program: only their names are read before they are passed
+    // over, and only a matching document is read whole.
+    const juce::Array<juce::Identifier> matchingKeys { "type", "name", "normalizedName" };
+
     for (const auto& file : findProgramDocumentCandidates (programsFolder))
     {
-        const auto document = readLibraryDocumentFile (file);
+        const auto text = readLibraryDocumentText (file);
+        const auto names = parseBoundedJsonProperties (text, matchingKeys);
+
+        if (const auto* named = names.getDynamicObject(); named == nullptr || ! programDocumentMatchesSlot (*named, slotKey))
+            continue;
+
+        const auto document = parseBoundedJson (text);
         const auto* object = document.getDynamicObject();
 
-        if (object == nullptr || ! programDocumentMatchesSlot (*object, slotKey))
+        if (object == nullptr)
             continue;
 
         const auto inSubfolder = ! file.getParentDirectory().getFullPathName().equalsIgnoreCase (folderPath);

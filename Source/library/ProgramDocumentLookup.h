@@ -6,6 +6,9 @@
     void for a missing, oversized or unreadable file or text that is not JSON. */
 juce::var readLibraryDocumentFile (const juce::File& file);
 
+/** The text of a library document file; empty for a missing or oversized file. */
+juce::String readLibraryDocumentText (const juce::File& file);
+
 /** Every "*.a6p" file in the folder and below it, in sorted path order; folders reached
     again through a link (a cycle) are not walked twice. */
 juce::Array<juce::File> findProgramDocumentCandidates (const juce::File& folder);

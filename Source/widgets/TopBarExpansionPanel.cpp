@@ -4,7 +4,8 @@
 
 #include "widgets/LookDrawingHelpers.h"
 
-void drawImageCoveringArea (juce::Graphics& g, const juce::Image& image, juce::Rectangle<int> area, juce::Point<float> focus)
+void drawImageCoveringArea (juce::Graphics& g, const juce::Image& image, juce::Rectangle<int> area, juce::Point<float> focus,
+                            CoveringImageCache& cache)
 {
     if (image.getWidth() <= 0 || image.getHeight() <= 0)
         return;
@@ -25,9 +26,7 @@ void drawImageCoveringArea (juce::Graphics& g, const juce::Image& image, juce::R
     y = juce::jmin (y, target.getY());
     y = juce::jmax (y, target.getBottom() - height);
 
-    juce::Graphics::ScopedSaveState state (g);
-    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-    g.drawImage (image, { x, y, width, height }, juce::RectanglePlacement::stretchToFit);
+    cache.draw (g, image, { x, y, width, height }, area);
 }
 
 TopBarExpansionPanel::TopBarExpansionPanel()
@@ -148,7 +147,7 @@ void TopBarExpansionPanel::paint (juce::Graphics& g)
         if (imageFocusArea.getWidth() > 0 && imageFocusArea.getHeight() > 0)
             focus = (imageFocusArea - getPosition()).toFloat().getCentre();
 
-        drawImageCoveringArea (g, backgroundImage, getLocalBounds(), focus);
+        drawImageCoveringArea (g, backgroundImage, getLocalBounds(), focus, backgroundCache);
     }
     else
     {

@@ -2,11 +2,15 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "widgets/CoveringImageCache.h"
+
 #include <functional>
 
 /** Draws the image stretched uniformly (never shrunk) so that it covers the whole area,
-    centred on the focus point as far as covering allows. Nothing for an empty image. */
-void drawImageCoveringArea (juce::Graphics&, const juce::Image&, juce::Rectangle<int> area, juce::Point<float> focus);
+    centred on the focus point as far as covering allows, through the cache. Nothing for an
+    empty image. */
+void drawImageCoveringArea (juce::Graphics&, const juce::Image&, juce::Rectangle<int> area, juce::Point<float> focus,
+                            CoveringImageCache& cache);
 
 /** The panel that unfolds below the top bar: a titled text or a settings page, with a Close
     button, over a background colour or a background image. */
@@ -46,6 +50,7 @@ private:
     void drawTitleAsLcdText (juce::Graphics&) const;
 
     juce::Image backgroundImage;
+    CoveringImageCache backgroundCache;
     juce::Rectangle<int> imageFocusArea;
     juce::Colour backgroundColour { 0xff080a0b };
     juce::Justification titleJustification { juce::Justification::centredLeft };

@@ -100,3 +100,172 @@ TEST (DocumentJson, BoundedParserRefusesWhatTheFrameworkParserCannotTakeSafely)
     EXPECT_EQ (malformed ("[\xb8]")[0], juce::var (8));
     EXPECT_TRUE (malformed ("[\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9\xb9]").isVoid());
 }
+
+namespace
+{
+/** Whether two values are the same to the last detail the readers can see: kind (int, int64,
+    double, text, bool, void, array, object), value, and property names in their order. */
+bool sameValue (const juce::var& a, const juce::var& b)
+{
+    if (a.isInt() != b.isInt() || a.isInt64() != b.isInt64() || a.isDouble() != b.isDouble() || a.isBool() != b.isBool()
+        || a.isString() != b.isString() || a.isVoid() != b.isVoid() || a.isArray() != b.isArray() || a.isObject() != b.isObject())
+        return false;
+
+    if (const auto* left = a.getArray())
+    {
+        const auto* right = b.getArray();
+
+        if (left->size() != right->size())
+            return false;
+
+        for (int i = 0; i < left->size(); ++i)
+            if (! sameValue (left->getReference (i), right->getReference (i)))
+                return false;
+
+        return true;
+    }
+
+    if (auto* left = a.getDynamicObject())
+    {
+        const auto& l = left->getProperties();
+        const auto& r = b.getDynamicObject()->getProperties();
+
+        if (l.size() != r.size())
+            return false;
+
+        for (int i = 0; i < l.size(); ++i)
+            if (l.getName (i) != r.getName (i) || ! sameValue (l.getValueAt (i), r.getValueAt (i)))
+                return false;
+
+        return true;
+    }
+
+    if (a.isString())
+        return a.toString().toStdString() == b.toString().toStdString();
+
+    if (a.isDouble())
+        return static_cast<double> (a) == static_cast<double> (b);
+
+    return a == b;
+}
+
+juce::var frameworkParse (const juce::String& text)
+{
+    juce::var result;
+    return juce::JSON::parse (text, result).failed() ? juce::var() : result;
+}
+
+juce::String utf8 (const char* bytes)
+{
+    return juce::String::fromUTF8 (bytes);
+}
+
+const juce::Array<juce::Identifier> namedKeys { "type", "name", "text" };
+
+/** What the selective reader must give: the whole reading's object cut down to the names. */
+juce::var namedPropertiesOf (const juce::var& whole)
+{
+    auto* object = whole.getDynamicObject();
+
+    if (object == nullptr)
+        return {};
+
+    auto* named = new juce::DynamicObject();
+    const juce::var result (named);
+
+    for (const auto& [name, value] : object->getProperties())
+        if (namedKeys.contains (name))
+            named->setProperty (name, value);
+
+    return result;
+}
+
+/** Both readers of a text agree with the framework's parser and with each other. */
+void expectReadAsTheFrameworkDoes (const juce::String& input, const std::string& shown)
+{
+    EXPECT_TRUE (sameValue (parseLibraryDocument (input), frameworkParse (input))) << shown;
+    EXPECT_TRUE (sameValue (parseBoundedJsonProperties (input, namedKeys), namedPropertiesOf (parseBoundedJson (input)))) << shown;
+}
+} // namespace
+
+TEST (DocumentJson, ReadsEveryTextAsTheFrameworkParserDoes)
+{
+    const char* const texts[] {
+        R"({"schema": "a6.program.v1", "name": "Lead", "parameters": [{"id": "osc1.semitone", "raw": 64}], "n": null})",
+        R"({"a": 1, "b": 2, "a": 3, "name": "one", "type": "program", "name": "two"})", // repeated names: first place, last value
+        R"({"name": {"nested": ["kept", 1.5]}, "skipped": {"name": "inner", "": 1}, "text": 7})",
+        R"([{"name": "an array is no document"}])",
+        R"({"int": 2147483647, "big": 2147483648, "neg": -2147483648, "wide": 123456789012345678})",
+        R"([0.5, 1e3, 1E-2, 12.25e+1, - 4, -0, 0001])",
+        R"(["\"q\" \\ \/ \a\b\f\n\r\t \u0041\u00e9\u266b \x \'", 'single "quoted"', "\uD83D\uDE00"])",
+        R"(  {"nested": {"deeper": [[], {}, [true, false, null]]}}  trailing words)",
+        R"({"names": {"k1": 1, "k2": "v"}, "again": {"k2": "w", "k1": 2}})",
+        "{\"ctl\": \"a\tb\"}",
+        "{\"text\": \"Caf\xc3\xa9 \xe2\x99\xab\", \"caf\xc3\xa9\": 1}",
+        "[\"\xb8 stray byte\", \xb8]",
+        "\"a string alone\"",
+        "42",
+        "",
+        "   \n ",
+        "{\"open\": [1, 2",
+        "{\"a\" 1}",
+        "{\"a\": 1,}",
+        "[1 2]",
+        "{\"esc\": \"\\u12G4\"}",
+        "{\"esc\": \"\\u0000\"}",
+        "{\"cut\": \"abc",
+        "{'single': 1}",
+        "[tru, nul]",
+        "[1.5.5]",
+        "[12a]",
+    };
+
+    for (const auto* text : texts)
+        expectReadAsTheFrameworkDoes (utf8 (text), text);
+}
+
+TEST (DocumentJson, AMinusSignWithoutDigitsIsRefusedNotReadPastTheEnd)
+{
+    for (const auto* text : { "[-", "[- ", "[-x]", "{\"a\": -}" })
+        EXPECT_TRUE (parseLibraryDocument (text).isVoid()) << text;
+
+    EXPECT_EQ (parseLibraryDocument ("[- 5]")[0], juce::var (-5));
+}
+
+TEST (DocumentJson, ReadsMangledDocumentsAsTheFrameworkParserDoes)
+{
+    // A real document, cut and patched at random with the characters that steer the grammar.
+    const auto document = utf8 (R"({"schema": "a6.program.v1", "type": "program", "name": "Caf)" "\xc3\xa9" R"( Lead",)"
+                                R"( "tags": ["Bass", "Lead"], "program": 12, "level": 0.75, "flags": [true, false, null],)"
+                                R"( "text": "tab\there \"q\" \u00e9", 'alt': 'x', "parameters": [{"id": "osc1.semitone", "raw": 64},)"
+                                R"( {"id": "env1.attack", "raw": 4095, "display": 12.5e1}]})")
+                              .toStdString();
+    const char* const pieces[] { "\"", "'", "\\", "\\u", "{", "}", "[", "]", ":", ",", " ", "\n", "t", "e", ".", "\xc3\xa9", "\xb8" };
+
+    juce::Random random (20261217);
+    int compared = 0;
+
+    for (int round = 0; round < 3000; ++round)
+    {
+        auto text = document;
+
+        for (int edit = random.nextInt ({ 1, 4 }); --edit >= 0;)
+        {
+            const auto at = static_cast<size_t> (random.nextInt (static_cast<int> (text.size())));
+
+            switch (random.nextInt (3))
+            {
+                case 0: text.erase (at, static_cast<size_t> (random.nextInt ({ 1, 6 }))); break;
+                case 1: text.insert (at, pieces[random.nextInt (juce::numElementsInArray (pieces))]); break;
+                default: text.replace (at, 1, pieces[random.nextInt (juce::numElementsInArray (pieces))]); break;
+            }
+        }
+
+        const auto input = utf8 (text.c_str());
+        expectReadAsTheFrameworkDoes (input, text);
+        compared += parseLibraryDocument (input).isVoid() ? 0 : 1;
+    }
+
+    // Not only failures: some mangled texts still parse, and their values are compared too.
+    EXPECT_GT (compared, 10);
+}

@@ -105,7 +105,8 @@ juce::Image drawCovering (const juce::Image& source, juce::Rectangle<int> area, 
 {
     juce::Image target (juce::Image::ARGB, 200, 100, true);
     juce::Graphics g (target);
-    drawImageCoveringArea (g, source, area, focus);
+    CoveringImageCache cache;
+    drawImageCoveringArea (g, source, area, focus, cache);
     return target;
 }
 } // namespace

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "widgets/CoveringImageCache.h"
+
+namespace
+{
+/** A texture with detail in every pixel: resampling errors show as large differences. */
+juce::Image makeTexture (int width, int height)
+{
+    juce::Image image (juce::Image::RGB, width, height, true);
+
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixelAt (x, y, juce::Colour (static_cast<juce::uint8> (x * 7 + y * 3), static_cast<juce::uint8> ((x ^ y) * 5),
+                                                  static_cast<juce::uint8> (y * 11)));
+
+    return image;
+}
+
+/** The largest difference of any channel of any pixel. */
+int largestDifference (const juce::Image& a, const juce::Image& b)
+{
+    int largest = 0;
+
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+        {
+            const auto p = a.getPixelAt (x, y);
+            const auto q = b.getPixelAt (x, y);
+
+            for (const auto d : { p.getRed() - q.getRed(), p.getGreen() - q.getGreen(), p.getBlue() - q.getBlue(),
+                                  p.getAlpha() - q.getAlpha() })
+                largest = juce::jmax (largest, std::abs (d));
+        }
+
+    return largest;
+}
+
+juce::Image canvas()
+{
+    juce::Image image (juce::Image::ARGB, 160, 120, true);
+    image.clear (image.getBounds(), juce::Colour (0xff102030));
+    return image;
+}
+
+/** What the panels drew before: the texture resampled on every paint, clipped to the area. */
+juce::Image drawnDirectly (const juce::Image& texture, juce::Rectangle<float> target, juce::Rectangle<int> area)
+{
+    auto image = canvas();
+    juce::Graphics g (image);
+    g.reduceClipRegion (area);
+    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+    g.drawImage (texture, target);
+    return image;
+}
+} // namespace
+
+TEST (CoveringImageCache, DrawsWhatTheDirectDrawDrewAndFollowsEveryChangeOfGeometry)
+{
+    const auto texture = makeTexture (90, 70);
+    CoveringImageCache cache;
+
+    struct Case
+    {
+        juce::Rectangle<float> target;
+        juce::Rectangle<int> area;
+    };
+
+    // Whole and half-pixel places, a texture scaled up, areas that move and that change size.
+    const Case cases[] {
+        { { -10.0f, -5.5f, 90.0f, 70.0f }, { 0, 0, 60, 50 } },
+        { { 10.5f, 20.0f, 90.0f, 70.0f }, { 20, 30, 60, 50 } },
+        { { 0.0f, 0.0f, 135.0f, 105.0f }, { 5, 5, 120, 100 } },
+        { { 30.0f, 25.5f, 90.0f, 70.0f }, { 40, 40, 70, 40 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto image = canvas();
+        {
+            juce::Graphics g (image);
+            cache.draw (g, texture, c.target, c.area);
+        }
+        EXPECT_LE (largestDifference (image, drawnDirectly (texture, c.target, c.area)), 1) << c.target.toString();
+    }
+
+    EXPECT_EQ (cache.getRenderCount(), 4);
+
+    // A repaint of a geometry seen before resamples nothing, also when its area moved.
+    auto image = canvas();
+    juce::Graphics g (image);
+    cache.draw (g, texture, cases[0].target, cases[0].area);
+    cache.draw (g, texture, cases[0].target + juce::Point<float> (3.0f, 4.0f), cases[0].area + juce::Point<int> (3, 4));
+    EXPECT_EQ (cache.getRenderCount(), 4);
+
+    // Another image in the same place is drawn as itself, not as the copy of the first.
+    juce::Image flat (juce::Image::RGB, 90, 70, true);
+    flat.clear (flat.getBounds(), juce::Colours::orange);
+    auto replaced = canvas();
+    {
+        juce::Graphics g2 (replaced);
+        cache.draw (g2, flat, cases[0].target, cases[0].area);
+    }
+    EXPECT_EQ (replaced.getPixelAt (30, 25), juce::Colours::orange);
+}
+
+TEST (CoveringImageCache, ScaledContextsGetACopyAtTheirOwnPixelScale)
+{
+    // A smooth texture: nearest-neighbour placement of the copy may shift it by under a pixel.
+    juce::Image texture (juce::Image::RGB, 80, 60, true);
+
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x)
+            texture.setPixelAt (x, y, juce::Colour (static_cast<juce::uint8> (x * 3), static_cast<juce::uint8> (y * 4), 90));
+
+    const juce::Rectangle<float> target { 0.0f, -4.5f, 80.0f, 60.0f };
+    const juce::Rectangle<int> area { 0, 0, 70, 50 };
+
+    auto cached = canvas();
+    {
+        juce::Graphics g (cached);
+        g.addTransform (juce::AffineTransform::scale (1.5f));
+        CoveringImageCache cache;
+        cache.draw (g, texture, target, area);
+    }
+
+    auto direct = canvas();
+    {
+        juce::Graphics g (direct);
+        g.addTransform (juce::AffineTransform::scale (1.5f));
+        g.reduceClipRegion (area);
+        g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+        g.drawImage (texture, target);
+    }
+
+    // Inside the area, away from its edge; outside it, the canvas stays untouched.
+    const auto inner = canvas().getBounds().getIntersection ({ 2, 2, 100, 70 });
+    EXPECT_LE (largestDifference (cached.getClippedImage (inner), direct.getClippedImage (inner)), 6);
+    EXPECT_EQ (cached.getPixelAt (150, 110), juce::Colour (0xff102030));
+}
