@@ -118,4 +118,5 @@ void MainComponent::applyColourScheme (bool refreshImages)
     }
 
     applyTriggerPanelLedColours (defaultName, refreshImages);
+    applyLfoPanelLedColours (defaultName, refreshImages);
 }

@@ -24,6 +24,7 @@ void MainComponent::buildLfoPage()
     addPageHeader (lfoSyncHeader);
     addPageHeader (sampleHoldHeader);
     buildLfoTriggerPanels();
+    buildLfoWaveAndSyncPanels();
 
     buildFiltersPageWidgets();
 

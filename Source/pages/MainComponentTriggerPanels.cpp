@@ -128,7 +128,6 @@ juce::String MainComponent::lfoTriggerParameterId (const juce::String& name) con
 
 void MainComponent::placeLfoTriggerPanels()
 {
-    lfoTriggerPanel.selectLfo (selectedLfoTab);
     showAt (lfoTriggerPanel, lfoPageBands.triggerPanel);
     showAt (sampleHoldPanel, lfoPageBands.sampleHoldPanel);
 }

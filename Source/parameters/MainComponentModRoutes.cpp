@@ -99,6 +99,10 @@ void MainComponent::updateModRouteIndicator (const juce::String& routeName, bool
     {
         sampleHoldPanel.setModAssigned (on);
     }
+    else if (name == "LFO 1 MOD" || name == "LFO 2 MOD" || name == "LFO 3 MOD")
+    {
+        lfoWavePanel.setModActive (name.substring (4, 5).getIntValue() - 1, on);
+    }
     else if (name == "CLOCK MOD")
     {
         clockModEnabled = on;
@@ -127,7 +131,7 @@ void MainComponent::updateModRouteIndicator (const juce::String& routeName, bool
         showFilterModRouteLed (filterModRow, on);
     }
 
-    // The oscillator, LFO, envelope and effects panels show their routes' LEDs once
+    // The oscillator, envelope and effects panels show their routes' LEDs once
     // those panels are on the surface.
     pageContent.repaint();
 }
