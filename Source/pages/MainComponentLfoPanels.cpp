@@ -32,7 +32,12 @@ void MainComponent::buildLfoWaveAndSyncPanels()
         return [this, name] (double value) { setParameterDisplayValue (makeLfoParameterId (selectedLfoTab, name), value); };
     };
 
-    lfoWavePanel.onRateChanged = display ("rate");
+    // The panel's knob moves over the A6's raw rate and shows its measured rate in Hz; the A6
+    // must get that raw value back, not a straight-line reading of the hertz.
+    lfoWavePanel.onRateChanged = [this] (double hz)
+    {
+        setParameterRaw (makeLfoParameterId (selectedLfoTab, "rate"), juce::roundToInt (LfoRateCurve::rateRawFromHz (hz)));
+    };
     lfoWavePanel.onPhaseChanged = display ("phase");
     lfoWavePanel.onLevelChanged = display ("level");
     lfoWavePanel.onDelayChanged = display ("delay");

@@ -64,6 +64,7 @@ TEST_F (LfoPanels, EachEditSendsTheParameterOfItsTabOrNothing)
         { 0, "wave type", [&] { chooseItem (wave.waveTypeBox, "TRIANGLE"); }, "1040=1600" },
         { 0, "polarization", [&] { chooseItem (wave.polarizationBox, "BI-POLARIZED"); }, "1045=2050" },
         { 0, "rate", [&] { turn (wave.rateGroup.knob, 767); }, "1034=767" },
+        { 0, "rate between two measured points", [&] { turn (wave.rateGroup.slider, 3000); }, "1034=3000" },
         { 0, "phase", [&] { turn (wave.phaseGroup.slider, 90); }, "1042=1024" },
         { 0, "level", [&] { turn (wave.levelGroup.knob, 50); }, "1046=2048" },
         { 0, "offset in the dead zone", [&] { turn (wave.offsetGroup.knob, 1.5); }, "1044=2048" },
@@ -117,7 +118,7 @@ TEST_F (LfoPanels, StepSizeSendsAtOnceAndIsNotReportedToTheHost)
     hostReports.clear();
 
     chooseItem (e.lfoSyncPanel.stepSizeBox, "1 BAR");
-    EXPECT_EQ (wireText (host.take()), "b0 63 08 | b0 62 19 | b0 06 0d | b0 26 33");
+    EXPECT_EQ (wireText (host.take()), "B0 63 08 | B0 62 19 | B0 06 0D | B0 26 33");
     EXPECT_TRUE (hostReports.empty());
 }
 
