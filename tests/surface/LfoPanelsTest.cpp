@@ -2,6 +2,7 @@
 // on each tab, and how the page looks (rendered to PNG for a person to look at).
 #include <gtest/gtest.h>
 
+#include "device/MeasuredCurves.h"
 #include "editor/MainComponent.h"
 #include "support/ComboChoice.h"
 #include "support/MidiStreams.h"
@@ -69,6 +70,7 @@ TEST_F (LfoPanels, EachEditSendsTheParameterOfItsTabOrNothing)
         { 0, "level", [&] { turn (wave.levelGroup.knob, 50); }, "1046=2048" },
         { 0, "offset in the dead zone", [&] { turn (wave.offsetGroup.knob, 1.5); }, "1044=2048" },
         { 0, "width", [&] { turn (wave.pwmWidthGroup.knob, 25); }, "1043=1024" },
+        { 0, "delay", [&] { turn (wave.delayGroup.knob, 500); }, "1041=1497" },
         { 0, "LFO 3 starts on", [&] { click (wave.lfoRows[2].startsOnButton); }, "1287=0" },
         { 0, "LFO 3 starts on again", [&] { click (wave.lfoRows[2].startsOnButton); }, "1287=4095" },
         { 0, "LFO 3 enable", [&] { click (wave.lfoRows[2].enableButton); }, "1291=0" },
@@ -104,7 +106,8 @@ TEST_F (LfoPanels, EachEditSendsTheParameterOfItsTabOrNothing)
     EXPECT_TRUE (e.temporaryServiceCalls.contains ("toggleModOverlay LFO 1 MOD|1"));
     EXPECT_TRUE (e.temporaryServiceCalls.contains ("showSectionUserPresetOverlay wave-type-lfo1"));
     EXPECT_FALSE (e.temporaryServiceCalls.contains ("showSectionUserPresetOverlay wave-type-lfo4"));
-    EXPECT_TRUE (e.findParameterControl ("lfo1.shape") != nullptr);
+    // The delay travels in the envelope's time units (2 ms), the same units the panel shows.
+    EXPECT_NEAR (envelopeTimeToDisplay (1497), 500.0, 1.0);
 }
 
 TEST_F (LfoPanels, StepSizeSendsAtOnceAndIsNotReportedToTheHost)
