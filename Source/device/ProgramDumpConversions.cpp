@@ -1,5 +1,6 @@
 #include "device/ProgramDumpConversions.h"
 
+#include "device/LfoTables.h"
 #include "device/MeasuredCurves.h"
 #include "device/Rounding.h"
 #include "device/SampleHoldRates.h"
@@ -22,25 +23,6 @@ int scaleToRaw (int64_t numerator, int64_t denominator) noexcept
 {
     return clampRaw (divideRoundingHalfAway (numerator * rawTop, denominator));
 }
-
-// Measured on the instrument: raw LFO rate values and the rate in Hz they play.
-constexpr std::array<RatePoint, 31> lfoRatePoints { {
-    { 0, 0.0076295 }, { 20, 0.0095837 }, { 22, 0.0105472 }, { 85, 0.0413907 }, { 123, 0.064668 },
-    { 182, 0.0908265 }, { 282, 0.1444252 }, { 496, 0.2674 }, { 767, 0.45 }, { 999, 0.6258 },
-    { 1394, 1.0081 }, { 1685, 1.3661 }, { 1932, 1.7422 }, { 2182, 2.2321 }, { 2484, 3.0303 },
-    { 2751, 4.0 }, { 2970, 5.1546 }, { 3118, 6.1728 }, { 3254, 7.5758 }, { 3481, 11.1111 },
-    { 3576, 13.5135 }, { 3665, 16.6666 }, { 3692, 17.8571 }, { 3718, 19.2308 }, { 3720, 20.0 },
-    { 3744, 20.8333 }, { 3758, 21.7391 }, { 3771, 22.7273 }, { 3785, 23.8095 }, { 3814, 25.0 },
-    { 4095, 25.0 }
-} };
-
-// Raw values of the period-size steps 1..51.
-constexpr std::array<int16_t, 51> periodSizeSteps {
-    0, 110, 373, 528, 703, 762, 808, 1087, 1137, 1327, 1393, 1429, 1594, 1618, 1715, 1729, 1839,
-    1863, 1968, 1991, 2057, 2124, 2216, 2241, 2346, 2414, 2491, 2546, 2577, 2675, 2751, 2754, 2873,
-    2883, 2963, 3028, 3111, 3153, 3257, 3265, 3372, 3450, 3462, 3542, 3608, 3771, 3820, 3854, 3946,
-    3987, 4059
-};
 
 struct ModulationSourceEntry
 {
@@ -77,35 +59,11 @@ constexpr std::array<ModulationSourceEntry, 79> modulationSources { {
 // Raw values of the nine curve types: linear, exponential 1-3, logarithmic 1-3, S-curve 1-2.
 constexpr std::array<int16_t, 9> curveTypeRaw { 0, 457, 913, 1367, 1820, 2276, 2732, 3187, 3641 };
 
-/** Places a rate in Hz on a measured rate table: below or at the first rate 0, else the
-    interpolation inside the first segment (from firstScanned on) that reaches the rate. */
+/** A rate in Hz placed on a measured rate table, rounded to a raw value. */
 template <size_t size>
-int rateToRaw (const std::array<RatePoint, size>& points, double rate, size_t firstScanned) noexcept
+int rateToRaw (const std::array<RatePoint, size>& points, double rate) noexcept
 {
-    const auto lowest = points.front().rate;
-    const auto highest = points.back().rate;
-    rate = std::clamp (rate, lowest, highest);
-
-    if (rate <= lowest)
-        return 0;
-
-    for (auto i = std::max<size_t> (firstScanned, 1); i < size; ++i)
-    {
-        if (points[i].rate < rate)
-            continue;
-
-        const auto& before = points[i - 1];
-        const auto& after = points[i];
-        const auto span = after.rate - before.rate;
-
-        if (std::abs (span) < 1.0e-6)
-            return clampRaw (before.raw);
-
-        const auto raw = before.raw + (rate - before.rate) / span * (after.raw - before.raw);
-        return std::clamp (roundHalfAwayToInt (raw), 0, rawTop);
-    }
-
-    return rawTop;
+    return std::clamp (roundHalfAwayToInt (rawAtRate (points, rate)), 0, rawTop);
 }
 } // namespace
 
@@ -274,35 +232,35 @@ int periodSizeStepToRaw (int stepCode) noexcept
     if (stepCode < 1 || stepCode > static_cast<int> (periodSizeSteps.size()))
         return -1;
 
-    return periodSizeSteps[static_cast<size_t> (stepCode - 1)];
+    return periodSizeSteps[static_cast<size_t> (stepCode - 1)].raw;
 }
 
 int lfoShapeToRaw (int mode) noexcept
 {
-    constexpr std::array<int16_t, 6> shapes { 0, 800, 1600, 2400, 3200, 4095 };
-    return shapes[static_cast<size_t> (std::clamp (mode, 0, 5))];
+    return lfoWaveTypeRaws[static_cast<size_t> (std::clamp (mode, 0, 5))];
 }
 
 int lfoPolarityToRaw (int code) noexcept
 {
+    // Dump code 0 is BI-POLARIZED, 1 POSITIVE, anything else NEGATIVE.
     switch (code)
     {
-        case 0: return 2050;
-        case 1: return 4095;
-        default: return 0;
+        case 0: return lfoPolarityRaws[1];
+        case 1: return lfoPolarityRaws[0];
+        default: return lfoPolarityRaws[2];
     }
 }
 
 int lfoRateFromPeriod (int period) noexcept
 {
     const auto rate = period != 0 ? 500.0 / period : 25.0;
-    return rateToRaw (lfoRatePoints, rate, 1);
+    return rateToRaw (lfoRatePoints, rate);
 }
 
 int sampleHoldRateFromPeriod (int period) noexcept
 {
     const auto rate = period != 0 ? 500.0 / period : 100.0;
-    return rateToRaw (sampleHoldRatePoints, rate, 2);
+    return rateToRaw (sampleHoldRatePoints, rate);
 }
 
 int sampleHoldOffsetToRaw (int smallNumber, int fallbackWord) noexcept

@@ -1,14 +1,6 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-
-/** One measured point of a rate curve: a raw value and the rate in Hz the A6 plays at it. */
-struct RatePoint
-{
-    int32_t raw;
-    double rate;
-};
+#include "device/RateCurve.h"
 
 /** Measured on the instrument: raw Sample and Hold rate values and the rate in Hz they play.
     The Program dump decoder and the sample-and-hold panel both read rates through it. */

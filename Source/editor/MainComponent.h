@@ -54,11 +54,13 @@
 #include "pages/PerformanceWidgets.h"
 #include "pages/SectionLayouts.h"
 #include "panels/LfoSampleHoldPanel.h"
+#include "panels/LfoSyncPanel.h"
 #include "panels/LfoTriggerPanel.h"
 #include "panels/Osc1TuningPanel.h"
 #include "panels/Osc1WavesPanel.h"
 #include "panels/OscEnvPitchPanel.h"
 #include "panels/OscModulationPanel.h"
+#include "panels/LfoWavePanel.h"
 #include "tools/AssignableTargetId.h"
 #include "tools/MorphSlot.h"
 #include "tools/SidebarToolRules.h"
@@ -2597,6 +2599,24 @@ public:
     void saveMidiControlAssignments();
     void markEnvironmentDirty();
     void saveDigitalFxLayout();
+
+    //==============================================================================================
+    // LFO wave and sync panels: the LFOs page's wave panel with its three LFO pictures and
+    // switches, and the SYNC panel (Source/pages/MainComponentLfoPanels.cpp)
+    //==============================================================================================
+
+    /** Builds both panels (hidden, in the page content) with their looks, LED images and callbacks. */
+    void buildLfoWaveAndSyncPanels();
+    /** The wave, trigger and sync panels show the selected LFO tab. */
+    void showLfoTabInPanels();
+    void placeLfoWaveAndSyncPanels();
+    /** The badges and the wave-type preset button take the layout colour. */
+    void applyLfoPanelLayoutColour();
+    /** Gives the LED colour (and with refreshImages the coloured LED images) to the wave panel. */
+    void applyLfoPanelLedColours (const juce::String& ledColour, bool refreshImages);
+
+    LfoWavePanel lfoWavePanel;
+    LfoSyncPanel lfoSyncPanel;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

@@ -246,6 +246,8 @@ void MainComponent::applyLayoutColourToWidgets()
     for (auto& button : sectionPresetButtons)
         setButtonColours (button, base, highlight);
 
+    applyLfoPanelLayoutColour();
+
     for (auto& button : generatorCategoryButtons)
         setButtonColours (button, base, highlight);
 

@@ -119,4 +119,5 @@ void MainComponent::applyColourScheme (bool refreshImages)
     }
 
     applyTriggerPanelLedColours (defaultName, refreshImages);
+    applyLfoPanelLedColours (defaultName, refreshImages);
 }

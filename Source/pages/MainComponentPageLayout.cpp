@@ -44,7 +44,7 @@ void MainComponent::onLfoTabSelected (int tab)
 {
     selectedLfoTab = tab;
     refreshLfoTabButtons();
-    lfoTriggerPanel.selectLfo (tab);
+    showLfoTabInPanels();
     refreshLfoModels();
     resized();
     requestLfoDisplayRefresh();
@@ -104,7 +104,8 @@ void MainComponent::hideEditorPageComponents()
         widgets.push_back (&button);
 
     widgets.insert (widgets.end(), { &lfoTriggerHeader, &lfoSyncHeader, &sampleHoldHeader, &filtersHeader, &filter1Header,
-                                     &filter2Header, &postFilterMixHeader, &lfoTriggerPanel, &sampleHoldPanel });
+                                     &filter2Header, &postFilterMixHeader, &lfoTriggerPanel, &sampleHoldPanel,
+                                     &lfoWavePanel, &lfoSyncPanel });
 
     for (auto& row : filterModRows)
         widgets.insert (widgets.end(), { &row.button, &row.caption, &row.led });
@@ -299,6 +300,7 @@ void MainComponent::layoutSectionPresetButtons()
             break;
 
         case pageLfos:
+            lfoWavePanel.layoutHeaderCornerButton();
             showPresetButtonOnHeader (sectionPresetButtons[sampleHoldPresets], sampleHoldHeader);
             break;
 

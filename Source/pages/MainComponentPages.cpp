@@ -25,6 +25,7 @@ void MainComponent::buildLfoPage()
     addPageHeader (lfoSyncHeader);
     addPageHeader (sampleHoldHeader);
     buildLfoTriggerPanels();
+    buildLfoWaveAndSyncPanels();
 
     buildFiltersPageWidgets();
 

@@ -523,8 +523,10 @@ void MainComponent::layoutLfoPage (juce::Rectangle<int> page)
         showAt (lfoTabButtons[k], lfoPageBands.tabs[k]);
 
     refreshLfoTabButtons();
+    showLfoTabInPanels();
     refreshLfoModels();
 
+    placeLfoWaveAndSyncPanels();
     showAt (lfoTriggerHeader, lfoPageBands.triggerHeader);
     showAt (lfoSyncHeader, lfoPageBands.syncHeader);
     showAt (sampleHoldHeader, lfoPageBands.sampleHoldHeader);

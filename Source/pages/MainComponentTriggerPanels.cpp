@@ -128,7 +128,6 @@ juce::String MainComponent::lfoTriggerParameterId (const juce::String& name) con
 
 void MainComponent::placeLfoTriggerPanels()
 {
-    lfoTriggerPanel.selectLfo (selectedLfoTab);
     showAt (lfoTriggerPanel, lfoPageBands.triggerPanel);
     showAt (sampleHoldPanel, lfoPageBands.sampleHoldPanel);
 }
@@ -169,7 +168,10 @@ void MainComponent::showEnvelopeTriggerOverlay (int envelope)
 
 void MainComponent::selectLfoInPanels (int lfoTab)
 {
-    lfoTriggerPanel.selectLfo (juce::jlimit (0, 3, lfoTab));
+    const auto tab = juce::jlimit (0, 3, lfoTab);
+    lfoWavePanel.selectLfo (tab);
+    lfoTriggerPanel.selectLfo (tab);
+    lfoSyncPanel.selectLfo (tab);
 }
 
 void MainComponent::applyArpTriggerPanelValue (int nrpn, int value)

@@ -13,47 +13,12 @@ using namespace panelwidgets;
 
 double sampleHoldRawToRate (double raw) noexcept
 {
-    const auto value = juce::jlimit (0.0, 4095.0, raw);
-
-    for (size_t i = 1; i < sampleHoldRatePoints.size(); ++i)
-    {
-        const auto& before = sampleHoldRatePoints[i - 1];
-        const auto& after = sampleHoldRatePoints[i];
-
-        if (after.raw < value)
-            continue;
-
-        if (std::abs (static_cast<double> (after.raw - before.raw)) < 1.0e-6)
-            return before.rate;
-
-        return before.rate + (value - before.raw) / (after.raw - before.raw) * (after.rate - before.rate);
-    }
-
-    return 100.0;
+    return rateAtRaw (sampleHoldRatePoints, raw);
 }
 
 double sampleHoldRateToRaw (double rate) noexcept
 {
-    const auto value = juce::jlimit (0.02, 100.0, rate);
-
-    if (value <= 0.02)
-        return 0.0;
-
-    for (size_t i = 1; i < sampleHoldRatePoints.size(); ++i)
-    {
-        const auto& before = sampleHoldRatePoints[i - 1];
-        const auto& after = sampleHoldRatePoints[i];
-
-        if (after.rate < value)
-            continue;
-
-        if (std::abs (after.rate - before.rate) < 1.0e-6)
-            return before.raw;
-
-        return before.raw + (value - before.rate) / (after.rate - before.rate) * (after.raw - before.raw);
-    }
-
-    return 4095.0;
+    return rawAtRate (sampleHoldRatePoints, rate);
 }
 
 double sampleHoldCentreDeadZone (double value) noexcept

@@ -1,6 +1,8 @@
 #include "parameters/DisplayModels.h"
 
+#include "device/LfoTables.h"
 #include "device/Rounding.h"
+#include "device/SampleHoldRates.h"
 
 namespace
 {
@@ -164,7 +166,9 @@ LfoWaveValues lfoWaveValues (const ControlLookup& lookup, int lfo)
     values.delay = display ("delay", 0.0);
     values.level = display ("level", 100.0);
     values.phase = display ("phase", 0.0);
-    values.rate = display ("rate", 0.0076295);
+    // The rate control maps its raw value in a straight line; the A6 plays the measured curve.
+    const auto rate = lookup (prefix + "rate");
+    values.rate = rate ? rateAtRaw (lfoRatePoints, rate->raw) : 0.0076295;
 
     const auto polarity = lookup (prefix + "polarity");
     values.polarity = polarity ? lfoPolarityForRaw (polarity->raw) : 1;
@@ -202,7 +206,9 @@ SampleHoldValues sampleHoldValues (const ControlLookup& lookup)
     values.sourceRaw = rawOr (lookup, "sh.samplesource", 53);
     values.level = displayOr (lookup, "sh.level", 0.0);
     values.offset = displayOr (lookup, "sh.offset", 0.0);
-    values.rate = displayOr (lookup, "sh.rate", 0.02);
+    // Like the LFO rates, "sh.rate" plays the measured curve, not its control's straight line.
+    const auto rate = lookup ("sh.rate");
+    values.rate = rate ? rateAtRaw (sampleHoldRatePoints, rate->raw) : 0.02;
     values.enabled = rawOr (lookup, "sh.enable", 0) > 2047;
     return values;
 }

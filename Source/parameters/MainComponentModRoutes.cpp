@@ -99,6 +99,10 @@ void MainComponent::updateModRouteIndicator (const juce::String& routeName, bool
     {
         sampleHoldPanel.setModAssigned (on);
     }
+    else if (name == "LFO 1 MOD" || name == "LFO 2 MOD" || name == "LFO 3 MOD")
+    {
+        lfoWavePanel.setModActive (name.substring (4, 5).getIntValue() - 1, on);
+    }
     else if (name == "CLOCK MOD")
     {
         clockModEnabled = on;
@@ -135,7 +139,6 @@ void MainComponent::updateModRouteIndicator (const juce::String& routeName, bool
         showOscillatorModRouteLed (name, on);
     }
 
-    // The LFO, envelope and effects panels show their routes' LEDs once
-    // those panels are on the surface.
+    // The envelope panel shows its routes' LEDs once it is on the surface.
     pageContent.repaint();
 }

@@ -123,7 +123,7 @@ TEST (DisplayModels, LfoModelsFromControlsAndDefaults)
 {
     const auto lookup = lookupOf ({ { "lfo2.shape", { 3411, 0.0 } },
                                     { "lfo2.polarity", { 1024, 0.0 } },
-                                    { "lfo2.rate", { 10, 2.5 } },
+                                    { "lfo2.rate", { 767, 2.5 } },
                                     { "lfo2.enable", { 1, 0.0 } },
                                     { "lfo2.startson", { 0, 0.0 } },
                                     { "lfo2.freerun", { 2048, 0.0 } },
@@ -135,7 +135,8 @@ TEST (DisplayModels, LfoModelsFromControlsAndDefaults)
     const auto lfo2 = lfoWaveValues (lookup, 2);
     EXPECT_EQ (lfo2.shape, 6);
     EXPECT_EQ (lfo2.polarity, 2);
-    EXPECT_EQ (lfo2.rate, 2.5);
+    // The measured curve of the raw value, not the control's straight-line display value.
+    EXPECT_NEAR (lfo2.rate, 0.45, 0.005);
     EXPECT_TRUE (lfo2.enabled);
     EXPECT_TRUE (lfo2.startsOn);
 
