@@ -46,11 +46,6 @@ void MainComponent::refreshEnvelopeModels()
     temporaryServiceCalls.add ("refreshEnvelopeModels");
 }
 
-void MainComponent::refreshLfoModels()
-{
-    temporaryServiceCalls.add ("refreshLfoModels");
-}
-
 void MainComponent::toggleModOverlay (const juce::String& destination, int section)
 {
     temporaryServiceCalls.add ("toggleModOverlay " + destination + "|" + juce::String (section));

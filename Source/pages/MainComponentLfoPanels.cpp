@@ -65,6 +65,41 @@ void MainComponent::showLfoTabInPanels()
     selectLfoInPanels (selectedLfoTab);
 }
 
+void MainComponent::refreshLfoModels()
+{
+    const auto lookup = controlLookup();
+    std::array<LfoWaveValues, 3> waves;
+
+    for (int lfo = 1; lfo <= 3; ++lfo)
+    {
+        const auto& v = waves[static_cast<size_t> (lfo - 1)] = lfoWaveValues (lookup, lfo);
+        lfoWavePanel.setLfoModel (lfo - 1, v.shape, v.polarity, v.rate, v.phase, v.level, v.delay, v.offset, v.width);
+    }
+
+    lfoWavePanel.refreshWaveDisplays();
+    lfoWavePanel.selectLfo (selectedLfoTab);
+
+    // The start flag is set for KEY; the panel's switch reads true for VOX.
+    for (int lfo = 0; lfo < 3; ++lfo)
+        lfoWavePanel.setLfoToggles (lfo, ! waves[static_cast<size_t> (lfo)].startsOn, waves[static_cast<size_t> (lfo)].enabled);
+
+    lfoWavePanel.refreshChoiceLeds();
+    lfoWavePanel.refreshToggleLeds();
+
+    for (int index = 0; index < 4; ++index)
+    {
+        const auto t = lfoTriggerValues (lookup, index);
+        lfoTriggerPanel.setTriggerValues (index, t.sourceRaw, t.level, t.typeRaw, t.hasFreeRun, t.freeRun);
+    }
+
+    const auto tab = juce::jlimit (0, 3, selectedLfoTab);
+    const auto sync = lfoSyncValues (lookup, tab);
+    lfoSyncPanel.setSyncValues (tab, sync.syncSourceRaw, sync.periodSizeRaw);
+
+    const auto sampleHold = sampleHoldValues (lookup);
+    sampleHoldPanel.setValues (sampleHold.sourceRaw, sampleHold.level, sampleHold.offset, sampleHold.rate, sampleHold.enabled);
+}
+
 void MainComponent::placeLfoWaveAndSyncPanels()
 {
     showAt (lfoWavePanel, lfoPageBands.wavePanel);

@@ -65,11 +65,12 @@ TEST_F (DisplayRefresh, BurstsCostOneRefreshAndALaterRequestGetsItsOwn)
 
     // Kinds are independent of each other.
     editor->temporaryServiceCalls.clear();
+    editor->findParameterControl ("lfo1.shape")->setRawValueSilently (800);
     editor->requestLfoDisplayRefresh();
     editor->requestModulationDisplayRefresh();
     editor->requestModulationDisplayRefresh();
     deliverPosted();
-    EXPECT_EQ (count ("refreshLfoModels"), 1);
+    EXPECT_EQ (editor->lfoWavePanel.waveTypeBox.getText(), "SAW");
     EXPECT_EQ (count ("refreshOsc2ToOsc1FmPanel"), 1);
     EXPECT_EQ (count ("refreshEnvelopeModels"), 0);
 }

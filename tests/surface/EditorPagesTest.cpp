@@ -266,9 +266,9 @@ TEST_F (EditorPages, TabsSelectHighlightRefreshAndRelayoutInOrder)
     auto& e = *editor;
     const Case cases[] {
         { 1, [&e]() -> juce::TextButton& { return e.lfoTabButtons[2]; }, [&e] { return e.selectedLfoTab; },
-          { "refreshLfoModels", "refreshLfoModels", "refreshLfoModels" } },
+          {} },
         { 1, [&e]() -> juce::TextButton& { return e.lfoTabButtons[3]; }, [&e] { return e.selectedLfoTab; },
-          { "refreshLfoModels", "refreshLfoModels", "refreshLfoModels" } },
+          {} },
         // The last two of each are the coalesced display refresh the tab requested.
         { 4, [&e]() -> juce::TextButton& { return e.envelopeTabButtons[2]; }, [&e] { return e.selectedEnvelopeIndex; },
           { "refreshEnvelopeModels", "followEnvelopeTabInModOverlay 2", "refreshEnvelopeModels", "selectEnvelopeInPanels 2",

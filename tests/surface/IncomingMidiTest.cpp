@@ -821,3 +821,29 @@ TEST (IncomingMidiUnderLoad, LastValueWinsAndNothingIsSentBack)
     // Nothing received went back to the A6.
     EXPECT_TRUE (backend.sentOn ("out-a6").empty());
 }
+
+//==============================================================================================
+// The LFOs page follows values that arrive for its parameters, and sends none of them back.
+TEST_F (IncomingMidi, LfoValuesReachTheLfoPanels)
+{
+    editor->selectPage (1);
+    pumpFor (20);
+    host.take();
+
+    const auto nrpnOf = [this] (const char* id) { return editor->findParameterControl (id)->getInfo().nrpn; };
+
+    hostSendsNrpn (1, nrpnOf ("lfo1.shape"), 800);
+    hostSendsNrpn (1, nrpnOf ("lfo1.rate"), 767);
+    hostSendsNrpn (1, nrpnOf ("lfo1.enable"), 4095);
+    hostSendsNrpn (1, nrpnOf ("sh.enable"), 4095);
+    tick();
+    pumpFor (50);
+
+    auto& wave = editor->lfoWavePanel;
+    EXPECT_EQ (wave.waveTypeBox.getText(), "SAW");
+    // The rate knob holds the raw value the measured curve gives back for the rate it shows.
+    EXPECT_NEAR (wave.rateGroup.knob.getValue(), 767.0, 1.0);
+    EXPECT_TRUE (wave.lfoRows[0].lfoEnabled);
+    EXPECT_TRUE (editor->sampleHoldPanel.isEnabled());
+    EXPECT_EQ (host.size(), 0u);
+}

@@ -67,14 +67,15 @@ TEST_F (LfoPanels, EachEditSendsTheParameterOfItsTabOrNothing)
         { 0, "rate", [&] { turn (wave.rateGroup.knob, 767); }, "1034=767" },
         { 0, "rate between two measured points", [&] { turn (wave.rateGroup.slider, 3000); }, "1034=3000" },
         { 0, "phase", [&] { turn (wave.phaseGroup.slider, 90); }, "1042=1024" },
-        { 0, "level", [&] { turn (wave.levelGroup.knob, 50); }, "1046=2048" },
+        { 0, "level", [&] { turn (wave.levelGroup.knob, 25); }, "1046=1024" },
         { 0, "offset in the dead zone", [&] { turn (wave.offsetGroup.knob, 1.5); }, "1044=2048" },
         { 0, "width", [&] { turn (wave.pwmWidthGroup.knob, 25); }, "1043=1024" },
         { 0, "delay", [&] { turn (wave.delayGroup.knob, 500); }, "1041=1497" },
-        { 0, "LFO 3 starts on", [&] { click (wave.lfoRows[2].startsOnButton); }, "1287=0" },
-        { 0, "LFO 3 starts on again", [&] { click (wave.lfoRows[2].startsOnButton); }, "1287=4095" },
-        { 0, "LFO 3 enable", [&] { click (wave.lfoRows[2].enableButton); }, "1291=0" },
-        { 0, "LFO 3 enable again", [&] { click (wave.lfoRows[2].enableButton); }, "1291=2069" },
+        // The switches start from what LFO 3's parameters hold: KEY, and off.
+        { 0, "LFO 3 starts on", [&] { click (wave.lfoRows[2].startsOnButton); }, "1287=4095" },
+        { 0, "LFO 3 starts on again", [&] { click (wave.lfoRows[2].startsOnButton); }, "1287=0" },
+        { 0, "LFO 3 enable", [&] { click (wave.lfoRows[2].enableButton); }, "1291=2069" },
+        { 0, "LFO 3 enable again", [&] { click (wave.lfoRows[2].enableButton); }, "1291=0" },
         { 0, "sync source", [&] { chooseItem (sync.syncSourceBox, "MIDI CLOCK"); }, "1048=4095" },
         { 0, "step size", [&] { chooseItem (sync.stepSizeBox, "2 BARS"); }, "1049=1729" },
         { 0, "MOD", [&] { click (wave.lfoRows[0].modButton); }, "" },
@@ -167,6 +168,8 @@ TEST_F (LfoPanels, PageAndPanelSnapshots)
     EXPECT_GT (writeSnapshot (wave, "lfo-wave-panel-lfo1.png").getSize(), 1000);
     EXPECT_GT (writeSnapshot (e, "page-lfos.png").getSize(), 10000);
 
+    // A tab shows what that LFO's parameters hold.
+    e.findParameterControl ("lfo3.shape")->setRawValueSilently (800);
     click (e.lfoTabButtons[2]);
     EXPECT_EQ (wave.waveTypeBox.getText(), "SAW");
     EXPECT_GT (writeSnapshot (wave, "lfo-wave-panel-lfo3.png").getSize(), 1000);

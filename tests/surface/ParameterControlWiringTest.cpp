@@ -38,7 +38,7 @@ protected:
         with every value it shows). */
     juce::StringArray roadCalls() const
     {
-        static const juce::StringArray displays { "refreshOsc2ToOsc1FmPanel", "refreshEnvelopeModels", "refreshLfoModels" };
+        static const juce::StringArray displays { "refreshOsc2ToOsc1FmPanel", "refreshEnvelopeModels" };
         juce::StringArray calls;
 
         for (const auto& call : editor->temporaryServiceCalls)
@@ -221,7 +221,6 @@ TEST_F (ControlWiring, EditRefreshesDetailsAndDisplaysInOrder)
         calls.addArray (displays);
         if (envelopes)
             calls.add ("refreshEnvelopeModels");
-        calls.add ("refreshLfoModels");
         return calls;
     };
 
@@ -266,7 +265,7 @@ TEST_F (ControlWiring, SendImmediatelyOffHoldsEditsUntilSend)
     control ("osc1.cents").setRawValueAndNotify (3000);
     EXPECT_TRUE (editor->programEdited);
     EXPECT_EQ (reports, (std::vector<HostReport> { { "osc1.cents", 3000 } }));
-    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("refreshLfoModels"));
+    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("refreshEnvelopeModels"));
     pumpFor (300);
     EXPECT_EQ (host.size(), 0u);
 
@@ -471,7 +470,7 @@ TEST_F (ControlWiring, CopyAndPasteBetweenCompatibleParameters)
     EXPECT_TRUE (reports.empty()) << "a paste is not reported to the host";
     // Every display is refreshed, and the details show the pasted value again.
     EXPECT_EQ (roadCalls(), juce::StringArray ({ "details filter2.keytrack 1234", "refreshOsc2ToOsc1FmPanel", "refreshEnvelopeModels",
-                                                 "refreshLfoModels", "details filter2.keytrack 1234" }));
+                                                 "details filter2.keytrack 1234" }));
 
     // With "Send immediately" off the paste waits like an edit.
     editor->sendImmediately.setToggleState (false, juce::dontSendNotification);

@@ -129,7 +129,7 @@ TEST_F (SurfaceFrame, SelectPageSwitchesTabsRefreshesAndLogs)
     const Case cases[] {
         { -1, 0, 0, "PERFORMANCE", { "refreshMidiControlPage", "requestControlStateRefresh" } },
         // The LFOs layout brings the LFO models in line with the tab as well.
-        { 1, 1, 4, "LFOs", { "refreshLfoModels", "refreshLfoModels", "refreshMidiControlPage", "requestLfoDisplayRefresh" } },
+        { 1, 1, 4, "LFOs", { "refreshMidiControlPage", "requestLfoDisplayRefresh" } },
         { 2, 2, 1, "OSCILLATORS", { "refreshOsc2ToOsc1FmPanel", "refreshMidiControlPage", "requestTuningDisplayRefresh",
                                     "requestWaveDisplayRefresh", "requestModulationDisplayRefresh" } },
         { 3, 3, 3, "FILTERS", { "refreshMidiControlPage", "requestPostFilterDisplayRefresh" } },

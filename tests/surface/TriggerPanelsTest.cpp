@@ -179,7 +179,8 @@ TEST_F (TriggerPanels, SampleHoldPanelSendsTheRawRateItShows)
     EXPECT_EQ (panel.rateGroup.valueBox.getText(), "1.04 Hz");
     panel.rateGroup.knob.setValue (3824.0, juce::sendNotificationSync);
     click (panel.enableButton);
-    EXPECT_EQ (sent(), "1410=932 1423=2266 1423=3824 1413=0");
+    // ENABLE starts from what "sh.enable" holds: off.
+    EXPECT_EQ (sent(), "1410=932 1423=2266 1423=3824 1413=4095");
 
     click (panel.modButton);
     EXPECT_TRUE (e.temporaryServiceCalls.contains ("toggleModOverlay S&H MOD|1"));
