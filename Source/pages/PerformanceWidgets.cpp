@@ -1,5 +1,6 @@
 #include "pages/PerformanceWidgets.h"
 
+#include "device/LfoTables.h"
 #include "device/ProgramDumpConversions.h"
 #include "device/Rounding.h"
 
@@ -8,28 +9,7 @@
 
 namespace
 {
-struct StepSize
-{
-    const char* name;
-    int raw;
-};
-
-// The A6 spaces its step sizes unevenly; each value is what the A6 expects for that size.
-constexpr std::array<StepSize, arpStepSizeCount> stepSizes { {
-    { "32ND TRIPLET", 0 },     { "32ND NOTE", 110 },   { "16TH TRIPLET", 373 },    { "16TH NOTE", 528 },
-    { "8TH TRIPLET", 703 },    { "DOT 16TH", 762 },    { "8TH NOTE", 808 },        { "QUARTER TRIPLET", 1087 },
-    { "DOT 8TH", 1137 },       { "QUARTER NOTE", 1327 }, { "HALF TRIPLET", 1393 }, { "DOT QUARTER", 1429 },
-    { "HALF NOTE", 1594 },     { "DOT HALF", 1618 },   { "1 BAR", 1715 },          { "2 BARS", 1729 },
-    { "3 BARS", 1839 },        { "4 BARS", 1863 },     { "5 BARS", 1968 },         { "6 BARS", 1991 },
-    { "7 BARS", 2057 },        { "8 BARS", 2124 },     { "9 BARS", 2216 },         { "10 BARS", 2241 },
-    { "11 BARS", 2346 },       { "12 BARS", 2414 },    { "13 BARS", 2491 },        { "14 BARS", 2546 },
-    { "15 BARS", 2577 },       { "16 BARS", 2675 },    { "17 BARS", 2751 },        { "18 BARS", 2754 },
-    { "19 BARS", 2873 },       { "20 BARS", 2883 },    { "21 BARS", 2963 },        { "22 BARS", 3028 },
-    { "23 BARS", 3111 },       { "24 BARS", 3153 },    { "32 BARS", 3257 },        { "40 BARS", 3265 },
-    { "48 BARS", 3372 },       { "56 BARS", 3450 },    { "64 BARS", 3462 },        { "68 BARS", 3542 },
-    { "72 BARS", 3608 },       { "88 BARS", 3771 },    { "96 BARS", 3820 },        { "104 BARS", 3854 },
-    { "112 BARS", 3946 },      { "120 BARS", 3987 },   { "124 BARS", 4059 },
-} };
+static_assert (periodSizeSteps.size() == static_cast<size_t> (arpStepSizeCount));
 
 int clampRaw (int value) noexcept
 {
@@ -56,8 +36,8 @@ juce::StringArray performanceComboItems (int combo)
         {
             juce::StringArray names;
 
-            for (const auto& size : stepSizes)
-                names.add (size.name);
+            for (const auto& size : periodSizeSteps)
+                names.add (size.text);
 
             return names;
         }
@@ -172,13 +152,13 @@ int curveTypeForRaw (int raw) noexcept
 
 juce::String arpStepSizeName (int index)
 {
-    return juce::isPositiveAndBelow (index, arpStepSizeCount) ? juce::String (stepSizes[static_cast<size_t> (index)].name)
+    return juce::isPositiveAndBelow (index, arpStepSizeCount) ? juce::String (periodSizeSteps[static_cast<size_t> (index)].text)
                                                               : juce::String();
 }
 
 int arpStepSizeRaw (int index) noexcept
 {
-    return stepSizes[static_cast<size_t> (juce::jlimit (0, arpStepSizeCount - 1, index))].raw;
+    return periodSizeSteps[static_cast<size_t> (juce::jlimit (0, arpStepSizeCount - 1, index))].raw;
 }
 
 int arpStepSizeRawForId (int itemId) noexcept

@@ -1,5 +1,6 @@
 #include "parameters/ParameterTexts.h"
 
+#include "device/LfoTables.h"
 #include "device/MeasuredCurves.h"
 #include "parameters/ModulationNames.h"
 #include "device/Rounding.h"
@@ -53,22 +54,6 @@ constexpr NamedChoice envelopeLoopTypeChoices[] {
 
 constexpr NamedChoice envelopeResetChoices[] {
     { 0, "NORMAL" }, { 1333, "LEGATO" }, { 2666, "REASSIGN" }, { 4095, "ANALOG" }
-};
-
-constexpr NamedChoice periodSizeChoices[] {
-    { 0, "32ND TRIPLET" }, { 110, "32ND NOTE" }, { 373, "16TH TRIPLET" }, { 528, "16TH NOTE" },
-    { 703, "8TH TRIPLET" }, { 762, "DOT 16TH" }, { 808, "8TH NOTE" }, { 1087, "QUARTER TRIPLET" },
-    { 1137, "DOT 8TH" }, { 1327, "QUARTER NOTE" }, { 1393, "HALF TRIPLET" }, { 1429, "DOT QUARTER" },
-    { 1594, "HALF NOTE" }, { 1618, "DOT HALF" }, { 1715, "1 BAR" }, { 1729, "2 BARS" },
-    { 1839, "3 BARS" }, { 1863, "4 BARS" }, { 1968, "5 BARS" }, { 1991, "6 BARS" },
-    { 2057, "7 BARS" }, { 2124, "8 BARS" }, { 2216, "9 BARS" }, { 2241, "10 BARS" },
-    { 2346, "11 BARS" }, { 2414, "12 BARS" }, { 2491, "13 BARS" }, { 2546, "14 BARS" },
-    { 2577, "15 BARS" }, { 2675, "16 BARS" }, { 2751, "17 BARS" }, { 2754, "18 BARS" },
-    { 2873, "19 BARS" }, { 2883, "20 BARS" }, { 2963, "21 BARS" }, { 3028, "22 BARS" },
-    { 3111, "23 BARS" }, { 3153, "24 BARS" }, { 3257, "32 BARS" }, { 3265, "40 BARS" },
-    { 3372, "48 BARS" }, { 3450, "56 BARS" }, { 3462, "64 BARS" }, { 3542, "68 BARS" },
-    { 3608, "72 BARS" }, { 3771, "88 BARS" }, { 3820, "96 BARS" }, { 3854, "104 BARS" },
-    { 3946, "112 BARS" }, { 3987, "120 BARS" }, { 4059, "124 BARS" }
 };
 
 constexpr const char* postFilterSourceNames[] {
@@ -143,7 +128,7 @@ juce::String lfoValueText (const A6ParameterInfo& info, const juce::String& key,
     if (key == "polarity")     return nearestChoiceLabel (raw, lfoPolarityChoices);
     if (key == "syncsource")   return nearestChoiceLabel (raw, lfoSyncSourceChoices);
     if (key == "triggertype")  return nearestChoiceLabel (raw, triggerTypeChoices);
-    if (key == "periodsize")   return nearestChoiceLabel (raw, periodSizeChoices);
+    if (key == "periodsize")   return periodSizeSteps[static_cast<size_t> (nearestPeriodSizeStep (raw))].text;
     if (key == "triggersource") return modSourceNameForRaw (raw);
     if (key == "startson")     return raw > 2047 ? "VOX" : "TRIGGER";
     if (key == "delay")        return lfoDelayText (info, raw);
@@ -155,7 +140,7 @@ juce::String sampleHoldValueText (const juce::String& key, int raw)
     if (key == "samplesource" || key == "triggersource") return modSourceNameForRaw (raw);
     if (key == "triggertype")  return nearestChoiceLabel (raw, triggerTypeChoices);
     if (key == "syncsource")   return nearestChoiceLabel (raw, sampleHoldSyncSourceChoices);
-    if (key == "periodsize")   return nearestChoiceLabel (raw, periodSizeChoices);
+    if (key == "periodsize")   return periodSizeSteps[static_cast<size_t> (nearestPeriodSizeStep (raw))].text;
     return {};
 }
 
@@ -214,7 +199,7 @@ int nearestChoiceIndex (int raw, const NamedChoice* choices, size_t count) noexc
 
 int nearestPeriodSizeIndex (int raw) noexcept
 {
-    return nearestChoiceIndex (raw, periodSizeChoices, std::size (periodSizeChoices));
+    return nearestPeriodSizeStep (raw);
 }
 
 int envelopeIndexOfId (const juce::String& id)
