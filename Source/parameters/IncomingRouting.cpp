@@ -225,8 +225,3 @@ int voiceMixRouteForValue (int v) noexcept
 {
     return nearestItem (v, std::array<int, 3> { 1365, 2730, 4095 });
 }
-
-int digitalEffectAlgorithmForValue (int b) noexcept
-{
-    return juce::jmin (28, juce::jlimit (0, 4095, b) * 29 / 4095);
-}

@@ -73,5 +73,3 @@ int voiceMixRouteForValue (int v) noexcept;
 constexpr int firstDigitalEffectValueNrpn = 3604;
 constexpr int lastDigitalEffectValueNrpn = 3638;
 
-/** The digital-effect algorithm 0..28 of a value b (0..4095): floor(b * 29 / 4095), at most 28. */
-int digitalEffectAlgorithmForValue (int b) noexcept;

@@ -7,6 +7,7 @@
 
 #include "device/NrpnMessages.h"
 #include "effects/DigitalEffectLabels.h"
+#include "effects/DigitalEffectValues.h"
 #include "effects/EffectSliderPair.h"
 #include "pages/FiltersPageLayout.h"
 #include "pages/PageWidgetGroups.h"
@@ -497,7 +498,7 @@ bool MainComponent::setInterfaceNrpnValue (int nrpn, int value, bool startReadba
         case NrpnMessages::digitalEffectAlgorithmNrpn:
             if (! isDigitalFxLayoutMode())
             {
-                const auto algorithm = digitalEffectAlgorithmForValue (b);
+                const auto algorithm = algorithmIndexFromRaw (b);
                 const auto previous = juce::jlimit (0, 28, digitalEffectAlgorithm);
                 setDigitalEffectAlgorithm (algorithm, false, true);
 

@@ -4,6 +4,7 @@
 
 #include "device/ValueMapping.h"
 #include "effects/DigitalEffectTable.h"
+#include "effects/DigitalEffectValues.h"
 #include "parameters/IncomingRouting.h"
 
 TEST (IncomingRouting, RoutePagesAndWhereTheyShow)
@@ -126,7 +127,7 @@ TEST (IncomingRouting, ItemsChosenByValue)
     // 29 algorithms over 0..4095; full scale is the last one, not a 30th.
     const std::pair<int, int> algorithms[] { { 0, 0 }, { 141, 0 }, { 142, 1 }, { 4094, 28 }, { 4095, 28 }, { 9000, 28 } };
     for (const auto& [value, algorithm] : algorithms)
-        EXPECT_EQ (digitalEffectAlgorithmForValue (value), algorithm) << value;
+        EXPECT_EQ (algorithmIndexFromRaw (value), algorithm) << value;
 
     // Item numbers 0..4 (0..7 for FILTER 2 INPUT, by their low two bits) or raw values.
     const std::pair<int, int> noiseExt[] { { 2, 1639 }, { 4, 3277 }, { 5, 5 }, { 1000, 1000 } };
