@@ -50,18 +50,7 @@ inline constexpr std::array<ModSourceStep, modSourceTotalCount> panelModSourceSt
 /** The category and type (item ids) of the band that holds a raw value, clamped to 0..4095. */
 constexpr ModSource modSourceStepForRaw (int raw) noexcept
 {
-    const auto value = raw < 0 ? 0 : (raw > 4095 ? 4095 : raw);
-    ModSource source { 1, 1 };
-
-    for (const auto& step : panelModSourceSteps)
-    {
-        if (value < step.threshold)
-            break;
-
-        source = { step.category, step.index };
-    }
-
-    return source;
+    return modSourceInSteps (panelModSourceSteps, raw);
 }
 
 /** The first raw value of the source with exactly this type caption (letter case counts); 0

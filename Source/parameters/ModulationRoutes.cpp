@@ -276,18 +276,7 @@ int modSourceCategorySize (int category) noexcept
 
 ModSource modSourceForRaw (int raw) noexcept
 {
-    const auto r = std::clamp (raw, 0, rawTop);
-    ModSource source { 1, 1 };
-
-    for (const auto& step : modSourceSteps)
-    {
-        if (step.threshold > r)
-            break;
-
-        source = { step.category, step.index };
-    }
-
-    return source;
+    return modSourceInSteps (modSourceSteps, raw);
 }
 
 ModSource modSourceFromRawByThresholds (int raw) noexcept

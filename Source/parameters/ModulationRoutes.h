@@ -95,6 +95,25 @@ struct ModSourceStep
     int32_t index;
 };
 
+/** The source a raw value (clamped to 0..4095) selects in a table of steps: the last step whose
+    threshold is at most the value, (1, 1) below the first. */
+template <size_t size>
+constexpr ModSource modSourceInSteps (const std::array<ModSourceStep, size>& steps, int raw) noexcept
+{
+    const auto value = raw < 0 ? 0 : (raw > 4095 ? 4095 : raw);
+    ModSource source { 1, 1 };
+
+    for (const auto& step : steps)
+    {
+        if (step.threshold > value)
+            break;
+
+        source = { step.category, step.index };
+    }
+
+    return source;
+}
+
 /** The 79 sources in the order the A6 numbers them on most routes' source NRPNs. */
 extern const std::array<ModSourceStep, modSourceTotalCount> modSourceSteps;
 
