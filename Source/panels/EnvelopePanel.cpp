@@ -191,6 +191,8 @@ EnvelopePanel::EnvelopePanel()
 
     stylePanelCaption (polarityCaption, "POLAR", captionFontHeight, juce::Justification::centredRight);
     stylePanelCaption (testCaption, "TEST", captionFontHeight);
+    // The column is only as wide as the button: the caption squeezes rather than truncates.
+    testCaption.setMinimumHorizontalScale (0.5f);
     stylePanelCaption (loopStartCaption, "LOOP\nSTART", captionFontHeight);
     stylePanelCaption (loopEndCaption, "END", captionFontHeight, juce::Justification::centredRight);
     stylePanelCaption (loopCountCaption, "COUNT", captionFontHeight, juce::Justification::centredRight);

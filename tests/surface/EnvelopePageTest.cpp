@@ -91,17 +91,21 @@ TEST_F (EnvelopePage, EachEditSendsTheParameterOfTheShownEnvelope)
         std::function<void()> act;
         const char* id;
         int raw;   // -1: the raw value the control's own display value gives
+        const char* before = "";   // what goes out first
     };
 
     const Case cases[] {
-        { "LOOP START DECAY 2", [&] { chooseItem (p.loopStartBox, "DECAY 2"); }, "env2.loopstart", 2723 },
-        { "END SUSTAIN", [&] { chooseItem (p.loopEndBox, "SUSTAIN"); }, "env2.loopend", 2458 },
+        // The loop end (ATTACK) is not after DECAY 2: it moves to SUSTAIN, and goes out first.
+        { "LOOP START DECAY 2", [&] { chooseItem (p.loopStartBox, "DECAY 2"); }, "env2.loopstart", 2723, "2852=2458 " },
+        { "END RELEASE 1", [&] { chooseItem (p.loopEndBox, "RELEASE 1"); }, "env2.loopend", 3265 },
         { "LOOP TYPE ROCK N' ROLL", [&] { chooseItem (p.loopTypeBox, "ROCK N' ROLL"); }, "env2.looptype", 2673 },
         { "RESET LEGATO", [&] { chooseItem (p.resetBox, "LEGATO"); }, "env2.reset", 1333 },
+        { "POLAR POSITIVE", [&] { chooseItem (p.polarityBox, "POSITIVE"); }, "env2.polarity", 4095 },
         { "POLAR NEGATIVE", [&] { chooseItem (p.polarityBox, "NEGATIVE"); }, "env2.polarity", 0 },
         { "SUSTAIN PEDAL on", [&] { click (p.sustainPedalButton); }, "env2.sustainpedal", 4095 },
         { "ATTACK time", [&] { turn (p.rows[1].timeKnob, 1000.4); }, "env2.attacktime", 1000 },
-        { "DELAY time off", [&] { turn (p.rows[0].timeSlider, 0.0); }, "env2.delaytime", 0 },
+        { "DELAY time", [&] { turn (p.rows[0].timeSlider, 500.4); }, "env2.delaytime", 500 },
+        { "DELAY time off", [&] { turn (p.rows[0].timeKnob, 0.0); }, "env2.delaytime", 0 },
         { "SMOOTH", [&] { turn (p.rows[0].levelKnob, 300.0); }, "env2.smoothtime", 300 },
         { "COUNT INFINITE", [&] { chooseItem (p.loopCountBox, "INFINITE"); }, "env2.loopcount", -1 },
         { "KEY BASE C4", [&] { chooseItem (p.keyBaseBox, "C4"); }, "env2.keybase", -1 },
@@ -115,7 +119,7 @@ TEST_F (EnvelopePage, EachEditSendsTheParameterOfTheShownEnvelope)
         SCOPED_TRACE (c.action);
         c.act();
         const auto expected = c.raw >= 0 ? juce::String (nrpnOf (c.id)) + "=" + juce::String (c.raw) : heldAs (c.id);
-        EXPECT_EQ (sent(), expected);
+        EXPECT_EQ (sent(), c.before + expected);
     }
 
     // The display values the panel asked for.
