@@ -61,6 +61,7 @@
 #include "panels/OscEnvPitchPanel.h"
 #include "panels/OscModulationPanel.h"
 #include "panels/LfoWavePanel.h"
+#include "panels/EnvelopePanel.h"
 #include "tools/AssignableTargetId.h"
 #include "tools/MorphSlot.h"
 #include "tools/SidebarToolRules.h"
@@ -2446,9 +2447,10 @@ public:
     /** Reports a grid cell's value to the host under its effect target id. */
     void reportDigitalEffectCellToHost (int column, int row, int raw);
 
-    // Services of the envelope panel and MODS overlay that the chain and the refreshes call.
-    // Placeholders until those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
+    /** The envelope panel and both trigger overlays show envelope e (clamped to 0..2). */
     void selectEnvelopeInPanels (int envelope);
+    // The MODS overlay's service the chain calls. A placeholder until it lands
+    // (Source/midi/TemporaryServiceStubs.cpp); it notes its call.
     void openModOverlay (const juce::String& destination, int section);
 
     //==============================================================================================
@@ -2617,6 +2619,31 @@ public:
 
     LfoWavePanel lfoWavePanel;
     LfoSyncPanel lfoSyncPanel;
+
+    //==============================================================================================
+    // Envelope panel: the ENVELOPES page's editor of ENV 1-3 and what its reports edit
+    // (Source/pages/MainComponentEnvelopePanel.cpp)
+    //==============================================================================================
+
+    /** Builds the panel (hidden, in the page content) with its looks, LED images and callbacks,
+        and gives it the ENVELOPE TIME RESPONSE setting. */
+    void buildEnvelopePanel();
+    /** TRIGGER or RE-TRIGGER: closes both overlays when this one shows, else opens this one
+        alone for the selected envelope and points the envelope's "trigselect" at it. */
+    void toggleEnvelopeTriggerOverlay (bool retrigger);
+    /** Sends the time of stage 1, 2, 3, 5 or 6 of the selected envelope at once, as the panel
+        shows it; the control keeps its value. */
+    void sendEnvelopeStageTime (int stage);
+    /** The curves of every envelope's stages, into the panel. */
+    void applyEnvelopeStageCurves();
+    /** Lights the panel's MOD LED of an "ENV n MOD m" route; false for any other route. */
+    bool showEnvelopeModRouteLed (const juce::String& routeName, bool on);
+    void placeEnvelopePanel();
+    /** The DYNAMICS header, the trigger buttons and the displays take the layout colour. */
+    void applyEnvelopePanelLayoutColour();
+    void applyEnvelopePanelLedColours (const juce::String& ledColour, bool refreshImages);
+
+    EnvelopePanel envelopePanel;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

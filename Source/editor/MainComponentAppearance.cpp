@@ -247,6 +247,7 @@ void MainComponent::applyLayoutColourToWidgets()
         setButtonColours (button, base, highlight);
 
     applyLfoPanelLayoutColour();
+    applyEnvelopePanelLayoutColour();
 
     for (auto& button : generatorCategoryButtons)
         setButtonColours (button, base, highlight);

@@ -41,11 +41,6 @@ void MainComponent::refreshOsc2ToOsc1FmPanel()
     temporaryServiceCalls.add ("refreshOsc2ToOsc1FmPanel");
 }
 
-void MainComponent::refreshEnvelopeModels()
-{
-    temporaryServiceCalls.add ("refreshEnvelopeModels");
-}
-
 void MainComponent::toggleModOverlay (const juce::String& destination, int section)
 {
     temporaryServiceCalls.add ("toggleModOverlay " + destination + "|" + juce::String (section));
@@ -67,14 +62,7 @@ void MainComponent::followEnvelopeTabInModOverlay (int envelope)
     temporaryServiceCalls.add ("followEnvelopeTabInModOverlay " + juce::String (envelope));
 }
 
-// Services the incoming NRPN chain and the display refreshes call, from the envelope, LFO and
-// trigger panels and overlays, the MODS overlay, the arpeggiator trigger panel, the digital
-// effects and the morph knob.
-void MainComponent::selectEnvelopeInPanels (int envelope)
-{
-    temporaryServiceCalls.add ("selectEnvelopeInPanels " + juce::String (envelope));
-}
-
+// Services the incoming NRPN chain calls, from the MODS overlay.
 void MainComponent::openModOverlay (const juce::String& destination, int section)
 {
     temporaryServiceCalls.add ("openModOverlay " + destination + "|" + juce::String (section));
@@ -217,15 +205,10 @@ void MainComponent::finishTagHashExport (bool cancelled)
 // Services the selection link and the transfers of loaded Programs and Banks call, from the
 // librarian.
 
-// Services the settings pages and the surface's keys and clicks call, from the
-// envelope panels, the sidebar tools, Auto Save Tools, the digital-effects grid, the program
-// generator and captures, the file commands, the program browser and renaming, the layout
-// editor and the macros. Each notes its call and answers as if its tool were not shown.
-void MainComponent::applyEnvelopeTimeResponsiveness (int responsiveness)
-{
-    temporaryServiceCalls.add ("applyEnvelopeTimeResponsiveness " + juce::String (responsiveness));
-}
-
+// Services the settings pages and the surface's keys and clicks call, from the sidebar tools,
+// Auto Save Tools, the digital-effects grid, the program generator and captures, the file
+// commands, the program browser and renaming, the layout editor and the macros. Each notes its
+// call and answers as if its tool were not shown.
 void MainComponent::startTagHashExport()
 {
     temporaryServiceCalls.add ("startTagHashExport");

@@ -120,4 +120,5 @@ void MainComponent::applyColourScheme (bool refreshImages)
 
     applyTriggerPanelLedColours (defaultName, refreshImages);
     applyLfoPanelLedColours (defaultName, refreshImages);
+    applyEnvelopePanelLedColours (defaultName, refreshImages);
 }

@@ -54,9 +54,8 @@ void MainComponent::onEnvelopeTabSelected (int envelope)
 {
     selectedEnvelopeIndex = envelope;
     refreshEnvelopeTabButtons();
-    envelopeTriggerOverlay.setEnvelopeIndex (envelope);
-    envelopeRetriggerOverlay.setEnvelopeIndex (envelope);
     refreshEnvelopeModels();
+    selectEnvelopeInPanels (envelope);
     followEnvelopeTabInModOverlay (envelope);
     resized();
     requestEnvelopeDisplayRefresh();
@@ -105,7 +104,7 @@ void MainComponent::hideEditorPageComponents()
 
     widgets.insert (widgets.end(), { &lfoTriggerHeader, &lfoSyncHeader, &sampleHoldHeader, &filtersHeader, &filter1Header,
                                      &filter2Header, &postFilterMixHeader, &lfoTriggerPanel, &sampleHoldPanel,
-                                     &lfoWavePanel, &lfoSyncPanel });
+                                     &lfoWavePanel, &lfoSyncPanel, &envelopePanel });
 
     for (auto& row : filterModRows)
         widgets.insert (widgets.end(), { &row.button, &row.caption, &row.led });
@@ -182,6 +181,8 @@ void MainComponent::layoutEnvelopePage (juce::Rectangle<int> page, int& poolCoun
 
     refreshEnvelopeTabButtons();
     refreshEnvelopeModels();
+    envelopePanel.selectEnvelope (selectedEnvelopeIndex);
+    envelopePanel.refreshAll();
     sectionPanelBands.envelopePanel = layout.panel;
 
     layoutParameterSections (layout.rest, pageEnvelopes, poolCounter);
@@ -307,6 +308,8 @@ void MainComponent::layoutSectionPresetButtons()
         case pageEnvelopes:
             for (size_t k = 0; k < envelopePresetButtons.size(); ++k)
                 anchorPresetButton (envelopePresetButtons[k], envelopeTabButtons[k]);
+
+            envelopePanel.layoutHeaderCornerButton();
             break;
 
         default:

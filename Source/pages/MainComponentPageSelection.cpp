@@ -181,6 +181,7 @@ void MainComponent::layoutSelectedPage (juce::Rectangle<int> pageArea)
     }
 
     placeOscillatorPanels();
+    placeEnvelopePanel();
 }
 
 void MainComponent::raiseBottomBarControls()

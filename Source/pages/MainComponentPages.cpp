@@ -39,6 +39,8 @@ void MainComponent::buildLfoPage()
         addPagePresetButton (envelopePresetButtons[k], "ENV " + juce::String (envelope + 1),
                              [this, envelope] { showEnvelopeUserPresetOverlay (envelope); });
     }
+
+    buildEnvelopePanel();
 }
 
 void MainComponent::buildSectionPresetButtons()

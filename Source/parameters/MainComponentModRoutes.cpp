@@ -134,7 +134,7 @@ void MainComponent::updateModRouteIndicator (const juce::String& routeName, bool
     {
         showFilterModRouteLed (filterModRow, on);
     }
-    else
+    else if (! showEnvelopeModRouteLed (name, on))
     {
         showOscillatorModRouteLed (name, on);
     }

@@ -45,6 +45,11 @@ protected:
 
 TEST_F (DisplayRefresh, BurstsCostOneRefreshAndALaterRequestGetsItsOwn)
 {
+    // The envelope panel shows what "env1.attacktime" held when a refresh ran.
+    auto* attack = editor->findParameterControl ("env1.attacktime");
+    const auto shown = [this] { return editor->envelopePanel.rows[1].timeKnob.getValue(); };
+    attack->setRawValueSilently (1000);
+
     for (int i = 0; i < 10; ++i)
         editor->requestEnvelopeDisplayRefresh();
 
@@ -53,18 +58,28 @@ TEST_F (DisplayRefresh, BurstsCostOneRefreshAndALaterRequestGetsItsOwn)
     other.join();
 
     deliverPosted();
-    EXPECT_EQ (count ("refreshEnvelopeModels"), 1);
+    EXPECT_EQ (shown(), 1000.0);
     EXPECT_EQ (editor->asyncRefreshPending[MainComponent::envelopeRefresh].load(), 0);
+
+    // Nothing more was on its way.
+    attack->setRawValueSilently (1100);
+    deliverPosted();
+    EXPECT_EQ (shown(), 1000.0);
 
     // A request queued behind the refresh's own message (as one made while it runs would be)
     // is not swallowed: the flag is cleared before the refresh starts.
     editor->requestEnvelopeDisplayRefresh();
-    juce::MessageManager::callAsync ([this] { editor->requestEnvelopeDisplayRefresh(); });
+    juce::MessageManager::callAsync ([this, attack]
+    {
+        attack->setRawValueSilently (1200);
+        editor->requestEnvelopeDisplayRefresh();
+    });
     deliverPosted();
-    EXPECT_EQ (count ("refreshEnvelopeModels"), 3);
+    EXPECT_EQ (shown(), 1200.0);
 
     // Kinds are independent of each other.
     editor->temporaryServiceCalls.clear();
+    attack->setRawValueSilently (1300);
     editor->findParameterControl ("lfo1.shape")->setRawValueSilently (800);
     editor->requestLfoDisplayRefresh();
     editor->requestModulationDisplayRefresh();
@@ -72,7 +87,7 @@ TEST_F (DisplayRefresh, BurstsCostOneRefreshAndALaterRequestGetsItsOwn)
     deliverPosted();
     EXPECT_EQ (editor->lfoWavePanel.waveTypeBox.getText(), "SAW");
     EXPECT_EQ (count ("refreshOsc2ToOsc1FmPanel"), 1);
-    EXPECT_EQ (count ("refreshEnvelopeModels"), 0);
+    EXPECT_EQ (shown(), 1200.0);
 }
 
 TEST_F (DisplayRefresh, WaveDisplaysRedrawAtOnceAfter80And240Milliseconds)

@@ -269,13 +269,10 @@ TEST_F (EditorPages, TabsSelectHighlightRefreshAndRelayoutInOrder)
           {} },
         { 1, [&e]() -> juce::TextButton& { return e.lfoTabButtons[3]; }, [&e] { return e.selectedLfoTab; },
           {} },
-        // The last two of each are the coalesced display refresh the tab requested.
         { 4, [&e]() -> juce::TextButton& { return e.envelopeTabButtons[2]; }, [&e] { return e.selectedEnvelopeIndex; },
-          { "refreshEnvelopeModels", "followEnvelopeTabInModOverlay 2", "refreshEnvelopeModels", "selectEnvelopeInPanels 2",
-            "refreshEnvelopeModels" } },
+          { "followEnvelopeTabInModOverlay 2" } },
         { 4, [&e]() -> juce::TextButton& { return e.envelopeTabButtons[0]; }, [&e] { return e.selectedEnvelopeIndex; },
-          { "refreshEnvelopeModels", "followEnvelopeTabInModOverlay 0", "refreshEnvelopeModels", "selectEnvelopeInPanels 0",
-            "refreshEnvelopeModels" } },
+          { "followEnvelopeTabInModOverlay 0" } },
     };
 
     for (const auto& c : cases)
@@ -294,6 +291,11 @@ TEST_F (EditorPages, TabsSelectHighlightRefreshAndRelayoutInOrder)
         if (c.page == 1)
         {
             EXPECT_EQ (editor->lfoTriggerPanel.getSelectedIndex(), c.selected());
+        }
+        else
+        {
+            EXPECT_EQ (editor->envelopePanel.getShownEnvelope(), c.selected());
+            EXPECT_EQ (editor->envelopeRetriggerOverlay.getTriggerPanel().getSelectedIndex(), c.selected());
         }
         EXPECT_EQ (editor->pageViewport.getBounds(), Rect (334, 190, 922, 672));
         EXPECT_TRUE (tab.getToggleState());

@@ -119,13 +119,19 @@ TEST_F (IncomingChain, EachKindOfValueReachesItsPlace)
               EXPECT_EQ (m.selectedPageTabIndex, 4);
           },
           { { "env1.trigselect", 0 }, { "__interface:2706", 300 } } },
-        { "ENV 3 loop page with 0", 2967, 0, [] (MainComponent& m) { m.selectPage (0); },
-          [this] (MainComponent& m)
+        { "ENV 3 loop page with 0", 2967, 0,
+          [] (MainComponent& m)
+          {
+              m.selectPage (0);
+              m.findParameterControl ("env3.attacktime")->setRawValueSilently (777);
+          },
+          [] (MainComponent& m)
           {
               EXPECT_EQ (m.selectedPageTabIndex, 4);
               EXPECT_EQ (m.selectedEnvelopeIndex, 2);
               EXPECT_FALSE (m.envelopeTriggerOverlay.isVisible());
-              EXPECT_TRUE (called ("refreshEnvelopeModels"));
+              EXPECT_EQ (m.envelopePanel.getShownEnvelope(), 2);
+              EXPECT_EQ (m.envelopePanel.rows[1].timeKnob.getValue(), 777.0);
               EXPECT_EQ (m.asyncRefreshPending[MainComponent::envelopeRefresh].load(), 1);
           },
           {} },

@@ -847,3 +847,34 @@ TEST_F (IncomingMidi, LfoValuesReachTheLfoPanels)
     EXPECT_TRUE (editor->sampleHoldPanel.isEnabled());
     EXPECT_EQ (host.size(), 0u);
 }
+
+//==============================================================================================
+// The envelope panel follows values the A6 sends for ENV 1, and sends none of them back.
+TEST_F (IncomingMidi, EnvelopeValuesReachTheEnvelopePanel)
+{
+    editor->selectPage (4);
+    pumpFor (20);
+    host.take();
+
+    const auto nrpnOf = [this] (const char* id) { return editor->findParameterControl (id)->getInfo().nrpn; };
+
+    hostSendsNrpn (1, nrpnOf ("env1.attacktime"), 1000);
+    hostSendsNrpn (1, nrpnOf ("env1.delaytime"), 0);
+    hostSendsNrpn (1, nrpnOf ("env1.decay2level"), 1024);
+    hostSendsNrpn (1, nrpnOf ("env1.loopstart"), 829);
+    hostSendsNrpn (1, nrpnOf ("env1.loopend"), 4095);
+    hostSendsNrpn (1, nrpnOf ("env1.shape"), 3000);
+    tick();
+    pumpFor (50);
+
+    const auto& panel = editor->envelopePanel;
+    const auto* d1 = editor->findParameterControl ("env1.decay2level");
+    EXPECT_EQ (panel.rows[1].timeKnob.getValue(), 1000.0);
+    EXPECT_EQ (panel.rows[1].timeValueBox.getText(), "360 ms");
+    EXPECT_EQ (panel.rows[0].timeValueBox.getText(), "OFF");
+    EXPECT_NEAR (panel.rows[2].levelKnob.getValue(), d1->rawToDisplayValue (d1->getRawValue()), 0.0001);
+    EXPECT_EQ (panel.loopStartBox.getText(), "ATTACK");
+    EXPECT_EQ (panel.loopEndBox.getText(), "RELEASE 2");
+    EXPECT_EQ (static_cast<int> (panel.rows[5].curveDisplay.getCurve()), editor->envelopeStageCurvesFor (0)[5]);
+    EXPECT_EQ (host.size(), 0u);
+}

@@ -38,7 +38,7 @@ protected:
         with every value it shows). */
     juce::StringArray roadCalls() const
     {
-        static const juce::StringArray displays { "refreshOsc2ToOsc1FmPanel", "refreshEnvelopeModels" };
+        static const juce::StringArray displays { "refreshOsc2ToOsc1FmPanel" };
         juce::StringArray calls;
 
         for (const auto& call : editor->temporaryServiceCalls)
@@ -51,6 +51,11 @@ protected:
 
         return calls;
     }
+
+    /** Gives "env1.attacktime" a value without any refresh: the envelope panel shows it only
+        once the envelope models are refreshed. */
+    void holdEnvelopeTime (int raw) { control ("env1.attacktime").setRawValueSilently (raw); }
+    double shownEnvelopeTime() const { return editor->envelopePanel.rows[1].timeKnob.getValue(); }
 
     void clearRecords()
     {
@@ -213,20 +218,19 @@ TEST_F (ControlWiring, EditRefreshesDetailsAndDisplaysInOrder)
 {
     // The PERFORMANCE page's rows follow as well (the page's own tests show them).
     const juce::StringArray displays { "refreshOsc2ToOsc1FmPanel" };
-    const auto expectedCalls = [&displays] (int raw, bool envelopes)
+    const auto expectedCalls = [&displays] (int raw)
     {
         // Shown twice: once by the control's show-details callback, once by its edit.
         const auto details = "details env1.attacktime " + juce::String (raw);
         juce::StringArray calls { details, details };
         calls.addArray (displays);
-        if (envelopes)
-            calls.add ("refreshEnvelopeModels");
         return calls;
     };
 
     clearRecords();
     control ("env1.attacktime").setRawValueAndNotify (100);
-    EXPECT_EQ (roadCalls(), expectedCalls (100, true));
+    EXPECT_EQ (roadCalls(), expectedCalls (100));
+    EXPECT_EQ (shownEnvelopeTime(), 100.0);
     EXPECT_EQ (editor->selectedParameterId, "env1.attacktime");
     EXPECT_EQ (editor->parameterChangeSource, changeSourceEditor);
 
@@ -235,7 +239,8 @@ TEST_F (ControlWiring, EditRefreshesDetailsAndDisplaysInOrder)
     clearRecords();
     editor->morphInProgress = true;
     control ("env1.attacktime").setRawValueAndNotify (101);
-    EXPECT_EQ (roadCalls(), expectedCalls (101, true));
+    EXPECT_EQ (roadCalls(), expectedCalls (101));
+    EXPECT_EQ (shownEnvelopeTime(), 101.0);
     EXPECT_EQ (editor->parameterChangeSource, changeSourceMorph);
     editor->morphInProgress = false;
 
@@ -243,7 +248,8 @@ TEST_F (ControlWiring, EditRefreshesDetailsAndDisplaysInOrder)
     editor->macroInProgress = true;
     editor->envelopePanelEditInProgress = true;
     control ("env1.attacktime").setRawValueAndNotify (102);
-    EXPECT_EQ (roadCalls(), expectedCalls (102, false));
+    EXPECT_EQ (roadCalls(), expectedCalls (102));
+    EXPECT_EQ (shownEnvelopeTime(), 101.0) << "the panel that wrote the value is not reloaded under it";
     EXPECT_EQ (editor->parameterChangeSource, changeSourceMacro);
     editor->macroInProgress = false;
     editor->envelopePanelEditInProgress = false;
@@ -262,22 +268,24 @@ TEST_F (ControlWiring, SendImmediatelyOffHoldsEditsUntilSend)
 
     // The edit is kept, reported and shown, but not sent.
     clearRecords();
+    holdEnvelopeTime (700);
     control ("osc1.cents").setRawValueAndNotify (3000);
     EXPECT_TRUE (editor->programEdited);
     EXPECT_EQ (reports, (std::vector<HostReport> { { "osc1.cents", 3000 } }));
-    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("refreshEnvelopeModels"));
+    EXPECT_EQ (shownEnvelopeTime(), 700.0);
     pumpFor (300);
     EXPECT_EQ (host.size(), 0u);
 
     // SEND sends the value once: no edited mark, no host report, no second tuning send.
     clearRecords();
+    holdEnvelopeTime (710);
     control ("osc1.cents").sendButton.triggerClick();
     ASSERT_TRUE (pumpUntil ([this] { return host.size() >= 4; }, 2000));
     pumpFor (400);
     EXPECT_EQ (nrpnsIn (host.take()), juce::StringArray ({ "1921=3000" }));
     EXPECT_FALSE (editor->programEdited);
     EXPECT_TRUE (reports.empty());
-    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("refreshEnvelopeModels"));
+    EXPECT_EQ (shownEnvelopeTime(), 710.0);
 
     // Switched on again, edits go out at once.
     clearRecords();
@@ -362,6 +370,7 @@ TEST (ControlWiringHost, HostAutomationOfAPlainParameterSetsTheControlAndSendsOn
     // Automation goes out whatever "Send immediately" says.
     editor.sendImmediately.setToggleState (false, juce::dontSendNotification);
     editor.temporaryServiceCalls.clear();
+    editor.findParameterControl ("env1.attacktime")->setRawValueSilently (720);
 
     scaledHost.handleHostParameterChange ("osc1.semitone", 3000);
 
@@ -371,7 +380,7 @@ TEST (ControlWiringHost, HostAutomationOfAPlainParameterSetsTheControlAndSendsOn
     // The tools follow the value; the selection stays where the user left it.
     EXPECT_TRUE (editor.temporaryServiceCalls.contains ("syncMacroKnobsWithParameter osc1.semitone 3000"));
     EXPECT_NE (editor.selectedParameterId, "osc1.semitone");
-    EXPECT_TRUE (editor.temporaryServiceCalls.contains ("refreshEnvelopeModels"));
+    EXPECT_EQ (editor.envelopePanel.rows[1].timeKnob.getValue(), 720.0);
 
     pumpFor (400);
     EXPECT_EQ (wireText (midi.take()), "B0 63 0F | B0 62 00 | B0 06 17 | B0 26 38") << "once: automation is not repeated";
@@ -461,6 +470,7 @@ TEST_F (ControlWiring, CopyAndPasteBetweenCompatibleParameters)
     EXPECT_EQ (log(), "Copied Key Track value 1234.\n");
 
     clearRecords();
+    holdEnvelopeTime (730);
     editor->selectedParameterId = "filter2.keytrack";
     editor->pasteParameterValue();
     EXPECT_EQ (control ("filter2.keytrack").getRawValue(), 1234);
@@ -469,8 +479,9 @@ TEST_F (ControlWiring, CopyAndPasteBetweenCompatibleParameters)
     EXPECT_EQ (nrpnsIn (host.take()), juce::StringArray ({ "2434=1234" }));
     EXPECT_TRUE (reports.empty()) << "a paste is not reported to the host";
     // Every display is refreshed, and the details show the pasted value again.
-    EXPECT_EQ (roadCalls(), juce::StringArray ({ "details filter2.keytrack 1234", "refreshOsc2ToOsc1FmPanel", "refreshEnvelopeModels",
+    EXPECT_EQ (roadCalls(), juce::StringArray ({ "details filter2.keytrack 1234", "refreshOsc2ToOsc1FmPanel",
                                                  "details filter2.keytrack 1234" }));
+    EXPECT_EQ (shownEnvelopeTime(), 730.0);
 
     // With "Send immediately" off the paste waits like an edit.
     editor->sendImmediately.setToggleState (false, juce::dontSendNotification);

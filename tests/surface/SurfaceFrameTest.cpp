@@ -133,8 +133,7 @@ TEST_F (SurfaceFrame, SelectPageSwitchesTabsRefreshesAndLogs)
         { 2, 2, 1, "OSCILLATORS", { "refreshOsc2ToOsc1FmPanel", "refreshMidiControlPage", "requestTuningDisplayRefresh",
                                     "requestWaveDisplayRefresh", "requestModulationDisplayRefresh" } },
         { 3, 3, 3, "FILTERS", { "refreshMidiControlPage", "requestPostFilterDisplayRefresh" } },
-        // The envelope page's layout refreshes the envelope models too.
-        { 4, 4, 5, "ENVELOPES", { "refreshEnvelopeModels", "refreshEnvelopeModels", "refreshMidiControlPage", "requestEnvelopeDisplayRefresh" } },
+        { 4, 4, 5, "ENVELOPES", { "refreshMidiControlPage", "requestEnvelopeDisplayRefresh" } },
         { 9, 5, 6, "EFFECTS", { "refreshMidiControlPage" } },
         { 9, 5, 6, "EFFECTS", { "refreshMidiControlPage" } }, // the same tab again does everything again
     };
