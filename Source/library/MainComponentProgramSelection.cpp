@@ -407,3 +407,13 @@ void MainComponent::wireProgramBrowserHandlers()
     refreshMonitorToggleLeds();
     refreshTagEditMode();
 }
+
+void MainComponent::setLibraryControlsEnabled (bool enabled)
+{
+    // A closed Program Selection panel takes no clicks, not even from the keyboard focus.
+    for (auto& button : programListButtons)
+        button.setEnabled (enabled);
+
+    for (auto& button : tagButtons)
+        button.setEnabled (enabled);
+}
