@@ -410,10 +410,19 @@ void MainComponent::wireProgramBrowserHandlers()
 
 void MainComponent::setLibraryControlsEnabled (bool enabled)
 {
-    // A closed Program Selection panel takes no clicks, not even from the keyboard focus.
+    // Enabled, each button follows its own rule again: the tag filter leaves Programs that do
+    // not match it disabled.
+    if (enabled)
+    {
+        refreshProgramList();
+        refreshTagButtons();
+        return;
+    }
+
+    // A closed Program Selection panel takes no clicks, not even through the keyboard focus.
     for (auto& button : programListButtons)
-        button.setEnabled (enabled);
+        button.setEnabled (false);
 
     for (auto& button : tagButtons)
-        button.setEnabled (enabled);
+        button.setEnabled (false);
 }

@@ -209,6 +209,12 @@ TEST_F (SysExFiles, FileCommandsOpenTheirOperation)
     EXPECT_TRUE (dialogs.isOpen (FileChooserRequest::Slot::storageFolder));
     dialogs.dismiss (FileChooserRequest::Slot::storageFolder);
 
+    // The Librarian page's IMPORT SYSEX button is command 8.
+    editor->storageActionButtons[8].triggerClick();
+    pumpFor (20);
+    EXPECT_EQ (lastDialogTitle(), "Import SysEx File");
+    dialogs.dismiss();
+
     // A dismissed Load Bank leaves no trace.
     takeLog();
     editor->runFileCommand (5);
