@@ -12,6 +12,7 @@
 #include "support/AlertProbe.h"
 #include "support/FakeFileChooserLauncher.h"
 #include "support/SimulatedA6.h"
+#include "support/SnapshotFiles.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualDelayScheduler.h"
 
@@ -808,4 +809,26 @@ TEST_F (BankSyncResults, DifferingNamesAreTakenOnlyWhenTheUserSaysSo)
     EXPECT_FALSE (root.getChildFile ("Programs").getChildFile ("Preset1-0-3.a6p").exists());
     EXPECT_FALSE (root.getChildFile ("Banks").getChildFile ("PRESET1-3.a6b").exists());
     EXPECT_EQ (userProgram.loadFileAsString(), "{\"name\": \"my own\"}");
+}
+
+//==============================================================================================
+// The questions these commands ask, rendered for a person to look at.
+
+TEST_F (SysExFiles, QuestionSnapshots)
+{
+    editor->runFileCommand (9);
+    pumpFor (20);
+    EXPECT_TRUE (writeSnapshot (*editor, "sysex-export-choice.png").existsAsFile());
+
+    editor->syncState.receiveBank = 1;
+    editor->syncState.bankSyncResultPending = true;
+    {
+        const juce::ScopedLock lock (editor->programCacheLock);
+        editor->receivedProgramDumps.received.fill (true);
+        editor->receivedProgramDumps.names.fill ("Other");
+    }
+    editor->checkEnvironmentAgainstBank();
+    pumpFor (20);
+    EXPECT_EQ (alertTitle (*editor), "A6 Environment Differences");
+    EXPECT_TRUE (writeSnapshot (*editor, "bank-sync-differences.png").existsAsFile());
 }
