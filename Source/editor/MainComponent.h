@@ -28,6 +28,7 @@
 #include "library/KnownProgramTags.h"
 #include "library/LibraryFolders.h"
 #include "library/LibraryModel.h"
+#include "library/SysExImport.h"
 #include "midi/ActivationRefreshEcho.h"
 #include "midi/ControllerEvent.h"
 #include "midi/DelayedCall.h"
@@ -595,6 +596,9 @@ public:
         std::array<juce::MemoryBlock, librarySlotsPerBank> dumps;
         std::array<bool, librarySlotsPerBank> received {};
         std::array<juce::String, librarySlotsPerBank> names;
+        /** Counts every arming and clearing, so that a question about one receive is not
+            answered with another's data. */
+        int receiveNumber = 0;
     };
 
     PendingControlValues pendingControlValues;
@@ -1490,6 +1494,7 @@ public:
         juce::uint32 lastToolChangeTime = 0;
         std::vector<std::pair<int, int>> dirtySlots;
         std::vector<int> dirtyBanks;
+        bool environmentDirty = false;
     };
 
     void noteToolStateChange();
@@ -2599,7 +2604,6 @@ public:
     // Services of other subsystems the sidebar tools call. Placeholders until those land
     // (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
     void saveMidiControlAssignments();
-    void markEnvironmentDirty();
     void saveDigitalFxLayout();
 
     //==============================================================================================
@@ -2644,6 +2648,82 @@ public:
     void applyEnvelopePanelLedColours (const juce::String& ledColour, bool refreshImages);
 
     EnvelopePanel envelopePanel;
+
+    //==============================================================================================
+    // File commands, SysEx import and export, the tag-hash export and bank-sync results
+    // (Source/library/MainComponentFileCommands.cpp, MainComponentSysExImport.cpp,
+    // MainComponentSysExExport.cpp; Source/midi/MainComponentTagHashExport.cpp,
+    // MainComponentBankSyncResults.cpp)
+    //==============================================================================================
+
+    // SysEx import: the file is read once; the prompt's and the choosers' callbacks hold the
+    // analysis, nothing is kept here.
+    void importSysExFile (const juce::File& file);
+    void chooseImportDestination (std::shared_ptr<const SysExImportAnalysis> analysis, const juce::File& source, int choice);
+    /** Writes one Program document per imported Program into the folder, never replacing a
+        file; the number written. */
+    int splitImportedBank (const SysExImportAnalysis& analysis, const juce::File& source, const juce::File& folder);
+    void saveImportedDocument (const juce::File& target, const juce::var& document, const juce::String& kind,
+                               const juce::String& completion);
+
+    // SysEx export
+    void showSysExExportChoice();
+    void exportEditorEnvelopeSysEx();
+    void exportProgramOrBankSysEx (bool bank);
+    juce::MemoryBlock buildEditorEnvelopeSysEx (juce::String& error);
+    juce::MemoryBlock exportCachedProgramSysEx (juce::String& error);
+    juce::MemoryBlock exportCurrentBankSysEx (juce::String& error);
+    /** Reports why the bytes are missing, or offers the save dialog that writes them. */
+    void offerSysExExport (const juce::MemoryBlock& bytes, const juce::String& error, const juce::String& kind, const juce::File& startFile);
+    void exportA6ProgramEditBufferSysEx();
+    void requestEditBufferForExport (const juce::File& target, const juce::String& kind);
+    void handleExportEditBufferTimeout (int requestNumber);
+    /** Ends a pending A6 PROGRAM export unanswered, with its report; nothing when none is pending. */
+    void abandonSysExExportRequest();
+    bool refuseA6ProgramExport();
+    void reportSysExExport (const juce::String& text);
+    /** Numbers the A6 PROGRAM requests, so that each time-out ends only its own. */
+    int sysExExportRequestNumber = 0;
+
+    // Tag-hash export
+    struct TagHashCandidate
+    {
+        int bank = 0;
+        int program = 0;
+        juce::String slotName;
+        juce::StringArray tags;
+    };
+
+    struct TagHashExportJob
+    {
+        bool running = false;
+        std::vector<TagHashCandidate> candidates;
+        std::vector<int> banksToRequest;
+        size_t nextBankIndex = 0;
+        /** syncClock time of the current bank's request; 0 for none. */
+        juce::int64 requestTime = 0;
+    };
+
+    bool findTagHashCandidateDump (const TagHashCandidate& candidate, juce::MemoryBlock& dump);
+    bool isTagHashCandidateReady (const TagHashCandidate& candidate);
+    void requestNextTagHashBank();
+    void checkTagHashTimeout();
+    /** Timer step: the time-out, then a finished bank leads to the next one or the file. */
+    void advanceTagHashExport();
+
+    TagHashExportJob tagHashExport;
+    /** Shows a written file in the system's file manager; tests record it instead. */
+    std::function<void (const juce::File&)> revealFileToUser = [] (const juce::File& file) { file.revealToUser(); };
+
+    // Bank-sync results
+    /** Writes the Program documents and the Bank document of the received bank; the summary lines. */
+    juce::String writeBankSyncFiles (int bank);
+    /** The receiveNumber of the received bank, read under the receive lock. */
+    int receivedBankNumber();
+
+    // Services the sidebar tools and the surface call
+    /** Environment notes were committed: the next Auto Save pass saves the environment. */
+    void markEnvironmentDirty();
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

@@ -50,6 +50,13 @@ void MainComponent::markBankDirty (int bank)
         autoSave.dirtyBanks.push_back (bank);
 }
 
+void MainComponent::markEnvironmentDirty()
+{
+    // Environment notes live in no document of their own: the pass that the change starts
+    // saves the environment, which holds them.
+    autoSave.environmentDirty = true;
+}
+
 void MainComponent::discardPendingAutoSave()
 {
     autoSave = {};

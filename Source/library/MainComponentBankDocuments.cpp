@@ -160,6 +160,7 @@ void MainComponent::loadBankFile (BankLoadResult& result, const juce::File& file
         {
             const juce::ScopedLock lock (programCacheLock);
             receivedProgramDumps.bank = bank;
+            ++receivedProgramDumps.receiveNumber;
             receivedProgramDumps.received.fill (false);
             syncState.receivedCount.store (0);
 

@@ -407,3 +407,22 @@ void MainComponent::wireProgramBrowserHandlers()
     refreshMonitorToggleLeds();
     refreshTagEditMode();
 }
+
+void MainComponent::setLibraryControlsEnabled (bool enabled)
+{
+    // Enabled, each button follows its own rule again: the tag filter leaves Programs that do
+    // not match it disabled.
+    if (enabled)
+    {
+        refreshProgramList();
+        refreshTagButtons();
+        return;
+    }
+
+    // A closed Program Selection panel takes no clicks, not even through the keyboard focus.
+    for (auto& button : programListButtons)
+        button.setEnabled (false);
+
+    for (auto& button : tagButtons)
+        button.setEnabled (false);
+}

@@ -7,13 +7,10 @@
 #include "library/ProgramDigests.h"
 #include "library/TagList.h"
 
-namespace
-{
 juce::String base64Of (const juce::MemoryBlock& bytes)
 {
     return juce::Base64::toBase64 (bytes.getData(), bytes.getSize());
 }
-} // namespace
 
 juce::var buildProgramDocument (const ProgramDocumentInputs& inputs)
 {

@@ -30,6 +30,10 @@ struct ProgramDocumentInputs
     payload keys when the image is a valid Mix image. */
 juce::var buildProgramDocument (const ProgramDocumentInputs& inputs);
 
+/** The bytes in standard Base64 (RFC 4648 alphabet, '=' padding, no line breaks), as the
+    documents' "sysexBase64" holds a dump. */
+juce::String base64Of (const juce::MemoryBlock& bytes);
+
 /** A document time stamp: local date and time with milliseconds and the offset from UTC,
     such as 2024-05-01T09:30:09.120+02:00 ("Z" for a zero offset). */
 juce::String documentTimestamp (juce::Time time);

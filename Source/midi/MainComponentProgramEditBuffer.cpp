@@ -46,6 +46,9 @@ void MainComponent::expireEditBufferRequest()
 
     editBufferReadbackId.store (-1);
     appendMonitorLog ("No A6 Program edit buffer arrived within 8000 ms of the request; incoming values are no longer held for it.\n");
+
+    // An export waiting for that answer ends here too, whichever of the two time-outs runs first.
+    abandonSysExExportRequest();
 }
 
 IntakeCaptureRequest MainComponent::takeIntakeRequest()

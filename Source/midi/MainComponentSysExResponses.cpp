@@ -148,6 +148,7 @@ void MainComponent::armBankReceive (int bank, int job)
             dump.reset();
 
         receivedProgramDumps.bank = bank;
+        ++receivedProgramDumps.receiveNumber;
     }
 
     syncState.receiveBank.store (bank);
@@ -163,6 +164,7 @@ void MainComponent::clearReceivedProgramDumps()
     const juce::ScopedLock lock (programCacheLock);
     receivedProgramDumps.received.fill (false);
     receivedProgramDumps.names.fill ({});
+    ++receivedProgramDumps.receiveNumber;
 
     for (auto& dump : receivedProgramDumps.dumps)
         dump.reset();

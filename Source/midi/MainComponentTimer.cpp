@@ -25,6 +25,7 @@ void MainComponent::timerCallback()
         appendMonitorLog (saveSyncCaptures (syncState.receiveBank.load()));
 
     advanceSystemSync();
+    advanceTagHashExport();
     checkEnvironmentAgainstBank();
     advanceSync();
 

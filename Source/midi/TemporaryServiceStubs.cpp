@@ -121,11 +121,6 @@ juce::String describeDecodedArgument (const DecodedProgram& program)
 }
 } // namespace
 
-void MainComponent::writeSysExExportFile (const juce::String& path, const juce::MemoryBlock& bytes, const juce::String& kindLabel)
-{
-    temporaryServiceCalls.add ("writeSysExExportFile " + path + " " + describeDumpArgument (bytes) + " " + kindLabel);
-}
-
 bool MainComponent::applyDigitalEffectsReadback (const DecodedProgram& program, int readbackId, const juce::MemoryBlock& dump)
 {
     // Without the effects grid no read-back value can match the selected effect.
@@ -168,57 +163,13 @@ void MainComponent::showMixChannels (const std::array<MixChannelRecord, MixImage
     temporaryServiceCalls.add ("showMixChannels " + title + " enabled=" + enabled.joinIntoString (","));
 }
 
-// Services the sync calls, from the bank-sync results and the tag-hash export.
-void MainComponent::applyBankSyncResult (bool saveBackup)
-{
-    temporaryServiceCalls.add ("applyBankSyncResult bank=" + juce::String (syncState.receiveBank.load())
-                               + (saveBackup ? " backup" : " no backup"));
-}
-
-void MainComponent::checkEnvironmentAgainstBank()
-{
-    // Called on every tick; only a finished Bank Sync is noted.
-    if (syncState.bankSyncResultPending.exchange (false))
-        temporaryServiceCalls.add ("checkEnvironmentAgainstBank bank=" + juce::String (syncState.receiveBank.load()));
-}
-
-bool MainComponent::isTagHashExportRunning() const
-{
-    return false;
-}
-
-int MainComponent::tagHashExportBankCount() const
-{
-    return 0;
-}
-
-int MainComponent::tagHashExportBankPosition() const
-{
-    return 0;
-}
-
-void MainComponent::finishTagHashExport (bool cancelled)
-{
-    temporaryServiceCalls.add (juce::String ("finishTagHashExport ") + (cancelled ? "cancelled" : "finished"));
-}
 
 // Services the selection link and the transfers of loaded Programs and Banks call, from the
 // librarian.
 
 // Services the settings pages and the surface's keys and clicks call, from the sidebar tools,
-// Auto Save Tools, the digital-effects grid, the program generator and captures, the file
-// commands, the program browser and renaming, the layout editor and the macros. Each notes its
-// call and answers as if its tool were not shown.
-void MainComponent::startTagHashExport()
-{
-    temporaryServiceCalls.add ("startTagHashExport");
-}
-
-void MainComponent::runFileCommand (int command)
-{
-    temporaryServiceCalls.add ("runFileCommand " + juce::String (command));
-}
-
+// the digital-effects grid, the program generator and captures, the layout editor and the
+// macros. Each notes its call and answers as if its tool were not shown.
 void MainComponent::toggleLayoutMode()
 {
     temporaryServiceCalls.add ("toggleLayoutMode");
@@ -250,9 +201,6 @@ bool MainComponent::macroButtonClicked (juce::Component*)
     return false;
 }
 
-// Every resize calls these two; they note nothing so that the calls of a page change stay
-// readable.
-void MainComponent::setLibraryControlsEnabled (bool) {}
 void MainComponent::registerLayoutTargets()
 {
     temporaryServiceCalls.add ("registerLayoutTargets");
@@ -303,5 +251,4 @@ void MainComponent::syncMacroKnobsWithTarget (const juce::String& targetId, int 
 // Services the sidebar tools call, from the MIDI controller assignments, Auto Save Tools and the
 // layout files.
 void MainComponent::saveMidiControlAssignments()       { temporaryServiceCalls.add ("saveMidiControlAssignments"); }
-void MainComponent::markEnvironmentDirty()             { temporaryServiceCalls.add ("markEnvironmentDirty"); }
 void MainComponent::saveDigitalFxLayout()              { temporaryServiceCalls.add ("saveDigitalFxLayout"); }

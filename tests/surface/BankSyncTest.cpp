@@ -36,15 +36,6 @@ public:
         ASSERT_TRUE (host.hex().contains (bankRequest (bank + 1)));
     }
 
-    juce::StringArray bankJobCalls() const
-    {
-        juce::StringArray calls;
-        for (const auto& call : editor->temporaryServiceCalls)
-            if (call.startsWith ("applyBankSyncResult") || call.startsWith ("checkEnvironment"))
-                calls.add (call);
-        return calls;
-    }
-
     bool cached (int bank, int program)
     {
         juce::MemoryBlock dump;
@@ -139,7 +130,7 @@ TEST_F (BankSync, BankSyncRequestsTheSelectedBankAndCountsItsPrograms)
 
     // The captures, the comparison with the environment; then "Sync complete.".
     EXPECT_TRUE (editor->getLatestProgramBankDirectory (1).getChildFile ("manifest.json").existsAsFile());
-    EXPECT_EQ (bankJobCalls(), juce::StringArray ({ "checkEnvironmentAgainstBank bank=1" }));
+    EXPECT_EQ (alertTitle(), "A6 Environment Differences") << "the received names are compared with the loaded ones";
     EXPECT_DOUBLE_EQ (overlayProgress(), 1.0);
     EXPECT_EQ (overlayMessage(), "Sync complete.");
     EXPECT_FALSE (cancelShown());
@@ -246,8 +237,11 @@ TEST_F (BankSync, SystemSyncBacksUpThenReadsThreeBanksWithPauses)
     EXPECT_FALSE (editor->syncState.systemSyncActive.load());
 
     // Each bank's result is stored once; no second backup.
-    EXPECT_EQ (bankJobCalls(), juce::StringArray ({ "applyBankSyncResult bank=0 no backup", "applyBankSyncResult bank=1 no backup",
-                                                    "applyBankSyncResult bank=2 no backup" }));
+    for (int bank = 0; bank <= 2; ++bank)
+        EXPECT_EQ (editor->programNames[static_cast<size_t> (bank)][127], programName (bank, 127));
+
+    EXPECT_TRUE (lastBankLog.contains ("SYNC: updated 128 names in PRESET2 and saved the current environment.\n\n"));
+    EXPECT_EQ (editor->getLibraryRootDirectory().getChildFile ("Banks").findChildFiles (juce::File::findFiles, false, "*.a6b").size(), 3);
     const auto lastCapture = lastBankLog.indexOf ("SYNC CAPTURE: saved raw and unpacked Program dumps for PRESET2.\n");
     ASSERT_GE (lastCapture, 0);
     EXPECT_GT (lastBankLog.indexOf (lastCapture, "ENV LOOP MONITOR: cached Program dump USER 000 B0 Prog 0\n"), lastCapture)
@@ -353,7 +347,7 @@ TEST_F (BankSync, CancelTable)
         EXPECT_EQ (queuedProgram(), -1);
         EXPECT_EQ (host.hex(), sentBefore);
         EXPECT_FALSE (overlayShown());
-        EXPECT_EQ (bankJobCalls().joinIntoString ("|").contains ("checkEnvironment"), false);
+        EXPECT_FALSE (alertTitle().startsWith ("A6 Environment")) << "nothing is compared with the environment";
     }
 }
 
@@ -446,8 +440,9 @@ TEST_F (BankSync, AReceiveThatStopsReceivingTimesOut)
         EXPECT_DOUBLE_EQ (overlayProgress(), progressReached);
         EXPECT_FALSE (cancelShown());
         EXPECT_FALSE (editor->syncState.syncActive.load());
-        EXPECT_EQ (bankJobCalls().joinIntoString ("|").contains ("bank=" + juce::String (bank)), false)
+        EXPECT_NE (editor->programNames[static_cast<size_t> (bank)][0], programName (bank, 0))
             << "an incomplete bank is neither captured nor stored";
+        EXPECT_FALSE (alertTitle().startsWith ("A6 Environment"));
 
         // The lost dump arriving after all changes nothing.
         const auto sentBefore = host.hex();

@@ -362,3 +362,23 @@ TEST_F (ProgramSelection, OpenBrowserSnapshot)
     EXPECT_TRUE (writeSnapshot (*editor, "program-browser.png").existsAsFile());
 }
 } // namespace
+
+TEST_F (ProgramSelection, TheBrowserTakesClicksOnlyWhileItsPanelIsOpenAndKeepsItsFilter)
+{
+    editor->setSize (1280, 1024);
+    editor->slotTags[0][5] = { "bass" };
+    editor->tagFilter = { "bass" };
+
+    editor->showProgramSelectionPanel();
+    ASSERT_TRUE (editor->programSelectionPanel.isVisible());
+    editor->resized();   // every layout of the open panel enables it again
+
+    EXPECT_TRUE (editor->programListButtons[5].isEnabled());
+    EXPECT_FALSE (editor->programListButtons[6].isEnabled()) << "the filter still rejects it";
+    EXPECT_TRUE (editor->tagButtons[1].isEnabled());
+    EXPECT_FALSE (editor->tagButtons[3].isEnabled()) << "no Program of the bank carries pad";
+
+    editor->closeProgramSelectionPanel();
+    EXPECT_FALSE (editor->programListButtons[5].isEnabled());
+    EXPECT_FALSE (editor->tagButtons[1].isEnabled());
+}

@@ -7,6 +7,7 @@
 
 #include "editor/MainComponent.h"
 #include "overlays/SettingsHelpTexts.h"
+#include "support/AlertProbe.h"
 #include "support/InMemoryMidiBackend.h"
 #include "support/MidiStreams.h"
 #include "support/SnapshotFiles.h"
@@ -407,9 +408,10 @@ TEST_F (SettingsPanel, GenerationButtonsCallTheGenerator)
     e.showSettingsPage (4);
     setDiagnosticMode (true);
 
-    e.temporaryServiceCalls.clear();
+    // With no tagged Program the export says so at once.
     clickButtonAt (e.createTagHashFileButton.getBounds().getCentre());
-    EXPECT_TRUE (e.temporaryServiceCalls.contains ("startTagHashExport"));
+    EXPECT_EQ (alertTitle (e), "Tag Hash Export");
+    e.alertOverlay.reset();
 
     // Each capture button asks for the A6's edit buffer, which needs an output.
     struct Case { juce::Button& button; const char* status; };

@@ -71,6 +71,12 @@ struct PortsClosedAtEnd
     }
 };
 
+/** Where the edit-buffer cases export the A6's Program to. */
+juce::File exportTarget (const MainComponent& editor)
+{
+    return editor.getLibraryRootDirectory().getChildFile ("export.syx");
+}
+
 class SysExResponses : public ::testing::Test
 {
 protected:
@@ -367,7 +373,7 @@ TEST_F (SysExResponses, EditBufferPurposes)
     ASSERT_TRUE (decodeProgramDump (dump.data(), static_cast<int> (dump.size()), decoded));
     const auto valueCount = juce::String (static_cast<int> (decoded.parameterValues.size())) + " values";
 
-    const juce::StringArray services { "writeSysExExportFile", "applyDigitalEffectsReadback", "finishEffectReadbackProgress",
+    const juce::StringArray services { "applyDigitalEffectsReadback", "finishEffectReadbackProgress",
                                        "saveVerificationCapture", "saveCategoryIntakeCapture" };
 
     struct Case
@@ -392,8 +398,7 @@ TEST_F (SysExResponses, EditBufferPurposes)
     const juce::StringArray refresh;
     const auto& sync = refresh;
 
-    auto captures = juce::StringArray ({ "writeSysExExportFile /tmp/a6.syx 2349 bytes A6 Program" });
-    captures.addArray (refresh);
+    auto captures = refresh;
     captures.addArray ({ "setGenerationStatus BASS reference captured. 1.00 idle normal", "refreshGenerationPageButtons",
                          "setGenerationStatus FX map capture saved. Next step ready. 1.00 idle normal", "refreshGenerationPageButtons",
                          "saveCategoryIntakeCapture 2349 bytes " + valueCount + " category=2",
@@ -427,7 +432,7 @@ TEST_F (SysExResponses, EditBufferPurposes)
               e.bassReferenceCaptureRequested = true;
               e.fxMapCaptureRequested = true;
               e.pendingIntakeRequest = { true, 2, "Pads", "PAD" };
-              e.pendingSysExExport = { false, "/tmp/a6.syx", "A6 Program" };
+              e.pendingSysExExport = { false, exportTarget (e).getFullPathName(), "A6 Program" };
               e.sysExExportPending = true;
               e.requestProgramEditBuffer ("for bass reference capture", -1);
           },
@@ -443,14 +448,13 @@ TEST_F (SysExResponses, EditBufferPurposes)
           [] (MainComponent& e)
           {
               e.verificationCaptureRequested = true;
-              e.pendingSysExExport = { false, "/tmp/b.syx", "A6 Program" };
+              e.pendingSysExExport = { false, exportTarget (e).getFullPathName(), "A6 Program" };
               e.sysExExportPending = true;
               e.effectReadbackNumber = 4;
               e.requestProgramEditBuffer ("to read", 2);
           },
           true, true, "SYNC: received Program edit buffer, but the mapped controls could not be parsed.", syncPhaseIdle, 0, false, false, false,
           { "finishEffectReadbackProgress 4 failure The A6 responded, but its effect data could not be read.",
-            "writeSysExExportFile /tmp/b.syx 2349 bytes A6 Program",
             "saveVerificationCapture 2349 bytes nothing decoded",
             "setGenerationStatus Verification capture saved with raw data only. 1.00 idle error", "refreshGenerationPageButtons" } },
     };
@@ -466,7 +470,9 @@ TEST_F (SysExResponses, EditBufferPurposes)
         // The hold is judged by the deadline it set, not by the clock at the end: a loaded
         // machine may take longer than the hold itself to run a case.
         const auto caseStart = MonotonicClock::nowMilliseconds();
+        exportTarget (*editor).deleteFile();
         c.pending (*editor);
+        const auto exportAsked = editor->sysExExportPending.load();
         takeLog();
         takeCalls();
         const auto sentBefore = host.take().size();
@@ -498,6 +504,10 @@ TEST_F (SysExResponses, EditBufferPurposes)
                 expectedCalls.add (call);
 
         EXPECT_EQ (callsTo (calls, services), expectedCalls) << c.name << "\n" << callsTo (calls, services).joinIntoString ("\n");
+
+        // An export gets the dump as it came, decodable or not.
+        EXPECT_EQ (exportTarget (*editor).getSize(), exportAsked ? 2349 : 0) << c.name;
+        EXPECT_EQ (log.contains ("Exported A6 Program file: " + exportTarget (*editor).getFullPathName() + " (2349 bytes)\n"), exportAsked) << c.name;
 
         if (! statuses.isEmpty())
         {
