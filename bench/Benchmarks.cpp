@@ -123,7 +123,8 @@ void fullSurfaceRepaint (benchmark::State& state)
     surface.selectPage (tab);
     state.SetLabel (surface.pageTabButtons[static_cast<size_t> (tab)].getButtonText().toStdString());
 
-    juce::Image image (juce::Image::ARGB, surface.getWidth(), surface.getHeight(), true, juce::SoftwareImageType());
+    // An opaque window paints into an image without alpha, as the editor's window does.
+    juce::Image image (juce::Image::RGB, surface.getWidth(), surface.getHeight(), true, juce::SoftwareImageType());
 
     for (auto _ : state)
     {

@@ -210,6 +210,10 @@ public:
     void drawTexturedPanel (juce::Graphics& g, juce::Rectangle<int> area, juce::Colour fill) const;
     /** The texture as each textured panel shows it, resampled once per panel size. */
     mutable CoveringImageCache textureCoveringCache;
+    /** What paint draws: the frame, the panels and their texture; kept as pixels while the
+        geometry and the look stay the same. */
+    void paintSurfaceBackground (juce::Graphics& g, const SurfaceLayout& layout) const;
+    PaintedImageCache surfaceBackgroundCache;
     void layoutTopBar (const SurfaceLayout& layout);
     void layoutPageBody (const SurfaceLayout& layout);
     void layoutBottomBar (const SurfaceLayout& layout);

@@ -34,9 +34,26 @@ void MainComponent::drawTexturedPanel (juce::Graphics& g, juce::Rectangle<int> a
 
 void MainComponent::paint (juce::Graphics& g)
 {
+    // The frame, the panels and their texture repaint under every knob turn; drawn once per
+    // geometry and look, they are blitted from then on.
+    const auto layout = currentSurfaceLayout();
+    const auto heckBlack = isHeckBlackLayout();
+
+    PaintedImageCache::Key key;
+    key.add (getLocalBounds()).add (layout.topBar).add (layout.bottomBar).add (layout.sidebar).add (layout.sidebarInner)
+       .add (layout.body).add (static_cast<float> (layout.scale)).add (surfacePanelFill (heckBlack))
+       .add (static_cast<std::int64_t> (heckBlack))
+       .add (static_cast<std::int64_t> (reinterpret_cast<std::intptr_t> (bottomBarGreyTexture.getPixelData())))
+       .add (static_cast<std::int64_t> (programSelectionPanel.isVisible())).add (programSelectionPanel.getBounds());
+
+    surfaceBackgroundCache.draw (g, getLocalBounds(), key, true, false,
+                                 [this, &layout] (juce::Graphics& picture) { paintSurfaceBackground (picture, layout); });
+}
+
+void MainComponent::paintSurfaceBackground (juce::Graphics& g, const SurfaceLayout& layout) const
+{
     g.fillAll (juce::Colour (surfaceBackground));
 
-    const auto layout = currentSurfaceLayout();
     const auto fill = surfacePanelFill (isHeckBlackLayout());
 
     g.setColour (juce::Colour (0xff080a0b));

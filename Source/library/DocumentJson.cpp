@@ -139,6 +139,11 @@ constexpr int maximumExponentDigits = 9;
     asking it about printable ASCII, which is never white space. */
 bool isWhitespaceCharacter (juce::juce_wchar c)
 {
+    // Spaces and line ends fill indented documents; asking the C library about each one was
+    // a tenth of a folder's reading time.
+    if (c == ' ' || c == '\n' || c == '\r' || c == '\t')
+        return true;
+
     return (c > 0x20 && c < 0x7f) ? false : juce::CharacterFunctions::isWhitespace (c);
 }
 
@@ -370,7 +375,7 @@ private:
             if (byte > 0x20 && byte < 0x7f)
                 return;
 
-            if (byte != ' ' && ! location.isWhitespace())
+            if (byte != ' ' && byte != '\n' && byte != '\r' && byte != '\t' && ! location.isWhitespace())
                 return;
 
             ++location;

@@ -5,6 +5,8 @@
 #include "library/LibraryNames.h"
 #include "library/ProgramDocument.h"
 
+#include <map>
+#include <mutex>
 #include <set>
 
 namespace
@@ -17,7 +19,15 @@ bool hasKey (const juce::DynamicObject& document, const char* key)
     return document.hasProperty (key);
 }
 
-void collectCandidates (const juce::File& folder, std::set<juce::String>& visited, juce::Array<juce::File>& found)
+/** A candidate file as the folder walk saw it. */
+struct Candidate
+{
+    juce::File file;
+    juce::int64 modified = 0;   ///< milliseconds
+    juce::int64 size = 0;
+};
+
+void collectCandidates (const juce::File& folder, std::set<juce::String>& visited, std::vector<Candidate>& found)
 {
     // A link back to a folder already walked would otherwise be walked for ever.
     const auto real = folder.getLinkedTarget().getFullPathName();
@@ -32,8 +42,124 @@ void collectCandidates (const juce::File& folder, std::set<juce::String>& visite
         if (entry.isDirectory())
             collectCandidates (file, visited, found);
         else if (file.hasFileExtension (".a6p"))
-            found.add (file);
+            found.push_back ({ file, entry.getModificationTime().toMilliseconds(), entry.getFileSize() });
     }
+}
+
+std::vector<Candidate> walkProgramDocuments (const juce::File& folder)
+{
+    std::vector<Candidate> found;
+
+    if (! folder.isDirectory())
+        return found;
+
+    std::set<juce::String> visited;
+    collectCandidates (folder, visited, found);
+
+    std::sort (found.begin(), found.end(), [] (const Candidate& a, const Candidate& b)
+               { return a.file.getFullPathName().compareNatural (b.file.getFullPathName()) < 0; });
+    return found;
+}
+
+/** What a document says about the slot it is for: whether it is a Program document and the
+    two names a slot's name is compared with. */
+struct SlotNames
+{
+    juce::int64 modified = 0;
+    juce::int64 size = 0;
+    bool program = false;
+    juce::String nameKey;       ///< the normalised "name"
+    juce::String documentKey;   ///< "normalizedName", or the normalised "name" without one
+};
+
+SlotNames slotNamesOf (const juce::DynamicObject& document)
+{
+    SlotNames names;
+
+    if (document.getProperty ("type").toString() == "program")
+    {
+        names.program = true;
+        names.nameKey = normalizeName (documentText (document.getProperty ("name")));
+        names.documentKey = documentText (document.getProperty ("normalizedName"));
+
+        if (names.documentKey.isEmpty())
+            names.documentKey = names.nameKey;
+    }
+
+    return names;
+}
+
+bool namesMatchSlot (const SlotNames& names, const juce::String& slotKey)
+{
+    return names.program && slotKey.isNotEmpty() && (names.documentKey == slotKey || names.nameKey == slotKey);
+}
+
+/** Only the three names are read: most documents name another Program and are passed over. */
+SlotNames readSlotNames (const juce::String& text)
+{
+    const auto read = parseBoundedJsonProperties (text, { "type", "name", "normalizedName" });
+
+    if (const auto* object = read.getDynamicObject())
+        return slotNamesOf (*object);
+
+    return {};
+}
+
+/** The names of every document seen by the last searches, by path. Picking a Program reads
+    the names of every document in the library; a library of thousands took seconds per pick.
+    A file whose modification time or size changed is read again. */
+class SlotNameIndex
+{
+public:
+    template <typename Visit>
+    void forEach (const std::vector<Candidate>& candidates, Visit&& visit)
+    {
+        std::map<juce::String, SlotNames> seen;
+
+        for (const auto& candidate : candidates)
+        {
+            const auto path = candidate.file.getFullPathName();
+            SlotNames names;
+            juce::String text;
+            auto readAgain = false;
+
+            {
+                const std::lock_guard<std::mutex> lock (mutex);
+                const auto known = byPath.find (path);
+
+                if (known != byPath.end() && known->second.modified == candidate.modified && known->second.size == candidate.size)
+                    names = known->second;
+                else
+                    readAgain = true;
+            }
+
+            if (readAgain)
+            {
+                text = readLibraryDocumentText (candidate.file);
+                names = readSlotNames (text);
+                names.modified = candidate.modified;
+                names.size = candidate.size;
+            }
+
+            seen.emplace (path, names);
+
+            visit (candidate, names, text);
+        }
+
+        // Only files of this walk are kept, so the index never outgrows the library.
+        const std::lock_guard<std::mutex> lock (mutex);
+        byPath.swap (seen);
+    }
+
+private:
+    std::mutex mutex;
+    std::map<juce::String, SlotNames> byPath;
+};
+
+SlotNameIndex& slotNameIndex()
+{
+    static SlotNameIndex index;
+    return index;
 }
 } // namespace
 
@@ -54,29 +180,15 @@ juce::Array<juce::File> findProgramDocumentCandidates (const juce::File& folder)
 {
     juce::Array<juce::File> found;
 
-    if (! folder.isDirectory())
-        return found;
+    for (const auto& candidate : walkProgramDocuments (folder))
+        found.add (candidate.file);
 
-    std::set<juce::String> visited;
-    collectCandidates (folder, visited, found);
-
-    std::sort (found.begin(), found.end(), [] (const juce::File& a, const juce::File& b)
-               { return a.getFullPathName().compareNatural (b.getFullPathName()) < 0; });
     return found;
 }
 
 bool programDocumentMatchesSlot (const juce::DynamicObject& document, const juce::String& slotKey)
 {
-    if (slotKey.isEmpty() || document.getProperty ("type").toString() != "program")
-        return false;
-
-    const auto nameKey = normalizeName (documentText (document.getProperty ("name")));
-    auto docKey = documentText (document.getProperty ("normalizedName"));
-
-    if (docKey.isEmpty())
-        docKey = nameKey;
-
-    return docKey == slotKey || nameKey == slotKey;
+    return namesMatchSlot (slotNamesOf (document), slotKey);
 }
 
 int scoreProgramDocument (const juce::DynamicObject& document, int bank, int program, const juce::String& fileStem,
@@ -127,23 +239,18 @@ juce::File findBestProgramDocument (const juce::File& programsFolder, int bank, 
     juce::File best;
     auto bestScore = -1;
 
-    // Most documents name another Program: only their names are read before they are passed
-    // over, and only a matching document is read whole.
-    const juce::Array<juce::Identifier> matchingKeys { "type", "name", "normalizedName" };
-
-    for (const auto& file : findProgramDocumentCandidates (programsFolder))
+    slotNameIndex().forEach (walkProgramDocuments (programsFolder),
+                             [&] (const Candidate& candidate, const SlotNames& names, const juce::String& textRead)
     {
-        const auto text = readLibraryDocumentText (file);
-        const auto names = parseBoundedJsonProperties (text, matchingKeys);
+        if (! namesMatchSlot (names, slotKey))
+            return;
 
-        if (const auto* named = names.getDynamicObject(); named == nullptr || ! programDocumentMatchesSlot (*named, slotKey))
-            continue;
-
-        const auto document = parseBoundedJson (text);
+        const auto& file = candidate.file;
+        const auto document = parseBoundedJson (textRead.isNotEmpty() ? textRead : readLibraryDocumentText (file));
         const auto* object = document.getDynamicObject();
 
         if (object == nullptr)
-            continue;
+            return;
 
         const auto inSubfolder = ! file.getParentDirectory().getFullPathName().equalsIgnoreCase (folderPath);
         const auto score = scoreProgramDocument (*object, bank, program, file.getFileNameWithoutExtension(), expectedStem,
@@ -154,7 +261,7 @@ juce::File findBestProgramDocument (const juce::File& programsFolder, int bank, 
             best = file;
             bestScore = score;
         }
-    }
+    });
 
     return best;
 }

@@ -50,8 +50,19 @@ void A6ImageKnobLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, 
 
     const auto angle = rotaryStartAngle + position * (rotaryEndAngle - rotaryStartAngle);
 
-    juce::Graphics::ScopedSaveState state (g);
-    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-    g.addTransform (juce::AffineTransform::rotation (angle, square.getCentreX(), square.getCentreY()));
-    g.drawImage (image, square, juce::RectanglePlacement::stretchToFit);
+    // The picture holds the whole turned square and a pixel around it, where its soft edge
+    // may reach; the slider's own bounds clip it as they clipped the direct drawing.
+    const auto turn = juce::AffineTransform::rotation (angle, square.getCentreX(), square.getCentreY());
+    const auto whole = square.transformedBy (turn).expanded (1.0f).getSmallestIntegerContainer();
+    const auto inPicture = square - whole.getPosition().toFloat();
+
+    PaintedImageCache::Key key;
+    key.add (static_cast<std::int64_t> (reinterpret_cast<std::intptr_t> (image.getPixelData()))).add (inPicture).add (angle);
+
+    turnedKnobs.draw (g, whole, key, false, false, [&image, inPicture, angle] (juce::Graphics& picture)
+    {
+        picture.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+        picture.addTransform (juce::AffineTransform::rotation (angle, inPicture.getCentreX(), inPicture.getCentreY()));
+        picture.drawImage (image, inPicture, juce::RectanglePlacement::stretchToFit);
+    });
 }

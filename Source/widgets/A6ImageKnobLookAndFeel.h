@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "widgets/CoveringImageCache.h"
+
 /** Draws rotary sliders as the A6's knob photograph turned to the value: the white knob
     normally, the red one while the slider's property "a6CustomRangeActive" is set. */
 class A6ImageKnobLookAndFeel : public juce::LookAndFeel_V4
@@ -22,6 +24,10 @@ public:
 
 private:
     juce::Image whiteImage, redImage;
+
+    /** Turned knobs by image, size, place between pixels and angle: a page repaint draws
+        dozens of knobs, most of them at angles drawn before. */
+    PaintedImageCache turnedKnobs { 256 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (A6ImageKnobLookAndFeel)
 };

@@ -42,11 +42,7 @@ void A6PanelButtonLookAndFeel::drawKeyFace (juce::Graphics& g, juce::Button& but
     }
     else
     {
-        {
-            juce::Graphics::ScopedSaveState state (g);
-            g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-            g.drawImage (image, bounds, juce::RectanglePlacement::stretchToFit);
-        }
+        stretchedFaces.draw (g, image, bounds, button.getLocalBounds());
 
         if (highlighted && ! pressed)
         {

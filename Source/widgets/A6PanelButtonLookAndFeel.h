@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "widgets/CoveringImageCache.h"
+
 /** Draws a button as a photograph of one of the A6's hardware keys, normal or pressed.
 
     The two key faces are decoded from PNG data once, at construction. A missing pressed
@@ -39,6 +41,10 @@ private:
     void drawFocusOutline (juce::Graphics&, juce::Rectangle<float> area) const;
 
     juce::Image normalImage, pressedImage;
+
+    /** The key photographs stretched to each button size in use: resampling them on every
+        paint cost more than the rest of a page's buttons together. */
+    CoveringImageCache stretchedFaces { 64 };
     bool outlineOn = false;
     juce::Colour outlineColour { 0xffffffff };
     float outlineThickness = 1.5f;

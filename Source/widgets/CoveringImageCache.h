@@ -2,7 +2,14 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <cstdint>
+#include <functional>
 #include <vector>
+
+/** Draws an image that holds device pixels (made at the given pixel scale) with its top left
+    at a point of the context's own coordinates: a plain blit at scale 1, nearest-neighbour
+    sampling otherwise, so that the pixels are not smoothed a second time. */
+void drawDevicePixelImage (juce::Graphics& g, const juce::Image& image, float scale, juce::Point<int> topLeft);
 
 /** Draws an image stretched to a target rectangle and seen through an area, from a copy that
     is resampled once per geometry. Resampling a large background texture with high quality
@@ -13,6 +20,8 @@
 class CoveringImageCache
 {
 public:
+    explicit CoveringImageCache (size_t geometriesKept = 8) : maximumEntries (juce::jmax<size_t> (1, geometriesKept)) {}
+
     /** Draws what g.drawImage (image, target) with high resampling quality would draw inside
         the area; nothing outside it. Nothing for an invalid image or an empty area. */
     void draw (juce::Graphics& g, const juce::Image& image, juce::Rectangle<float> target, juce::Rectangle<int> area);
@@ -32,7 +41,54 @@ private:
 
     const Entry& entryFor (const juce::Image& image, juce::Rectangle<float> targetInArea, juce::Point<int> areaSize, float scale);
 
-    static constexpr size_t maximumEntries = 8;
+    const size_t maximumEntries;
     std::vector<Entry> entries; ///< the most recently used last
+    int renderCount = 0;
+};
+
+/** Keeps what a paint routine drew, as device pixels, and blits it again while the routine's
+    inputs (the key) stay the same. Gradients, clipped textures and many thin lines cost
+    milliseconds per paint; the blit costs a fraction of that. A few keys are kept, the most
+    recently used last, so that panels of several sizes and colours share one cache. */
+class PaintedImageCache
+{
+public:
+    /** The inputs that decide what the routine draws. Anything that changes the picture must
+        be added, or the old picture is shown. */
+    class Key
+    {
+    public:
+        Key& add (std::int64_t value) { values.push_back (value); return *this; }
+        Key& add (float value);
+        Key& add (juce::Colour colour) { return add (static_cast<std::int64_t> (colour.getARGB())); }
+        Key& add (juce::Rectangle<int> area);
+        Key& add (juce::Rectangle<float> area);
+        bool operator== (const Key& other) const noexcept { return values == other.values; }
+
+    private:
+        std::vector<std::int64_t> values;
+    };
+
+    explicit PaintedImageCache (size_t entriesKept = 1) : maximumEntries (juce::jmax<size_t> (1, entriesKept)) {}
+
+    /** Draws what paint (g) draws inside area, where paint draws with the area's top left as
+        its origin. opaque: the routine covers every pixel of the area. exactOnly: at a pixel
+        scale other than 1 the routine paints directly instead, for small pictures whose place
+        between device pixels matters. */
+    void draw (juce::Graphics& g, juce::Rectangle<int> area, const Key& key, bool opaque, bool exactOnly,
+               const std::function<void (juce::Graphics&)>& paint);
+
+    /** Pictures made so far (a repeated paint with the same key makes none). */
+    int getRenderCount() const noexcept { return renderCount; }
+
+private:
+    struct Entry
+    {
+        Key key;
+        juce::Image rendered;
+    };
+
+    const size_t maximumEntries;
+    std::vector<Entry> entries;
     int renderCount = 0;
 };

@@ -1,5 +1,6 @@
 #include "widgets/LcdDrawing.h"
 
+#include "widgets/CoveringImageCache.h"
 #include "widgets/LcdColourPalette.h"
 
 #include <cmath>
@@ -63,12 +64,16 @@ void drawRealisticPanel (juce::Graphics& g, juce::Rectangle<float> area, juce::C
         g.fillRect (juce::Rectangle<float> (x + 1.0f, y + 1.0f, notBelowZero (w - 2.0f), notBelowZero (0.58f * h)));
 
         // Scan lines: a faint light line with a faint text-coloured line below it.
+        // Each is the band a line of that thickness covers, filled as a rectangle: stroking
+        // dozens of paths per panel cost more than the rest of the panel.
+        const auto lineLength = notBelowZero (w - 2.0f);
+
         for (auto line : lcdScanLinePositions (y, h))
         {
             g.setColour (withAlphaByte (white, dark ? 19 : 11));
-            g.drawLine (x + 1.0f, line, x + w - 1.0f, line, 0.55f);
+            g.fillRect (juce::Rectangle<float> (x + 1.0f, line - 0.275f, lineLength, 0.55f));
             g.setColour (withAlphaByte (textColour, dark ? 8 : 9));
-            g.drawLine (x + 1.0f, line + 1.0f, x + w - 1.0f, line + 1.0f, 0.45f);
+            g.fillRect (juce::Rectangle<float> (x + 1.0f, line + 1.0f - 0.225f, lineLength, 0.45f));
         }
 
         // Shade towards the bottom edge.
@@ -231,7 +236,19 @@ void drawLcdPanelBackground (juce::Graphics& g, juce::Rectangle<float> area, juc
                              juce::Colour textColour, juce::Colour outlineColour)
 {
     if (realisticLcdScreen)
-        drawRealisticPanel (g, area, background, textColour, outlineColour);
+    {
+        // Every value box and display draws one of these on each repaint; their sizes and
+        // colours repeat, so the pictures are kept. Only where a context pixel is a device
+        // pixel: elsewhere the panel's place between device pixels would shift its edges.
+        static PaintedImageCache pictures (64);
+        const auto whole = area.getSmallestIntegerContainer();
+        const auto offset = area - whole.getPosition().toFloat();
+
+        PaintedImageCache::Key key;
+        key.add (offset).add (background).add (textColour).add (outlineColour);
+        pictures.draw (g, whole, key, false, true, [&] (juce::Graphics& picture)
+                       { drawRealisticPanel (picture, offset, background, textColour, outlineColour); });
+    }
     else
         drawFlatPanel (g, area, background, outlineColour);
 }

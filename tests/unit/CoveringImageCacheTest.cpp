@@ -138,3 +138,78 @@ TEST (CoveringImageCache, ScaledContextsGetACopyAtTheirOwnPixelScale)
     EXPECT_LE (largestDifference (cached.getClippedImage (inner), direct.getClippedImage (inner)), 6);
     EXPECT_EQ (cached.getPixelAt (150, 110), juce::Colour (0xff102030));
 }
+
+namespace
+{
+/** A picture with what makes caching go wrong: soft edges over what lies below, a gradient, a
+    rounded clip and a fractional place. */
+void paintSample (juce::Graphics& g, juce::Colour fill)
+{
+    g.setGradientFill (juce::ColourGradient (fill, 0.0f, 0.0f, fill.darker (0.6f), 0.0f, 30.0f, false));
+    g.fillRoundedRectangle ({ 0.5f, 0.25f, 44.0f, 29.5f }, 5.0f);
+    g.setColour (juce::Colours::white.withAlpha (0.3f));
+    g.fillRect (juce::Rectangle<float> (2.0f, 9.7f, 40.0f, 0.55f));
+    g.drawRoundedRectangle ({ 1.0f, 1.0f, 43.0f, 28.0f }, 4.0f, 0.75f);
+}
+} // namespace
+
+TEST (PaintedImageCache, BlitsWhatTheRoutineDrawsAndRedrawsOnlyForANewKey)
+{
+    PaintedImageCache cache (2);
+    const juce::Rectangle<int> area { 17, 9, 46, 31 };
+
+    const auto draw = [&] (juce::Colour fill, bool cached, juce::Rectangle<int> where)
+    {
+        auto image = canvas();
+        juce::Graphics g (image);
+        PaintedImageCache::Key key;
+        key.add (fill);
+
+        if (cached)
+        {
+            cache.draw (g, where, key, false, true, [fill] (juce::Graphics& picture) { paintSample (picture, fill); });
+        }
+        else
+        {
+            g.setOrigin (where.getPosition());
+            paintSample (g, fill);
+        }
+
+        return image;
+    };
+
+    // Soft edges composited once from the picture match those drawn onto the canvas itself.
+    EXPECT_LE (largestDifference (draw (juce::Colours::teal, true, area), draw (juce::Colours::teal, false, area)), 1);
+    EXPECT_LE (largestDifference (draw (juce::Colours::teal, true, area + juce::Point<int> (30, 40)),
+                                  draw (juce::Colours::teal, false, area + juce::Point<int> (30, 40))), 1);
+    EXPECT_EQ (cache.getRenderCount(), 1);
+
+    // A new key draws again and is not mistaken for the old picture; the old one is kept.
+    EXPECT_LE (largestDifference (draw (juce::Colours::orange, true, area), draw (juce::Colours::orange, false, area)), 1);
+    draw (juce::Colours::teal, true, area);
+    EXPECT_EQ (cache.getRenderCount(), 2);
+}
+
+TEST (PaintedImageCache, ExactOnlyPicturesPaintDirectlyInScaledContexts)
+{
+    PaintedImageCache exact, any;
+    PaintedImageCache::Key key;
+    key.add (std::int64_t { 1 });
+    int painted = 0;
+    const auto routine = [&painted] (juce::Graphics& g) { ++painted; paintSample (g, juce::Colours::teal); };
+
+    juce::Image image (juce::Image::ARGB, 200, 200, true);
+    juce::Graphics g (image);
+    g.addTransform (juce::AffineTransform::scale (1.5f));
+
+    exact.draw (g, { 3, 4, 46, 31 }, key, false, true, routine);
+    exact.draw (g, { 3, 4, 46, 31 }, key, false, true, routine);
+    EXPECT_EQ (exact.getRenderCount(), 0);
+    EXPECT_EQ (painted, 2);
+
+    // Pictures that may move by under a device pixel are kept at the context's own scale.
+    any.draw (g, { 3, 4, 46, 31 }, key, true, false, routine);
+    any.draw (g, { 3, 4, 46, 31 }, key, true, false, routine);
+    EXPECT_EQ (any.getRenderCount(), 1);
+    EXPECT_EQ (painted, 3);
+}

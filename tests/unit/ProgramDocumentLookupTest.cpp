@@ -117,3 +117,26 @@ TEST_F (ProgramDocumentTree, ALinkBackToAnOuterFolderIsWalkedOnce)
     EXPECT_EQ (findBestProgramDocument (programs, 0, 0, "Pad"), only);
 }
 } // namespace
+
+namespace
+{
+TEST_F (ProgramDocumentTree, ADocumentChangedSinceTheLastSearchIsReadAgain)
+{
+    const auto file = put ("pad.a6p", R"({"type": "program", "name": "Pad"})");
+    EXPECT_EQ (findBestProgramDocument (programs, 0, 0, "Pad"), file);
+
+    // The same size: only the new modification time tells the names were changed.
+    const auto before = file.getLastModificationTime();
+    ASSERT_TRUE (file.replaceWithText (R"({"type": "program", "name": "Pit"})"));
+    ASSERT_TRUE (file.setLastModificationTime (before + juce::RelativeTime::seconds (5.0)));
+    EXPECT_EQ (findBestProgramDocument (programs, 0, 0, "Pad"), juce::File());
+    EXPECT_EQ (findBestProgramDocument (programs, 0, 0, "Pit"), file);
+
+    // Another size with the same time, and a document added since.
+    ASSERT_TRUE (file.replaceWithText (R"({"type": "program", "name": "Bright"})"));
+    ASSERT_TRUE (file.setLastModificationTime (before + juce::RelativeTime::seconds (5.0)));
+    const auto added = put ("lead.a6p", R"({"type": "program", "name": "Lead"})");
+    EXPECT_EQ (findBestProgramDocument (programs, 0, 0, "Bright"), file);
+    EXPECT_EQ (findBestProgramDocument (programs, 0, 0, "Lead"), added);
+}
+} // namespace
