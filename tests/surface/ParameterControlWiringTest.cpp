@@ -38,7 +38,7 @@ protected:
         with every value it shows). */
     juce::StringArray roadCalls() const
     {
-        static const juce::StringArray displays { "refreshOsc2ToOsc1FmPanel", "refreshEnvelopeModels" };
+        static const juce::StringArray displays { "refreshEnvelopeModels" };
         juce::StringArray calls;
 
         for (const auto& call : editor->temporaryServiceCalls)
@@ -212,13 +212,11 @@ TEST_F (ControlWiring, AnEditGoesOutOnTheRightChannelAndIsReported)
 TEST_F (ControlWiring, EditRefreshesDetailsAndDisplaysInOrder)
 {
     // The PERFORMANCE page's rows follow as well (the page's own tests show them).
-    const juce::StringArray displays { "refreshOsc2ToOsc1FmPanel" };
-    const auto expectedCalls = [&displays] (int raw, bool envelopes)
+    const auto expectedCalls = [] (int raw, bool envelopes)
     {
         // Shown twice: once by the control's show-details callback, once by its edit.
         const auto details = "details env1.attacktime " + juce::String (raw);
         juce::StringArray calls { details, details };
-        calls.addArray (displays);
         if (envelopes)
             calls.add ("refreshEnvelopeModels");
         return calls;
@@ -247,6 +245,11 @@ TEST_F (ControlWiring, EditRefreshesDetailsAndDisplaysInOrder)
     EXPECT_EQ (editor->parameterChangeSource, changeSourceMacro);
     editor->macroInProgress = false;
     editor->envelopePanelEditInProgress = false;
+
+    // Any edit brings the OSC 2 TO OSC 1 FM panel in line with its controls.
+    control ("osc2toosc1.pwm").setRawValueSilently (4095);
+    control ("env1.attacktime").setRawValueAndNotify (103);
+    EXPECT_EQ (editor->osc2ToOsc1FmPanel.amountGroups[2].valueBox.getText(), "100");
 }
 
 TEST_F (ControlWiring, SendImmediatelyOffHoldsEditsUntilSend)
@@ -469,7 +472,7 @@ TEST_F (ControlWiring, CopyAndPasteBetweenCompatibleParameters)
     EXPECT_EQ (nrpnsIn (host.take()), juce::StringArray ({ "2434=1234" }));
     EXPECT_TRUE (reports.empty()) << "a paste is not reported to the host";
     // Every display is refreshed, and the details show the pasted value again.
-    EXPECT_EQ (roadCalls(), juce::StringArray ({ "details filter2.keytrack 1234", "refreshOsc2ToOsc1FmPanel", "refreshEnvelopeModels",
+    EXPECT_EQ (roadCalls(), juce::StringArray ({ "details filter2.keytrack 1234", "refreshEnvelopeModels",
                                                  "details filter2.keytrack 1234" }));
 
     // With "Send immediately" off the paste waits like an edit.
