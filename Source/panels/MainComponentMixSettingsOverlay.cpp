@@ -40,6 +40,8 @@ void MainComponent::toggleMixSettingsOverlay()
     }
 
     showExclusiveOverlay (mixSettingsOverlay);
+    // Raised last, the overlay would cover its own button, which must stay clickable to close it.
+    mixSettingsButton.toFront (false);
     readCurrentMix (true);
 }
 
