@@ -211,3 +211,23 @@ ByteVector parseMixDump (const juce::uint8* bytes, int length)
 
     return image;
 }
+
+//==============================================================================================
+int limitMixEditValue (int value) noexcept
+{
+    return juce::jlimit (-65536, 65535, value);
+}
+
+ByteVector buildMixEditMessage (int channel, int parameter, int value)
+{
+    const auto limitedChannel = juce::jlimit (0, 15, channel);
+    const auto limited = limitMixEditValue (value);
+    const auto bits = static_cast<unsigned int> (limited < 0 ? limited + 131072 : limited);
+
+    return { 0xF0, 0x00, 0x00, 0x0E, 0x1D, static_cast<juce::uint8> (A6SysExOpcode::midiEdit), 0x01,
+             static_cast<juce::uint8> (parameter & 0x7F),
+             static_cast<juce::uint8> (limitedChannel * 8 + static_cast<int> ((bits >> 14) & 0x07)),
+             static_cast<juce::uint8> ((bits >> 7) & 0x7F),
+             static_cast<juce::uint8> (bits & 0x7F),
+             0xF7 };
+}

@@ -90,3 +90,12 @@ ByteVector buildEditBufferDump (const ByteVector& image, int bufferNumber);
 
 /** The 1024-byte Mix image carried by a Mix edit-buffer dump (opcode 06), or empty. */
 ByteVector parseMixDump (const juce::uint8* bytes, int length);
+
+/** The 12-byte Mix MIDI-edit message F0 00 00 0E 1D 0E 01 pp xx yy zz F7 that sets one field
+    of one channel of the A6's current Mix: the parameter's low 7 bits, then (channel × 8) plus
+    bits 14..16 of the value, bits 7..13 and bits 0..6. The channel is limited to 0..15 and the
+    value to -65536..65535, carried as 17-bit two's complement. */
+ByteVector buildMixEditMessage (int channel, int parameter, int value);
+
+/** The value buildMixEditMessage carries: limited to -65536..65535. */
+int limitMixEditValue (int value) noexcept;

@@ -55,6 +55,8 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     buildPerformancePage();
     buildSectionPresetButtons();
     buildEnvelopeTriggerOverlays();
+    buildMixSettingsOverlay();
+    wireBottomBarToolButtons();
     sendImmediately.setToggleState (true, juce::dontSendNotification);
     sendImmediately.onClick = [this] { onSendImmediatelyToggled(); };
     createParameterControls();

@@ -63,6 +63,9 @@
 #include "panels/OscModulationPanel.h"
 #include "panels/LfoWavePanel.h"
 #include "panels/EnvelopePanel.h"
+#include "panels/MixSettingsOverlayPanel.h"
+#include "panels/ModsPanel.h"
+#include "panels/Osc2ToOsc1FmPanel.h"
 #include "tools/AssignableTargetId.h"
 #include "tools/MorphSlot.h"
 #include "tools/SidebarToolRules.h"
@@ -455,7 +458,7 @@ public:
     A6CustomRangeSlider morphKnob;
 
     // Services of other subsystems that the controls call. Placeholders until those land
-    // (Source/midi/TemporaryServiceStubs.cpp).
+    // (Source/midi/TemporaryServiceStubs.cpp), except the OSC 2 TO OSC 1 FM refresh.
     void refreshOsc2ToOsc1FmPanel();
     void refreshArpeggiatorRows();
     void refreshEnvelopeModels();
@@ -919,8 +922,6 @@ public:
     juce::String saveCategoryIntakeCapture (const juce::MemoryBlock& dump, const DecodedProgram& program, int category);
     void setGenerationStatus (const juce::String& text, double progress, bool busy, bool error);
     void refreshGenerationPageButtons();
-    void setMixSettingsStatus (const juce::String& text);
-    void showMixChannels (const std::array<MixChannelRecord, MixImageLayout::channelCount>& channels, const juce::String& title);
 
     // Sync driver, Program Sync, bank receive jobs, Bank Sync and System Sync
     // One modal progress overlay shows every long read from the A6. The timer steps the phase
@@ -2372,6 +2373,50 @@ public:
     void refreshOscEnvPitchPanel (int oscillator, OscEnvPitchPanel& panel);
     void refreshOscEnvPitchPanels();
     void refreshNoiseExtModPanel();
+
+    //==============================================================================================
+    // OSC 2 sync and OSC 2 TO OSC 1 FM panels, the MIX SETTINGS overlay with its Mix sends and
+    // current-Mix reads (Source/pages/MainComponentOscillatorPanels.cpp,
+    // Source/panels/MainComponentMixSettingsOverlay.cpp, Source/midi/MainComponentMixSettings.cpp)
+    //==============================================================================================
+
+    Osc2ToOsc1FmPanel osc2ToOsc1FmPanel;
+    ModsPanel modsPanel;
+    void buildOsc2FmAndSyncPanels();
+
+    MixSettingsOverlayPanel mixSettingsOverlay;
+    /** The transparent layer behind the MIX SETTINGS overlay; a press on it closes the overlay. */
+    TopBarMenuDismissOverlay overlayDismissLayer;
+    void buildMixSettingsOverlay();
+    /** The MIX SETTINGS button: closes the overlay, or shows it and reads the current Mix. */
+    void toggleMixSettingsOverlay();
+    /** The bottom bar's MIX SETTINGS and CLEAR KNOBS buttons. */
+    void wireBottomBarToolButtons();
+    /** Places the overlay at the bottom of the page viewport, its layer and the MIX SETTINGS
+        button in front while it shows. */
+    void placeMixSettingsOverlay (juce::Rectangle<int> viewport);
+    /** A row change: sends the Mix field and, once sent, keeps the value in the cached Mix
+        image and the overlay's view of the channel. */
+    void sendMixRowChange (const juce::String& label, int channel, int parameter, int value, int cachedByteInBlock);
+    void sendMixEnable (int channel, bool on);
+    void sendMixUseKeysChange (int channel, bool on);
+    /** An edit that could not go out: the overlay says why and its rows become read-only. */
+    void showMixSendFailure();
+
+    /** Sends one Mix MIDI-edit message (value limited to -65536..65535, channel to 0..15);
+        false, sending nothing, without a MIDI output. */
+    bool sendMixSettings (const juce::String& label, int channel, int parameter, int value);
+    /** The second step of a USE KEYS change, 120 ms after "CNTRL PAGE 2". */
+    void sendMixUseKeys (int channel, bool useKeys);
+    /** Reads the current Mix once, 350 ms after the last call, while the overlay shows. */
+    void scheduleCurrentMixRead();
+    /** "USER 012 — Pad": the bank word, the three-digit program and the slot name (Program banks). */
+    juce::String describeMixChannelProgram (int bank, int program) const;
+    void setMixSettingsStatus (const juce::String& text);
+    void showMixChannels (const std::array<MixChannelRecord, MixImageLayout::channelCount>& channels, const juce::String& title);
+
+    static constexpr int mixReadDebounceMilliseconds = 350;
+    static constexpr int mixUseKeysDelayMilliseconds = 120;
 
     //==============================================================================================
     // Incoming NRPN routing, incoming route and interface values, display-model refresh

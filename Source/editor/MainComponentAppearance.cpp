@@ -234,6 +234,8 @@ void MainComponent::applyLayoutColourToWidgets()
     for (auto& button : generatorRatingButtons)
         setButtonColours (button, base, highlight, white);
 
+    mixSettingsOverlay.setButtonColour (base);
+
     for (auto* button : { &midiInMonitorButton, &midiOutMonitorButton, &tagModeButton })
         setButtonColours (*button, base, highlight);
 

@@ -137,6 +137,7 @@ void MainComponent::layoutPageBody (const SurfaceLayout& layout)
 
     pageViewport.setBounds (placement.viewport);
     placeEnvelopeTriggerOverlays (placement.viewport);
+    placeMixSettingsOverlay (placement.viewport);
 
     croutesButton.setBounds (croutesButtonBounds);
     croutesButton.setVisible (currentPageGroup == 0);

@@ -249,6 +249,9 @@ void MainComponent::refreshBankKindButtons()
     setLedState (programBankLed, ! mixBank);
     setLedState (mixBankLed, mixBank);
     mixSettingsButton.setEnabled (mixBank && (a6ModeKnown.load() || diagnosticMode));
+
+    if (! mixBank && mixSettingsOverlay.isVisible())
+        hideOverlayPanels();
 }
 
 void MainComponent::refreshMonitorToggleLeds()

@@ -36,11 +36,6 @@ bool MainComponent::isEffectReadbackEcho (int, int) const
 //==============================================================================================
 // Services that the parameter controls call.
 
-void MainComponent::refreshOsc2ToOsc1FmPanel()
-{
-    temporaryServiceCalls.add ("refreshOsc2ToOsc1FmPanel");
-}
-
 void MainComponent::toggleModOverlay (const juce::String& destination, int section)
 {
     temporaryServiceCalls.add ("toggleModOverlay " + destination + "|" + juce::String (section));
@@ -106,8 +101,8 @@ void MainComponent::hideModOverlay()
 }
 
 
-// Services the SysEx responses call, from the librarian, the digital effects, the category
-// and verification captures and the Mix settings panel.
+// Services the SysEx responses call, from the librarian, the digital effects and the category
+// and verification captures.
 namespace
 {
 juce::String describeDumpArgument (const juce::MemoryBlock& dump)
@@ -145,22 +140,6 @@ juce::String MainComponent::saveCategoryIntakeCapture (const juce::MemoryBlock& 
     temporaryServiceCalls.add ("saveCategoryIntakeCapture " + describeDumpArgument (dump) + " " + describeDecodedArgument (program)
                                + " category=" + juce::String (category));
     return {};
-}
-
-void MainComponent::setMixSettingsStatus (const juce::String& text)
-{
-    temporaryServiceCalls.add ("setMixSettingsStatus " + text);
-}
-
-void MainComponent::showMixChannels (const std::array<MixChannelRecord, MixImageLayout::channelCount>& channels, const juce::String& title)
-{
-    juce::StringArray enabled;
-
-    for (const auto& channel : channels)
-        if (channel.enabled)
-            enabled.add (juce::String (channel.channel + 1));
-
-    temporaryServiceCalls.add ("showMixChannels " + title + " enabled=" + enabled.joinIntoString (","));
 }
 
 

@@ -52,6 +52,7 @@ void MainComponent::buildOscillatorPanels()
     noiseExtModPanel.setValueBoxLookAndFeel (valueBoxLook);
     pageContent.addChildComponent (noiseExtModPanel);
     wireNoiseExtModPanel();
+    buildOsc2FmAndSyncPanels();
 
     for (auto& label : oscTuningReadoutLabels)
     {
@@ -111,6 +112,31 @@ void MainComponent::wireNoiseExtModPanel()
     panel.onOsc2PwmChanged = setDisplay ("osc.nzext.osc2pwm");
 }
 
+void MainComponent::buildOsc2FmAndSyncPanels()
+{
+    auto& fm = osc2ToOsc1FmPanel;
+    fm.setButtonLookAndFeel (smallLightGreyButtonLook);
+    fm.setKnobLookAndFeel (knobLook);
+    fm.setSliderLookAndFeel (sliderLook);
+    fm.setLedBaseImages (ledOnImage, ledOffImage);
+    fm.setLedOnImages (ledRedImage, ledOrangeImage, ledWhiteImage);
+    pageContent.addChildComponent (fm);
+
+    fm.onModClicked = [this] { toggleModOverlay ("OSC1 OSC2FM", oscillatorModsSection); };
+    fm.onLinearFmChanged = [this] (double amount) { setParameterDisplayValue ("osc2toosc1.linfm", amount); };
+    fm.onExpFmChanged = [this] (double amount) { setParameterDisplayValue ("osc2toosc1.expfm", amount); };
+    fm.onPwmChanged = [this] (double amount) { setParameterDisplayValue ("osc2toosc1.pwm", amount); };
+    fm.onAssignChanged = [this] (int raw) { setParameterRaw ("osc2toosc1.assign", raw); };
+
+    modsPanel.setButtonLookAndFeel (smallLightGreyButtonLook);
+    modsPanel.setLedBaseImages (ledOnImage, ledOffImage);
+    modsPanel.setLedOnImages (ledRedImage, ledOrangeImage, ledWhiteImage);
+    pageContent.addChildComponent (modsPanel);
+
+    // HARD is raw 1, SOFT raw 2; "none" (the lit mode clicked again) switches sync off.
+    modsPanel.onSyncModeChanged = [this] (int mode) { setParameterRaw ("osc2.sync", mode == 0 ? 1 : mode == 1 ? 2 : 0); };
+}
+
 void MainComponent::onOscModTabSelected (int oscillator, int tab)
 {
     const auto route = oscillatorRouteWord (oscillator)
@@ -138,6 +164,8 @@ void MainComponent::placeOscillatorPanels()
     }
 
     place (noiseExtModPanel, sectionPanelBands.noiseExtModulation);
+    place (osc2ToOsc1FmPanel, sectionPanelBands.osc2ToOsc1Fm);
+    place (modsPanel, sectionPanelBands.oscSync);
 }
 
 bool MainComponent::showOscillatorModRouteLed (const juce::String& routeName, bool on)
@@ -174,6 +202,11 @@ void MainComponent::applyOscillatorPanelLedColours()
         panel.setLedColour (colour);
         panel.setLedOnImages (ledRedImage, ledOrangeImage, ledWhiteImage);
     }
+
+    osc2ToOsc1FmPanel.setLedColour (colour);
+    osc2ToOsc1FmPanel.setLedOnImages (ledRedImage, ledOrangeImage, ledWhiteImage);
+    modsPanel.setLedColour (colour);
+    modsPanel.setLedOnImages (ledRedImage, ledOrangeImage, ledWhiteImage);
 }
 
 void MainComponent::applyOscWavesSquareWidthCentre (double centre)

@@ -13,7 +13,10 @@ void MainComponent::selectPage (int tabIndex)
 
     // The envelope overlays edit the envelopes page only.
     if (currentPageGroup != previousPageGroup)
+    {
         hideEnvelopeTriggerOverlays();
+        mixSettingsOverlay.setVisible (false);
+    }
 
     updatePageTabButtons();
     resized();

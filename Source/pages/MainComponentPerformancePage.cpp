@@ -400,8 +400,10 @@ void MainComponent::setEnvelopeStageCurve (int stage, int curveType)
 
 void MainComponent::showExclusiveOverlay (juce::Component& component)
 {
+    closeProgramSelectionPanel();
     hideModOverlay();
     hideEnvelopeTriggerOverlays();
+    mixSettingsOverlay.setVisible (false);
     component.setVisible (true);
     resized();
     component.toFront (false);
@@ -409,6 +411,9 @@ void MainComponent::showExclusiveOverlay (juce::Component& component)
 
 void MainComponent::hideOverlayPanels()
 {
+    mixSettingsOverlay.setVisible (false);
+    overlayDismissLayer.setVisible (false);
+    overlayDismissLayer.setBounds ({});
     resized();
 }
 

@@ -143,7 +143,8 @@ void MainComponent::repaintOsc2ToOsc1FmArea()
 {
     juce::Rectangle<int> area;
 
-    for (auto* component : std::initializer_list<juce::Component*> { &osc2ToOsc1FmHeader, &oscSyncHeader })
+    for (auto* component : std::initializer_list<juce::Component*> { &osc2ToOsc1FmHeader, &oscSyncHeader, &osc2ToOsc1FmPanel,
+                                                                      &modsPanel })
     {
         component->repaint();
 

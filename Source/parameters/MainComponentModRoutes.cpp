@@ -130,6 +130,10 @@ void MainComponent::updateModRouteIndicator (const juce::String& routeName, bool
     {
         setLedState (effectsModButtons[2].led, on);
     }
+    else if (name == "OSC1 OSC2FM")
+    {
+        osc2ToOsc1FmPanel.setModIndicator (on);
+    }
     else if (const auto filterModRow = filterModRowOfRoute (name); filterModRow >= 0)
     {
         showFilterModRouteLed (filterModRow, on);

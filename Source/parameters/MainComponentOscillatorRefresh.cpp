@@ -131,3 +131,14 @@ void MainComponent::refreshNoiseExtModPanel()
     noiseExtModPanel.setValues (source->getRawValue(), displayValueOf (*linFm1), displayValueOf (*expFm1), displayValueOf (*pwm1),
                                 displayValueOf (*expFm2), displayValueOf (*pwm2));
 }
+
+void MainComponent::refreshOsc2ToOsc1FmPanel()
+{
+    const auto values = osc2ToOsc1FmValues (controlLookup());
+    osc2ToOsc1FmPanel.setValues (values.linearFm, values.exponentialFm, values.pwm, values.assignRaw);
+
+    if (values.syncMode.has_value())
+        modsPanel.setSyncMode (*values.syncMode);
+
+    repaintOsc2ToOsc1FmArea();
+}

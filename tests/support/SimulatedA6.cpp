@@ -261,10 +261,34 @@ std::vector<Bytes> SimulatedA6::answerSysEx (const juce::uint8* data, int size)
         case 0x09: if (argument == 0x00) return { maybeBroken (globalDump (globalData)) }; break;
         case 0x0A: if (argument <= 2) return bankDumps (argument); break;
         case 0x0D: lastMode = argument; break;
+        case 0x0E: if (argument == 0x01 && size == 12) applyMixEdit (data); break;
         default: break;
     }
 
     return {};
+}
+
+void SimulatedA6::applyMixEdit (const juce::uint8* data)
+{
+    MixEdit edit;
+    edit.parameter = data[7];
+    edit.channel = data[8] >> 3;
+    const auto bits = ((data[8] & 0x07) << 14) | (data[9] << 7) | data[10];
+    edit.value = bits >= 65536 ? bits - 131072 : bits;
+    receivedMixEdits.push_back (edit);
+
+    const auto block = static_cast<size_t> (40 + 48 * edit.channel);
+
+    if (edit.parameter == 30)
+        currentMix[block] = static_cast<juce::uint8> (edit.value != 0 ? 1 : 0);
+    else if (edit.parameter == 29)
+        currentMix[block - 7] = static_cast<juce::uint8> (edit.value != 0 ? (currentMix[block - 7] | 0x80) : (currentMix[block - 7] & 0x7F));
+}
+
+std::vector<SimulatedA6::MixEdit> SimulatedA6::mixEdits() const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return receivedMixEdits;
 }
 
 std::vector<Bytes> SimulatedA6::bankDumps (int bank) const

@@ -75,7 +75,8 @@ juce::MidiMessage toMidi (const Bytes& bytes);
 
     It keeps a Program edit buffer, three Program banks, its current Mix and its Global data;
     assembles the NRPNs it receives; follows Bank Select and Program Change on its Program
-    channel; stores the stored Program dumps (00) it receives in their slots; and answers the
+    channel; stores the stored Program dumps (00) it receives in their slots; records the Mix
+    edits (0E 01) it receives and applies ENABLE and USE KEYS to its current Mix; and answers the
     Global (09 00), Program edit-buffer (03 10), bank (0A bb) and current-Mix (07 00) requests
     with correctly framed and packed dumps. Its answers go to the sender given at
     construction, which a test connects to the editor's MIDI input.
@@ -139,10 +140,21 @@ public:
     /** Every message received, in order. */
     std::vector<juce::MidiMessage> receivedMessages() const;
 
+    /** One Mix MIDI-edit message (0E 01) received: channel 0..15, parameter, signed value. */
+    struct MixEdit
+    {
+        int channel = 0, parameter = 0, value = 0;
+        bool operator== (const MixEdit& other) const { return channel == other.channel && parameter == other.parameter && value == other.value; }
+    };
+
+    /** Every Mix edit received, in order. ENABLE (30) and USE KEYS (29) also change currentMix. */
+    std::vector<MixEdit> mixEdits() const;
+
 private:
     void handleController (int channel, int controller, int value);
     void handleProgramChange (int channel, int program);
     std::vector<Bytes> answerSysEx (const juce::uint8* data, int size);
+    void applyMixEdit (const juce::uint8* data);
     std::vector<Bytes> bankDumps (int bank) const;
     Bytes maybeBroken (const Bytes& dump) const;
     void send (std::vector<Bytes> answers);
@@ -151,6 +163,7 @@ private:
     mutable std::mutex mutex;
     std::vector<juce::MidiMessage> received;
     std::vector<Bytes> held;
+    std::vector<MixEdit> receivedMixEdits;
     std::map<int, int> nrpns;
     struct ChannelNrpn { int numberMsb = -1, numberLsb = -1, valueMsb = -1; };
     std::array<ChannelNrpn, 17> channelState;

@@ -81,12 +81,13 @@ TEST_F (DisplayRefresh, BurstsCostOneRefreshAndALaterRequestGetsItsOwn)
     editor->temporaryServiceCalls.clear();
     attack->setRawValueSilently (1300);
     editor->findParameterControl ("lfo1.shape")->setRawValueSilently (800);
+    editor->findParameterControl ("osc2toosc1.pwm")->setRawValueSilently (4095);
     editor->requestLfoDisplayRefresh();
     editor->requestModulationDisplayRefresh();
     editor->requestModulationDisplayRefresh();
     deliverPosted();
     EXPECT_EQ (editor->lfoWavePanel.waveTypeBox.getText(), "SAW");
-    EXPECT_EQ (count ("refreshOsc2ToOsc1FmPanel"), 1);
+    EXPECT_EQ (editor->osc2ToOsc1FmPanel.amountGroups[2].valueBox.getText(), "100");
     EXPECT_EQ (shown(), 1200.0);
 }
 

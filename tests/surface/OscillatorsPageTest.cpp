@@ -310,3 +310,77 @@ TEST_F (OscillatorsPage, PanelSnapshots)
 
     EXPECT_TRUE (writeSnapshot (squares, "square-wave-pictures.png").existsAsFile());
 }
+
+//==============================================================================================
+TEST_F (OscillatorsPage, SyncAndFmPanelsSendTheirParameters)
+{
+    auto& sync = editor->modsPanel;
+    auto& fm = editor->osc2ToOsc1FmPanel;
+    hold ("osc2.sync", 0);
+    hold ("osc2toosc1.assign", 2050);
+    clearRecords();
+
+    // HARD, HARD again, SOFT.
+    sync.syncButtons[0].onClick();
+    sync.syncButtons[0].onClick();
+    sync.syncButtons[1].onClick();
+    EXPECT_EQ (sent(), nrpn (2070, 1) + " " + nrpn (2070, 0) + " " + nrpn (2070, 2));
+
+    // Linked linear and exponential FM: one move, both parameters in that order.
+    fm.amountGroups[1].slider.setValue (25.0, juce::sendNotificationSync);
+    EXPECT_EQ (sent(), nrpn (1933, control ("osc2toosc1.linfm").displayToRawValue (25.0)) + " "
+                           + nrpn (1934, control ("osc2toosc1.expfm").displayToRawValue (25.0)));
+
+    fm.assignButton.onClick();
+    EXPECT_EQ (sent(), nrpn (1936, 2561));
+    EXPECT_EQ (control ("osc2toosc1.assign").getRawValue(), 2561);
+
+    fm.modButton.onClick();
+    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("toggleModOverlay OSC1 OSC2FM|0"));
+    EXPECT_EQ (sent(), "");
+}
+
+TEST_F (OscillatorsPage, SyncAndFmPanelsShowTheControlsValues)
+{
+    const auto lit = [this] (const juce::ImageComponent& led) { return ! (led.getImage() == editor->ledOffImage); };
+    auto& fm = editor->osc2ToOsc1FmPanel;
+
+    for (const auto& [raw, hard, soft] : { std::tuple { 0, false, false }, std::tuple { 1, true, false }, std::tuple { 2, false, true } })
+    {
+        hold ("osc2.sync", raw);
+        EXPECT_EQ (lit (editor->modsPanel.syncLeds[0]), hard) << raw;
+        EXPECT_EQ (lit (editor->modsPanel.syncLeds[1]), soft) << raw;
+    }
+
+    hold ("osc2toosc1.expfm", control ("osc2toosc1.expfm").displayToRawValue (12.5));
+    hold ("osc2toosc1.assign", 3073);
+    EXPECT_EQ (fm.amountGroups[1].valueBox.getText(), juce::String::formatted ("%g", control ("osc2toosc1.expfm").rawToDisplayValue (
+                                                                                       control ("osc2toosc1.expfm").getRawValue())));
+    EXPECT_FALSE (lit (fm.amountGroups[0].assignLed));
+    EXPECT_TRUE (lit (fm.amountGroups[1].assignLed));
+    EXPECT_TRUE (lit (fm.amountGroups[2].assignLed));
+
+    editor->updateModRouteIndicator ("OSC1 OSC2FM", true);
+    EXPECT_TRUE (lit (fm.modLed));
+    EXPECT_TRUE (fm.isModOn());
+    editor->updateModRouteIndicator ("OSC1 OSC2FM", false);
+    EXPECT_FALSE (lit (fm.modLed));
+    EXPECT_EQ (host.size(), 0u) << sent();
+}
+
+TEST_F (OscillatorsPage, SyncAndFmPanelsSitInTheirBands)
+{
+    auto& fm = editor->osc2ToOsc1FmPanel;
+    auto& sync = editor->modsPanel;
+    EXPECT_EQ (fm.getBounds(), juce::Rectangle<int> (0, 372, 759, 84));
+    EXPECT_EQ (sync.getBounds(), juce::Rectangle<int> (771, 372, 151, 84));
+    EXPECT_TRUE (fm.isVisible() && sync.isVisible());
+
+    const auto onSurface = [this] (juce::Component& c) { return editor->getLocalArea (&c, c.getLocalBounds()).getPosition(); };
+    const auto scrolled = editor->pageViewport.getViewPosition();
+    EXPECT_EQ (onSurface (sync.syncButtons[0]) + scrolled, juce::Point<int> (334 + 771 + 21, 190 + 372 + 8));
+    EXPECT_EQ (onSurface (fm.assignButton) + scrolled, juce::Point<int> (334 + 717, 190 + 372 + 8));
+
+    editor->selectPage (3);
+    EXPECT_FALSE (fm.isVisible() || sync.isVisible());
+}

@@ -33,20 +33,16 @@ protected:
 
     juce::String log() const { return editor->statusLog.getText(); }
 
-    /** An edit's road as the stand-ins of the display models record it, with "details <id>
-        <raw>" where the details panel showed the parameter (it keeps the macro knobs in step
-        with every value it shows). */
+    /** The details panel's part of an edit's road: "details <id> <raw>" each time it showed
+        the parameter (it keeps the macro knobs in step with every value it shows). */
     juce::StringArray roadCalls() const
     {
-        static const juce::StringArray displays { "refreshOsc2ToOsc1FmPanel" };
         juce::StringArray calls;
 
         for (const auto& call : editor->temporaryServiceCalls)
         {
             if (call.startsWith ("syncMacroKnobsWithParameter "))
                 calls.add ("details " + call.fromFirstOccurrenceOf (" ", false, false));
-            else if (displays.contains (call))
-                calls.add (call);
         }
 
         return calls;
@@ -217,13 +213,11 @@ TEST_F (ControlWiring, AnEditGoesOutOnTheRightChannelAndIsReported)
 TEST_F (ControlWiring, EditRefreshesDetailsAndDisplaysInOrder)
 {
     // The PERFORMANCE page's rows follow as well (the page's own tests show them).
-    const juce::StringArray displays { "refreshOsc2ToOsc1FmPanel" };
-    const auto expectedCalls = [&displays] (int raw)
+    const auto expectedCalls = [] (int raw)
     {
         // Shown twice: once by the control's show-details callback, once by its edit.
         const auto details = "details env1.attacktime " + juce::String (raw);
         juce::StringArray calls { details, details };
-        calls.addArray (displays);
         return calls;
     };
 
@@ -253,6 +247,11 @@ TEST_F (ControlWiring, EditRefreshesDetailsAndDisplaysInOrder)
     EXPECT_EQ (editor->parameterChangeSource, changeSourceMacro);
     editor->macroInProgress = false;
     editor->envelopePanelEditInProgress = false;
+
+    // Any edit brings the OSC 2 TO OSC 1 FM panel in line with its controls.
+    control ("osc2toosc1.pwm").setRawValueSilently (4095);
+    control ("env1.attacktime").setRawValueAndNotify (103);
+    EXPECT_EQ (editor->osc2ToOsc1FmPanel.amountGroups[2].valueBox.getText(), "100");
 }
 
 TEST_F (ControlWiring, SendImmediatelyOffHoldsEditsUntilSend)
@@ -479,7 +478,7 @@ TEST_F (ControlWiring, CopyAndPasteBetweenCompatibleParameters)
     EXPECT_EQ (nrpnsIn (host.take()), juce::StringArray ({ "2434=1234" }));
     EXPECT_TRUE (reports.empty()) << "a paste is not reported to the host";
     // Every display is refreshed, and the details show the pasted value again.
-    EXPECT_EQ (roadCalls(), juce::StringArray ({ "details filter2.keytrack 1234", "refreshOsc2ToOsc1FmPanel",
+    EXPECT_EQ (roadCalls(), juce::StringArray ({ "details filter2.keytrack 1234",
                                                  "details filter2.keytrack 1234" }));
     EXPECT_EQ (shownEnvelopeTime(), 730.0);
 

@@ -168,7 +168,8 @@ TEST_F (SettingsHandlers, ClearKnobsAsksAndThenClearsEveryRangeButTheMorphKnobs)
                                                          juce::String ((int) deepKnob.hasAnyCustomRange()),
                                                          juce::String ((int) editor->morphKnob.hasAnyCustomRange()) }; };
 
-    editor->confirmClearCustomKnobRanges();
+    // The bottom bar's CLEAR KNOBS button asks first.
+    editor->clearKnobsButton.onClick();
     EXPECT_EQ (alertTitle (*editor), juce::String ("CLEAR KNOBS"));
     EXPECT_EQ (alertMessage (*editor), juce::String ("CLEAR ALL CUSTOM KNOB RANGES?"));
     EXPECT_EQ (alertButtons (*editor), lines ({ "CONFIRM=1", "CANCEL=0" }));

@@ -130,7 +130,7 @@ TEST_F (SurfaceFrame, SelectPageSwitchesTabsRefreshesAndLogs)
         { -1, 0, 0, "PERFORMANCE", { "refreshMidiControlPage", "requestControlStateRefresh" } },
         // The LFOs layout brings the LFO models in line with the tab as well.
         { 1, 1, 4, "LFOs", { "refreshMidiControlPage", "requestLfoDisplayRefresh" } },
-        { 2, 2, 1, "OSCILLATORS", { "refreshOsc2ToOsc1FmPanel", "refreshMidiControlPage", "requestTuningDisplayRefresh",
+        { 2, 2, 1, "OSCILLATORS", { "refreshMidiControlPage", "requestTuningDisplayRefresh",
                                     "requestWaveDisplayRefresh", "requestModulationDisplayRefresh" } },
         { 3, 3, 3, "FILTERS", { "refreshMidiControlPage", "requestPostFilterDisplayRefresh" } },
         { 4, 4, 5, "ENVELOPES", { "refreshMidiControlPage", "requestEnvelopeDisplayRefresh" } },
@@ -139,6 +139,9 @@ TEST_F (SurfaceFrame, SelectPageSwitchesTabsRefreshesAndLogs)
     };
 
     editor->monitorShown = true;
+
+    // Held without a refresh: only a page that refreshes the FM panel shows it.
+    editor->findParameterControl ("osc2toosc1.assign")->setRawValueSilently (1536);
 
     for (const auto& c : cases)
     {
@@ -163,6 +166,8 @@ TEST_F (SurfaceFrame, SelectPageSwitchesTabsRefreshesAndLogs)
         EXPECT_EQ (editor->currentPageGroup, c.group);
         EXPECT_EQ (editor->currentPageName(), c.name);
         EXPECT_EQ (refreshes, c.refreshes);
+        // The OSCILLATORS page brings its FM panel in line with the controls at once.
+        EXPECT_EQ (editor->osc2ToOsc1FmPanel.getAssignRaw(), c.tab >= 2 ? 1536 : 0);
         EXPECT_EQ (editor->statusLog.getText(), juce::String ("Page changed to ") + c.name + ".\n");
         EXPECT_EQ (editor->croutesButton.isVisible(), c.group == 0);
 

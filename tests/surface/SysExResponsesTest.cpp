@@ -691,7 +691,12 @@ TEST_F (SysExResponses, CurrentMixRead)
     EXPECT_EQ (editor->keptMixImage.bytes, image);
     EXPECT_EQ (editor->keptMixImage.bank, 3);
     EXPECT_EQ (editor->keptMixImage.program, 7);
-    EXPECT_EQ (takeCalls(), (juce::StringArray { juce::String (juce::CharPointer_UTF8 ("showMixChannels CURRENT MIX \xe2\x80\x9cLive\xe2\x80\x9d LOADED enabled=1,4")) }));
+    const auto& overlay = editor->mixSettingsOverlay;
+    EXPECT_TRUE (overlay.statusLabel.getText().startsWith (juce::String (juce::CharPointer_UTF8 ("CURRENT MIX \xe2\x80\x9cLive\xe2\x80\x9d LOADED  "))));
+    juce::String enabledRows;
+    for (int row = 0; row < 8; ++row)
+        enabledRows << (editor->mixSettingsOverlay.getRow (row).enableButton.getToggleState() ? "1" : "0");
+    EXPECT_EQ (enabledRows, "10010000");
     EXPECT_TRUE (takeSaveDialog());
     EXPECT_TRUE (log.contains ("Mix Settings: read and cached all 16 channels from the current A6 Mix.\n"));
     EXPECT_FALSE (editor->saveMixWait.waiting);
@@ -701,7 +706,8 @@ TEST_F (SysExResponses, CurrentMixRead)
     editor->mixReadRequest.pending = true;
     deliver (breakDump (mixEditBufferDump (neutralMixImage()), BrokenDump::truncated));
     log = takeLog();
-    EXPECT_EQ (takeCalls(), juce::StringArray ({ "setMixSettingsStatus THE A6 MIX RESPONSE COULD NOT BE READ." }));
+    EXPECT_TRUE (overlay.statusLabel.getText().startsWith ("THE A6 MIX RESPONSE COULD NOT BE READ.  "));
+    EXPECT_FALSE (overlay.isEditable());
     EXPECT_TRUE (takeSaveDialog());
     EXPECT_TRUE (log.contains ("Mix Settings: received an A6 Mix edit buffer, but all 16 channels could not be decoded.\n"
                                "The current A6 Mix payload was unavailable. Continuing with an editor-only .a6m snapshot.\n"));

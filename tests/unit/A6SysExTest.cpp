@@ -340,3 +340,29 @@ TEST (A6SysExMixDump, AcceptsOnlyTheMixEditBufferDump)
 
     EXPECT_TRUE (parseMixDump (nullptr, 1179).empty());
 }
+
+TEST (A6SysEx, MixEditMessages)
+{
+    struct Case
+    {
+        int channel, parameter, value;
+        const char* bytes;
+    };
+
+    const Case cases[] {
+        { 3, 7, 100, "F0 00 00 0E 1D 0E 01 07 18 00 64 F7" },       // KBD HIGH of Mix channel 4
+        { 0, 8, -1, "F0 00 00 0E 1D 0E 01 08 07 7F 7F F7" },        // 17-bit two's complement
+        { 0, 8, 70000, "F0 00 00 0E 1D 0E 01 08 03 7F 7F F7" },     // limited to 65535
+        { 0, 8, -70000, "F0 00 00 0E 1D 0E 01 08 04 00 00 F7" },    // limited to -65536
+        { 20, 30, 1, "F0 00 00 0E 1D 0E 01 1E 78 00 01 F7" },       // channel limited to 15
+        { 9, 30, 1, "F0 00 00 0E 1D 0E 01 1E 48 00 01 F7" },
+        { 0, 130, 0, "F0 00 00 0E 1D 0E 01 02 00 00 00 F7" },       // parameter's low 7 bits
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto message = buildMixEditMessage (c.channel, c.parameter, c.value);
+        EXPECT_EQ (juce::String::toHexString (message.data(), static_cast<int> (message.size())).toUpperCase(), c.bytes)
+            << c.channel << " " << c.parameter << " " << c.value;
+    }
+}
