@@ -55,6 +55,7 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     buildPerformancePage();
     buildSectionPresetButtons();
     buildEnvelopeTriggerOverlays();
+    buildOverlayPanels();
     sendImmediately.setToggleState (true, juce::dontSendNotification);
     sendImmediately.onClick = [this] { onSendImmediatelyToggled(); };
     createParameterControls();

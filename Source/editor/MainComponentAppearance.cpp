@@ -199,6 +199,7 @@ void MainComponent::applyLayoutColourSetting()
     applyLayoutColourToWidgets();
     applyLayoutColourToSections();
     applyLayoutColourToProgramSelectionPanel();
+    applyLayoutColourToOverlayPanels();
 
     setLayoutTextWhite (heckBlack);
     recolourLayoutTextLabels (*this);

@@ -119,7 +119,9 @@ void MainComponent::layoutPageBody (const SurfaceLayout& layout)
         pageTabButtons[i].setBounds (placement.tabs[i]);
 
     pageViewport.setBounds (placement.viewport);
+    placeModOverlay (placement.viewport);
     placeEnvelopeTriggerOverlays (placement.viewport);
+    placeConstructionOverlays (placement.viewport);
 
     croutesButton.setBounds (croutesButtonBounds);
     croutesButton.setVisible (currentPageGroup == 0);
@@ -252,6 +254,7 @@ void MainComponent::resized()
     applyColourScheme (false);
 
     layoutSettingsPanel();
+    placeCreditsPanel();
 
     for (auto* overlay : { &syncOverlay, &bankTransferOverlay, &wedgeTransferOverlay, &effectReadbackOverlay })
         if (overlay->isVisible())

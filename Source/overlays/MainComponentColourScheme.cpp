@@ -119,5 +119,6 @@ void MainComponent::applyColourScheme (bool refreshImages)
     }
 
     applyTriggerPanelLedColours (defaultName, refreshImages);
+    modOverlay.setLedColour (defaultName);
     applyLfoPanelLedColours (defaultName, refreshImages);
 }

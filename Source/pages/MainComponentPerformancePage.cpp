@@ -402,6 +402,7 @@ void MainComponent::showExclusiveOverlay (juce::Component& component)
 {
     hideModOverlay();
     hideEnvelopeTriggerOverlays();
+    hideConstructionOverlays();
     component.setVisible (true);
     resized();
     component.toFront (false);
@@ -409,6 +410,9 @@ void MainComponent::showExclusiveOverlay (juce::Component& component)
 
 void MainComponent::hideOverlayPanels()
 {
+    overlayPanelsDismissLayer.setVisible (false);
+    overlayPanelsDismissLayer.setBounds ({});
+    hideConstructionOverlays();
     resized();
 }
 

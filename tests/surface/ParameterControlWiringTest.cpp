@@ -33,9 +33,8 @@ protected:
 
     juce::String log() const { return editor->statusLog.getText(); }
 
-    /** An edit's road as the stand-ins of the display models record it, with "details <id>
-        <raw>" where the details panel showed the parameter (it keeps the macro knobs in step
-        with every value it shows). */
+    /** An edit's road as the stand-ins of the display models record it, with "details" where
+        the details panel showed a parameter (it ends by refreshing the MIDI CONTROL page). */
     juce::StringArray roadCalls() const
     {
         static const juce::StringArray displays { "refreshOsc2ToOsc1FmPanel", "refreshEnvelopeModels" };
@@ -43,8 +42,8 @@ protected:
 
         for (const auto& call : editor->temporaryServiceCalls)
         {
-            if (call.startsWith ("syncMacroKnobsWithParameter "))
-                calls.add ("details " + call.fromFirstOccurrenceOf (" ", false, false));
+            if (call == "refreshMidiControlPage")
+                calls.add ("details");
             else if (displays.contains (call))
                 calls.add (call);
         }
@@ -216,7 +215,8 @@ TEST_F (ControlWiring, EditRefreshesDetailsAndDisplaysInOrder)
     const auto expectedCalls = [&displays] (int raw, bool envelopes)
     {
         // Shown twice: once by the control's show-details callback, once by its edit.
-        const auto details = "details env1.attacktime " + juce::String (raw);
+        juce::ignoreUnused (raw);
+        const juce::String details ("details");
         juce::StringArray calls { details, details };
         calls.addArray (displays);
         if (envelopes)
@@ -362,6 +362,7 @@ TEST (ControlWiringHost, HostAutomationOfAPlainParameterSetsTheControlAndSendsOn
     // Automation goes out whatever "Send immediately" says.
     editor.sendImmediately.setToggleState (false, juce::dontSendNotification);
     editor.temporaryServiceCalls.clear();
+    editor.macroTargets[0] = "osc1.semitone";
 
     scaledHost.handleHostParameterChange ("osc1.semitone", 3000);
 
@@ -369,7 +370,7 @@ TEST (ControlWiringHost, HostAutomationOfAPlainParameterSetsTheControlAndSendsOn
     EXPECT_TRUE (editor.programEdited);
     EXPECT_FALSE (editor.applyingHostParameterChange);
     // The tools follow the value; the selection stays where the user left it.
-    EXPECT_TRUE (editor.temporaryServiceCalls.contains ("syncMacroKnobsWithParameter osc1.semitone 3000"));
+    EXPECT_EQ (editor.macroSliders[0].getValue(), 73.0) << "3000 of 0..4095";
     EXPECT_NE (editor.selectedParameterId, "osc1.semitone");
     EXPECT_TRUE (editor.temporaryServiceCalls.contains ("refreshEnvelopeModels"));
 
@@ -408,10 +409,19 @@ TEST_F (ControlWiring, ModButtonsOpenTheirRouteInTheModsOverlay)
     control ("postfilter.subosc1").modButton.triggerClick();
     control ("prefilter.osc1").modButton.triggerClick();
     pumpFor (50);
+    EXPECT_EQ (editor->modOverlay.currentDestination(), "OSC 1 LEVEL MOD");
+    EXPECT_EQ (editor->modOverlay.currentSection(), 2);
     editor->onControlModButton (parameterRow ("osc1.semitone"));
+    EXPECT_EQ (editor->modOverlay.currentDestination(), "OSC 1 LEVEL MOD") << "a parameter without a route opens nothing";
 
-    EXPECT_EQ (editor->temporaryServiceCalls,
-               juce::StringArray ({ "toggleModOverlay FILTER 1 LOW PASS MOD|4", "toggleModOverlay OSC 1 LEVEL MOD|2" }));
+    // The first button opened its route as well: opening it again there closes the overlay.
+    control ("postfilter.subosc1").modButton.triggerClick();
+    pumpFor (20);
+    EXPECT_EQ (editor->modOverlay.currentDestination(), "FILTER 1 LOW PASS MOD");
+    EXPECT_EQ (editor->modOverlay.currentSection(), 4);
+    control ("postfilter.subosc1").modButton.triggerClick();
+    pumpFor (20);
+    EXPECT_FALSE (editor->modOverlay.isVisible());
 }
 
 TEST_F (ControlWiring, ClearKnobsIsEnabledExactlyWhileAKnobHasACustomRange)
@@ -469,8 +479,8 @@ TEST_F (ControlWiring, CopyAndPasteBetweenCompatibleParameters)
     EXPECT_EQ (nrpnsIn (host.take()), juce::StringArray ({ "2434=1234" }));
     EXPECT_TRUE (reports.empty()) << "a paste is not reported to the host";
     // Every display is refreshed, and the details show the pasted value again.
-    EXPECT_EQ (roadCalls(), juce::StringArray ({ "details filter2.keytrack 1234", "refreshOsc2ToOsc1FmPanel", "refreshEnvelopeModels",
-                                                 "details filter2.keytrack 1234" }));
+    EXPECT_EQ (roadCalls(), juce::StringArray ({ "details", "refreshOsc2ToOsc1FmPanel", "refreshEnvelopeModels", "details" }));
+    EXPECT_EQ (editor->selectedParameterId, "filter2.keytrack");
 
     // With "Send immediately" off the paste waits like an edit.
     editor->sendImmediately.setToggleState (false, juce::dontSendNotification);
