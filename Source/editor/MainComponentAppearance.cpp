@@ -452,6 +452,12 @@ bool MainComponent::isLayoutTextLabel (const juce::Component& component) const
     if (label == nullptr || label == &tagsHeader || isLcdOrValueBoxLabel (*label))
         return false;
 
+    // These overlays paint light bodies of their own, whatever the layout colour.
+    for (const auto* overlay : std::initializer_list<const juce::Component*> { &modOverlay, &sequencerOverlay, &trackingOverlay,
+                                                                                &croutesOverlay })
+        if (overlay->isParentOf (label))
+            return false;
+
     if (static_cast<bool> (label->getProperties().getWithDefault (PropertyKeys::a6LayoutTextLabel, false)))
         return true;
 

@@ -195,15 +195,15 @@ TEST_F (OverlayPanels, Snapshots)
     // The MODS overlay with its route on and off.
     e.modOverlay.setRouteValues ("FILTER 1 MOD 2", true, 3, 2, 2, 62.5, -20.0);
     e.openModOverlay ("FILTER 1 MOD 2", 3);
-    EXPECT_TRUE (writeSnapshot (e.modOverlay, "mods-overlay-enabled").existsAsFile());
+    EXPECT_TRUE (writeSnapshot (e.modOverlay, "mods-overlay-enabled.png").existsAsFile());
     e.modOverlay.enableSwitch.onClick();
-    EXPECT_TRUE (writeSnapshot (e.modOverlay, "mods-overlay-disabled").existsAsFile());
+    EXPECT_TRUE (writeSnapshot (e.modOverlay, "mods-overlay-disabled.png").existsAsFile());
     e.hideModOverlay();
 
     // The credits.
     e.creditsShown = true;
     e.resized();
-    EXPECT_TRUE (writeSnapshot (e.creditsPanel, "credits").existsAsFile());
+    EXPECT_TRUE (writeSnapshot (e.creditsPanel, "credits.png").existsAsFile());
     e.creditsShown = false;
 
     // A construction overlay in each layout colour, CLOSE shown held down in the last.
@@ -213,10 +213,13 @@ TEST_F (OverlayPanels, Snapshots)
         e.sequencerButton.onClick();
         EXPECT_EQ (e.sequencerOverlay.getPanelColour(), e.getLayoutBaseColour()) << scheme;
         EXPECT_EQ (e.modOverlay.closeButton.findColour (juce::TextButton::buttonColourId), e.getLayoutBaseColour()) << scheme;
+        // Their light bodies keep dark text in every scheme.
+        EXPECT_EQ (e.sequencerOverlay.messageLabel.findColour (juce::Label::textColourId), juce::Colour (0xff151515)) << scheme;
+        EXPECT_EQ (e.modOverlay.levelCaption.findColour (juce::Label::textColourId), juce::Colour (0xff151515)) << scheme;
 
         if (scheme == layoutHeckBlack)
             e.sequencerOverlay.closeButton.setToggleState (true, juce::dontSendNotification);
 
-        EXPECT_TRUE (writeSnapshot (e.sequencerOverlay, "construction-" + juce::String (scheme)).existsAsFile());
+        EXPECT_TRUE (writeSnapshot (e.sequencerOverlay, "construction-" + juce::String (scheme) + ".png").existsAsFile());
     }
 }
