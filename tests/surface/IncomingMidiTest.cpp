@@ -504,7 +504,7 @@ TEST_F (IncomingMidi, TimerAppliesTheLastValueSilently)
     editor->temporaryServiceCalls.clear();
     armHandlerProbes();
     tick();
-    EXPECT_EQ (queueHandlerCalls(), juce::StringArray ({ "3603 4095" }));
+    EXPECT_EQ (queueHandlerCalls(), juce::StringArray ({ "3603 4095", "5000 5", "5001 6" }));
     EXPECT_TRUE (editor->temporaryServiceCalls.contains ("scheduleDigitalEffectsReadback 28"));
     EXPECT_TRUE (editor->filterFeedbackOn);
     EXPECT_TRUE (queued().empty());

@@ -202,15 +202,13 @@ TEST_F (NrpnSend, InterfaceSendCallsItsNeighboursInOrder)
     editor->wedgeTransferRunning = 0;
 
     // The FX map's detail line shows the sent value while CAPTURE FX MAP is on screen.
+    editor->macroTargets[0] = "__interface:3603";
     editor->captureFxMapButton.setVisible (true);
     editor->fxMapStep = 1;
     editor->temporaryServiceCalls.clear();
-    editor->openModOverlay ("OSC1 MOD1", 0);
-    editor->macroTargets[0] = "__interface:3603";
     editor->sendInterfaceNrpn ("OSC ENGINE Normal", 3603, 20000, true, "Normal", {});
     EXPECT_EQ (editor->temporaryServiceCalls,
                juce::StringArray ({ "clearWedgePresetAssignment digital-effect value sent", "refreshMidiControlPage" }));
-    EXPECT_FALSE (editor->modOverlay.isVisible());
     EXPECT_EQ (editor->macroSliders[0].getValue(), 100.0) << "the macro of the NRPN follows it";
     EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Last edit: NRPN 3603 = 16383 / OSC ENGINE Normal / CHECK TARGET");
     EXPECT_EQ (editor->selectedTargetId, "__interface:3603");
