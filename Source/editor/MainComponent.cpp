@@ -57,6 +57,7 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     buildEnvelopeTriggerOverlays();
     buildMixSettingsOverlay();
     wireBottomBarToolButtons();
+    buildOverlayPanels();
     sendImmediately.setToggleState (true, juce::dontSendNotification);
     sendImmediately.onClick = [this] { onSendImmediatelyToggled(); };
     createParameterControls();

@@ -45,6 +45,9 @@
 #include "overlays/A6AlertOverlay.h"
 #include "overlays/EnvelopeTriggerOverlayPanel.h"
 #include "overlays/A6ProgramRenameOverlay.h"
+#include "overlays/ConstructionOverlayPanel.h"
+#include "overlays/CreditsPanel.h"
+#include "overlays/ModOverlayPanel.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
 #include "overlays/SettingsHelpTexts.h"
 #include "overlays/SettingsPanelLayout.h"
@@ -404,7 +407,6 @@ public:
     /** The MOD SET text of a parameter's or control's routes for the stored route values. */
     juce::String modulationSetText (const std::vector<ModRouteDestinationPair>& pairs) const;
 
-    ModRouteStates modRouteStates;
     bool clockModEnabled = false, arpModEnabled = false, portamentoModEnabled = false;
 
     // Parameter controls: creation, wiring, lookup and clipboard
@@ -540,8 +542,8 @@ public:
     // Services of other subsystems that the details and help call. Placeholders until those
     // land (Source/midi/TemporaryServiceStubs.cpp).
     void syncMacroKnobsWithParameter (const A6ParameterInfo& info, int rawValue);
-    void assignParameterToSelectedMacro (const A6ParameterInfo& info, int rawValue);
-    void assignTargetToSelectedMacro (const juce::String& targetId, int value, int minimum, int maximum);
+    bool assignParameterToSelectedMacro (const A6ParameterInfo& info, int rawValue);
+    bool assignTargetToSelectedMacro (const juce::String& targetId, int value, int minimum, int maximum);
     void refreshMidiControlPage();
     void hideModOverlay();
     juce::String digitalEffectDetailsText (const EffectCellRef& cell, const juce::String& columnTitle);
@@ -2385,8 +2387,6 @@ public:
     void buildOsc2FmAndSyncPanels();
 
     MixSettingsOverlayPanel mixSettingsOverlay;
-    /** The transparent layer behind the MIX SETTINGS overlay; a press on it closes the overlay. */
-    TopBarMenuDismissOverlay overlayDismissLayer;
     void buildMixSettingsOverlay();
     /** The MIX SETTINGS button: closes the overlay, or shows it and reads the current Mix. */
     void toggleMixSettingsOverlay();
@@ -2773,6 +2773,54 @@ public:
     // Services the sidebar tools and the surface call
     /** Environment notes were committed: the next Auto Save pass saves the environment. */
     void markEnvironmentDirty();
+
+    //==============================================================================================
+    // MACROS, the MODS overlay and the small overlay panels (Source/tools/MainComponentMacros.cpp,
+    // Source/overlays/MainComponentModOverlay.cpp)
+    //==============================================================================================
+
+    // MACROS
+    void wireMacroPage();
+    void macroKnobChanged (int index);
+    /** Drives a target with x in 0..1; false when the id names nothing a macro can move. */
+    bool applyMacroValue (const juce::String& targetId, double x);
+    void selectMacro (int index);
+    void setMacroAssignMode (bool on);
+    void enterMacroClearMode();
+    void clearMacroAssignment (int index);
+    void setMacroKnobFromRange (int index, int value, int minimum, int maximum);
+    void setMacroKnobPosition (int index, double fraction);
+    void setMacroStatusMessage (const juce::String& text);
+    juce::String macroStatusText (int index);
+    juce::String macroButtonText (int index);
+    bool isAnyMacroAssigned() const;
+
+    int selectedMacro = -1;
+    bool macroAssignMode = false, macroAwaitingTarget = false, macroClearMode = false;
+    /** Set while the program moves a macro control, so that its change handler does nothing. */
+    bool macroKnobUpdateGuard = false;
+    /** A message that stands in the status line until it is cleared. */
+    juce::String macroStatusMessage;
+
+    // The MODS overlay (the store of the 47 routes), the construction overlays and the credits
+    void buildOverlayPanels();
+    void applyLayoutColourToOverlayPanels();
+    void hideConstructionOverlays();
+    /** Stores one route's values by route-table index in the MODS overlay. */
+    void storeModRouteState (int index, const ModRouteState& state);
+    void placeModOverlay (juce::Rectangle<int> viewport);
+    void placeConstructionOverlays (juce::Rectangle<int> viewport);
+    void placeCreditsPanel();
+
+    ModOverlayPanel modOverlay;
+    ConstructionOverlayPanel sequencerOverlay { "SEQUENCER", "SEQUENCER FUNCTIONS UNDER CONSTRUCTION" },
+                             trackingOverlay { "TRACKING", "TRACKING IS UNDER CONSTRUCTION" },
+                             croutesOverlay { "CROUTES", "CROUTES WINDOW IS UNDER CONSTRUCTION" };
+    /** The transparent layer behind the Mix settings and construction overlays; a press on it
+        closes them (added by buildOverlayPanels, shown while the Mix overlay is). */
+    TopBarMenuDismissOverlay overlayPanelsDismissLayer;
+    CreditsPanel creditsPanel;
+    TopBarMenuDismissOverlay creditsDismissLayer;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

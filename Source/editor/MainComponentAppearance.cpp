@@ -199,6 +199,7 @@ void MainComponent::applyLayoutColourSetting()
     applyLayoutColourToWidgets();
     applyLayoutColourToSections();
     applyLayoutColourToProgramSelectionPanel();
+    applyLayoutColourToOverlayPanels();
 
     setLayoutTextWhite (heckBlack);
     recolourLayoutTextLabels (*this);
@@ -453,6 +454,12 @@ bool MainComponent::isLayoutTextLabel (const juce::Component& component) const
 
     if (label == nullptr || label == &tagsHeader || isLcdOrValueBoxLabel (*label))
         return false;
+
+    // These overlays paint light bodies of their own, whatever the layout colour.
+    for (const auto* overlay : std::initializer_list<const juce::Component*> { &modOverlay, &sequencerOverlay, &trackingOverlay,
+                                                                                &croutesOverlay })
+        if (overlay->isParentOf (label))
+            return false;
 
     if (static_cast<bool> (label->getProperties().getWithDefault (PropertyKeys::a6LayoutTextLabel, false)))
         return true;

@@ -136,8 +136,10 @@ void MainComponent::layoutPageBody (const SurfaceLayout& layout)
         pageTabButtons[i].setBounds (placement.tabs[i]);
 
     pageViewport.setBounds (placement.viewport);
+    placeModOverlay (placement.viewport);
     placeEnvelopeTriggerOverlays (placement.viewport);
     placeMixSettingsOverlay (placement.viewport);
+    placeConstructionOverlays (placement.viewport);
 
     croutesButton.setBounds (croutesButtonBounds);
     croutesButton.setVisible (currentPageGroup == 0);
@@ -270,6 +272,7 @@ void MainComponent::resized()
     applyColourScheme (false);
 
     layoutSettingsPanel();
+    placeCreditsPanel();
 
     for (auto* overlay : { &syncOverlay, &bankTransferOverlay, &wedgeTransferOverlay, &effectReadbackOverlay })
         if (overlay->isVisible())

@@ -118,15 +118,8 @@ void MainComponent::applyDecodedProgramToEditor (const DecodedProgram& program)
         const auto index = modRouteIndex (name);
 
         if (index >= 0)
-        {
-            auto& state = modRouteStates[static_cast<size_t> (index)];
-            state.enabled = route.enabled;
-            state.category = juce::jmax (1, static_cast<int> (route.sourceCategory));
-            state.source = juce::jmax (1, static_cast<int> (route.sourceType));
-            state.destination = juce::jmax (1, static_cast<int> (route.destination));
-            state.level = juce::jlimit (-100.0, 100.0, route.level);
-            state.offset = juce::jlimit (-100.0, 100.0, route.offset);
-        }
+            modOverlay.setRouteValues (name, route.enabled, route.sourceCategory, route.sourceType, route.destination,
+                                       route.level, route.offset);
 
         updateModRouteIndicator (name, route.enabled);
     }

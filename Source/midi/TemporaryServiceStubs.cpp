@@ -9,11 +9,6 @@ void MainComponent::clearWedgePresetAssignment (const juce::String& reason)
     temporaryServiceCalls.add ("clearWedgePresetAssignment " + reason);
 }
 
-void MainComponent::syncMacroKnobsWithInterfaceNrpn (int nrpn, int value)
-{
-    temporaryServiceCalls.add ("syncMacroKnobsWithInterfaceNrpn " + juce::String (nrpn) + " " + juce::String (value));
-}
-
 // Services of the incoming side, from other subsystems. Those called on the delivering (MIDI)
 // thread note their calls in handOverPlaceholderCalls under its lock instead.
 void MainComponent::noteHandOverPlaceholderCall (const juce::String& call)
@@ -36,12 +31,7 @@ bool MainComponent::isEffectReadbackEcho (int, int) const
 //==============================================================================================
 // Services that the parameter controls call.
 
-void MainComponent::toggleModOverlay (const juce::String& destination, int section)
-{
-    temporaryServiceCalls.add ("toggleModOverlay " + destination + "|" + juce::String (section));
-}
-
-// Services the editor pages call, from the user presets and the MODS overlay.
+// Services the editor pages call, from the user presets.
 void MainComponent::showSectionUserPresetOverlay (const juce::String& sectionId)
 {
     temporaryServiceCalls.add ("showSectionUserPresetOverlay " + sectionId);
@@ -52,54 +42,13 @@ void MainComponent::showEnvelopeUserPresetOverlay (int envelope)
     temporaryServiceCalls.add ("showEnvelopeUserPresetOverlay " + juce::String (envelope));
 }
 
-void MainComponent::followEnvelopeTabInModOverlay (int envelope)
-{
-    temporaryServiceCalls.add ("followEnvelopeTabInModOverlay " + juce::String (envelope));
-}
-
-// Services the incoming NRPN chain calls, from the MODS overlay.
-void MainComponent::openModOverlay (const juce::String& destination, int section)
-{
-    temporaryServiceCalls.add ("openModOverlay " + destination + "|" + juce::String (section));
-}
-
 // Services that the parameter details and help call, from the tools, overlays, route,
 // appearance, page and digital-effects work. Each records its call and answers as if nothing
 // were assigned, shown or stored yet.
-namespace
-{
-juce::String describeCall (const juce::String& name, const A6ParameterInfo& info, int rawValue)
-{
-    return name + " " + juce::String (info.id) + " " + juce::String (rawValue);
-}
-} // namespace
-
-void MainComponent::syncMacroKnobsWithParameter (const A6ParameterInfo& info, int rawValue)
-{
-    temporaryServiceCalls.add (describeCall ("syncMacroKnobsWithParameter", info, rawValue));
-}
-
-void MainComponent::assignParameterToSelectedMacro (const A6ParameterInfo& info, int rawValue)
-{
-    temporaryServiceCalls.add (describeCall ("assignParameterToSelectedMacro", info, rawValue));
-}
-
-void MainComponent::assignTargetToSelectedMacro (const juce::String& targetId, int value, int minimum, int maximum)
-{
-    temporaryServiceCalls.add ("assignTargetToSelectedMacro " + targetId + " " + juce::String (value) + " "
-                               + juce::String (minimum) + ".." + juce::String (maximum));
-}
-
 void MainComponent::refreshMidiControlPage()
 {
     temporaryServiceCalls.add ("refreshMidiControlPage");
 }
-
-void MainComponent::hideModOverlay()
-{
-    temporaryServiceCalls.add ("hideModOverlay");
-}
-
 
 // Services the SysEx responses call, from the librarian, the digital effects and the category
 // and verification captures.
@@ -175,11 +124,6 @@ void MainComponent::selectMidiControlTarget (const juce::String& targetId)
     temporaryServiceCalls.add ("selectMidiControlTarget " + targetId);
 }
 
-bool MainComponent::macroButtonClicked (juce::Component*)
-{
-    return false;
-}
-
 void MainComponent::registerLayoutTargets()
 {
     temporaryServiceCalls.add ("registerLayoutTargets");
@@ -193,9 +137,6 @@ void MainComponent::applyButtonStyleOverrides()
 // Services the Program selection and the program browser call, from renaming, the sidebar
 // tools, the notes, Auto Save Tools and the effects page.
 void MainComponent::refreshWedgePresetSelector()        { temporaryServiceCalls.add ("refreshWedgePresetSelector"); }
-void MainComponent::syncAllMacroKnobs()                 { temporaryServiceCalls.add ("syncAllMacroKnobs"); }
-void MainComponent::refreshMacroPanel()                 { temporaryServiceCalls.add ("refreshMacroPanel"); }
-void MainComponent::refreshMacroStatusText()            { temporaryServiceCalls.add ("refreshMacroStatusText"); }
 
 bool MainComponent::applyStoredDigitalEffectParameters (int algorithm, int index, int storedByte)
 {
@@ -219,12 +160,6 @@ void MainComponent::scheduleDigitalEffectsReadback (int algorithm)
 void MainComponent::onWedgePresetSelected()
 {
     temporaryServiceCalls.add ("onWedgePresetSelected " + juce::String (wedgePresetSelector.getSelectedId() - 1));
-}
-
-void MainComponent::syncMacroKnobsWithTarget (const juce::String& targetId, int value, int minimum, int maximum)
-{
-    temporaryServiceCalls.add ("syncMacroKnobsWithTarget " + targetId + " " + juce::String (value) + " " + juce::String (minimum)
-                               + ".." + juce::String (maximum));
 }
 
 // Services the sidebar tools call, from the MIDI controller assignments, Auto Save Tools and the

@@ -119,6 +119,7 @@ void MainComponent::applyColourScheme (bool refreshImages)
     }
 
     applyTriggerPanelLedColours (defaultName, refreshImages);
+    modOverlay.setLedColour (defaultName);
     applyLfoPanelLedColours (defaultName, refreshImages);
     applyEnvelopePanelLedColours (defaultName, refreshImages);
 }

@@ -623,6 +623,7 @@ void MainComponent::wireSidebarToolRows()
 {
     setUpSidebarPaneLists();
     wireMorphKnobPage();
+    wireMacroPage();
     wireNotesAndClipboard();
 
     clearLogButton.onClick = [this] { clearStatusLog(); };

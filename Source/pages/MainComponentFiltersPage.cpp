@@ -144,7 +144,7 @@ void MainComponent::showFilterModRouteLed (int row, bool on)
 bool MainComponent::isModRouteEnabled (const juce::String& routeName) const
 {
     const auto index = modRouteIndex (routeName);
-    return index >= 0 && modRouteStates[static_cast<size_t> (index)].enabled;
+    return index >= 0 && modOverlay.routeStates()[static_cast<size_t> (index)].enabled;
 }
 
 void MainComponent::refreshModRouteIndicators()

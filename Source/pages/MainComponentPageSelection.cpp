@@ -14,8 +14,12 @@ void MainComponent::selectPage (int tabIndex)
     // The envelope overlays edit the envelopes page only.
     if (currentPageGroup != previousPageGroup)
     {
+        // TRACKING is not tied to a page and stays open.
+        modOverlay.setVisible (false);
         hideEnvelopeTriggerOverlays();
         mixSettingsOverlay.setVisible (false);
+        sequencerOverlay.setVisible (false);
+        croutesOverlay.setVisible (false);
     }
 
     updatePageTabButtons();

@@ -404,6 +404,7 @@ void MainComponent::showExclusiveOverlay (juce::Component& component)
     hideModOverlay();
     hideEnvelopeTriggerOverlays();
     mixSettingsOverlay.setVisible (false);
+    hideConstructionOverlays();
     component.setVisible (true);
     resized();
     component.toFront (false);
@@ -412,8 +413,9 @@ void MainComponent::showExclusiveOverlay (juce::Component& component)
 void MainComponent::hideOverlayPanels()
 {
     mixSettingsOverlay.setVisible (false);
-    overlayDismissLayer.setVisible (false);
-    overlayDismissLayer.setBounds ({});
+    overlayPanelsDismissLayer.setVisible (false);
+    overlayPanelsDismissLayer.setBounds ({});
+    hideConstructionOverlays();
     resized();
 }
 

@@ -11,7 +11,6 @@ constexpr int enabledByte = 0, lowKeyByte = 3, highKeyByte = 4, outputByte = 5, 
 
 void MainComponent::buildMixSettingsOverlay()
 {
-    addChildComponent (overlayDismissLayer);
     addChildComponent (mixSettingsOverlay);
 
     mixSettingsOverlay.setButtonColour (getLayoutBaseColour());
@@ -19,7 +18,6 @@ void MainComponent::buildMixSettingsOverlay()
     mixSettingsOverlay.setLedImages (ledOnImage, ledOffImage);
 
     mixSettingsOverlay.onClose = [this] { hideOverlayPanels(); };
-    overlayDismissLayer.onDismiss = [this] { hideOverlayPanels(); };
 
     mixSettingsOverlay.onLowKeyChanged = [this] (int channel, int key) { sendMixRowChange ("KBD LOW", channel, 8, key, lowKeyByte); };
     mixSettingsOverlay.onHighKeyChanged = [this] (int channel, int key) { sendMixRowChange ("KBD HIGH", channel, 7, key, highKeyByte); };
@@ -50,13 +48,13 @@ void MainComponent::placeMixSettingsOverlay (juce::Rectangle<int> viewport)
     mixSettingsOverlay.setBounds (placePageOverlays (viewport).mixSettings);
 
     const auto shown = mixSettingsOverlay.isVisible();
-    overlayDismissLayer.setVisible (shown);
-    overlayDismissLayer.setBounds (shown ? getLocalBounds() : juce::Rectangle<int>());
+    overlayPanelsDismissLayer.setVisible (shown);
+    overlayPanelsDismissLayer.setBounds (shown ? getLocalBounds() : juce::Rectangle<int>());
 
     // The MIX SETTINGS button stays clickable above the layer, so that it closes the overlay.
     if (shown)
     {
-        overlayDismissLayer.toFront (false);
+        overlayPanelsDismissLayer.toFront (false);
         mixSettingsOverlay.toFront (false);
         mixSettingsButton.toFront (false);
     }

@@ -175,9 +175,10 @@ bool MainComponent::applyIncomingModRouteNrpn (int nrpn, int value)
     if (! field)
         return false;
 
-    auto& stored = modRouteStates[static_cast<size_t> (field->routeIndex)];
     auto fieldCode = field->fieldCode;
-    stored = applyIncomingRouteValue (stored, field->routeIndex, fieldCode, c);
+    const auto stored = applyIncomingRouteValue (modOverlay.routeStates()[static_cast<size_t> (field->routeIndex)],
+                                                 field->routeIndex, fieldCode, c);
+    storeModRouteState (field->routeIndex, stored);
 
     const juce::String routeName (modRouteTable[static_cast<size_t> (field->routeIndex)].name);
     updateModRouteIndicator (routeName, stored.enabled);
@@ -230,7 +231,9 @@ bool MainComponent::applyA6ModRouteEnable (const juce::String& routeName, bool o
     if (index < 0)
         return false;
 
-    modRouteStates[static_cast<size_t> (index)].enabled = on;
+    auto state = modOverlay.routeStates()[static_cast<size_t> (index)];
+    state.enabled = on;
+    storeModRouteState (index, state);
     updateModRouteIndicator (routeName, on);
     refreshSelectedParameterDetails();
     reportModRouteFieldToHost (routeName, modFieldEnable, on ? 1 : 0);

@@ -8,22 +8,26 @@
 
 namespace
 {
-ModRouteState* storedRoute (ModRouteStates& routes, const juce::String& routeName)
+/** The route-table index of a route by name or alias, or -1. */
+int storedRouteIndex (const juce::String& routeName)
 {
     const auto row = modRouteNrpns (routeName);
-
-    if (! row)
-        return nullptr;
-
-    const auto index = modRouteIndex (row->name);
-    return index < 0 ? nullptr : &routes[static_cast<size_t> (index)];
+    return row ? modRouteIndex (row->name) : -1;
 }
 } // namespace
 
 void MainComponent::setModRouteEnabled (const juce::String& routeName, bool on)
 {
-    if (auto* state = storedRoute (modRouteStates, routeName))
-        state->enabled = on;
+    if (const auto index = storedRouteIndex (routeName); index >= 0)
+    {
+        auto state = modOverlay.routeStates()[static_cast<size_t> (index)];
+
+        if (state.enabled != on)
+        {
+            state.enabled = on;
+            storeModRouteState (index, state);
+        }
+    }
 
     updateModRouteIndicator (routeName, on);
     refreshSelectedParameterDetails();
@@ -35,9 +39,9 @@ void MainComponent::setModRouteEnabled (const juce::String& routeName, bool on)
 void MainComponent::setModRouteField (const juce::String& routeName, const juce::String& fieldName, int category, int index,
                                       int destination, double level, double offset)
 {
-    auto* state = storedRoute (modRouteStates, routeName);
+    const auto routeIndex = storedRouteIndex (routeName);
 
-    if (state == nullptr)
+    if (routeIndex < 0)
         return;
 
     refreshSelectedParameterDetails();
@@ -47,41 +51,49 @@ void MainComponent::setModRouteField (const juce::String& routeName, const juce:
     if (! send)
         return;
 
-    // Only a value the route can take is kept, so the readers never show one the A6 lacks.
+    // Only a value the route can take is kept, so the readers never show one the A6 lacks. An
+    // edit made in the MODS overlay is stored there already.
+    auto state = modOverlay.routeStates()[static_cast<size_t> (routeIndex)];
+    const auto before = state;
+
     if (fieldName == "source")
     {
-        state->category = category;
-        state->source = index;
+        state.category = category;
+        state.source = index;
     }
     else if (fieldName == "destination")
     {
-        state->destination = destination;
+        state.destination = destination;
     }
     else if (fieldName == "level")
     {
-        state->level = level;
+        state.level = level;
     }
     else if (fieldName == "offset")
     {
-        state->offset = offset;
+        state.offset = offset;
     }
+
+    if (state.category != before.category || state.source != before.source || state.destination != before.destination
+        || state.level != before.level || state.offset != before.offset)
+        storeModRouteState (routeIndex, state);
 
     sendInterfaceNrpn (send->actionText, send->nrpn, send->rawValue, true, send->valueText, send->targetId);
 }
 
 std::optional<int> MainComponent::modRouteFieldRaw (const juce::String& routeName, int fieldCode) const
 {
-    return modRouteFieldRawFor (routeName, fieldCode, modRouteStates);
+    return modRouteFieldRawFor (routeName, fieldCode, modOverlay.routeStates());
 }
 
 juce::String MainComponent::modRouteFieldText (const juce::String& routeName, int fieldCode) const
 {
-    return modRouteFieldTextFor (routeName, fieldCode, modRouteStates);
+    return modRouteFieldTextFor (routeName, fieldCode, modOverlay.routeStates());
 }
 
 juce::String MainComponent::modulationSetText (const std::vector<ModRouteDestinationPair>& pairs) const
 {
-    return modulationSetTextFor (pairs, modRouteStates);
+    return modulationSetTextFor (pairs, modOverlay.routeStates());
 }
 
 void MainComponent::updateModRouteIndicator (const juce::String& routeName, bool on)

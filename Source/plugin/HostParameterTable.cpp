@@ -63,9 +63,11 @@ constexpr std::array<const char*, 29> digitalEffectLabels {
     "Room > Flange", "Flange > Room", "Room + Delay", "Room + Chorus", "Room + Flange",
     "Room > Delay"
 };
+// The A6's own NRPN 3603 value of each algorithm (algorithmIndexToRaw): the editor reads the
+// selection back as raw x 29 / 4095, so an even 65 per step would land on other algorithms.
 constexpr std::array<int32_t, 29> digitalEffectValues {
-    0, 65, 130, 195, 260, 325, 390, 455, 520, 585, 650, 715, 780, 845, 910, 975, 1040, 1105, 1170,
-    1235, 1300, 1365, 1430, 1495, 1560, 1625, 1690, 1755, 1820
+    0, 142, 283, 424, 565, 707, 848, 989, 1130, 1271, 1413, 1554, 1695, 1836, 1977, 2119, 2260, 2401, 2542,
+    2683, 2825, 2966, 3107, 3248, 3389, 3531, 3672, 3813, 3954
 };
 } // namespace
 

@@ -239,6 +239,9 @@ void MainComponent::applyMorphStateJson (const juce::var& morph)
 void MainComponent::clearMacroPageState()
 {
     macroAssignModeButton.setToggleState (false, juce::dontSendNotification);
+    macroAssignMode = macroAwaitingTarget = macroClearMode = false;
+    selectedMacro = -1;
+    macroStatusMessage.clear();
 
     for (size_t i = 0; i < macroTargets.size(); ++i)
     {

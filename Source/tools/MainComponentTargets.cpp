@@ -125,9 +125,26 @@ juce::String MainComponent::describeTargetId (const juce::String& targetId)
     return "NO ASSIGNABLE PARAMETER SELECTED";
 }
 
-bool MainComponent::applyValueToInterfaceTarget (const InterfaceNrpnDescription&, int)
+bool MainComponent::applyValueToInterfaceTarget (const InterfaceNrpnDescription& description, int raw)
 {
-    return false;
+    if (description.nrpn < 0)
+        return false;
+
+    const auto value = juce::jlimit (description.rawMinimum, description.rawMaximum, raw);
+
+    // The algorithm is chosen as on the effects page, which sends it and reads its values back.
+    if (description.nrpn == 3603)
+    {
+        digitalEffectAlgorithmChanged (algorithmIndexFromRaw (value), true, true);
+        syncMacroKnobsWithInterfaceNrpn (3603, value);
+        return true;
+    }
+
+    applyIncomingInterfaceNrpn (description.nrpn, value, false);
+    syncMacroKnobsWithInterfaceNrpn (description.nrpn, value);
+    sendInterfaceNrpn ({}, description.nrpn, value, false, {}, {});
+    refreshEffectsRouting();
+    return true;
 }
 
 bool MainComponent::applyValueToEffectTarget (const EffectCellRef&, int)

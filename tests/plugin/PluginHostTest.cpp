@@ -456,6 +456,60 @@ TEST_F (PluginHost, RouteAndInterfaceValuesFromTheA6ReachTheHostLanes)
     EXPECT_TRUE (plugin.takeMidiFromPlugin().empty());
 }
 
+TEST_F (PluginHost, EachFxEffectChoiceSelectsThatAlgorithmAndStaysOnIt)
+{
+    HostedPlugin plugin;
+    plugin.startAudio();
+
+    automate (*plugin.parameterNamed ("P Detune"), 0.25f);
+    ASSERT_TRUE (waitForEditorSurface (plugin));
+    ASSERT_TRUE (plugin.waitForBlocks (4));
+    pumpFor (200);
+    plugin.takeMidiFromPlugin();
+
+    auto* effect = plugin.parameterNamed ("FX Effect");
+    ASSERT_NE (effect, nullptr);
+
+    // The A6 numbers algorithm a as (a x 4095 + 28) / 29 on NRPN 3603 (= 28 x 128 + 19).
+    const auto a6Value = [] (int algorithm) { return algorithm == 0 ? 0 : (algorithm * 4095 + 28) / 29; };
+
+    for (int choice = 28; choice >= 0; --choice)
+    {
+        SCOPED_TRACE (effect->getText (static_cast<float> (choice) / 28.0f, 100));
+        automate (*effect, static_cast<float> (choice) / 28.0f);
+
+        int sentValue = -1, msb = -1, lsb = -1, valueMsb = 0;
+        ASSERT_TRUE (pumpUntil ([&]
+        {
+            for (const auto& m : plugin.takeMidiFromPlugin())
+            {
+                if (! m.message.isController())
+                    continue;
+
+                switch (m.message.getControllerNumber())
+                {
+                    case 99: msb = m.message.getControllerValue(); break;
+                    case 98: lsb = m.message.getControllerValue(); break;
+                    case 6:  valueMsb = m.message.getControllerValue(); break;
+                    case 38:
+                        if (msb == 28 && lsb == 19)
+                            sentValue = valueMsb * 128 + m.message.getControllerValue();
+                        break;
+                    default: break;
+                }
+            }
+
+            return sentValue >= 0;
+        }, surfaceTimeoutMilliseconds));
+
+        EXPECT_EQ (sentValue, a6Value (choice));
+
+        // The algorithm the editor then reports is the same choice, not a neighbour.
+        pumpFor (150);
+        EXPECT_NEAR (effect->getValue(), static_cast<float> (choice) / 28.0f, 1.0e-4f);
+    }
+}
+
 TEST_F (PluginHost, AStormOfAutomationFromTwoThreadsStaysInTimeAndEndsWithEveryLastValue)
 {
     // A plug-in validator's pattern: an audio thread runs 500 blocks of 32 samples and sets

@@ -256,9 +256,10 @@ TEST_F (EffectsPage, ConfigSlidersDriveTheirCells)
 TEST_F (EffectsPage, WedgeAssignmentHostReportAndMacros)
 {
     useAlgorithm (0);
+    editor->macroTargets[4] = "__effect:3609:1:0";
     knob (1, 0).setValue (50.0, juce::sendNotificationSync);
     EXPECT_TRUE (noted ("clearWedgePresetAssignment digital-effect parameter changed"));
-    EXPECT_TRUE (noted ("syncMacroKnobsWithTarget __effect:3609:1:0 2048 0..4095"));
+    EXPECT_EQ (editor->macroSliders[4].getValue(), 50.0) << "the cell's macro follows it";
     EXPECT_EQ (reports, (std::vector<HostReport> { { "__effect:3609:1:0", 2048 } }));
     settle();
 

@@ -168,7 +168,9 @@ TEST_F (EditorPages, FilterModButtonsOpenTheirRoutesAndLedsFollowTheRoutes)
     e.temporaryServiceCalls.clear();
 
     click (e.filterModRows[4].button);
-    EXPECT_EQ (e.temporaryServiceCalls, juce::StringArray ({ "toggleModOverlay FILTER 2 MOD 2|3" }));
+    EXPECT_TRUE (e.modOverlay.isVisible());
+    EXPECT_EQ (e.modOverlay.currentDestination(), "FILTER 2 MOD 2");
+    EXPECT_EQ (e.modOverlay.currentSection(), 3);
     EXPECT_EQ (e.filterModRows[4].caption.getText(), "MOD 2");
 
     // A route switched on lights its row's LED; the refreshers agree with the stored routes.
@@ -178,13 +180,20 @@ TEST_F (EditorPages, FilterModButtonsOpenTheirRoutesAndLedsFollowTheRoutes)
     for (size_t k = 0; k < 6; ++k)
         EXPECT_TRUE (k == 2 || isUnlit (e.filterModRows[k].led)) << k;
 
-    e.modRouteStates[static_cast<size_t> (modRouteIndex ("FILTER 2 MOD 1"))].enabled = true;
-    e.modRouteStates[static_cast<size_t> (modRouteIndex ("FILTER 1 MOD 3"))].enabled = false;
+    const auto storeEnabled = [&e] (const char* route, bool on)
+    {
+        auto state = e.modOverlay.routeStates()[static_cast<size_t> (modRouteIndex (route))];
+        state.enabled = on;
+        e.storeModRouteState (modRouteIndex (route), state);
+    };
+
+    storeEnabled ("FILTER 2 MOD 1", true);
+    storeEnabled ("FILTER 1 MOD 3", false);
     e.refreshFilterModLeds();
     EXPECT_TRUE (isLit (e.filterModRows[3].led));
     EXPECT_TRUE (isUnlit (e.filterModRows[2].led));
 
-    e.modRouteStates[static_cast<size_t> (modRouteIndex ("FILTER 2 MOD 3"))].enabled = true;
+    storeEnabled ("FILTER 2 MOD 3", true);
     e.refreshModRouteIndicators();
     EXPECT_TRUE (isLit (e.filterModRows[5].led));
 }
@@ -209,12 +218,11 @@ TEST_F (EditorPages, SelectControlOptionSetsTheOnOrOffValue)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (juce::String (c.id) + (c.on ? " on" : " off"));
-        editor->temporaryServiceCalls.clear();
+        editor->openModOverlay ("OSC1 MOD1", 0);
         editor->selectControlOption (c.id, c.on);
 
         EXPECT_EQ (control (c.id).getRawValue(), c.raw);
-        ASSERT_FALSE (editor->temporaryServiceCalls.isEmpty());
-        EXPECT_EQ (editor->temporaryServiceCalls[0], "hideModOverlay") << "the MODS overlay closes first";
+        EXPECT_FALSE (editor->modOverlay.isVisible()) << "the MODS overlay closes";
         EXPECT_TRUE (sent().contains (juce::String (control (c.id).getInfo().nrpn) + "=" + juce::String (c.raw)));
     }
 
@@ -223,9 +231,10 @@ TEST_F (EditorPages, SelectControlOptionSetsTheOnOrOffValue)
     for (const auto& c : editor->parameterControls)
         before.push_back (c->getRawValue());
 
-    editor->temporaryServiceCalls.clear();
+    editor->openModOverlay ("OSC1 MOD1", 0);
+    sent();
     editor->selectControlOption ("lfo4.enable", true);
-    EXPECT_EQ (editor->temporaryServiceCalls, juce::StringArray ({ "hideModOverlay" }));
+    EXPECT_FALSE (editor->modOverlay.isVisible());
     EXPECT_TRUE (sent().isEmpty());
 
     for (size_t i = 0; i < before.size(); ++i)
@@ -270,9 +279,9 @@ TEST_F (EditorPages, TabsSelectHighlightRefreshAndRelayoutInOrder)
         { 1, [&e]() -> juce::TextButton& { return e.lfoTabButtons[3]; }, [&e] { return e.selectedLfoTab; },
           {} },
         { 4, [&e]() -> juce::TextButton& { return e.envelopeTabButtons[2]; }, [&e] { return e.selectedEnvelopeIndex; },
-          { "followEnvelopeTabInModOverlay 2" } },
+          {} },
         { 4, [&e]() -> juce::TextButton& { return e.envelopeTabButtons[0]; }, [&e] { return e.selectedEnvelopeIndex; },
-          { "followEnvelopeTabInModOverlay 0" } },
+          {} },
     };
 
     for (const auto& c : cases)

@@ -60,9 +60,18 @@ protected:
 
     bool called (const juce::String& call) const { return editor->temporaryServiceCalls.contains (call); }
 
-    ModRouteState& route (const char* name)
+    const ModRouteState& route (const char* name)
     {
-        return editor->modRouteStates[static_cast<size_t> (juce::jmax (0, modRouteIndex (name)))];
+        return editor->modOverlay.routeStates()[static_cast<size_t> (juce::jmax (0, modRouteIndex (name)))];
+    }
+
+    void setRoute (const char* name, const ModRouteState& state) { editor->storeModRouteState (modRouteIndex (name), state); }
+
+    void setRouteEnabled (const char* name, bool on)
+    {
+        auto state = route (name);
+        state.enabled = on;
+        setRoute (name, state);
     }
 
     int rawOf (const char* id) { return editor->findParameterControl (id)->getRawValue(); }
@@ -138,7 +147,7 @@ TEST_F (IncomingChain, EachKindOfValueReachesItsPlace)
 
         // Modulation routes and their pages.
         { "PORTAMENTO MOD 1 enables it through the route, not the switch handler", 3977, 1,
-          [this] (MainComponent& m) { route ("PORTAMENTO MOD").enabled = false; m.portamentoModEnabled = false; },
+          [this] (MainComponent& m) { setRouteEnabled ("PORTAMENTO MOD", false); m.portamentoModEnabled = false; },
           [this] (MainComponent& m)
           {
               EXPECT_TRUE (route ("PORTAMENTO MOD").enabled);
@@ -157,7 +166,9 @@ TEST_F (IncomingChain, EachKindOfValueReachesItsPlace)
           [this] (MainComponent& m)
           {
               EXPECT_EQ (m.selectedPageTabIndex, 0);
-              EXPECT_TRUE (called ("openModOverlay PORTAMENTO MOD|9"));
+              EXPECT_TRUE (m.modOverlay.isVisible());
+              EXPECT_EQ (m.modOverlay.currentDestination(), "PORTAMENTO MOD");
+              EXPECT_EQ (m.modOverlay.currentSection(), 9);
           },
           {} },
         { "LFO 1 MOD page while LFO 3 and another page show", 1033, 16383,
@@ -167,11 +178,13 @@ TEST_F (IncomingChain, EachKindOfValueReachesItsPlace)
               EXPECT_EQ (m.selectedPageTabIndex, 1);
               EXPECT_EQ (m.selectedLfoTab, 0);
               EXPECT_EQ (m.lfoTriggerPanel.getSelectedIndex(), 0);
-              EXPECT_TRUE (called ("openModOverlay LFO 1 MOD|1"));
+              EXPECT_TRUE (m.modOverlay.isVisible());
+              EXPECT_EQ (m.modOverlay.currentDestination(), "LFO 1 MOD");
+              EXPECT_EQ (m.modOverlay.currentSection(), 1);
           },
           {} },
         { "LFO 1 MOD page with 1 switches the route on, keeping its values", 1033, 1,
-          [this] (MainComponent&) { route ("LFO 1 MOD") = { false, 3, 2, 4, 25.0, -10.0 }; },
+          [this] (MainComponent&) { setRoute ("LFO 1 MOD", { false, 3, 2, 4, 25.0, -10.0 }); },
           [this] (MainComponent&)
           {
               const auto& r = route ("LFO 1 MOD");
@@ -181,7 +194,7 @@ TEST_F (IncomingChain, EachKindOfValueReachesItsPlace)
               EXPECT_EQ (r.level, 25.0);
           },
           { { "__mod:LFO 1 MOD:enable", 1 } } },
-        { "FILTER 1 MOD 1 page with 0 switches it off", 2315, 0, [this] (MainComponent&) { route ("FILTER 1 MOD 1").enabled = true; },
+        { "FILTER 1 MOD 1 page with 0 switches it off", 2315, 0, [this] (MainComponent&) { setRouteEnabled ("FILTER 1 MOD 1", true); },
           [this] (MainComponent& m)
           {
               EXPECT_FALSE (route ("FILTER 1 MOD 1").enabled);

@@ -92,14 +92,23 @@ protected:
     int applied (const char* id) const { return editor->lastAppliedControlValues[static_cast<size_t> (rowOf (id))]; }
     int appliedCount (const char* id) const { return editor->appliedControlValueCounts[static_cast<size_t> (rowOf (id))]; }
 
-    /** The calls by which the queue's handler chain shows that an NRPN reached its end, the
-        interface values (values applied to controls make other calls). */
+    /** Morph slots that listen to the interface NRPNs 3603, 5000 and 5001 and note nothing
+        yet: they show which NRPNs reach the end of the queue's handler chain. */
+    void armHandlerProbes()
+    {
+        const int nrpns[] { 3603, 5000, 5001 };
+
+        for (size_t i = 0; i < 3; ++i)
+            editor->morphSlots[i] = { MorphSlot::interfaceNrpn, {}, "PROBE", nrpns[i], false, 0, 4095, -1 };
+    }
+
+    /** The probed NRPNs that reached the end of the chain, as "nrpn value". */
     juce::StringArray queueHandlerCalls() const
     {
         juce::StringArray calls;
-        for (const auto& call : editor->temporaryServiceCalls)
-            if (call.startsWith ("syncMacroKnobsWithInterfaceNrpn"))
-                calls.add (call);
+        for (size_t i = 0; i < 3; ++i)
+            if (const auto& slot = editor->morphSlots[i]; slot.kind == MorphSlot::interfaceNrpn && slot.currentRaw >= 0)
+                calls.add (juce::String (slot.nrpn) + " " + juce::String (slot.currentRaw));
         return calls;
     }
 
@@ -493,8 +502,9 @@ TEST_F (IncomingMidi, TimerAppliesTheLastValueSilently)
     hostSendsNrpn (1, 5001, 6);
     hostSendsNrpn (1, 2228, 4095);
     editor->temporaryServiceCalls.clear();
+    armHandlerProbes();
     tick();
-    EXPECT_EQ (queueHandlerCalls(), juce::StringArray ({ "syncMacroKnobsWithInterfaceNrpn 3603 4095" }));
+    EXPECT_EQ (queueHandlerCalls(), juce::StringArray ({ "3603 4095", "5000 5", "5001 6" }));
     EXPECT_TRUE (editor->temporaryServiceCalls.contains ("scheduleDigitalEffectsReadback 28"));
     EXPECT_TRUE (editor->filterFeedbackOn);
     EXPECT_TRUE (queued().empty());
@@ -510,6 +520,7 @@ TEST_F (IncomingMidi, FollowSwitchAndHoldTicks)
     hostSendsNrpn (1, 1920, 300);
     hostSendsNrpn (1, 5000, 1);
     editor->temporaryServiceCalls.clear();
+    armHandlerProbes();
     tick();
     EXPECT_EQ (appliedCount ("osc1.semitone"), 0);
     EXPECT_EQ (pending ("osc1.semitone"), -1);
@@ -531,6 +542,7 @@ TEST_F (IncomingMidi, FollowSwitchAndHoldTicks)
         const juce::ScopedLock lock (editor->incomingNrpnLock);
         editor->incomingNrpnQueue.append ({ 5000, 9 });
     }
+    armHandlerProbes();
     tick();
     EXPECT_EQ (editor->incomingHoldTicks.load(), 1);
     EXPECT_EQ (appliedCount ("osc1.semitone"), 0);
@@ -555,6 +567,7 @@ TEST_F (IncomingMidi, FollowSwitchAndHoldTicks)
         const juce::ScopedLock lock (editor->incomingNrpnLock);
         editor->incomingNrpnQueue.append ({ 5000, 10 });
     }
+    armHandlerProbes();
     tick();
     EXPECT_TRUE (queued().empty());
     EXPECT_TRUE (queueHandlerCalls().isEmpty());

@@ -60,6 +60,7 @@ TEST_F (LfoPanels, EachEditSendsTheParameterOfItsTabOrNothing)
     };
 
     const auto turn = [] (juce::Slider& knob, double value) { knob.setValue (value, juce::sendNotificationSync); };
+    juce::String modsShown;
 
     const Case cases[] {
         { 0, "wave type", [&] { chooseItem (wave.waveTypeBox, "TRIANGLE"); }, "1040=1600" },
@@ -78,7 +79,12 @@ TEST_F (LfoPanels, EachEditSendsTheParameterOfItsTabOrNothing)
         { 0, "LFO 3 enable again", [&] { click (wave.lfoRows[2].enableButton); }, "1291=0" },
         { 0, "sync source", [&] { chooseItem (sync.syncSourceBox, "MIDI CLOCK"); }, "1048=4095" },
         { 0, "step size", [&] { chooseItem (sync.stepSizeBox, "2 BARS"); }, "1049=1729" },
-        { 0, "MOD", [&] { click (wave.lfoRows[0].modButton); }, "" },
+        { 0, "MOD", [&]
+          {
+              click (wave.lfoRows[0].modButton);
+              modsShown = e.modOverlay.isVisible() ? e.modOverlay.currentDestination() + "|" + juce::String (e.modOverlay.currentSection())
+                                                   : juce::String();
+          }, "" },
         { 0, "wave-type presets", [&] { click (wave.userPresetsButton); }, "" },
         { 3, "wave type", [&] { chooseItem (wave.waveTypeBox, "NOISE"); }, "" },
         { 3, "polarization", [&] { chooseItem (wave.polarizationBox, "NEGATIVE"); }, "" },
@@ -104,7 +110,7 @@ TEST_F (LfoPanels, EachEditSendsTheParameterOfItsTabOrNothing)
         EXPECT_EQ (sent(), c.nrpns) << "tab " << c.tab << ": " << c.action;
     }
 
-    EXPECT_TRUE (e.temporaryServiceCalls.contains ("toggleModOverlay LFO 1 MOD|1"));
+    EXPECT_EQ (modsShown, "LFO 1 MOD|1");
     EXPECT_TRUE (e.temporaryServiceCalls.contains ("showSectionUserPresetOverlay wave-type-lfo1"));
     EXPECT_FALSE (e.temporaryServiceCalls.contains ("showSectionUserPresetOverlay wave-type-lfo4"));
     // The delay travels in the envelope's time units (2 ms), the same units the panel shows.

@@ -154,9 +154,9 @@ TEST_F (MixSettings, OpeningReadsTheCurrentMixIntoTheRows)
     EXPECT_EQ (overlay().getBounds(), juce::Rectangle<int> (334, 220, 922, 642));
     EXPECT_EQ (onSurface (overlay().getRow (0).enableButton), juce::Rectangle<int> (1169, 315, 24, 24));
     EXPECT_EQ (onSurface (overlay().shiftButton), juce::Rectangle<int> (1106, 818, 128, 26));
-    EXPECT_TRUE (editor->overlayDismissLayer.isVisible());
-    EXPECT_EQ (editor->overlayDismissLayer.getBounds(), editor->getLocalBounds());
-    EXPECT_LT (editor->getIndexOfChildComponent (&editor->overlayDismissLayer), editor->getIndexOfChildComponent (&overlay()));
+    EXPECT_TRUE (editor->overlayPanelsDismissLayer.isVisible());
+    EXPECT_EQ (editor->overlayPanelsDismissLayer.getBounds(), editor->getLocalBounds());
+    EXPECT_LT (editor->getIndexOfChildComponent (&editor->overlayPanelsDismissLayer), editor->getIndexOfChildComponent (&overlay()));
     EXPECT_LT (editor->getIndexOfChildComponent (&overlay()), editor->getIndexOfChildComponent (&editor->mixSettingsButton));
 
     EXPECT_TRUE (writeSnapshot (*editor, "mix-settings-overlay.png").existsAsFile());
@@ -166,12 +166,12 @@ TEST_F (MixSettings, OpeningReadsTheCurrentMixIntoTheRows)
     // The button closes it again and reads nothing; so does a press on the layer.
     clickMixSettings();
     EXPECT_FALSE (overlay().isVisible());
-    EXPECT_FALSE (editor->overlayDismissLayer.isVisible());
+    EXPECT_FALSE (editor->overlayPanelsDismissLayer.isVisible());
     EXPECT_TRUE (arrivals().isEmpty());
 
     clickMixSettings();
     ASSERT_TRUE (overlay().isVisible());
-    editor->overlayDismissLayer.onDismiss();
+    editor->overlayPanelsDismissLayer.onDismiss();
     EXPECT_FALSE (overlay().isVisible());
 
     // A Program bank, or another page, closes it too.

@@ -86,7 +86,6 @@ TEST_F (ModRouteSend, UnknownRoutesFieldsAndValuesSendNothing)
     EXPECT_EQ (host.size(), 0u);
     EXPECT_TRUE (reports.isEmpty());
     EXPECT_EQ (editor->selectedTargetId, targetBefore);
-    EXPECT_FALSE (editor->temporaryServiceCalls.joinIntoString ("\n").contains ("syncMacroKnobsWithInterfaceNrpn"));
 
     // What could not be sent is not kept either.
     EXPECT_EQ (editor->modRouteFieldRaw ("S&H MOD", modFieldSource), 0);
@@ -98,12 +97,13 @@ TEST_F (ModRouteSend, StoredValuesFeedTheReadersAndTheDetails)
 {
     editor->temporaryServiceCalls.clear();
     editor->captureFxMapButton.setVisible (true);
+    host.take();
     editor->setModRouteEnabled ("LFO 1 MOD", true);
 
     // The route field becomes the selected target of the details and MIDI CONTROL pages.
     EXPECT_EQ (editor->selectedTargetId, "__mod:LFO 1 MOD:enable");
     EXPECT_TRUE (editor->selectedParameterId.isEmpty());
-    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("syncMacroKnobsWithInterfaceNrpn 1033 1"));
+    EXPECT_EQ (wireText (host.take()), "B1 63 08 | B1 62 09 | B1 06 00 | B1 26 01");
     EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Last edit: NRPN 1033 = 1 / LFO 1 MOD ENABLE");
 
     editor->setModRouteField ("LFO 1 MOD", "source", 3, 2, 0, 0.0, 0.0);

@@ -202,16 +202,14 @@ TEST_F (NrpnSend, InterfaceSendCallsItsNeighboursInOrder)
     editor->wedgeTransferRunning = 0;
 
     // The FX map's detail line shows the sent value while CAPTURE FX MAP is on screen.
+    editor->macroTargets[0] = "__interface:3603";
     editor->captureFxMapButton.setVisible (true);
     editor->fxMapStep = 1;
     editor->temporaryServiceCalls.clear();
     editor->sendInterfaceNrpn ("OSC ENGINE Normal", 3603, 20000, true, "Normal", {});
     EXPECT_EQ (editor->temporaryServiceCalls,
-               juce::StringArray ({ "clearWedgePresetAssignment digital-effect value sent",
-                                    "hideModOverlay",
-                                    "assignTargetToSelectedMacro __interface:3603 16383 0..16383",
-                                    "refreshMidiControlPage",
-                                    "syncMacroKnobsWithInterfaceNrpn 3603 16383" }));
+               juce::StringArray ({ "clearWedgePresetAssignment digital-effect value sent", "refreshMidiControlPage" }));
+    EXPECT_EQ (editor->macroSliders[0].getValue(), 100.0) << "the macro of the NRPN follows it";
     EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Last edit: NRPN 3603 = 16383 / OSC ENGINE Normal / CHECK TARGET");
     EXPECT_EQ (editor->selectedTargetId, "__interface:3603");
     EXPECT_TRUE (editor->parameterDetailsDisplay.getText().startsWith ("NAME:\nOSC ENGINE NORMAL\n\nVALUE:\nNORMAL\n"));
@@ -221,10 +219,11 @@ TEST_F (NrpnSend, InterfaceSendCallsItsNeighboursInOrder)
     standalone.captureFxMapButton.setVisible (true);
     const auto detailBefore = standalone.fxMapCurrentParameterLabel.getText();
     standalone.temporaryServiceCalls.clear();
+    standalone.macroTargets[0] = "__interface:3072";
+    standalone.macroSliders[0].setValue (50.0, juce::dontSendNotification);
     standalone.sendInterfaceNrpn ("VOICE MIX LEVEL", 3072, 5, true, "5", {});
-    EXPECT_EQ (standalone.temporaryServiceCalls,
-               juce::StringArray ({ "hideModOverlay", "assignTargetToSelectedMacro __interface:3072 5 0..16383",
-                                    "refreshMidiControlPage", "syncMacroKnobsWithInterfaceNrpn 3072 5" }));
+    EXPECT_EQ (standalone.temporaryServiceCalls, juce::StringArray ({ "refreshMidiControlPage" }));
+    EXPECT_EQ (standalone.macroSliders[0].getValue(), 0.0) << "5 of 0..4095";
     EXPECT_EQ (standalone.fxMapCurrentParameterLabel.getText(), detailBefore);
     EXPECT_EQ (standalone.selectedTargetId, "__interface:3072");
 

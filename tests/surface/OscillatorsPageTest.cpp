@@ -127,19 +127,18 @@ TEST_F (OscillatorsPage, TuningPanelWritesOnlyItsOwnOscillator)
 
 TEST_F (OscillatorsPage, WaveModTabsToggleTheOscillatorsRoutes)
 {
-    waves (2).modButtons[0].triggerClick();
-    waves (2).waveModButton.triggerClick();
-    waves (1).modButtons[2].triggerClick();
-    pumpFor (10);
+    const std::pair<juce::Button*, const char*> modButtons[] { { &waves (2).modButtons[0], "OSC2 MOD1" },
+                                                              { &waves (2).waveModButton, "OSC2 PWM" },
+                                                              { &waves (1).modButtons[2], "OSC1 MOD3" } };
 
-    juce::StringArray toggles;
-
-    for (const auto& call : editor->temporaryServiceCalls)
-        if (call.startsWith ("toggleModOverlay"))
-            toggles.add (call);
-
-    EXPECT_EQ (toggles,
-               juce::StringArray ({ "toggleModOverlay OSC2 MOD1|0", "toggleModOverlay OSC2 PWM|0", "toggleModOverlay OSC1 MOD3|0" }));
+    for (const auto& [button, route] : modButtons)
+    {
+        button->triggerClick();
+        pumpFor (10);
+        EXPECT_TRUE (editor->modOverlay.isVisible()) << route;
+        EXPECT_EQ (editor->modOverlay.currentDestination(), route);
+        EXPECT_EQ (editor->modOverlay.currentSection(), 0) << route;
+    }
     EXPECT_EQ (sent(), "");
 }
 

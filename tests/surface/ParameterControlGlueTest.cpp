@@ -39,14 +39,18 @@ protected:
         reports.clear();
         editor->temporaryServiceCalls.clear();
         editor->programEdited = false;
+
+        // A macro on VOICE MIX PAN, knocked off the pan's place: only a refresh of every display
+        // puts it back.
+        editor->macroTargets[7] = "__interface:3073";
+        editor->macroSliders[7].setValue (7.0, juce::dontSendNotification);
     }
 
     /** Refreshing every parameter display is the one road here that brings the macro knobs
-        in line with all values at once. */
+        in line with all values at once: 1 when the macro was put back, else 0. */
     long refreshesOfAllDisplays() const
     {
-        const auto& calls = editor->temporaryServiceCalls;
-        return std::count (calls.begin(), calls.end(), juce::String ("syncAllMacroKnobs"));
+        return editor->macroSliders[7].getValue() != 7.0 ? 1 : 0;
     }
 };
 } // namespace

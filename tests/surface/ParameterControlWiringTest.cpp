@@ -33,16 +33,16 @@ protected:
 
     juce::String log() const { return editor->statusLog.getText(); }
 
-    /** The details panel's part of an edit's road: "details <id> <raw>" each time it showed
-        the parameter (it keeps the macro knobs in step with every value it shows). */
+    /** The details panel's part of an edit's road: "details" each time it showed a parameter
+        (it ends by refreshing the MIDI CONTROL page). */
     juce::StringArray roadCalls() const
     {
         juce::StringArray calls;
 
         for (const auto& call : editor->temporaryServiceCalls)
         {
-            if (call.startsWith ("syncMacroKnobsWithParameter "))
-                calls.add ("details " + call.fromFirstOccurrenceOf (" ", false, false));
+            if (call == "refreshMidiControlPage")
+                calls.add ("details");
         }
 
         return calls;
@@ -216,7 +216,8 @@ TEST_F (ControlWiring, EditRefreshesDetailsAndDisplaysInOrder)
     const auto expectedCalls = [] (int raw)
     {
         // Shown twice: once by the control's show-details callback, once by its edit.
-        const auto details = "details env1.attacktime " + juce::String (raw);
+        juce::ignoreUnused (raw);
+        const juce::String details ("details");
         juce::StringArray calls { details, details };
         return calls;
     };
@@ -370,6 +371,7 @@ TEST (ControlWiringHost, HostAutomationOfAPlainParameterSetsTheControlAndSendsOn
     editor.sendImmediately.setToggleState (false, juce::dontSendNotification);
     editor.temporaryServiceCalls.clear();
     editor.findParameterControl ("env1.attacktime")->setRawValueSilently (720);
+    editor.macroTargets[0] = "osc1.semitone";
 
     scaledHost.handleHostParameterChange ("osc1.semitone", 3000);
 
@@ -377,7 +379,7 @@ TEST (ControlWiringHost, HostAutomationOfAPlainParameterSetsTheControlAndSendsOn
     EXPECT_TRUE (editor.programEdited);
     EXPECT_FALSE (editor.applyingHostParameterChange);
     // The tools follow the value; the selection stays where the user left it.
-    EXPECT_TRUE (editor.temporaryServiceCalls.contains ("syncMacroKnobsWithParameter osc1.semitone 3000"));
+    EXPECT_EQ (editor.macroSliders[0].getValue(), 73.0) << "3000 of 0..4095";
     EXPECT_NE (editor.selectedParameterId, "osc1.semitone");
     EXPECT_EQ (editor.envelopePanel.rows[1].timeKnob.getValue(), 720.0);
 
@@ -416,10 +418,19 @@ TEST_F (ControlWiring, ModButtonsOpenTheirRouteInTheModsOverlay)
     control ("postfilter.subosc1").modButton.triggerClick();
     control ("prefilter.osc1").modButton.triggerClick();
     pumpFor (50);
+    EXPECT_EQ (editor->modOverlay.currentDestination(), "OSC 1 LEVEL MOD");
+    EXPECT_EQ (editor->modOverlay.currentSection(), 2);
     editor->onControlModButton (parameterRow ("osc1.semitone"));
+    EXPECT_EQ (editor->modOverlay.currentDestination(), "OSC 1 LEVEL MOD") << "a parameter without a route opens nothing";
 
-    EXPECT_EQ (editor->temporaryServiceCalls,
-               juce::StringArray ({ "toggleModOverlay FILTER 1 LOW PASS MOD|4", "toggleModOverlay OSC 1 LEVEL MOD|2" }));
+    // The first button opened its route as well: opening it again there closes the overlay.
+    control ("postfilter.subosc1").modButton.triggerClick();
+    pumpFor (20);
+    EXPECT_EQ (editor->modOverlay.currentDestination(), "FILTER 1 LOW PASS MOD");
+    EXPECT_EQ (editor->modOverlay.currentSection(), 4);
+    control ("postfilter.subosc1").modButton.triggerClick();
+    pumpFor (20);
+    EXPECT_FALSE (editor->modOverlay.isVisible());
 }
 
 TEST_F (ControlWiring, ClearKnobsIsEnabledExactlyWhileAKnobHasACustomRange)
@@ -478,9 +489,9 @@ TEST_F (ControlWiring, CopyAndPasteBetweenCompatibleParameters)
     EXPECT_EQ (nrpnsIn (host.take()), juce::StringArray ({ "2434=1234" }));
     EXPECT_TRUE (reports.empty()) << "a paste is not reported to the host";
     // Every display is refreshed, and the details show the pasted value again.
-    EXPECT_EQ (roadCalls(), juce::StringArray ({ "details filter2.keytrack 1234",
-                                                 "details filter2.keytrack 1234" }));
+    EXPECT_EQ (roadCalls(), juce::StringArray ({ "details", "details" }));
     EXPECT_EQ (shownEnvelopeTime(), 730.0);
+    EXPECT_EQ (editor->selectedParameterId, "filter2.keytrack");
 
     // With "Send immediately" off the paste waits like an edit.
     editor->sendImmediately.setToggleState (false, juce::dontSendNotification);

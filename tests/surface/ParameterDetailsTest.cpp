@@ -142,29 +142,41 @@ TEST_F (ParameterDetails, WhichSourcesMoveTheTarget)
 
 TEST_F (ParameterDetails, ToolAssignmentOnlyForEditorEdits)
 {
-    editor->temporaryServiceCalls.clear();
+    // Macro 3 waits for a target; macro 6 already drives the parameter and follows it.
+    const auto macroWaits = [this]
+    {
+        editor->macroTargets[2].clear();
+        editor->setMacroAssignMode (true);
+        editor->selectMacro (2);
+        editor->macroTargets[5] = "lfo2.rate";
+        editor->macroSliders[5].setValue (50.0, juce::dontSendNotification);
+    };
+
+    macroWaits();
+    editor->openModOverlay ("OSC1 MOD1", 0);
     select ("lfo2.rate", 100, changeSourceEditor, true);
-    EXPECT_EQ (editor->temporaryServiceCalls,
-               juce::StringArray ({ "hideModOverlay", "assignParameterToSelectedMacro lfo2.rate 100",
-                                    "syncMacroKnobsWithParameter lfo2.rate 100", "refreshMidiControlPage" }));
+    EXPECT_FALSE (editor->modOverlay.isVisible());
+    EXPECT_EQ (editor->macroTargets[2], "lfo2.rate");
+    EXPECT_EQ (editor->macroDisplay.getText(), "PARAMETER ASSIGNED.");
+    EXPECT_EQ (editor->macroSliders[5].getValue(), 2.0) << "100 of 0..4095";
     EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Editing: LFO 2 Rate / lfo2.rate / raw 100");
 
     // A morph slot waiting in ASSIGN mode takes the parameter before the macros are asked.
+    macroWaits();
     editor->morphAssignMode = editor->morphAwaitingParameter = true;
     editor->morphSelectedSlot = 0;
-    editor->temporaryServiceCalls.clear();
     select ("lfo2.rate", 100, changeSourceEditor, true);
     EXPECT_EQ (editor->morphSlots[0].parameterId, "lfo2.rate");
-    EXPECT_FALSE (editor->temporaryServiceCalls.joinIntoString ("\n").contains ("assignParameterToSelectedMacro"));
+    EXPECT_TRUE (editor->macroTargets[2].isEmpty());
     editor->resetSidebarToolState();
 
     for (const auto& [source, allow] : { std::pair { changeSourceA6Midi, true }, std::pair { changeSourceMacro, true },
                                          std::pair { changeSourceEditor, false } })
     {
-        editor->temporaryServiceCalls.clear();
+        macroWaits();
         select ("lfo2.rate", 100, source, allow);
-        EXPECT_FALSE (editor->temporaryServiceCalls.joinIntoString ("\n").contains ("assign")) << source;
-        EXPECT_TRUE (editor->temporaryServiceCalls.contains ("syncMacroKnobsWithParameter lfo2.rate 100"));
+        EXPECT_TRUE (editor->macroTargets[2].isEmpty()) << source;
+        EXPECT_EQ (editor->macroSliders[5].getValue(), 2.0) << source;
     }
 }
 
@@ -175,13 +187,14 @@ TEST_F (ParameterDetails, HostAutomationMovesOnlyTheTools)
     const auto helpBefore = helpText();
 
     editor->morphSlots[0] = { MorphSlot::editorParameter, "lfo2.rate", {}, -1, false, 0, 4095, 0 };
+    editor->macroTargets[0] = "lfo2.rate";
     editor->applyingHostParameterChange = true;
     editor->temporaryServiceCalls.clear();
     select ("lfo2.rate", 100, changeSourceEditor);
     editor->selectInterfaceTarget ("VOICE MIX PAN", 3073, 10, 0, 4095, {}, {}, true);
 
-    EXPECT_EQ (editor->temporaryServiceCalls,
-               juce::StringArray ({ "syncMacroKnobsWithParameter lfo2.rate 100" }));
+    EXPECT_TRUE (editor->temporaryServiceCalls.isEmpty()) << editor->temporaryServiceCalls.joinIntoString (", ");
+    EXPECT_EQ (editor->macroSliders[0].getValue(), 2.0) << "the macro follows its parameter";
     EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Editing: LFO 2 Rate / lfo2.rate / raw 100");
     EXPECT_EQ (editor->morphSlots[0].currentRaw, 100) << "the morph slot follows its parameter";
     EXPECT_EQ (editor->selectedParameterId, "osc1.semitone");
@@ -243,6 +256,10 @@ TEST_F (ParameterDetails, InterfaceTargets)
     for (const auto& c : cases)
     {
         select ("lfo2.rate", 100, changeSourceMacro);
+        editor->openModOverlay ("OSC1 MOD2", 0);
+        editor->macroTargets[1].clear();
+        editor->setMacroAssignMode (true);
+        editor->selectMacro (1);
         editor->temporaryServiceCalls.clear();
         editor->selectInterfaceTarget (c.name, c.nrpn, 10, 0, 4095, {}, c.targetId, true);
 
@@ -250,18 +267,18 @@ TEST_F (ParameterDetails, InterfaceTargets)
         EXPECT_EQ (editor->selectedTargetId, c.expectedTarget) << c.name;
         EXPECT_EQ (editor->helpKey, c.expectedHelpKey) << c.name;
         EXPECT_EQ (editor->parameterChangeSource, static_cast<int> (changeSourceEditor));
-        EXPECT_EQ (editor->temporaryServiceCalls.contains ("hideModOverlay"), c.hidesModOverlay) << c.name;
-        EXPECT_TRUE (editor->temporaryServiceCalls.contains ("assignTargetToSelectedMacro " + juce::String (c.expectedTarget)
-                                                             + " 10 0..4095"))
-            << c.name;
+        EXPECT_EQ (editor->modOverlay.isVisible(), ! c.hidesModOverlay) << c.name;
+        // Only a described interface NRPN can be a macro's target; a route field cannot.
+        EXPECT_EQ (editor->macroTargets[1], c.nrpn == 3073 ? juce::String (c.expectedTarget) : juce::String()) << c.name;
         EXPECT_TRUE (details().startsWith ("NAME:\n" + juce::String (c.name).toUpperCase() + "\n\n")) << details();
         EXPECT_TRUE (details().contains ("\n\nCURRENT CONTROL: EDITOR\n\n")) << details();
     }
 
     // No macro assignment unless asked.
-    editor->temporaryServiceCalls.clear();
+    editor->macroTargets[1].clear();
+    editor->selectMacro (1);
     editor->selectInterfaceTarget ("VOICE MIX PAN", 3073, 10, 0, 4095, {}, {}, false);
-    EXPECT_FALSE (editor->temporaryServiceCalls.joinIntoString ("\n").contains ("assignTargetToSelectedMacro"));
+    EXPECT_TRUE (editor->macroTargets[1].isEmpty());
 }
 
 TEST_F (ParameterDetails, InterfaceSendShowsItsTarget)

@@ -139,7 +139,9 @@ TEST_F (PerformancePage, SwitchesFlipTheirStateLedAndSend)
     // A MOD button opens its route instead of sending.
     click (toggle (arpModToggle));
     EXPECT_TRUE (sent().isEmpty());
-    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("toggleModOverlay ARP MOD|9"));
+    EXPECT_TRUE (editor->modOverlay.isVisible());
+    EXPECT_EQ (editor->modOverlay.currentDestination(), "ARP MOD");
+    EXPECT_EQ (editor->modOverlay.currentSection(), 9);
 }
 
 TEST_F (PerformancePage, CurveSelectorCyclesThroughTheNineCurves)

@@ -240,7 +240,7 @@ TEST_F (ProgramSelection, ApplyingADecodedProgram)
     DecodedProgram routes;
     routes.modRoutes.push_back ({ modRouteTable[0].name, true, 0, 2, 3, 150.0, -300.0 });
     editor->applyDecodedProgramToEditor (routes);
-    const auto& state = editor->modRouteStates[0];
+    const auto& state = editor->modOverlay.routeStates()[0];
     EXPECT_TRUE (state.enabled);
     EXPECT_EQ (state.category, 1);
     EXPECT_EQ (state.source, 2);

@@ -79,6 +79,9 @@ protected:
         editor->sidebarTopList.setSelectedId (sidebarMonitor, juce::sendNotificationSync);
         ASSERT_TRUE (editor->monitorShown.load());
         editor->statusLog.clear();
+        // The size noted by the last layout is logged 500 ms later: on a busy machine that
+        // lands inside the test.
+        editor->windowSizeLogPending = false;
     }
 
     TemporaryAppData appData;
@@ -128,7 +131,9 @@ TEST_F (SidebarTools, ToolStateWritesEveryFieldAndReadsItBack)
 
     MainComponent second { true, {}, false, {} };
     EXPECT_TRUE (second.applySidebarToolStateJson (parseLibraryDocument (text)));
-    EXPECT_EQ (libraryDocumentText (second.buildSidebarToolStateJson()), text);
+    // A macro shows where its target stands: VOICE MIX LEVEL is at full in a new editor.
+    EXPECT_EQ (libraryDocumentText (second.buildSidebarToolStateJson()),
+               text.replace (R"("__interface:3072", "value": 40.0)", R"("__interface:3072", "value": 100.0)"));
     EXPECT_FALSE (second.applySidebarToolStateJson (json ("[1]")));
 }
 

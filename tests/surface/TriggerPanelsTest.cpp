@@ -183,7 +183,9 @@ TEST_F (TriggerPanels, SampleHoldPanelSendsTheRawRateItShows)
     EXPECT_EQ (sent(), "1410=932 1423=2266 1423=3824 1413=4095");
 
     click (panel.modButton);
-    EXPECT_TRUE (e.temporaryServiceCalls.contains ("toggleModOverlay S&H MOD|1"));
+    EXPECT_TRUE (e.modOverlay.isVisible());
+    EXPECT_EQ (e.modOverlay.currentDestination(), "S&H MOD");
+    EXPECT_EQ (e.modOverlay.currentSection(), 1);
     EXPECT_EQ (sent(), "");
 
     // The MOD LED follows whether a route modulates the section.

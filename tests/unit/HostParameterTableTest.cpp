@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "parameters/A6ParameterTable.h"
+#include "effects/DigitalEffectValues.h"
 #include "plugin/HostParameterTable.h"
 #include "tools/AssignableTargetId.h"
 
@@ -272,8 +273,13 @@ TEST (HostParameterTable, ChoiceSetsCarryTheirOwnValues)
     EXPECT_STREQ (effects.choiceLabels[15], "Delay:Delay");
     EXPECT_STREQ (effects.choiceLabels[28], "Room > Delay");
 
+    // Each choice carries its algorithm's own value, which reads back as that algorithm.
     for (int i = 0; i < 29; ++i)
-        EXPECT_EQ (effects.choiceValues[i], 65 * i);
+    {
+        EXPECT_EQ (effects.choiceValues[i], algorithmIndexToRaw (i));
+        EXPECT_EQ (algorithmIndexFromRaw (effects.choiceValues[i]), i);
+        EXPECT_EQ (nearestChoiceIndex (effects, algorithmIndexToRaw (i)), i);
+    }
 }
 
 TEST (HostParameterTable, TargetLookupIsExactAndFirstMatch)
