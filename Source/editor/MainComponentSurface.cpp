@@ -253,6 +253,8 @@ void MainComponent::resized()
 
     layoutSettingsPanel();
 
+    updateLayoutEditOverlay();
+
     for (auto* overlay : { &syncOverlay, &bankTransferOverlay, &wedgeTransferOverlay, &effectReadbackOverlay })
         if (overlay->isVisible())
             overlay->toFront (false);

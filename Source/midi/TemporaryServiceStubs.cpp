@@ -236,27 +236,6 @@ void MainComponent::runFileCommand (int command)
     temporaryServiceCalls.add ("runFileCommand " + juce::String (command));
 }
 
-void MainComponent::toggleLayoutMode()
-{
-    temporaryServiceCalls.add ("toggleLayoutMode");
-}
-
-bool MainComponent::isLayoutEditPaneShown()
-{
-    return false;
-}
-
-bool MainComponent::layoutEditOverlayKeyPressed (const juce::KeyPress& key)
-{
-    temporaryServiceCalls.add ("layoutEditOverlayKeyPressed " + key.getTextDescription());
-    return false;
-}
-
-void MainComponent::updateLayoutEditOverlay()
-{
-    temporaryServiceCalls.add ("updateLayoutEditOverlay");
-}
-
 void MainComponent::selectMidiControlTarget (const juce::String& targetId)
 {
     temporaryServiceCalls.add ("selectMidiControlTarget " + targetId);
@@ -317,8 +296,6 @@ void MainComponent::syncMacroKnobsWithTarget (const juce::String& targetId, int 
                                + ".." + juce::String (maximum));
 }
 
-// Services the sidebar tools call, from the MIDI controller assignments, Auto Save Tools and the
-// layout files.
+// Services the sidebar tools call, from the MIDI controller assignments and Auto Save Tools.
 void MainComponent::saveMidiControlAssignments()       { temporaryServiceCalls.add ("saveMidiControlAssignments"); }
 void MainComponent::markEnvironmentDirty()             { temporaryServiceCalls.add ("markEnvironmentDirty"); }
-void MainComponent::saveDigitalFxLayout()              { temporaryServiceCalls.add ("saveDigitalFxLayout"); }
