@@ -280,13 +280,13 @@ TEST_F (WindowLayoutOverlay, TheNameLabelSitsAboveUnlessThereIsNoRoom)
 
     EXPECT_TRUE (darkAt ({ 90, 30 })) << "drawn inside the target";
     EXPECT_FALSE (darkAt ({ 90, 8 }));
-    writeSnapshot (window, "layout-overlay-label-inside");
+    writeSnapshot (window, "layout-overlay-label-inside.png");
 
     target.setTopLeftPosition (10, 22);
     overlay.repaint();
     EXPECT_TRUE (darkAt ({ 90, 8 })) << "drawn above the target";
     EXPECT_FALSE (darkAt ({ 90, 31 }));
-    writeSnapshot (window, "layout-overlay-label-above");
+    writeSnapshot (window, "layout-overlay-label-above.png");
 }
 
 //==============================================================================================
@@ -399,10 +399,10 @@ TEST_F (WindowLayoutMode, TheSelectionReachesThePanesAndRendersOverTheEditor)
     e.setSidebarPages (8, 10);
     EXPECT_EQ (e.parameterPropertiesPanel.headline.getText(), "Test Knob");
     EXPECT_EQ (e.parameterPropertiesPanel.visualSizeCaption.getText(), "DIAM");
-    writeSnapshot (e, "layout-mode-edit-and-properties");
+    writeSnapshot (e, "layout-mode-edit-and-properties.png");
 
     e.setSidebarPages (8, 9);
     EXPECT_TRUE (e.layoutAttributesPanel.text.getText().contains ("ID: test.knob"));
     e.layoutEditPanel.setEditMode (0);
-    writeSnapshot (e, "layout-mode-select-and-attributes");
+    writeSnapshot (e, "layout-mode-select-and-attributes.png");
 }
