@@ -46,7 +46,6 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     listenForProgramSettingsHover();
     listenForMidiSettingsHover();
     applySelectorButtonLookAndFeel();
-    wireLayoutEditor();
     pageViewport.setViewedComponent (&pageContent, false);
     pageViewport.setScrollBarsShown (true, false);
     pageViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
@@ -78,6 +77,9 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     applyValueBoxColourSetting();
     applyDropdownColourSetting();
     applyLayoutColourSetting();
+
+    // Last, so that the layout panes and the overlay lie above every other child.
+    wireLayoutEditor();
 
     // Nothing received or applied while building may stay pending for the first tick.
     resetMidiHandOverState();

@@ -21,7 +21,10 @@
 #include "generator/CaptureFiles.h"
 #include "generator/LastGeneratedProgram.h"
 #include "generator/MidiMonitorEntry.h"
+#include "layout/A6LayoutEditOverlay.h"
+#include "layout/A6LayoutEditPanel.h"
 #include "layout/A6LayoutOverrideStore.h"
+#include "layout/A6ParameterPropertiesPanel.h"
 #include "library/BankDocument.h"
 #include "library/FactoryNames.h"
 #include "library/FileChooserLauncher.h"
@@ -1833,6 +1836,68 @@ public:
     juce::File& currentLayoutFile = layoutOverrideStore.currentFile;
 
     //==============================================================================================
+    // Layout mode: the overlay and the three layout panes, the edit actions they ask for, and
+    // saving and loading layout files (Source/layout/MainComponentLayout*.cpp)
+    //==============================================================================================
+
+    /** Leaves layout mode and shows the pages remembered when it was entered. */
+    void leaveLayoutMode();
+    /** Selects pages in both panes, then fits the overlay and lays the editor out. */
+    void setSidebarPages (int top, int bottom);
+    bool isDigitalFxConfigPaneShown();
+    /** LAYOUT EDIT, PARAMETER ATTRIBUTES or PARAMETER PROPERTIES in a sidebar page area. */
+    void layoutLayoutEditingPane (juce::Rectangle<int> area, int page);
+    /** The attributes and properties panes take the overlay's selection; the overlay repaints. */
+    void refreshLayoutPanes();
+    /** Where the edit panel and the overlay follow an id one edit has changed. */
+    void followLayoutEdit (const juce::String& id);
+    void reapplyLayoutStyles();
+
+    void setLayoutTargetBoundsFromEditor (const juce::String& id, juce::Rectangle<int> bounds);
+    void setLayoutTargetBoundsBatch (const std::vector<LayoutBoundsChange>& changes, juce::String label);
+    void applyStyleOverrideFromEditor (const juce::String& id, A6LayoutOverrideStore::StyleOverride style);
+    void fitLayoutPageHeight();
+    void resetAllLayoutOverrides();
+    void createLayoutGroupFromSelection (const juce::String& id);
+    void createAssociationLayoutGroup (const juce::String& id);
+    void setLayoutGroupLocked (const juce::String& id, bool locked);
+    void bringLayoutTargetToFront (const juce::String& id);
+    void sendLayoutTargetToBack (const juce::String& id);
+    void undoLayoutEdit();
+    void resetLayoutTarget (const juce::String& id);
+    void removeLayoutGroup (const juce::String& id);
+    void revertLayout();
+
+    juce::File getCurrentLayoutFile() const { return getCurrentOrDefaultLayoutFile(); }
+    bool saveLayout (const juce::String& message);
+    void chooseLayoutSaveAsFile();
+    void saveLayoutAs (const juce::File& chosen);
+    void chooseLayoutFileToLoad();
+    void loadLayoutFromFile (const juce::File& file);
+    std::vector<LayoutBoundsChange> captureVisibleLayoutBounds();
+    std::vector<LayoutBoundsChange> captureDigitalFxLayoutBounds();
+    int mirrorSidebarLayoutItems (std::vector<LayoutBoundsChange>& list);
+    int addEditedPopupLayoutItems (std::vector<LayoutBoundsChange>& list);
+    /** Backup, write, verify and restore; the texts name the file kind that failed. */
+    bool writeVerifiedLayoutFile (const std::vector<LayoutBoundsChange>& list, bool digitalFx, juce::String& report,
+                                  int& verified, juce::File& backup);
+    void showLayoutSaveFailed (const juce::String& message);
+    void showLayoutLoadFailed (const juce::String& message);
+
+    A6LayoutEditOverlay layoutEditOverlay;
+    A6LayoutEditPanel layoutEditPanel;
+    A6LayoutAttributesPanel layoutAttributesPanel;
+    A6ParameterPropertiesPanel parameterPropertiesPanel;
+    int layoutModeSavedTopPage = 1;
+    int layoutModeSavedBottomPage = 2;
+    bool hasLayoutModeSavedPages = false;
+    /** Set between the start and the end of one overlay drag: its moves take no snapshot. */
+    bool suppressLayoutUndoSnapshots = false;
+    /** Writes the layout file text through a temporary file; tests make it fail or lie. */
+    std::function<bool (const juce::File&, const juce::String&)> layoutFileWriter = defaultLayoutFileWriter;
+    static bool defaultLayoutFileWriter (const juce::File& file, const juce::String& text);
+
+    //==============================================================================================
     // Diagnostic captures (Source/generator; the sync captures in Source/midi)
     //==============================================================================================
 
@@ -2653,7 +2718,7 @@ public:
     // Services of other subsystems the sidebar tools call. Placeholders until those land
     // (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
     void saveMidiControlAssignments();
-    void saveDigitalFxLayout();
+    bool saveDigitalFxLayout();
 
     //==============================================================================================
     // LFO wave and sync panels: the LFOs page's wave panel with its three LFO pictures and

@@ -274,6 +274,8 @@ void MainComponent::resized()
     layoutSettingsPanel();
     placeCreditsPanel();
 
+    updateLayoutEditOverlay();
+
     for (auto* overlay : { &syncOverlay, &bankTransferOverlay, &wedgeTransferOverlay, &effectReadbackOverlay })
         if (overlay->isVisible())
             overlay->toFront (false);

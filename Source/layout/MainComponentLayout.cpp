@@ -106,5 +106,3 @@ void MainComponent::fixLastNrpnLayout()
     ::fixLastNrpnLayout (layoutOverrideStore, layoutOverrideStore.currentBoundsOf (logoLayoutId),
                          layoutOverrideStore.currentBoundsOf (lastNrpnLayoutId));
 }
-
-void MainComponent::wireLayoutEditor() {}

@@ -96,29 +96,8 @@ juce::String MainComponent::saveCategoryIntakeCapture (const juce::MemoryBlock& 
 // librarian.
 
 // Services the settings pages and the surface's keys and clicks call, from the sidebar tools,
-// the digital-effects grid, the program generator and captures, the layout editor and the
-// macros. Each notes its call and answers as if its tool were not shown.
-void MainComponent::toggleLayoutMode()
-{
-    temporaryServiceCalls.add ("toggleLayoutMode");
-}
-
-bool MainComponent::isLayoutEditPaneShown()
-{
-    return false;
-}
-
-bool MainComponent::layoutEditOverlayKeyPressed (const juce::KeyPress& key)
-{
-    temporaryServiceCalls.add ("layoutEditOverlayKeyPressed " + key.getTextDescription());
-    return false;
-}
-
-void MainComponent::updateLayoutEditOverlay()
-{
-    temporaryServiceCalls.add ("updateLayoutEditOverlay");
-}
-
+// the digital-effects grid, the program generator and captures and the layout editor. Each
+// notes its call and answers as if its tool were not shown.
 void MainComponent::selectMidiControlTarget (const juce::String& targetId)
 {
     temporaryServiceCalls.add ("selectMidiControlTarget " + targetId);
@@ -162,7 +141,5 @@ void MainComponent::onWedgePresetSelected()
     temporaryServiceCalls.add ("onWedgePresetSelected " + juce::String (wedgePresetSelector.getSelectedId() - 1));
 }
 
-// Services the sidebar tools call, from the MIDI controller assignments, Auto Save Tools and the
-// layout files.
+// Services the sidebar tools call, from the MIDI controller assignments.
 void MainComponent::saveMidiControlAssignments()       { temporaryServiceCalls.add ("saveMidiControlAssignments"); }
-void MainComponent::saveDigitalFxLayout()              { temporaryServiceCalls.add ("saveDigitalFxLayout"); }

@@ -55,8 +55,9 @@ void MainComponent::setUpSidebarPaneLists()
 
 void MainComponent::fillSidebarPageComboItems (juce::ComboBox& list, int page)
 {
-    list.clear (juce::dontSendNotification);
+    // Judged before the list is emptied: an empty list shows no page at all.
     const auto fxConfigOffered = isDigitalFxConfigPaneValid();
+    list.clear (juce::dontSendNotification);
 
     for (const auto& item : sidebarPageItems)
         if (isValidPanePage (item.id, diagnosticMode, fxConfigOffered))
@@ -116,7 +117,8 @@ void MainComponent::hideSidebarPaneComponents()
                                             &midiLearnLed, &midiControlMappingDisplay, &midiControlInputTypeList,
                                             &midiControlChannelList, &midiControlControllerList, &midiControlControllerLsbList,
                                             &helpTextDisplay, &helpExpandButton, &digitalFxEffectLabel, &digitalFxEffectList,
-                                            &saveFxLayoutButton, &digitalFxConfigDisplay };
+                                            &saveFxLayoutButton, &digitalFxConfigDisplay, &layoutEditPanel,
+                                            &layoutAttributesPanel, &parameterPropertiesPanel };
 
     for (auto& w : morphEndpointLabels) widgets.push_back (&w);
     for (auto& w : morphSlotDisplays)   widgets.push_back (&w);
@@ -189,8 +191,7 @@ void MainComponent::layoutSidebarPanes (juce::Rectangle<int> pane, juce::ComboBo
         case sidebarLayoutEdit:
         case sidebarParameterAttributes:
         case sidebarParameterProperties:
-            // The layout editing panels place themselves in layout mode.
-            showSidebarPanePlaceholder (area, placeholder, list.getText(), "Placeholder tool window.");
+            layoutLayoutEditingPane (area, list.getSelectedId());
             break;
 
         default:

@@ -61,9 +61,14 @@ TEST_F (SurfaceInput, CommandKeysCopyPasteAndLayoutMode)
     EXPECT_EQ (semitone->getRawValue(), 3000);
 
     // Upper case and a control character as text still name the letter.
+    // Layout mode exists only in diagnostic mode; the key is taken either way.
+    ASSERT_FALSE (e.diagnosticMode);
     EXPECT_TRUE (e.keyPressed (juce::KeyPress ('L', juce::ModifierKeys::commandModifier, 12)));
-    EXPECT_TRUE (called ("toggleLayoutMode"));
-    EXPECT_FALSE (e.diagnosticMode);
+    EXPECT_FALSE (e.isLayoutEditPaneShown());
+    e.diagnosticModeToggle.setToggleState (true, juce::dontSendNotification);
+    e.onDiagnosticModeToggled();
+    EXPECT_TRUE (e.keyPressed (juce::KeyPress ('L', juce::ModifierKeys::commandModifier, 12)));
+    EXPECT_TRUE (e.isLayoutEditPaneShown());
 
     EXPECT_FALSE (e.keyPressed (ctrl ('x')));
 }

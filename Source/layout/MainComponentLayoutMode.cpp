@@ -1,0 +1,263 @@
+// Layout mode: entering and leaving it, the overlay's areas and stacking, the layout panes
+// in the sidebar and the wiring of the overlay and the panes to the edit actions.
+#include "editor/MainComponent.h"
+
+#include "overlays/SidebarPageId.h"
+
+namespace
+{
+/** The popups whose open area limits editing to their own "popup." targets. */
+constexpr const char* popupLayoutIds[] = { "popup.topBar", "popup.bottomBar", "popup.mod", "popup.envelopeTrigger",
+                                           "popup.envelopeRetrigger", "popup.mixSettings", "popup.sequencer", "popup.croutes",
+                                           "popup.credits", "popup.parameterHelp.header", "popup.parameterHelp.display",
+                                           "popup.parameterHelp.close" };
+
+/** A remembered page as it may come back: LAYOUT EDIT itself gives way to the fallback, as
+    does a page that cannot be shown now. */
+int restoredPage (int page, int fallback, bool diagnosticMode, bool effectsPageShown)
+{
+    if (page == sidebarLayoutEdit)
+        return fallback;
+
+    if (page == sidebarDigitalFxConfig && effectsPageShown)
+        return page;
+
+    if (page < 1 || page > sidebarDigitalFxConfig || page == sidebarDigitalFxConfig
+        || (! diagnosticMode && (page == sidebarParameterAttributes || page == sidebarParameterProperties)))
+        return fallback;
+
+    return page;
+}
+} // namespace
+
+bool MainComponent::isLayoutEditPaneShown()
+{
+    return isSidebarPageShown (sidebarLayoutEdit);
+}
+
+bool MainComponent::isDigitalFxConfigPaneShown()
+{
+    return isSidebarPageShown (sidebarDigitalFxConfig);
+}
+
+void MainComponent::toggleLayoutMode()
+{
+    if (! diagnosticMode)
+        return;
+
+    if (isLayoutEditPaneShown())
+    {
+        leaveLayoutMode();
+        return;
+    }
+
+    layoutModeSavedTopPage = sidebarTopList.getSelectedId();
+    layoutModeSavedBottomPage = sidebarBottomList.getSelectedId();
+    hasLayoutModeSavedPages = true;
+    setSidebarPages (sidebarLayoutEdit, sidebarBottomList.getSelectedId());
+    appendMonitorLog ("Layout mode enabled.\n");
+}
+
+void MainComponent::leaveLayoutMode()
+{
+    if (! isLayoutEditPaneShown())
+        return;
+
+    const auto effectsShown = currentPageGroup == pageEffects;
+    auto top = hasLayoutModeSavedPages ? layoutModeSavedTopPage : sidebarParameterDetails;
+    auto bottom = hasLayoutModeSavedPages ? layoutModeSavedBottomPage : sidebarMonitor;
+    top = restoredPage (top, sidebarParameterDetails, diagnosticMode, effectsShown);
+    bottom = restoredPage (bottom, sidebarMonitor, diagnosticMode, effectsShown);
+    hasLayoutModeSavedPages = false;
+
+    if (top == bottom)
+        bottom = top == sidebarMonitor ? sidebarParameterDetails : sidebarMonitor;
+
+    setSidebarPages (top, bottom);
+    appendMonitorLog ("Layout mode disabled.\n");
+}
+
+void MainComponent::setSidebarPages (int top, int bottom)
+{
+    // The lists offer DIGITAL FX CONFIG only while a pane shows it or LAYOUT EDIT, so both
+    // pages are selected before the items are rebuilt around them.
+    fillSidebarPageComboItems (sidebarTopList, top);
+    fillSidebarPageComboItems (sidebarBottomList, bottom);
+    sidebarTopList.setSelectedId (top, juce::dontSendNotification);
+    sidebarBottomList.setSelectedId (bottom, juce::dontSendNotification);
+    validateSidebarPages();
+    updateMonitorShownFlag();
+    updateLayoutEditOverlay();
+    resized();
+}
+
+bool MainComponent::layoutEditOverlayKeyPressed (const juce::KeyPress& key)
+{
+    return layoutEditOverlay.isActive() && layoutEditOverlay.keyPressed (key);
+}
+
+void MainComponent::updateLayoutEditOverlay()
+{
+    const auto active = isLayoutEditPaneShown();
+    layoutEditOverlay.setBounds (getLocalBounds());
+
+    std::vector<juce::Rectangle<int>> passThrough;
+
+    for (auto* pane : std::initializer_list<juce::Component*> { &layoutEditPanel, &layoutAttributesPanel, &parameterPropertiesPanel })
+        if (pane->isVisible())
+            passThrough.push_back (getLocalArea (pane->getParentComponent(), pane->getBounds()));
+
+    // The DIGITAL FX CONFIG page stays usable around its four controls.
+    if (digitalFxEffectList.isVisible() || digitalFxConfigDisplay.isVisible())
+    {
+        juce::Rectangle<int> area;
+
+        for (auto* control : std::initializer_list<juce::Component*> { &digitalFxEffectLabel, &digitalFxEffectList,
+                                                                      &saveFxLayoutButton, &digitalFxConfigDisplay })
+            if (const auto bounds = getLocalArea (control->getParentComponent(), control->getBounds()); ! bounds.isEmpty())
+                area = area.isEmpty() ? bounds : area.getUnion (bounds);
+
+        passThrough.push_back ({ area.getX() - 8, area.getY() - 8, juce::jmax (0, area.getWidth() + 16),
+                                 juce::jmax (0, area.getHeight() + 16) });
+    }
+
+    std::vector<juce::Rectangle<int>> popups;
+
+    for (const auto* id : popupLayoutIds)
+    {
+        const auto* target = layoutOverrideStore.findLayoutTarget (id);
+        const auto* popup = target != nullptr ? target->component.getComponent() : nullptr;
+
+        if (popup == nullptr || ! popup->isVisible() || ! popup->isShowing())
+            continue;
+
+        const auto screen = popup->getScreenBounds();
+
+        if (screen.getWidth() > 0 && screen.getHeight() > 0)
+            popups.push_back ((screen - getScreenPosition()).expanded (2));
+    }
+
+    layoutEditOverlay.setPassThroughAreas (std::move (passThrough));
+    layoutEditOverlay.setPopupAreas (std::move (popups));
+    layoutEditOverlay.setActive (active);
+    refreshLayoutButton();
+
+    if (active)
+    {
+        layoutEditOverlay.toFront (false);
+
+        for (auto* pane : std::initializer_list<juce::Component*> { &layoutEditPanel, &layoutAttributesPanel, &parameterPropertiesPanel })
+            if (pane->isVisible())
+                pane->toFront (false);
+    }
+
+    if (layoutModeButton.isVisible())
+        layoutModeButton.toFront (false);
+}
+
+void MainComponent::layoutLayoutEditingPane (juce::Rectangle<int> area, int page)
+{
+    // The page area starts below the list's gap; the panes take the pane from two pixels
+    // below the list.
+    juce::Component* pane = &layoutEditPanel;
+
+    if (page == sidebarParameterAttributes)
+        pane = &layoutAttributesPanel;
+    else if (page == sidebarParameterProperties)
+        pane = &parameterPropertiesPanel;
+
+    pane->setBounds (area.getX(), area.getY() + 2, juce::jmax (area.getWidth(), 0), area.getHeight() <= 4 ? 0 : area.getHeight() - 4);
+    pane->setVisible (true);
+    pane->toFront (false);
+
+    if (pane == &layoutEditPanel)
+    {
+        layoutEditPanel.refresh();
+        layoutEditPanel.refreshSelectionInfo();
+    }
+    else if (pane == &layoutAttributesPanel)
+    {
+        layoutAttributesPanel.setSelectedIds (layoutEditOverlay.getSelectedIds());
+    }
+    else
+    {
+        parameterPropertiesPanel.setSelectedIds (layoutEditOverlay.getSelectedIds());
+    }
+}
+
+//==============================================================================================
+// Wiring
+
+void MainComponent::wireLayoutEditor()
+{
+    for (auto* pane : std::initializer_list<juce::Component*> { &layoutEditPanel, &layoutAttributesPanel, &parameterPropertiesPanel,
+                                                                &layoutEditOverlay })
+        addChildComponent (pane);
+
+    layoutEditOverlay.setStore (&layoutOverrideStore);
+    layoutEditPanel.setStore (&layoutOverrideStore);
+    layoutAttributesPanel.setStore (&layoutOverrideStore);
+    parameterPropertiesPanel.setStore (&layoutOverrideStore);
+
+    auto& overlay = layoutEditOverlay;
+    auto& panel = layoutEditPanel;
+
+    overlay.onSelectionChanged = [this] (const juce::String& id)
+    {
+        layoutEditPanel.setSelectedId (id);
+        layoutEditPanel.setSelectedIds (layoutEditOverlay.getSelectedIds());
+        layoutAttributesPanel.setSelectedIds (layoutEditOverlay.getSelectedIds());
+        parameterPropertiesPanel.setSelectedIds (layoutEditOverlay.getSelectedIds());
+    };
+    overlay.onEditStarted = [this] (const juce::String& id)
+    {
+        layoutOverrideStore.pushLayoutUndoSnapshot (id);
+        suppressLayoutUndoSnapshots = true;
+    };
+    overlay.onEditFinished = [this] { suppressLayoutUndoSnapshots = false; };
+    overlay.onBoundsChanged = [this] (const juce::String& id, juce::Rectangle<int> bounds) { setLayoutTargetBoundsFromEditor (id, bounds); };
+    overlay.onBoundsBatchChanged = [this] (const std::vector<LayoutBoundsChange>& changes)
+    {
+        setLayoutTargetBoundsBatch (changes, layoutEditOverlay.getSelectedId());
+    };
+    overlay.onToggleLayoutMode = [this] { toggleLayoutMode(); };
+
+    panel.onItemChosen = [this] (const juce::String& id)
+    {
+        layoutEditOverlay.selectTarget (id);
+        refreshLayoutPanes();
+    };
+    panel.onItemsChosen = [this] (const std::vector<juce::String>& ids)
+    {
+        layoutEditOverlay.selectTargets (ids);
+        layoutEditPanel.setSelectedIds (layoutEditOverlay.getSelectedIds());
+        refreshLayoutPanes();
+    };
+    panel.onBoundsChanged = overlay.onBoundsChanged;
+    panel.onBoundsBatchChanged = overlay.onBoundsBatchChanged;
+    panel.onStyleOverrideChanged = [this] (const juce::String& id, const A6LayoutOverrideStore::StyleOverride& style)
+    {
+        applyStyleOverrideFromEditor (id, style);
+    };
+    parameterPropertiesPanel.onStyleOverrideChanged = panel.onStyleOverrideChanged;
+    panel.onDeselect = [this]
+    {
+        layoutEditOverlay.selectTarget ({});
+        layoutEditPanel.setSelectedId ({});
+        refreshLayoutPanes();
+    };
+    panel.onUndo = [this] { undoLayoutEdit(); };
+    panel.onFitPageHeight = [this] { fitLayoutPageHeight(); };
+    panel.onBringToFront = [this] (const juce::String& id) { bringLayoutTargetToFront (id); };
+    panel.onSendToBack = [this] (const juce::String& id) { sendLayoutTargetToBack (id); };
+    panel.onGroup = [this] (const juce::String& id) { createLayoutGroupFromSelection (id); };
+    panel.onLock = [this] (const juce::String& id) { setLayoutGroupLocked (id, true); };
+    panel.onUnlock = [this] (const juce::String& id) { setLayoutGroupLocked (id, false); };
+    panel.onUngroup = [this] (const juce::String& id) { removeLayoutGroup (id); };
+    panel.onResetTarget = [this] (const juce::String& id) { resetLayoutTarget (id); };
+    panel.onResetAll = [this] { resetAllLayoutOverrides(); };
+    panel.onRevert = [this] { revertLayout(); };
+    panel.onSave = [this] { saveLayout ("Layout saved."); };
+    panel.onSaveAs = [this] { chooseLayoutSaveAsFile(); };
+    panel.onLoad = [this] { chooseLayoutFileToLoad(); };
+}

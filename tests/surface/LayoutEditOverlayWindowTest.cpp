@@ -1,0 +1,408 @@
+// The layout edit overlay driven like a user on a real window (the overlay only edits what is
+// showing on screen), and the editor's layout mode saved and rendered there. These need a
+// display: they run under Xvfb (see tests/CMakeLists.txt) and are skipped elsewhere.
+#include <gtest/gtest.h>
+
+#include "LayoutEditingFixture.h"
+#include "editor/ComponentPropertyKeys.h"
+#include "layout/A6LayoutEditOverlay.h"
+#include "layout/LayoutSaving.h"
+#include "support/AlertProbe.h"
+#include "support/SnapshotFiles.h"
+
+using namespace orvane::test;
+
+namespace
+{
+using Rect = juce::Rectangle<int>;
+using Point = juce::Point<int>;
+
+class GreySurface : public juce::Component
+{
+public:
+    void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff808080)); }
+};
+
+/** A top-level window with a page of plain targets and the overlay over all of it. */
+class WindowLayoutOverlay : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (! isDisplayAvailable())
+            GTEST_SKIP() << "needs a display";
+
+        internWindowManagerAtoms();
+        window.setBounds (0, 0, 800, 600);
+        window.addAndMakeVisible (page);
+        page.setBounds (0, 0, 800, 600);
+        window.addChildComponent (overlay);
+        overlay.setBounds (window.getLocalBounds());
+        window.addToDesktop (0);
+        window.setVisible (true);
+
+        overlay.onSelectionChanged = [this] (const juce::String& id) { calls.add ("selection " + id); };
+        overlay.onEditStarted = [this] (const juce::String& id) { calls.add ("started " + id); };
+        overlay.onEditFinished = [this] { calls.add ("finished"); };
+        overlay.onBoundsChanged = [this] (const juce::String& id, Rect bounds) { calls.add ("bounds " + id + " " + bounds.toString()); };
+        overlay.onBoundsBatchChanged = [this] (const std::vector<LayoutBoundsChange>& changes)
+        {
+            juce::String text ("batch");
+            for (const auto& [id, bounds] : changes)
+                text << " " << id << " " << bounds.toString();
+            calls.add (text);
+        };
+        overlay.setStore (&store);
+        overlay.setActive (true);
+    }
+
+    void TearDown() override
+    {
+        window.removeFromDesktop();
+    }
+
+    juce::Component& add (const juce::String& id, Rect bounds)
+    {
+        targets.push_back (std::make_unique<juce::Component>());
+        auto& component = *targets.back();
+        component.setBounds (bounds);
+        page.addAndMakeVisible (component);
+        store.registerTarget (id, id, &component, {});
+        return component;
+    }
+
+    juce::MouseEvent event (Point at, Point downAt, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
+    {
+        const auto now = juce::Time::getCurrentTime();
+        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), at.toFloat(), mods, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                 &overlay, &overlay, now, downAt.toFloat(), now, 1, at != downAt);
+    }
+
+    /** A press, drags through the points and a release, with the modifiers held. */
+    void drag (Point from, std::initializer_list<Point> through, juce::ModifierKeys mods = {})
+    {
+        const auto held = mods.withFlags (juce::ModifierKeys::leftButtonModifier);
+        overlay.mouseDown (event (from, from, held));
+
+        for (const auto& point : through)
+            overlay.mouseDrag (event (point, from, held));
+
+        overlay.mouseUp (event (through.size() > 0 ? *(through.end() - 1) : from, from, mods));
+    }
+
+    juce::StringArray take()
+    {
+        auto result = calls;
+        calls.clear();
+        return result;
+    }
+
+    juce::Component window;
+    GreySurface page;
+    A6LayoutEditOverlay overlay;
+    A6LayoutOverrideStore store;
+    std::vector<std::unique_ptr<juce::Component>> targets;
+    juce::StringArray calls;
+};
+} // namespace
+
+TEST_F (WindowLayoutOverlay, HitsPassThroughAndPopupAreas)
+{
+    add ("a", { 100, 100, 50, 30 });
+    add ("popup.item", { 400, 100, 50, 30 });
+
+    // Two pixels around a target still hit it; three do not.
+    const struct { Point p; bool hit; } points[] = { { { 98, 98 }, true },   { { 97, 110 }, false }, { { 151, 129 }, true },
+                                                     { { 152, 110 }, false }, { { 125, 131 }, true }, { { 125, 132 }, false },
+                                                     { { 300, 300 }, false } };
+
+    for (const auto& p : points)
+        EXPECT_EQ (overlay.hitTest (p.p.x, p.p.y), p.hit) << p.p.toString();
+
+    // A pass-through rectangle lets clicks reach the editor below.
+    overlay.setPassThroughAreas ({ { 90, 90, 30, 30 } });
+    EXPECT_FALSE (overlay.hitTest (100, 100));
+    EXPECT_TRUE (overlay.hitTest (130, 110));
+    overlay.setPassThroughAreas ({});
+
+    // With a popup open only its own targets can be edited; the selection is pruned once.
+    overlay.selectTarget ("a");
+    take();
+    overlay.setPopupAreas ({ { 398, 98, 54, 34 }, { 0, 0, 0, 10 } });
+    EXPECT_EQ (overlay.getPopupAreas().size(), 1u);
+    EXPECT_EQ (take(), juce::StringArray ({ "selection " }));
+    EXPECT_FALSE (overlay.hitTest (110, 110));
+    EXPECT_TRUE (overlay.hitTest (410, 110));
+    overlay.selectTarget ("a");
+    EXPECT_TRUE (overlay.getSelectedId().isEmpty());
+    overlay.setPopupAreas ({});
+
+    // Inactive, nothing is hit.
+    overlay.setActive (false);
+    EXPECT_FALSE (overlay.hitTest (110, 110));
+    EXPECT_FALSE (overlay.isVisible());
+}
+
+TEST_F (WindowLayoutOverlay, ClicksSelectAndDragsMoveOneStepEach)
+{
+    add ("a", { 100, 100, 50, 30 });
+    add ("b", { 300, 400, 50, 30 });
+
+    // A click without movement selects and edits nothing.
+    drag ({ 110, 110 }, {});
+    EXPECT_EQ (take(), juce::StringArray ({ "selection a" }));
+
+    // A changing drag: exactly one start and one finish around its bounds.
+    drag ({ 110, 110 }, { { 111, 110 }, { 130, 120 } });
+    EXPECT_EQ (take(), juce::StringArray ({ "started a", "bounds a 101 100 50 30", "bounds a 120 110 50 30", "finished" }));
+
+    // Ctrl-click adds and removes; the drag that follows moves nothing.
+    drag ({ 310, 410 }, { { 330, 420 } }, juce::ModifierKeys::commandModifier);
+    EXPECT_EQ (overlay.getSelectedIds(), (std::vector<juce::String> { "a", "b" }));
+    EXPECT_EQ (overlay.getSelectedId(), "b");
+    EXPECT_EQ (take(), juce::StringArray ({ "selection b" }));
+}
+
+TEST_F (WindowLayoutOverlay, SelectionsAndLockedGroupsMoveAsOneBatch)
+{
+    add ("a", { 100, 100, 50, 30 });
+    add ("b", { 300, 100, 50, 30 });
+    add ("c", { 500, 100, 50, 30 });
+    overlay.selectTargets ({ "a", "b", "c" });
+    take();
+
+    // Pressing a selected target keeps all three and makes it primary.
+    drag ({ 310, 110 }, { { 315, 130 } });
+    EXPECT_EQ (overlay.getSelectedIds().size(), 3u);
+    EXPECT_EQ (overlay.getSelectedId(), "b");
+    EXPECT_EQ (take(), juce::StringArray ({ "selection b", "started b",
+                                            "batch a 105 120 50 30 b 305 120 50 30 c 505 120 50 30", "finished" }));
+
+    // A locked group moves whole, and its members are no snapping targets.
+    ASSERT_TRUE (store.createManualGroup ({ "a", "c" }, {}));
+    ASSERT_TRUE (store.setGroupLocked ("a", true));
+    overlay.selectTarget ("a");
+    take();
+    drag ({ 110, 110 }, { { 112, 110 } });
+    EXPECT_EQ (take(), juce::StringArray ({ "started a", "batch a 102 100 50 30 c 502 100 50 30", "finished" }));
+
+    // Arrow keys: the group, then a single target by 8 with Shift.
+    EXPECT_TRUE (overlay.keyPressed (juce::KeyPress (juce::KeyPress::rightKey)));
+    EXPECT_EQ (take(), juce::StringArray ({ "batch a 101 100 50 30 c 501 100 50 30" }));
+    overlay.selectTarget ("b");
+    take();
+    EXPECT_TRUE (overlay.keyPressed (juce::KeyPress (juce::KeyPress::upKey, juce::ModifierKeys::shiftModifier, 0)));
+    EXPECT_EQ (take(), juce::StringArray ({ "bounds b 300 92 50 30" }));
+}
+
+TEST_F (WindowLayoutOverlay, CentresSnapWithinSevenPixelsAndReach)
+{
+    add ("near", { 100, 100, 40, 40 });    // centre x 120
+    add ("tie", { 200, 100, 40, 40 });     // centre y 120, as "near"
+    add ("far", { 400, 500, 40, 40 });     // centre x 420, more than 180 below
+    add ("moving", { 300, 300, 20, 20 });
+
+    // The press 3 pixels inside its top left corner, away from the handle. Dragged to centre x 127 (7 off "near"): snaps, with a vertical guide.
+    overlay.mouseDown (event ({ 303, 303 }, { 303, 303 }));
+    overlay.mouseDrag (event ({ 120, 203 }, { 303, 303 }));
+    ASSERT_FALSE (overlay.getGuides().empty());
+    EXPECT_EQ (overlay.getGuides().front().position, 120);
+    EXPECT_TRUE (overlay.getGuides().front().vertical);
+    EXPECT_TRUE (calls.contains ("bounds moving 110 200 20 20"));
+
+    // Eight off: no snap.
+    calls.clear();
+    overlay.mouseDrag (event ({ 121, 203 }, { 303, 303 }));
+    EXPECT_TRUE (calls.contains ("bounds moving 118 200 20 20"));
+
+    // Centre y 115 lies 5 from both "near" and "tie": the earlier registered one guides.
+    calls.clear();
+    overlay.mouseDrag (event ({ 163, 108 }, { 303, 303 }));
+    ASSERT_EQ (overlay.getGuides().size(), 1u);
+    EXPECT_FALSE (overlay.getGuides()[0].vertical);
+    EXPECT_EQ (overlay.getGuides()[0].start, 100 - 18) << "from the earlier target's left edge";
+    EXPECT_TRUE (calls.contains ("bounds moving 160 110 20 20"));
+
+    // "far" lies 200 below: out of reach for the x alignment.
+    calls.clear();
+    overlay.mouseDrag (event ({ 417, 173 }, { 303, 303 }));
+    EXPECT_TRUE (calls.contains ("bounds moving 414 170 20 20"));
+    overlay.mouseUp (event ({ 417, 173 }, { 303, 303 }));
+    EXPECT_TRUE (overlay.getGuides().empty());
+}
+
+TEST_F (WindowLayoutOverlay, ResizingKeepsEightPixelsShiftSquaresAndBottomEdgesStay)
+{
+    add ("box", { 100, 100, 50, 30 });
+    auto& value = add ("value", { 300, 100, 50, 30 });
+    value.getProperties().set (PropertyKeys::layoutEditorResizeFromBottom, true);
+    EXPECT_EQ (A6LayoutEditOverlay::resizeHandleBounds ({ 300, 100, 50, 30 }, true), Rect (338, 100, 12, 12));
+
+    // The handle at the bottom right: never below 8 by 8.
+    drag ({ 145, 125 }, { { 0, 0 } });
+    EXPECT_TRUE (take().contains ("bounds box 100 100 8 8"));
+    drag ({ 145, 125 }, { { 165, 128 } }, juce::ModifierKeys::shiftModifier);
+    EXPECT_TRUE (take().contains ("bounds box 100 100 70 70"));
+
+    // A target that resizes from its bottom shows its handle at the top; dragging it up
+    // grows the target and keeps the bottom edge.
+    drag ({ 345, 105 }, { { 345, 95 } });
+    EXPECT_TRUE (take().contains ("bounds value 300 90 50 40"));
+
+    // Ctrl+arrows resize: Left at width 9 with Shift gives 8, Right has no limit.
+    targets[0]->setBounds (100, 100, 9, 30);
+    overlay.selectTarget ("box");
+    take();
+    const juce::ModifierKeys ctrl (juce::ModifierKeys::commandModifier);
+    EXPECT_TRUE (overlay.keyPressed (juce::KeyPress (juce::KeyPress::leftKey, ctrl.withFlags (juce::ModifierKeys::shiftModifier), 0)));
+    EXPECT_TRUE (overlay.keyPressed (juce::KeyPress (juce::KeyPress::rightKey, ctrl, 0)));
+    EXPECT_EQ (take(), juce::StringArray ({ "bounds box 100 100 8 30", "bounds box 100 100 10 30" }));
+
+    // Nothing selected: the arrows travel on.
+    overlay.selectTarget ({});
+    EXPECT_FALSE (overlay.keyPressed (juce::KeyPress (juce::KeyPress::leftKey)));
+}
+
+TEST_F (WindowLayoutOverlay, TheNameLabelSitsAboveUnlessThereIsNoRoom)
+{
+    EXPECT_EQ (A6LayoutEditOverlay::nameLabelBounds ({ 10, 21, 200, 40 }, "Name").getY(), 23);
+    EXPECT_EQ (A6LayoutEditOverlay::nameLabelBounds ({ 10, 22, 200, 40 }, "Name").getY(), 2);
+    EXPECT_EQ (A6LayoutEditOverlay::nameLabelBounds ({ 10, 22, 200, 40 }, juce::String::repeatedString ("N", 40)).getWidth(), 220);
+
+    auto& target = add ("named", { 10, 21, 200, 60 });
+    overlay.selectTarget ("named");
+
+    const auto darkAt = [this] (Point p)
+    {
+        const auto image = window.createComponentSnapshot (window.getLocalBounds());
+        return image.getPixelAt (p.x, p.y).getBrightness() < 0.2f;
+    };
+
+    EXPECT_TRUE (darkAt ({ 90, 30 })) << "drawn inside the target";
+    EXPECT_FALSE (darkAt ({ 90, 8 }));
+    writeSnapshot (window, "layout-overlay-label-inside.png");
+
+    target.setTopLeftPosition (10, 22);
+    overlay.repaint();
+    EXPECT_TRUE (darkAt ({ 90, 8 })) << "drawn above the target";
+    EXPECT_FALSE (darkAt ({ 90, 31 }));
+    writeSnapshot (window, "layout-overlay-label-above.png");
+}
+
+//==============================================================================================
+// The editor's layout mode on a real window
+
+namespace
+{
+class WindowLayoutMode : public LayoutEditing
+{
+protected:
+    void SetUp() override
+    {
+        if (! isDisplayAvailable())
+            GTEST_SKIP() << "needs a display";
+
+        internWindowManagerAtoms();
+        LayoutEditing::SetUp();
+        editor->addToDesktop (0);
+        editor->setVisible (true);
+        pumpFor (50);
+    }
+
+    void TearDown() override
+    {
+        if (editor != nullptr)
+            editor->removeFromDesktop();
+
+        LayoutEditing::TearDown();
+    }
+};
+} // namespace
+
+TEST_F (WindowLayoutMode, SaveCapturesMirrorsAndCountsWhatIsOnScreen)
+{
+    auto& e = *editor;
+    enterLayoutMode();
+
+    add ("test.moved", "Moved", { 20, 20, 60, 30 });
+    add ("test.unmoved", "Unmoved", { 20, 80, 60, 30 });
+    add ("editor.auto.page0.7", "Auto", { 20, 140, 60, 30 });
+    e.layoutOverrideStore.setTargetBounds ("test.moved", { 24, 20, 60, 30 }, false);
+    targets[0]->setBounds (30, 20, 60, 30);   // where the user left it
+
+    // A sidebar item of the bottom pane (MONITOR is shown there) with a stored position.
+    auto& sidebarItem = *targets.emplace_back (std::make_unique<juce::Component>());
+    e.addAndMakeVisible (sidebarItem);
+    const auto bottomPane = splitSidebarPanes (e.currentSurfaceLayout().sidebarInner, e.currentSurfaceLayout().scale).bottom;
+    sidebarItem.setBounds (bottomPane.getX() + 10, bottomPane.getY() + 60, 40, 20);
+    e.layoutOverrideStore.registerTarget ("sidebar.bottom.test.box", "Box", &sidebarItem, {});
+    e.layoutOverrideStore.setTargetBounds ("sidebar.bottom.test.box", sidebarItem.getBounds().translated (0, -4), false);
+
+    // A popup moved earlier and closed now.
+    e.layoutOverrideStore.setTargetBounds ("popup.test.closed", { 5, 6, 70, 80 }, false);
+    auto popups = 0;
+    for (const auto& id : e.layoutOverrideStore.boundsOverrideIds())
+        popups += id.startsWith ("popup.") ? 1 : 0;
+
+    ASSERT_TRUE (e.saveLayout ("Layout saved."));
+    const auto file = e.currentLayoutFile;
+    const auto document = juce::JSON::parse (file.loadFileAsString());
+
+    EXPECT_EQ (findSavedLayoutBounds (document, "test.moved"), Rect (30, 20, 60, 30)) << "the on-screen position was captured";
+    EXPECT_FALSE (findSavedLayoutBounds (document, "test.unmoved").has_value());
+    EXPECT_FALSE (findSavedLayoutBounds (document, "editor.auto.page0.7").has_value());
+
+    const auto shift = bottomPane.getY() - splitSidebarPanes (e.currentSurfaceLayout().sidebarInner, e.currentSurfaceLayout().scale).top.getY();
+    EXPECT_EQ (findSavedLayoutBounds (document, "sidebar.top.test.box"), sidebarItem.getBounds().translated (0, -shift));
+
+    const auto verified = 2 + 1 + popups;   // two captured, one twin, the popups
+    EXPECT_EQ (alertTitle (e), "Layout Saved");
+    EXPECT_TRUE (alertMessage (e).startsWith ("Layout saved. Verified " + juce::String (verified) + " visible layout items in "
+                                              + file.getFullPathName() + ". Backup: "))
+        << alertMessage (e);
+    EXPECT_TRUE (alertMessage (e).endsWith (". Mirrored 1 sidebar items to the other sidebar pane. Included " + juce::String (popups)
+                                            + " edited popup items."))
+        << alertMessage (e);
+    answerAlert (e, 0);
+
+    // Nothing visible with a position of its own: nothing is written.
+    e.layoutOverrideStore.clearOverrides();
+    const auto before = file.loadFileAsString();
+    EXPECT_FALSE (e.saveLayout ("Layout saved."));
+    EXPECT_EQ (alertMessage (e), "No visible layout items were captured, so the layout was not written.");
+    EXPECT_EQ (file.loadFileAsString(), before);
+}
+
+TEST_F (WindowLayoutMode, TheSelectionReachesThePanesAndRendersOverTheEditor)
+{
+    auto& e = *editor;
+    LayoutTargetInfo info;
+    info.role = "Slider/Knob";
+    info.allowsVisualSize = true;
+    info.visualSizeLabel = "DIAM";
+    add ("test.knob", "Test Knob", { 120, 60, 64, 64 }, info);
+    add ("test.label", "Test Label", { 110, 130, 90, 20 });
+    enterLayoutMode();
+
+    e.layoutEditOverlay.selectTarget ("test.knob");
+    EXPECT_EQ (e.layoutEditPanel.titleLabel.getText(), "Test Knob");
+    EXPECT_EQ (e.layoutEditPanel.visualCaption.getText(), "DIAM");
+
+    // The pane's boxes are applied through the editor with undo.
+    e.layoutEditPanel.setEditMode (1);
+    e.layoutEditPanel.positionBoxes[0].setText ("140", false);
+    e.layoutEditPanel.applyEdits();
+    EXPECT_EQ (e.layoutOverrideStore.boundsOverrideFor ("test.knob"), Rect (140, 60, 64, 64));
+    EXPECT_EQ (targets[0]->getBounds(), Rect (140, 60, 64, 64));
+
+    // The properties pane in the bottom pane shows the selection as well.
+    e.setSidebarPages (8, 10);
+    EXPECT_EQ (e.parameterPropertiesPanel.headline.getText(), "Test Knob");
+    EXPECT_EQ (e.parameterPropertiesPanel.visualSizeCaption.getText(), "DIAM");
+    writeSnapshot (e, "layout-mode-edit-and-properties.png");
+
+    e.setSidebarPages (8, 9);
+    EXPECT_TRUE (e.layoutAttributesPanel.text.getText().contains ("ID: test.knob"));
+    e.layoutEditPanel.setEditMode (0);
+    writeSnapshot (e, "layout-mode-select-and-attributes.png");
+}
