@@ -27,6 +27,7 @@ void MainComponent::timerCallback()
     advanceSystemSync();
     checkEnvironmentAgainstBank();
     advanceSync();
+    drainControllerQueue();
 
     // An edit-buffer request the A6 left unanswered stops holding incoming values.
     expireEditBufferRequest();

@@ -22,12 +22,6 @@ void MainComponent::noteHandOverPlaceholderCall (const juce::String& call)
     handOverPlaceholderCalls.add (call);
 }
 
-bool MainComponent::handleControllerInput (const juce::MidiMessage& message)
-{
-    noteHandOverPlaceholderCall ("handleControllerInput " + juce::String::toHexString (message.getRawData(), message.getRawDataSize()));
-    return true;
-}
-
 bool MainComponent::isEffectReadbackEcho (int, int) const
 {
     return false;
@@ -105,11 +99,6 @@ void MainComponent::assignTargetToSelectedMacro (const juce::String& targetId, i
 {
     temporaryServiceCalls.add ("assignTargetToSelectedMacro " + targetId + " " + juce::String (value) + " "
                                + juce::String (minimum) + ".." + juce::String (maximum));
-}
-
-void MainComponent::refreshMidiControlPage()
-{
-    temporaryServiceCalls.add ("refreshMidiControlPage");
 }
 
 void MainComponent::hideModOverlay()
@@ -257,14 +246,14 @@ void MainComponent::updateLayoutEditOverlay()
     temporaryServiceCalls.add ("updateLayoutEditOverlay");
 }
 
-void MainComponent::selectMidiControlTarget (const juce::String& targetId)
-{
-    temporaryServiceCalls.add ("selectMidiControlTarget " + targetId);
-}
-
 bool MainComponent::macroButtonClicked (juce::Component*)
 {
     return false;
+}
+
+void MainComponent::macroKnobChanged (int macro)
+{
+    temporaryServiceCalls.add ("macroKnobChanged " + juce::String (macro));
 }
 
 // Every resize calls these two; they note nothing so that the calls of a page change stay
@@ -319,6 +308,5 @@ void MainComponent::syncMacroKnobsWithTarget (const juce::String& targetId, int 
 
 // Services the sidebar tools call, from the MIDI controller assignments, Auto Save Tools and the
 // layout files.
-void MainComponent::saveMidiControlAssignments()       { temporaryServiceCalls.add ("saveMidiControlAssignments"); }
 void MainComponent::markEnvironmentDirty()             { temporaryServiceCalls.add ("markEnvironmentDirty"); }
 void MainComponent::saveDigitalFxLayout()              { temporaryServiceCalls.add ("saveDigitalFxLayout"); }

@@ -296,9 +296,10 @@ TEST_F (ParameterDetails, SelectedTargetIsShownAgain)
     EXPECT_EQ (details(), "marker");
     EXPECT_TRUE (editor->temporaryServiceCalls.isEmpty());
 
+    editor->midiControlMappingDisplay.setDisplayText ("marker");
     editor->refreshDetailsForTarget ("__mod:OSC1 MOD2:level");
     EXPECT_NE (details(), "marker");
-    EXPECT_EQ (editor->temporaryServiceCalls, juce::StringArray ("refreshMidiControlPage"));
+    EXPECT_TRUE (editor->midiControlMappingDisplay.getText().startsWith ("A6 NRPN: " + juce::String (field->nrpn) + "\n"));
 
     // A described interface NRPN shows its name and value.
     editor->selectedTargetId = "__interface:3073";
