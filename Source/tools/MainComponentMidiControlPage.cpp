@@ -104,10 +104,10 @@ juce::String MainComponent::midiControlValueText()
         const auto description = describeInterfaceNrpn (*interfaceNrpn);
         number = juce::String (description.has_value() ? description->nrpn : *interfaceNrpn);
     }
-    else if (const auto effect = parseEffectTargetId (id))
+    else if (const auto effectTarget = parseEffectTargetId (id))
     {
         const auto cell = resolveEffectTargetId (id);
-        number = juce::String (cell.has_value() ? cell->nrpn : effect->nrpn);
+        number = juce::String (cell.has_value() ? cell->nrpn : effectTarget->nrpn);
     }
 
     return "A6 NRPN: " + number + "\nCURRENT VALUE: " + midiControlCurrentValueText (id) + "\nMAPPED: "
@@ -353,7 +353,13 @@ void MainComponent::saveMidiControlAssignments()
     if (settingsFile == nullptr)
         return;
 
+    const auto text = midiControlSettingsText (completedMidiControlAssignments());
+
+    // No assignments and no key yet: the file already says so.
+    if (text.isEmpty() && ! settingsFile->containsKey (PreferenceKeys::controllerAssignments))
+        return;
+
     // setValue marks the file only when the text changed; only then is it written.
-    settingsFile->setValue (PreferenceKeys::controllerAssignments, midiControlSettingsText (completedMidiControlAssignments()));
+    settingsFile->setValue (PreferenceKeys::controllerAssignments, text);
     settingsFile->saveIfNeeded();
 }

@@ -210,8 +210,8 @@ TEST_F (NrpnSend, InterfaceSendCallsItsNeighboursInOrder)
                juce::StringArray ({ "clearWedgePresetAssignment digital-effect value sent",
                                     "hideModOverlay",
                                     "assignTargetToSelectedMacro __interface:3603 16383 0..16383",
-                                    "refreshMidiControlPage",
                                     "syncMacroKnobsWithInterfaceNrpn 3603 16383" }));
+    EXPECT_TRUE (editor->midiControlMappingDisplay.getText().startsWith ("A6 NRPN: 3603\n"));
     EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Last edit: NRPN 3603 = 16383 / OSC ENGINE Normal / CHECK TARGET");
     EXPECT_EQ (editor->selectedTargetId, "__interface:3603");
     EXPECT_TRUE (editor->parameterDetailsDisplay.getText().startsWith ("NAME:\nOSC ENGINE NORMAL\n\nVALUE:\nNORMAL\n"));
@@ -224,7 +224,8 @@ TEST_F (NrpnSend, InterfaceSendCallsItsNeighboursInOrder)
     standalone.sendInterfaceNrpn ("VOICE MIX LEVEL", 3072, 5, true, "5", {});
     EXPECT_EQ (standalone.temporaryServiceCalls,
                juce::StringArray ({ "hideModOverlay", "assignTargetToSelectedMacro __interface:3072 5 0..16383",
-                                    "refreshMidiControlPage", "syncMacroKnobsWithInterfaceNrpn 3072 5" }));
+                                    "syncMacroKnobsWithInterfaceNrpn 3072 5" }));
+    EXPECT_TRUE (standalone.midiControlMappingDisplay.getText().startsWith ("A6 NRPN: 3072\n"));
     EXPECT_EQ (standalone.fxMapCurrentParameterLabel.getText(), detailBefore);
     EXPECT_EQ (standalone.selectedTargetId, "__interface:3072");
 

@@ -146,7 +146,8 @@ TEST_F (ParameterDetails, ToolAssignmentOnlyForEditorEdits)
     select ("lfo2.rate", 100, changeSourceEditor, true);
     EXPECT_EQ (editor->temporaryServiceCalls,
                juce::StringArray ({ "hideModOverlay", "assignParameterToSelectedMacro lfo2.rate 100",
-                                    "syncMacroKnobsWithParameter lfo2.rate 100", "refreshMidiControlPage" }));
+                                    "syncMacroKnobsWithParameter lfo2.rate 100" }));
+    EXPECT_TRUE (editor->midiControlAssignmentDisplay.getText().endsWith ("\n\nMIDI CONTROL: NONE"));
     EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Editing: LFO 2 Rate / lfo2.rate / raw 100");
 
     // A morph slot waiting in ASSIGN mode takes the parameter before the macros are asked.

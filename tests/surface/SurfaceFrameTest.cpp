@@ -125,18 +125,18 @@ TEST_F (SurfaceFrame, SelectPageSwitchesTabsRefreshesAndLogs)
     };
 
     // Each page selects its default details target, an interface value the MIDI CONTROL page
-    // then shows.
+    // then shows (checked below).
     const Case cases[] {
-        { -1, 0, 0, "PERFORMANCE", { "refreshMidiControlPage", "requestControlStateRefresh" } },
+        { -1, 0, 0, "PERFORMANCE", { "requestControlStateRefresh" } },
         // The LFOs layout brings the LFO models in line with the tab as well.
-        { 1, 1, 4, "LFOs", { "refreshMidiControlPage", "requestLfoDisplayRefresh" } },
-        { 2, 2, 1, "OSCILLATORS", { "refreshOsc2ToOsc1FmPanel", "refreshMidiControlPage", "requestTuningDisplayRefresh",
+        { 1, 1, 4, "LFOs", { "requestLfoDisplayRefresh" } },
+        { 2, 2, 1, "OSCILLATORS", { "refreshOsc2ToOsc1FmPanel", "requestTuningDisplayRefresh",
                                     "requestWaveDisplayRefresh", "requestModulationDisplayRefresh" } },
-        { 3, 3, 3, "FILTERS", { "refreshMidiControlPage", "requestPostFilterDisplayRefresh" } },
+        { 3, 3, 3, "FILTERS", { "requestPostFilterDisplayRefresh" } },
         // The envelope page's layout refreshes the envelope models too.
-        { 4, 4, 5, "ENVELOPES", { "refreshEnvelopeModels", "refreshEnvelopeModels", "refreshMidiControlPage", "requestEnvelopeDisplayRefresh" } },
-        { 9, 5, 6, "EFFECTS", { "refreshMidiControlPage" } },
-        { 9, 5, 6, "EFFECTS", { "refreshMidiControlPage" } }, // the same tab again does everything again
+        { 4, 4, 5, "ENVELOPES", { "refreshEnvelopeModels", "refreshEnvelopeModels", "requestEnvelopeDisplayRefresh" } },
+        { 9, 5, 6, "EFFECTS", {} },
+        { 9, 5, 6, "EFFECTS", {} }, // the same tab again does everything again
     };
 
     editor->monitorShown = true;
@@ -164,6 +164,9 @@ TEST_F (SurfaceFrame, SelectPageSwitchesTabsRefreshesAndLogs)
         EXPECT_EQ (editor->currentPageGroup, c.group);
         EXPECT_EQ (editor->currentPageName(), c.name);
         EXPECT_EQ (refreshes, c.refreshes);
+        EXPECT_TRUE (editor->midiControlAssignmentDisplay.getText().startsWith (
+            "SELECTED PARAMETER:\n" + editor->describeTargetId (editor->selectedTargetId) + "\n\nMIDI CONTROL: NONE"))
+            << editor->midiControlAssignmentDisplay.getText();
         EXPECT_EQ (editor->statusLog.getText(), juce::String ("Page changed to ") + c.name + ".\n");
         EXPECT_EQ (editor->croutesButton.isVisible(), c.group == 0);
 
