@@ -154,13 +154,7 @@ void MainComponent::resetMidiHandOverState()
         state.received.store (false);
     }
 
-    for (auto& state : controllerDecodeState)
-    {
-        state.nrpn.fill (-1);
-        state.rpn.fill (-1);
-        state.lastParameterKind = 0;
-        state.fourteenBitMsb.fill (-1);
-    }
+    resetControllerDecoding();
 
     const juce::ScopedLock lock (programCacheLock);
     receivedProgramDumps.received.fill (false);

@@ -33,6 +33,7 @@
 #include "library/LibraryModel.h"
 #include "library/SysExImport.h"
 #include "midi/ActivationRefreshEcho.h"
+#include "midi/ControllerDecoder.h"
 #include "midi/ControllerEvent.h"
 #include "midi/DelayedCall.h"
 #include "midi/EditBufferPurposes.h"
@@ -615,7 +616,8 @@ public:
 
     PendingControlValues pendingControlValues;
     std::array<BankSelectState, 16> bankSelectState;
-    std::array<ControllerDecodeState, 16> controllerDecodeState;
+    /** The controller input's per-channel decoding state. */
+    ControllerDecoder controllerDecoder;
     ReceivedProgramDumps receivedProgramDumps;
 
     // The editor's connection to the A6: the one road of outgoing MIDI, the ports and the
@@ -2719,6 +2721,69 @@ public:
     // (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
     void saveMidiControlAssignments();
     bool saveDigitalFxLayout();
+
+    //==============================================================================================
+    // External controller input and MIDI CONTROL: decoding on the controller's MIDI thread,
+    // learning, dispatch to targets on the timer, and the MIDI CONTROL page
+    // (Source/midi/MainComponentControllerInput.cpp, Source/tools/MainComponentMidiControl*.cpp)
+    //==============================================================================================
+
+    /** The decoder starts afresh: every channel's numbers, data-entry bytes and MSBs empty. */
+    void resetControllerDecoding();
+    /** The A6 input's NRPN assembly state of a channel 1..16, read under its lock. */
+    NrpnAssembler::ChannelState a6NrpnChannelState (int channel);
+
+    // Learning
+    void onMidiLearnClicked();
+    void refreshMidiLearnButton();
+    void resetMidiLearnState();
+    bool learnFromQueuedCandidates (bool& deferred);
+    bool learnMidiControl (const juce::String& targetId, MidiControlAssignment& source);
+    bool upgradeLearnedMidiControl (const ControllerEvent& event);
+
+    // Dispatch, once per timer tick
+    void drainControllerQueue();
+    bool dispatchControllerEvent (const ControllerEvent& event);
+    bool applyValueToTarget (const juce::String& targetId, const ControllerEvent& event);
+
+    // The page
+    void wireMidiControlPage();
+    juce::String midiControlPageText();
+    juce::String midiControlValueText();
+    juce::String midiControlCurrentValueText (const juce::String& targetId);
+    std::optional<MidiControlAssignment> findMidiControlAssignment (const juce::String& targetId) const;
+    juce::String parameterMidiControlText (const A6ParameterInfo& info) const;
+    /** True when the page's dropdowns edit something: a target is selected, or the layout
+        editor shows beside the page. */
+    bool isMidiControlPageLive();
+    /** The LSB row shows for a live page whose assignment is 14-bit CC, NRPN or RPN. */
+    bool isMidiControlLsbRowShown();
+    void refreshLearnedMessageLabels();
+    void refreshMidiLearnLabelColours();
+    void assignMidiControlFromPage();
+    bool assignMidiControl (const juce::String& targetId, const juce::String& targetName, MidiControlAssignment& assignment,
+                            bool withLogLine);
+    bool clearMidiControlAssignment();
+    /** The assignments completed by the targets known only by a CC number, assignable ids only. */
+    std::map<juce::String, MidiControlAssignment> completedMidiControlAssignments();
+    /** Rebuilds the PARAMETER DETAILS text when it shows this target's parameter. */
+    void refreshDetailsTextForAssignedParameter (const juce::String& targetId);
+
+    /** What LEARN captured last as a 7-bit CC, which a following 14-bit CC, NRPN or RPN of
+        the same control may replace within 1000 ms. Empty: no target, controller -1. */
+    struct MidiLearnCapture
+    {
+        juce::String target;
+        MidiControlAssignment source { midiControlCc7, 0, -1, 32 };
+        juce::uint32 time = 0;
+    };
+
+    MidiLearnCapture midiLearnCapture;
+    /** Set while the page writes its own dropdowns. */
+    bool midiControlPageUpdating = false;
+    /** The millisecond clock of controller events and learning; tests inject their own. Read on
+        the MIDI threads too, so it is set only before the ports open. */
+    std::function<juce::uint32()> controllerClock = [] { return juce::Time::getMillisecondCounter(); };
 
     //==============================================================================================
     // LFO wave and sync panels: the LFOs page's wave panel with its three LFO pictures and

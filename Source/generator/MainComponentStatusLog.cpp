@@ -124,7 +124,7 @@ void MainComponent::recordMidiMonitorEvent (MidiControlAssignment& source, const
     entry.text = text.trim();
     entry.priority = midiLearnPriorityForType (source.inputType);
     entry.pairable = pairable;
-    entry.time = juce::Time::getMillisecondCounter();
+    entry.time = controllerClock();
 
     const juce::ScopedLock lock (controllerHistoryLock);
     midiLearnCandidates.push_back (std::move (entry));

@@ -18,3 +18,12 @@ struct ControllerEvent
     bool pairable = false;        ///< 7-bit events made while learning with a controller below 64
     juce::uint32 time = 0;        ///< millisecond counter when made
 };
+
+/** "CC 7-BIT", "CC 14-BIT", "NRPN" or "RPN" (7-bit for any other kind). */
+juce::String controllerEventKindText (int kind);
+
+/** An event with every field clamped to its range: kind 0..3, channel 1..16, controller and
+    LSB controller 0..127, MSB value 0..127, value 0..16383; NRPN and RPN events carry their
+    parameter number, the others -1. */
+ControllerEvent makeControllerEvent (int kind, int channel, int controller, int lsbController, int msbValue, int value,
+                                     bool pairable, juce::uint32 time);

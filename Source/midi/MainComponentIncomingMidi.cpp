@@ -131,7 +131,7 @@ void MainComponent::handleAssembledNrpn (const AssembledNrpn& nrpn, bool tracing
         source.lsbController = number % 128;
 
         const auto* info = findParameterInfoByNrpn (number);
-        recordMidiMonitorEvent (source, info != nullptr ? juce::String (info->name) : juce::String(), 0);
+        recordMidiMonitorEvent (source, info != nullptr ? juce::String (info->id) : juce::String(), 0);
     }
 
     if (number == arpLengthNrpn)

@@ -332,13 +332,7 @@ bool MainComponent::openControllerInput()
     }
 
     // The controller's decoder starts afresh; its thread is quiet until the port starts.
-    for (auto& state : controllerDecodeState)
-    {
-        state.nrpn.fill (-1);
-        state.rpn.fill (-1);
-        state.lastParameterKind = 0;
-        state.fourteenBitMsb.fill (-1);
-    }
+    resetControllerDecoding();
 
     clearMidiEventHistory();
 

@@ -28,6 +28,7 @@ void MainComponent::timerCallback()
     advanceTagHashExport();
     checkEnvironmentAgainstBank();
     advanceSync();
+    drainControllerQueue();
 
     // An edit-buffer request the A6 left unanswered stops holding incoming values.
     expireEditBufferRequest();

@@ -17,12 +17,6 @@ void MainComponent::noteHandOverPlaceholderCall (const juce::String& call)
     handOverPlaceholderCalls.add (call);
 }
 
-bool MainComponent::handleControllerInput (const juce::MidiMessage& message)
-{
-    noteHandOverPlaceholderCall ("handleControllerInput " + juce::String::toHexString (message.getRawData(), message.getRawDataSize()));
-    return true;
-}
-
 bool MainComponent::isEffectReadbackEcho (int, int) const
 {
     return false;
@@ -45,11 +39,6 @@ void MainComponent::showEnvelopeUserPresetOverlay (int envelope)
 // Services that the parameter details and help call, from the tools, overlays, route,
 // appearance, page and digital-effects work. Each records its call and answers as if nothing
 // were assigned, shown or stored yet.
-void MainComponent::refreshMidiControlPage()
-{
-    temporaryServiceCalls.add ("refreshMidiControlPage");
-}
-
 // Services the SysEx responses call, from the librarian, the digital effects and the category
 // and verification captures.
 namespace
@@ -98,11 +87,6 @@ juce::String MainComponent::saveCategoryIntakeCapture (const juce::MemoryBlock& 
 // Services the settings pages and the surface's keys and clicks call, from the sidebar tools,
 // the digital-effects grid, the program generator and captures and the layout editor. Each
 // notes its call and answers as if its tool were not shown.
-void MainComponent::selectMidiControlTarget (const juce::String& targetId)
-{
-    temporaryServiceCalls.add ("selectMidiControlTarget " + targetId);
-}
-
 void MainComponent::registerLayoutTargets()
 {
     temporaryServiceCalls.add ("registerLayoutTargets");
@@ -141,5 +125,3 @@ void MainComponent::onWedgePresetSelected()
     temporaryServiceCalls.add ("onWedgePresetSelected " + juce::String (wedgePresetSelector.getSelectedId() - 1));
 }
 
-// Services the sidebar tools call, from the MIDI controller assignments.
-void MainComponent::saveMidiControlAssignments()       { temporaryServiceCalls.add ("saveMidiControlAssignments"); }

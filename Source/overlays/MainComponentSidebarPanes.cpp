@@ -416,7 +416,7 @@ void MainComponent::layoutMidiControlPane (juce::Rectangle<int> area)
     const auto leftWidth = clampAtLeastZero ((w - 6) / 2);
     const auto rightX = x + leftWidth + 6;
     const auto rightWidth = clampAtLeastZero (w - leftWidth - 6);
-    const auto lsbShown = midiControlControllerLsbList.isEnabled() || midiControlInputTypeList.getSelectedId() > 1;
+    const auto lsbShown = isMidiControlLsbRowShown();
 
     const auto placeRow = [&] (juce::Label& leftCaption, juce::Component& leftField, juce::Label& rightCaption, juce::Component& rightField,
                                bool rightShown)
@@ -626,6 +626,7 @@ void MainComponent::wireSidebarToolRows()
     wireMorphKnobPage();
     wireMacroPage();
     wireNotesAndClipboard();
+    wireMidiControlPage();
 
     clearLogButton.onClick = [this] { clearStatusLog(); };
     copyLogButton.onClick = [this] { copyStatusLog(); };

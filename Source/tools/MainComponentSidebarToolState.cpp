@@ -98,22 +98,12 @@ juce::var MainComponent::buildMacroStateJson()
 
 juce::var MainComponent::buildMidiControlStateJson()
 {
-    auto assignments = midiControlAssignments;
-
-    // A target known only by its CC number counts as a 7-bit CC on every channel.
-    for (const auto& [targetId, cc] : midiControlCcNumbers)
-        if (assignments.find (targetId) == assignments.end())
-            assignments[targetId] = { midiControlCc7, 0, juce::jlimit (-1, 127, cc), 32 };
-
     juce::var midiControl;
     auto* object = newObject (midiControl);
     juce::Array<juce::var> elements;
 
-    for (auto& [targetId, assignment] : assignments)
+    for (auto& [targetId, assignment] : completedMidiControlAssignments())
     {
-        if (targetId.isEmpty() || ! isAssignableTargetId (targetId))
-            continue;
-
         assignment.normalise();
         const auto controller = juce::jlimit (0, 127, assignment.controller);
 

@@ -288,15 +288,21 @@ TEST_F (IncomingMidi, ControllerPortMessagesAndNeverHostMessages)
     backend.waitUntilDelivered();
     editor->handleHostMidiMessage (programChange);
 
-    EXPECT_EQ (takeHandOvers(),
-               juce::StringArray ({ "handleControllerInput c0 09", "handleProgramChange ch=1 program=9", "handleProgramChange ch=1 program=9" }));
+    EXPECT_EQ (takeHandOvers(), juce::StringArray ({ "handleProgramChange ch=1 program=9", "handleProgramChange ch=1 program=9" }));
 
-    // The controller's NRPNs are its own business: nothing reaches the parameters.
+    // The controller's NRPNs are its own business: nothing reaches the parameters, its
+    // decoder makes controller events of them.
     for (const auto& message : nrpnMessages (1, 1920, 5))
         backend.deliverFrom ("in-keys", message);
     backend.waitUntilDelivered();
     EXPECT_EQ (pending ("osc1.semitone"), -1);
-    EXPECT_EQ (takeHandOvers().size(), 4);
+    EXPECT_TRUE (takeHandOvers().isEmpty());
+    {
+        const juce::ScopedLock lock (editor->controllerHistoryLock);
+        ASSERT_EQ (editor->controllerEventQueue.size(), 2u);
+        EXPECT_EQ (editor->controllerEventQueue.back().parameterNumber, 1920);
+        EXPECT_EQ (editor->controllerEventQueue.back().value, 5);
+    }
 
     // Once the controller input is closed, nothing counts as controller input any more.
     editor->closeMidiPorts();
@@ -459,7 +465,7 @@ TEST_F (IncomingMidi, MonitorLinesAndLearning)
     tick();
     EXPECT_EQ (editor->statusLog.getText(), "");
 
-    // While MIDI CONTROL learns, each NRPN is a learn candidate named after its parameter.
+    // While MIDI CONTROL learns, each NRPN is a learn candidate naming its parameter's id.
     editor->midiLearnArmed = true;
     hostSendsNrpn (4, 1920, 3);
     hostSendsNrpn (4, 5000, 3);
@@ -470,7 +476,7 @@ TEST_F (IncomingMidi, MonitorLinesAndLearning)
     EXPECT_EQ (first.source.channel, 4);
     EXPECT_EQ (first.source.controller, 15);
     EXPECT_EQ (first.source.lsbController, 0);
-    EXPECT_EQ (first.text, "Semitone");
+    EXPECT_EQ (first.text, "osc1.semitone");
     EXPECT_EQ (editor->midiLearnCandidates[1].source.controller, 39);
     EXPECT_EQ (editor->midiLearnCandidates[1].source.lsbController, 8);
     EXPECT_EQ (editor->midiLearnCandidates[1].text, "");
@@ -819,11 +825,8 @@ TEST (IncomingMidiUnderLoad, LastValueWinsAndNothingIsSentBack)
     EXPECT_EQ (editor.getSelectedProgram(), lastProgramOnChannelOne);
     EXPECT_FALSE (editor.queuedHardwareSelection.peek().has_value());
     {
-        const juce::ScopedLock lock (editor.handOverPlaceholderLock);
-        int asController = 0;
-        for (const auto& call : editor.handOverPlaceholderCalls)
-            asController += call.startsWith ("handleControllerInput") ? 1 : 0;
-        EXPECT_EQ (asController, 0);
+        const juce::ScopedLock lock (editor.controllerHistoryLock);
+        EXPECT_TRUE (editor.controllerEventQueue.empty()) << "nothing from the A6 counts as controller input";
     }
     {
         const juce::ScopedLock lock (editor.incomingNrpnLock);

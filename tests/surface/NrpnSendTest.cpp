@@ -208,8 +208,9 @@ TEST_F (NrpnSend, InterfaceSendCallsItsNeighboursInOrder)
     editor->temporaryServiceCalls.clear();
     editor->sendInterfaceNrpn ("OSC ENGINE Normal", 3603, 20000, true, "Normal", {});
     EXPECT_EQ (editor->temporaryServiceCalls,
-               juce::StringArray ({ "clearWedgePresetAssignment digital-effect value sent", "refreshMidiControlPage" }));
+               juce::StringArray ({ "clearWedgePresetAssignment digital-effect value sent" }));
     EXPECT_EQ (editor->macroSliders[0].getValue(), 100.0) << "the macro of the NRPN follows it";
+    EXPECT_TRUE (editor->midiControlMappingDisplay.getText().startsWith ("A6 NRPN: 3603\n"));
     EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Last edit: NRPN 3603 = 16383 / OSC ENGINE Normal / CHECK TARGET");
     EXPECT_EQ (editor->selectedTargetId, "__interface:3603");
     EXPECT_TRUE (editor->parameterDetailsDisplay.getText().startsWith ("NAME:\nOSC ENGINE NORMAL\n\nVALUE:\nNORMAL\n"));
@@ -222,8 +223,9 @@ TEST_F (NrpnSend, InterfaceSendCallsItsNeighboursInOrder)
     standalone.macroTargets[0] = "__interface:3072";
     standalone.macroSliders[0].setValue (50.0, juce::dontSendNotification);
     standalone.sendInterfaceNrpn ("VOICE MIX LEVEL", 3072, 5, true, "5", {});
-    EXPECT_EQ (standalone.temporaryServiceCalls, juce::StringArray ({ "refreshMidiControlPage" }));
+    EXPECT_TRUE (standalone.temporaryServiceCalls.isEmpty());
     EXPECT_EQ (standalone.macroSliders[0].getValue(), 0.0) << "5 of 0..4095";
+    EXPECT_TRUE (standalone.midiControlMappingDisplay.getText().startsWith ("A6 NRPN: 3072\n"));
     EXPECT_EQ (standalone.fxMapCurrentParameterLabel.getText(), detailBefore);
     EXPECT_EQ (standalone.selectedTargetId, "__interface:3072");
 

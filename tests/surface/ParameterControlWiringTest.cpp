@@ -33,20 +33,14 @@ protected:
 
     juce::String log() const { return editor->statusLog.getText(); }
 
-    /** The details panel's part of an edit's road: "details" each time it showed a parameter
-        (it ends by refreshing the MIDI CONTROL page). */
-    juce::StringArray roadCalls() const
+    /** The parameter the details panel showed last, as the MIDI CONTROL page it refreshes
+        names it; empty when it showed none since clearRecords. */
+    juce::String detailsShown() const
     {
-        juce::StringArray calls;
-
-        for (const auto& call : editor->temporaryServiceCalls)
-        {
-            if (call == "refreshMidiControlPage")
-                calls.add ("details");
-        }
-
-        return calls;
+        return editor->midiControlAssignmentDisplay.getText().upToFirstOccurrenceOf ("\n\nMIDI CONTROL", false, false);
     }
+
+    juce::String detailsOf (const juce::String& id) const { return "SELECTED PARAMETER:\n" + editor->describeTargetId (id); }
 
     /** Gives "env1.attacktime" a value without any refresh: the envelope panel shows it only
         once the envelope models are refreshed. */
@@ -60,6 +54,7 @@ protected:
         editor->temporaryServiceCalls.clear();
         editor->statusLog.clear();
         editor->programEdited = false;
+        editor->midiControlAssignmentDisplay.setText ({}, juce::dontSendNotification);
     }
 };
 } // namespace
@@ -213,18 +208,10 @@ TEST_F (ControlWiring, AnEditGoesOutOnTheRightChannelAndIsReported)
 TEST_F (ControlWiring, EditRefreshesDetailsAndDisplaysInOrder)
 {
     // The PERFORMANCE page's rows follow as well (the page's own tests show them).
-    const auto expectedCalls = [] (int raw)
-    {
-        // Shown twice: once by the control's show-details callback, once by its edit.
-        juce::ignoreUnused (raw);
-        const juce::String details ("details");
-        juce::StringArray calls { details, details };
-        return calls;
-    };
 
     clearRecords();
     control ("env1.attacktime").setRawValueAndNotify (100);
-    EXPECT_EQ (roadCalls(), expectedCalls (100));
+    EXPECT_EQ (detailsShown(), detailsOf ("env1.attacktime"));
     EXPECT_EQ (shownEnvelopeTime(), 100.0);
     EXPECT_EQ (editor->selectedParameterId, "env1.attacktime");
     EXPECT_EQ (editor->parameterChangeSource, changeSourceEditor);
@@ -234,7 +221,7 @@ TEST_F (ControlWiring, EditRefreshesDetailsAndDisplaysInOrder)
     clearRecords();
     editor->morphInProgress = true;
     control ("env1.attacktime").setRawValueAndNotify (101);
-    EXPECT_EQ (roadCalls(), expectedCalls (101));
+    EXPECT_EQ (detailsShown(), detailsOf ("env1.attacktime"));
     EXPECT_EQ (shownEnvelopeTime(), 101.0);
     EXPECT_EQ (editor->parameterChangeSource, changeSourceMorph);
     editor->morphInProgress = false;
@@ -243,7 +230,7 @@ TEST_F (ControlWiring, EditRefreshesDetailsAndDisplaysInOrder)
     editor->macroInProgress = true;
     editor->envelopePanelEditInProgress = true;
     control ("env1.attacktime").setRawValueAndNotify (102);
-    EXPECT_EQ (roadCalls(), expectedCalls (102));
+    EXPECT_EQ (detailsShown(), detailsOf ("env1.attacktime"));
     EXPECT_EQ (shownEnvelopeTime(), 101.0) << "the panel that wrote the value is not reloaded under it";
     EXPECT_EQ (editor->parameterChangeSource, changeSourceMacro);
     editor->macroInProgress = false;
@@ -489,7 +476,7 @@ TEST_F (ControlWiring, CopyAndPasteBetweenCompatibleParameters)
     EXPECT_EQ (nrpnsIn (host.take()), juce::StringArray ({ "2434=1234" }));
     EXPECT_TRUE (reports.empty()) << "a paste is not reported to the host";
     // Every display is refreshed, and the details show the pasted value again.
-    EXPECT_EQ (roadCalls(), juce::StringArray ({ "details", "details" }));
+    EXPECT_EQ (detailsShown(), detailsOf ("filter2.keytrack"));
     EXPECT_EQ (shownEnvelopeTime(), 730.0);
     EXPECT_EQ (editor->selectedParameterId, "filter2.keytrack");
 

@@ -159,6 +159,7 @@ TEST_F (ParameterDetails, ToolAssignmentOnlyForEditorEdits)
     EXPECT_EQ (editor->macroTargets[2], "lfo2.rate");
     EXPECT_EQ (editor->macroDisplay.getText(), "PARAMETER ASSIGNED.");
     EXPECT_EQ (editor->macroSliders[5].getValue(), 2.0) << "100 of 0..4095";
+    EXPECT_TRUE (editor->midiControlAssignmentDisplay.getText().endsWith ("\n\nMIDI CONTROL: NONE"));
     EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Editing: LFO 2 Rate / lfo2.rate / raw 100");
 
     // A morph slot waiting in ASSIGN mode takes the parameter before the macros are asked.
@@ -313,9 +314,10 @@ TEST_F (ParameterDetails, SelectedTargetIsShownAgain)
     EXPECT_EQ (details(), "marker");
     EXPECT_TRUE (editor->temporaryServiceCalls.isEmpty());
 
+    editor->midiControlMappingDisplay.setDisplayText ("marker");
     editor->refreshDetailsForTarget ("__mod:OSC1 MOD2:level");
     EXPECT_NE (details(), "marker");
-    EXPECT_EQ (editor->temporaryServiceCalls, juce::StringArray ("refreshMidiControlPage"));
+    EXPECT_TRUE (editor->midiControlMappingDisplay.getText().startsWith ("A6 NRPN: " + juce::String (field->nrpn) + "\n"));
 
     // A described interface NRPN shows its name and value.
     editor->selectedTargetId = "__interface:3073";

@@ -311,15 +311,16 @@ TEST_F (PerformancePage, VoiceMixRefreshesTheDetailsOfItsSelectedTarget)
 {
     auto& e = *editor;
     e.selectedTargetId = makeInterfaceTargetId (3078);
-    e.temporaryServiceCalls.clear();
+    e.midiControlMappingDisplay.setDisplayText ("marker");
     click (e.voiceMixRouteButton);
-    EXPECT_TRUE (e.temporaryServiceCalls.contains ("refreshMidiControlPage"));
+    EXPECT_TRUE (e.midiControlMappingDisplay.getText().startsWith ("A6 NRPN: 3078\nCURRENT VALUE: "))
+        << e.midiControlMappingDisplay.getText();
 
     // Another target stays as it is.
     e.selectedTargetId = makeInterfaceTargetId (3072);
-    e.temporaryServiceCalls.clear();
+    e.midiControlMappingDisplay.setDisplayText ("marker");
     click (e.voiceMixRouteButton);
-    EXPECT_FALSE (e.temporaryServiceCalls.contains ("refreshMidiControlPage"));
+    EXPECT_EQ (e.midiControlMappingDisplay.getText(), "marker");
 }
 
 TEST_F (PerformancePage, RouteIndicatorsLightTheirModLeds)

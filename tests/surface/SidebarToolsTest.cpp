@@ -219,13 +219,14 @@ TEST_F (SidebarTools, SwitchingSlotsStoresRestoresAndResetsTheTools)
     assignParameter (1, "filter1.resonance");
     e.macroTargets[0] = "__morph";
     e.midiControlAssignments["__morph"] = { midiControlCc7, 0, 9, 32 };
-    e.temporaryServiceCalls.clear();
+    e.saveMidiControlAssignments();
+    ASSERT_EQ (e.settingsFile->getValue ("midiControl.ccAssignments"), "__morph=7bitCc,0,9,32\n");
 
     e.applyProgramSelection (0, 1, "test");
     EXPECT_FALSE (e.isAnyMorphSlotAssigned());
     EXPECT_EQ (e.macroTargets[0], "");
     EXPECT_TRUE (e.midiControlAssignments.empty());
-    EXPECT_TRUE (e.temporaryServiceCalls.contains ("saveMidiControlAssignments")) << "the settings copy is rewritten empty";
+    EXPECT_EQ (e.settingsFile->getValue ("midiControl.ccAssignments"), "") << "the settings copy is rewritten empty";
 
     // An untouched slot writes no "controlPages" into a document, a stored one does.
     juce::DynamicObject::Ptr untouched (new juce::DynamicObject());

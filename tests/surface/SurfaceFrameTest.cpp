@@ -125,17 +125,16 @@ TEST_F (SurfaceFrame, SelectPageSwitchesTabsRefreshesAndLogs)
     };
 
     // Each page selects its default details target, an interface value the MIDI CONTROL page
-    // then shows.
+    // then shows (checked below).
     const Case cases[] {
-        { -1, 0, 0, "PERFORMANCE", { "refreshMidiControlPage", "requestControlStateRefresh" } },
+        { -1, 0, 0, "PERFORMANCE", { "requestControlStateRefresh" } },
         // The LFOs layout brings the LFO models in line with the tab as well.
-        { 1, 1, 4, "LFOs", { "refreshMidiControlPage", "requestLfoDisplayRefresh" } },
-        { 2, 2, 1, "OSCILLATORS", { "refreshMidiControlPage", "requestTuningDisplayRefresh",
-                                    "requestWaveDisplayRefresh", "requestModulationDisplayRefresh" } },
-        { 3, 3, 3, "FILTERS", { "refreshMidiControlPage", "requestPostFilterDisplayRefresh" } },
-        { 4, 4, 5, "ENVELOPES", { "refreshMidiControlPage", "requestEnvelopeDisplayRefresh" } },
-        { 9, 5, 6, "EFFECTS", { "refreshMidiControlPage" } },
-        { 9, 5, 6, "EFFECTS", { "refreshMidiControlPage" } }, // the same tab again does everything again
+        { 1, 1, 4, "LFOs", { "requestLfoDisplayRefresh" } },
+        { 2, 2, 1, "OSCILLATORS", { "requestTuningDisplayRefresh", "requestWaveDisplayRefresh", "requestModulationDisplayRefresh" } },
+        { 3, 3, 3, "FILTERS", { "requestPostFilterDisplayRefresh" } },
+        { 4, 4, 5, "ENVELOPES", { "requestEnvelopeDisplayRefresh" } },
+        { 9, 5, 6, "EFFECTS", {} },
+        { 9, 5, 6, "EFFECTS", {} }, // the same tab again does everything again
     };
 
     editor->monitorShown = true;
@@ -168,6 +167,9 @@ TEST_F (SurfaceFrame, SelectPageSwitchesTabsRefreshesAndLogs)
         EXPECT_EQ (refreshes, c.refreshes);
         // The OSCILLATORS page brings its FM panel in line with the controls at once.
         EXPECT_EQ (editor->osc2ToOsc1FmPanel.getAssignRaw(), c.tab >= 2 ? 1536 : 0);
+        EXPECT_TRUE (editor->midiControlAssignmentDisplay.getText().startsWith (
+            "SELECTED PARAMETER:\n" + editor->describeTargetId (editor->selectedTargetId) + "\n\nMIDI CONTROL: NONE"))
+            << editor->midiControlAssignmentDisplay.getText();
         EXPECT_EQ (editor->statusLog.getText(), juce::String ("Page changed to ") + c.name + ".\n");
         EXPECT_EQ (editor->croutesButton.isVisible(), c.group == 0);
 

@@ -195,7 +195,7 @@ TEST_F (SurfaceInput, MorphKnobAndSlotClicks)
     e.morphSlots[1] = semitone;
 
     e.mouseDown (mouseEventAt (e.morphKnob, e, {}, 1));
-    EXPECT_TRUE (called ("selectMidiControlTarget __morph"));
+    EXPECT_EQ (e.selectedTargetId, "__morph");
 
     struct Case { bool assignMode, clearArmed, flipArmed; int slot; int selected; bool awaiting; int lowAfter; bool assignedAfter; };
     const Case cases[] = {
