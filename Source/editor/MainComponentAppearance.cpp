@@ -199,6 +199,7 @@ void MainComponent::applyLayoutColourSetting()
     applyLayoutColourToWidgets();
     applyLayoutColourToSections();
     applyLayoutColourToProgramSelectionPanel();
+    applyLayoutColourToUserPresetOverlays();
 
     setLayoutTextWhite (heckBlack);
     recolourLayoutTextLabels (*this);

@@ -51,17 +51,7 @@ void MainComponent::toggleModOverlay (const juce::String& destination, int secti
     temporaryServiceCalls.add ("toggleModOverlay " + destination + "|" + juce::String (section));
 }
 
-// Services the editor pages call, from the user presets and the MODS overlay.
-void MainComponent::showSectionUserPresetOverlay (const juce::String& sectionId)
-{
-    temporaryServiceCalls.add ("showSectionUserPresetOverlay " + sectionId);
-}
-
-void MainComponent::showEnvelopeUserPresetOverlay (int envelope)
-{
-    temporaryServiceCalls.add ("showEnvelopeUserPresetOverlay " + juce::String (envelope));
-}
-
+// Services the editor pages call, from the MODS overlay.
 void MainComponent::followEnvelopeTabInModOverlay (int envelope)
 {
     temporaryServiceCalls.add ("followEnvelopeTabInModOverlay " + juce::String (envelope));
@@ -294,13 +284,8 @@ bool MainComponent::applyStoredDigitalEffectParameters (int algorithm, int index
     return false;
 }
 
-// Services the effects page calls, from the effects user presets, the Wedge
-// presets, the read-back of effect values and the macros.
-void MainComponent::showEffectsUserPresetOverlay()
-{
-    temporaryServiceCalls.add ("showEffectsUserPresetOverlay");
-}
-
+// Services the effects page calls, from the Wedge presets, the read-back of effect values
+// and the macros.
 void MainComponent::scheduleDigitalEffectsReadback (int algorithm)
 {
     temporaryServiceCalls.add ("scheduleDigitalEffectsReadback " + juce::String (algorithm));
