@@ -169,7 +169,9 @@ void MainComponent::openUserPresetOverlay (UserPresetOverlaySlot slot, const juc
     addAndMakeVisible (*overlay);
     overlay->setBounds (getLocalBounds());
     overlay->toFront (false);
-    overlay->grabKeyboardFocus();
+
+    if (overlay->isShowing())
+        overlay->grabKeyboardFocus();
     this->*slot = std::move (overlay);
 }
 

@@ -143,17 +143,25 @@ TEST_F (UserPresets, SeedSetOneReplacesOnlyTheWaveTypes)
     editor->storeSectionUserPreset ("dynamics-env2", "NEUTRAL");
     editor->storeSectionUserPreset ("wave-type-lfo2", "vibrato");
     const auto neutral = editor->sectionUserPresets["dynamics-env2"][0].parameters;
+    ASSERT_EQ (neutral[2].value, 3000);
     ASSERT_EQ (editor->sectionUserPresetNames ("wave-type-lfo2")[2], "vibrato");
 
     editor->settingsFile->setValue (PreferenceKeys::factorySeedVersion, 1);
     editor->settingsFile->saveIfNeeded();
     start();
 
-    EXPECT_EQ (editor->sectionUserPresetNames ("wave-type-lfo2")[2], "VIBRATO");
-    EXPECT_EQ (editor->sectionUserPresets["wave-type-lfo2"][2].parameters[0].value, 2400);
+    // After a start the lists are in file-name order.
+    const auto& waves = editor->sectionUserPresets["wave-type-lfo2"];
+    const auto vibrato = findUserPresetExactly (waves, "VIBRATO");
+    ASSERT_GE (vibrato, 0);
+    EXPECT_EQ (findUserPreset (waves, "vibrato"), vibrato);
+    EXPECT_EQ (waves[static_cast<size_t> (vibrato)].parameters[0].value, 2400);
+    EXPECT_EQ (waves.size(), 5u);
     EXPECT_TRUE (sectionUserPresetFolder ("wave-type-lfo2").getChildFile (userPresetFileName ("VIBRATO")).existsAsFile());
     EXPECT_FALSE (sectionUserPresetFolder ("wave-type-lfo2").getChildFile (userPresetFileName ("vibrato")).existsAsFile());
-    EXPECT_EQ (editor->sectionUserPresets["dynamics-env2"][0].parameters[2].value, neutral[2].value);
+
+    const auto& dynamics = editor->sectionUserPresets["dynamics-env2"];
+    EXPECT_EQ (dynamics[static_cast<size_t> (findUserPresetExactly (dynamics, "NEUTRAL"))].parameters[2].value, 3000);
     EXPECT_EQ (editor->settingsFile->getIntValue (PreferenceKeys::factorySeedVersion), 2);
 }
 
@@ -276,7 +284,7 @@ TEST_F (UserPresets, EnvelopeCaptureAndApplyOnTheWire)
     editor->applyEnvelopeUserPreset (2, 0);
 
     const auto attackMax = control ("env3.attacktime").getInfo().rawMax;
-    EXPECT_EQ (sent(), juce::StringArray ({ juce::String (control ("env3.sustainlevel").getInfo().nrpn) + "=4095",
+    EXPECT_EQ (sent(), lines ({ juce::String (control ("env3.sustainlevel").getInfo().nrpn) + "=4095",
                                             juce::String (control ("env3.attacktime").getInfo().nrpn) + "=" + juce::String (attackMax) }));
     EXPECT_EQ (control ("env3.attacktime").getRawValue(), attackMax);
     EXPECT_EQ (editor->selectedEnvelopeIndex, 2);
@@ -313,7 +321,7 @@ TEST_F (UserPresets, SectionCaptureAndApplyOnTheWire)
     editor->applySectionUserPreset ("wheel-assign", 0);
 
     const auto scale = control ("performance.wheel.scale").getInfo();
-    EXPECT_EQ (sent(), juce::StringArray ({ juce::String (scale.nrpn) + "=" + juce::String (scale.rawMax), "3845=1", "3846=0" }));
+    EXPECT_EQ (sent(), lines ({ juce::String (scale.nrpn) + "=" + juce::String (scale.rawMax), "3845=1", "3846=0" }));
     EXPECT_TRUE (editor->pitchWheelOsc1Enabled);
     EXPECT_TRUE (editor->programEdited);
     EXPECT_TRUE (editor->statusLog.getText().contains ("action=\"PITCH WHEEL & MOD WHEEL ASSIGN USER PRESET\" parameter=3845 value=1"));
@@ -364,7 +372,8 @@ TEST_F (UserPresets, AnUnwritableFolderIsReportedAndLosesNothing)
     editor->storeEffectsUserPreset ("NEW ONE");
     editor->removeEffectsUserPreset (0);
 
-    EXPECT_EQ (editor->effectsUserPresetNames().indexOf ("NEW ONE"), 3);
+    EXPECT_EQ (editor->effectsUserPresetNames().indexOf ("NEW ONE"), 4);
+    EXPECT_EQ (editor->effectsUserPresetNames().indexOf ("WARM HALL"), -1);
     EXPECT_EQ (alertTitle (*editor), "USER PRESETS NOT SAVED");
     EXPECT_TRUE (alertMessage (*editor).contains (folder.getFullPathName()));
     EXPECT_EQ (folder.findChildFiles (juce::File::findFiles, false, "*").size(), before);
@@ -427,6 +436,7 @@ TEST_F (UserPresets, OverlayViewsButtonsAndClicks)
 
     // SAVE stores into ENV 3 and returns to the list on the new preset.
     overlay->saveButton.triggerClick();
+    pumpFor (20);
     overlay->nameEditor.insertTextAtCaret ("  NEW ENV  ");
     overlay->confirmButton.triggerClick();
     pumpFor (20);
@@ -465,6 +475,7 @@ TEST_F (UserPresets, OverlaySnapshotsAndLayoutColour)
 
     writeSnapshot (*editor, "user-presets-list");
     overlay->saveButton.triggerClick();
+    pumpFor (20);
     overlay->nameEditor.insertTextAtCaret ("MY HALL");
     writeSnapshot (*editor, "user-presets-name-entry");
 
