@@ -473,15 +473,55 @@ TEST_F (UserPresets, OverlaySnapshotsAndLayoutColour)
     ASSERT_NE (overlay, nullptr);
     EXPECT_EQ (overlay->getAccentColour(), editor->getLayoutBaseColour());
 
-    writeSnapshot (*editor, "user-presets-list");
+    writeSnapshot (*editor, "user-presets-list.png");
     overlay->saveButton.triggerClick();
     pumpFor (20);
     overlay->nameEditor.insertTextAtCaret ("MY HALL");
-    writeSnapshot (*editor, "user-presets-name-entry");
+    pumpFor (20);
+    EXPECT_TRUE (overlay->confirmButton.isEnabled());
+    writeSnapshot (*editor, "user-presets-name-entry.png");
 
     editor->layoutColourList.setSelectedId (2, juce::dontSendNotification);
     editor->applyLayoutColourSetting();
     EXPECT_EQ (overlay->getAccentColour(), editor->getLayoutBaseColour());
     EXPECT_EQ (overlay->nameEditor.findColour (juce::TextEditor::focusedOutlineColourId),
                lightenedPresetAccent (editor->getLayoutBaseColour()));
+}
+
+//==============================================================================================
+// With a real window: the keyboard focus and the keys as the window delivers them.
+TEST_F (UserPresets, WindowEscapeInTheNameFieldReturnsToTheListAndAgainCloses)
+{
+    if (! isDisplayAvailable())
+        GTEST_SKIP() << "needs a display";
+
+    internWindowManagerAtoms();
+    start();
+    editor->setSize (1280, 1024);
+    editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
+    editor->setVisible (true);
+    pumpFor (200);
+
+    editor->showEnvelopeUserPresetOverlay (1);
+    auto* overlay = editor->envelopePresetOverlay.get();
+    ASSERT_NE (overlay, nullptr);
+    overlay->setPresetNames (editor->envelopeUserPresetNames (1), 3);
+    overlay->saveButton.triggerClick();
+    pumpUntil ([&] { return overlay->nameEditor.hasKeyboardFocus (false); }, 2000);
+    ASSERT_TRUE (overlay->nameEditor.hasKeyboardFocus (false));
+
+    auto* peer = editor->getPeer();
+    ASSERT_NE (peer, nullptr);
+    overlay->nameEditor.insertTextAtCaret ("HALF");
+    EXPECT_TRUE (peer->handleKeyPress (juce::KeyPress (juce::KeyPress::escapeKey)));
+    EXPECT_FALSE (overlay->isNameEntryShown());
+    EXPECT_EQ (overlay->presetList.getText(), editor->envelopeUserPresetNames (1)[3]);
+    EXPECT_TRUE (overlay->hasKeyboardFocus (false));
+
+    EXPECT_TRUE (peer->handleKeyPress (juce::KeyPress (juce::KeyPress::escapeKey)));
+    pumpUntil ([&] { return editor->envelopePresetOverlay == nullptr; }, 2000);
+    EXPECT_EQ (editor->envelopePresetOverlay, nullptr);
+    EXPECT_EQ (editor->envelopeUserPresetNames (1).size(), 6);
+
+    editor->removeFromDesktop();
 }
