@@ -77,6 +77,9 @@
 #include "tools/MorphSlot.h"
 #include "tools/SidebarToolRules.h"
 #include "tools/TextClipboard.h"
+#include "tools/FactoryUserPresets.h"
+#include "tools/UserPresets.h"
+#include "overlays/EffectsUserPresetOverlay.h"
 
 #include <map>
 #include "widgets/A6CustomRangeSlider.h"
@@ -2951,6 +2954,81 @@ public:
     TopBarMenuDismissOverlay overlayPanelsDismissLayer;
     CreditsPanel creditsPanel;
     TopBarMenuDismissOverlay creditsDismissLayer;
+
+    //==============================================================================================
+    // User presets: effects, envelope and section presets, their files and factory seeds, and
+    // the preset overlays (Source/tools/MainComponentUserPresets.cpp)
+    //==============================================================================================
+
+    // Effects presets
+    juce::StringArray effectsUserPresetNames() const;
+    EffectsUserPreset captureEffectsUserPreset (const juce::String& name);
+    bool writeEffectsUserPresetFiles();
+    void storeEffectsUserPreset (const juce::String& name);
+    void removeEffectsUserPreset (int index);
+    void confirmDeleteEffectsUserPreset (int index);
+    void applyEffectsUserPreset (int index);
+
+    // Envelope presets, one list per envelope (index 0..2)
+    juce::StringArray envelopeUserPresetNames (int index) const;
+    EnvelopeUserPreset captureEnvelopeUserPreset (int index, const juce::String& name);
+    bool writeEnvelopeUserPresetFiles (int index);
+    void storeEnvelopeUserPreset (int index, const juce::String& name);
+    void removeEnvelopeUserPreset (int index, int presetIndex);
+    void confirmDeleteEnvelopeUserPreset (int index, int presetIndex);
+    void applyEnvelopeUserPreset (int index, int presetIndex);
+
+    // Section presets, one list per section id
+    std::vector<SectionPresetInterfaceValue> captureSectionInterfaceValues (const juce::String& sectionId);
+    juce::StringArray sectionUserPresetNames (const juce::String& sectionId) const;
+    SectionUserPreset captureSectionUserPreset (const juce::String& sectionId, const juce::String& name);
+    bool writeSectionUserPresetFiles (const juce::String& sectionId);
+    void storeSectionUserPreset (const juce::String& sectionId, const juce::String& name);
+    void removeSectionUserPreset (const juce::String& sectionId, int index);
+    void confirmDeleteSectionUserPreset (const juce::String& sectionId, int index);
+    void applySectionUserPreset (const juce::String& sectionId, int index);
+
+    // Shared by the three kinds
+    /** The raw value of a display value as the parameter's control converts it (a downward
+        display range linearly); 0 when the editor has no control for the parameter. */
+    int userPresetRawFromDisplayValue (const juce::String& parameterId, double displayValue) const;
+    FactoryPresetConversions factoryPresetConversions() const;
+    /** Rewrites one list's folder; a failure is noted for reportUserPresetWriteFailures. */
+    bool writeUserPresetFolder (const juce::File& folder, const std::vector<UserPresetFileText>& documents, UserPresetFileSet& owned);
+    /** Tells the user, once for all failures noted since the last report, which folders could
+        not be written (status log and an OK alert). */
+    void reportUserPresetWriteFailures();
+    /** Asks before a deletion; on DELETE the preset then bearing exactly that name goes. */
+    void confirmUserPresetDeletion (const juce::String& title, const juce::String& name,
+                                    std::function<void (MainComponent&, const juce::String&)> removeNamed);
+    using UserPresetOverlaySlot = std::unique_ptr<EffectsUserPresetOverlay> MainComponent::*;
+    /** Opens a preset overlay in its slot (replacing the one there) over the whole surface. */
+    void openUserPresetOverlay (UserPresetOverlaySlot slot, const juce::String& title, std::function<void (int)> load,
+                                std::function<void (int)> remove, std::function<void (const juce::String&)> save,
+                                const juce::StringArray& names, int selection);
+    /** The open overlays take the layout colour as their accent. */
+    void applyLayoutColourToUserPresetOverlays();
+
+    std::vector<EffectsUserPreset> effectsUserPresets;
+    int selectedEffectsUserPreset = -1;
+    std::unique_ptr<EffectsUserPresetOverlay> effectsPresetOverlay;
+
+    std::array<std::vector<EnvelopeUserPreset>, 3> envelopeUserPresets;
+    std::array<int, 3> selectedEnvelopeUserPreset { { -1, -1, -1 } };
+    int envelopePresetOverlayEnvelope = 0;
+    std::unique_ptr<EffectsUserPresetOverlay> envelopePresetOverlay;
+
+    std::map<juce::String, std::vector<SectionUserPreset>> sectionUserPresets;
+    std::map<juce::String, int> selectedSectionUserPreset;
+    juce::String sectionPresetOverlaySection;
+    std::unique_ptr<EffectsUserPresetOverlay> sectionPresetOverlay;
+
+    /** The files each list has loaded or written: the only ones its rewrites delete. */
+    UserPresetFileSet effectsUserPresetFiles;
+    std::array<UserPresetFileSet, 3> envelopeUserPresetFiles;
+    std::map<juce::String, UserPresetFileSet> sectionUserPresetFiles;
+    /** Folders that could not be written since the last report. */
+    juce::StringArray userPresetWriteFailures;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

@@ -200,6 +200,7 @@ void MainComponent::applyLayoutColourSetting()
     applyLayoutColourToSections();
     applyLayoutColourToProgramSelectionPanel();
     applyLayoutColourToOverlayPanels();
+    applyLayoutColourToUserPresetOverlays();
 
     setLayoutTextWhite (heckBlack);
     recolourLayoutTextLabels (*this);

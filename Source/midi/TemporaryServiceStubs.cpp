@@ -25,17 +25,6 @@ bool MainComponent::isEffectReadbackEcho (int, int) const
 //==============================================================================================
 // Services that the parameter controls call.
 
-// Services the editor pages call, from the user presets.
-void MainComponent::showSectionUserPresetOverlay (const juce::String& sectionId)
-{
-    temporaryServiceCalls.add ("showSectionUserPresetOverlay " + sectionId);
-}
-
-void MainComponent::showEnvelopeUserPresetOverlay (int envelope)
-{
-    temporaryServiceCalls.add ("showEnvelopeUserPresetOverlay " + juce::String (envelope));
-}
-
 // Services that the parameter details and help call, from the tools, overlays, route,
 // appearance, page and digital-effects work. Each records its call and answers as if nothing
 // were assigned, shown or stored yet.
@@ -108,13 +97,8 @@ bool MainComponent::applyStoredDigitalEffectParameters (int algorithm, int index
     return false;
 }
 
-// Services the effects page calls, from the effects user presets, the Wedge
-// presets, the read-back of effect values and the macros.
-void MainComponent::showEffectsUserPresetOverlay()
-{
-    temporaryServiceCalls.add ("showEffectsUserPresetOverlay");
-}
-
+// Services the effects page calls, from the Wedge presets, the read-back of effect values
+// and the macros.
 void MainComponent::scheduleDigitalEffectsReadback (int algorithm)
 {
     temporaryServiceCalls.add ("scheduleDigitalEffectsReadback " + juce::String (algorithm));

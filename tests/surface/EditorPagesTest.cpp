@@ -322,28 +322,43 @@ TEST_F (EditorPages, TabsSelectHighlightRefreshAndRelayoutInOrder)
     }
 }
 
+namespace
+{
+/** Which preset overlay is open: "envelope" and its title, or "section", its id and its title. */
+juce::String openedPresetOverlay (const MainComponent& e)
+{
+    if (e.envelopePresetOverlay != nullptr)
+        return "envelope " + e.envelopePresetOverlay->getTitle();
+
+    if (e.sectionPresetOverlay != nullptr)
+        return "section " + e.sectionPresetOverlaySection + " " + e.sectionPresetOverlay->getTitle();
+
+    return {};
+}
+} // namespace
+
 TEST_F (EditorPages, PresetButtonsNameTheirSectionAndOpenItsPresets)
 {
     struct Case
     {
         juce::TextButton* button;
-        const char *name, *tooltip, *call;
+        const char *name, *tooltip, *opened;
     };
 
     auto& e = *editor;
     const Case cases[] {
-        { &e.envelopePresetButtons[0], "ENV 1 User Presets", "OPEN ENV 1 USER PRESETS", "showEnvelopeUserPresetOverlay 0" },
-        { &e.envelopePresetButtons[2], "ENV 3 User Presets", "OPEN ENV 3 USER PRESETS", "showEnvelopeUserPresetOverlay 2" },
+        { &e.envelopePresetButtons[0], "ENV 1 User Presets", "OPEN ENV 1 USER PRESETS", "envelope ENV 1" },
+        { &e.envelopePresetButtons[2], "ENV 3 User Presets", "OPEN ENV 3 USER PRESETS", "envelope ENV 3" },
         { &e.sectionPresetButtons[0], "PRE-FILTER MIX User Presets", "OPEN PRE-FILTER MIX USER PRESETS",
-          "showSectionUserPresetOverlay pre-filter-mix" },
+          "section pre-filter-mix PRE-FILTER MIX" },
         { &e.sectionPresetButtons[1], "FILTER 2 (24dB) User Presets", "OPEN FILTER 2 (24dB) USER PRESETS",
-          "showSectionUserPresetOverlay filter-2" },
+          "section filter-2 FILTER 2 (24dB)" },
         { &e.sectionPresetButtons[3], "SAMPLE & HOLD User Presets", "OPEN SAMPLE & HOLD USER PRESETS",
-          "showSectionUserPresetOverlay sample-and-hold" },
+          "section sample-and-hold SAMPLE & HOLD" },
         { &e.sectionPresetButtons[5], "PITCH WHEEL & MOD WHEEL ASSIGN User Presets", "OPEN PITCH WHEEL & MOD WHEEL ASSIGN USER PRESETS",
-          "showSectionUserPresetOverlay wheel-assign" },
+          "section wheel-assign PITCH WHEEL & MOD WHEEL ASSIGN" },
         { &e.sectionPresetButtons[6], "PORTAMENTO User Presets", "OPEN PORTAMENTO USER PRESETS",
-          "showSectionUserPresetOverlay portamento" },
+          "section portamento PORTAMENTO" },
     };
 
     for (const auto& c : cases)
@@ -356,9 +371,10 @@ TEST_F (EditorPages, PresetButtonsNameTheirSectionAndOpenItsPresets)
         EXPECT_TRUE (static_cast<bool> (c.button->getProperties()[PropertyKeys::a6LayoutExcludeFromLegacyOrder]));
         EXPECT_EQ (c.button->getParentComponent(), &e.pageContent);
 
-        e.temporaryServiceCalls.clear();
+        e.envelopePresetOverlay.reset();
+        e.sectionPresetOverlay.reset();
         c.button->onClick();
-        EXPECT_EQ (e.temporaryServiceCalls, juce::StringArray ({ c.call }));
+        EXPECT_EQ (openedPresetOverlay (e), c.opened);
     }
 }
 
@@ -371,18 +387,19 @@ TEST_F (EditorPages, PanelPresetButtonsOpenTheSelectedSectionsPresets)
     };
 
     const Case cases[] {
-        { 2, 0, { "showSectionUserPresetOverlay dynamics-env3", "showSectionUserPresetOverlay wave-type-lfo1" } },
-        { 0, 3, { "showSectionUserPresetOverlay dynamics-env1" } },   // the sample and hold has no wave-type presets
+        { 2, 0, { "section dynamics-env3 ENV 3 DYNAMICS", "section wave-type-lfo1 LFO 1 WAVE TYPE" } },
+        { 0, 3, { "section dynamics-env1 ENV 1 DYNAMICS", "section dynamics-env1 ENV 1 DYNAMICS" } },   // the sample and hold has no wave-type presets
     };
 
     for (const auto& c : cases)
     {
         editor->selectedEnvelopeIndex = c.envelope;
         editor->selectedLfoTab = c.lfoTab;
-        editor->temporaryServiceCalls.clear();
         editor->onDynamicsPresetClicked();
+        juce::StringArray opened { openedPresetOverlay (*editor) };
         editor->onWaveTypePresetClicked();
-        EXPECT_EQ (editor->temporaryServiceCalls, c.calls);
+        opened.add (openedPresetOverlay (*editor));
+        EXPECT_EQ (opened, c.calls);
     }
 }
 

@@ -111,8 +111,7 @@ TEST_F (LfoPanels, EachEditSendsTheParameterOfItsTabOrNothing)
     }
 
     EXPECT_EQ (modsShown, "LFO 1 MOD|1");
-    EXPECT_TRUE (e.temporaryServiceCalls.contains ("showSectionUserPresetOverlay wave-type-lfo1"));
-    EXPECT_FALSE (e.temporaryServiceCalls.contains ("showSectionUserPresetOverlay wave-type-lfo4"));
+    EXPECT_EQ (e.sectionPresetOverlaySection, "wave-type-lfo1");
     // The delay travels in the envelope's time units (2 ms), the same units the panel shows.
     EXPECT_NEAR (envelopeTimeToDisplay (1497), 500.0, 1.0);
 }

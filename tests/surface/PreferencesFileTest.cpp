@@ -85,6 +85,8 @@ const Stored defaultFile {
     { "a6Midi.outputSendChannel", "0" },
     { "midiControl.controllerListenChannel", "0" },
     { "midiControl.controllerDecodeMode", "1" },
+    // Stored by the first start once the factory user presets are on disk.
+    { "userPresets.factorySeedVersion", "2" },
 };
 
 /** The keys whose values differ between two files with the same keys in the same order. */
@@ -194,7 +196,8 @@ struct FixtureCase
 
 TEST (PreferencesFile, StateReadAtConstruction)
 {
-    const Stored applied { { "parameterDetailsModeDefaultsApplied", "1" } };
+    // The one-time passes (the sidebar reset, the factory user presets) have run.
+    const Stored applied { { "parameterDetailsModeDefaultsApplied", "1" }, { "userPresets.factorySeedVersion", "2" } };
     const auto with = [&applied] (Stored extra)
     {
         Stored stored = applied;
