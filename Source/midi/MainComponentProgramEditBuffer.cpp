@@ -73,6 +73,9 @@ EditBufferPurposes MainComponent::takeEditBufferPurposes (bool requestPending)
     {
         purposes.readbackId = editBufferReadbackId.exchange (-1);
         purposes.readbackNumber = purposes.readbackId >= 0 ? effectReadbackNumber.load() : -1;
+
+        if (purposes.readbackId >= 0)
+            effectReadbackAnswered.store (purposes.readbackNumber);
     }
 
     purposes.bassReferenceCapture = bassReferenceCaptureRequested.exchange (false);

@@ -4,11 +4,6 @@
 // real service arrives.
 #include "editor/MainComponent.h"
 
-void MainComponent::clearWedgePresetAssignment (const juce::String& reason)
-{
-    temporaryServiceCalls.add ("clearWedgePresetAssignment " + reason);
-}
-
 void MainComponent::syncMacroKnobsWithInterfaceNrpn (int nrpn, int value)
 {
     temporaryServiceCalls.add ("syncMacroKnobsWithInterfaceNrpn " + juce::String (nrpn) + " " + juce::String (value));
@@ -26,11 +21,6 @@ bool MainComponent::handleControllerInput (const juce::MidiMessage& message)
 {
     noteHandOverPlaceholderCall ("handleControllerInput " + juce::String::toHexString (message.getRawData(), message.getRawDataSize()));
     return true;
-}
-
-bool MainComponent::isEffectReadbackEcho (int, int) const
-{
-    return false;
 }
 
 //==============================================================================================
@@ -136,19 +126,6 @@ juce::String describeDecodedArgument (const DecodedProgram& program)
 void MainComponent::writeSysExExportFile (const juce::String& path, const juce::MemoryBlock& bytes, const juce::String& kindLabel)
 {
     temporaryServiceCalls.add ("writeSysExExportFile " + path + " " + describeDumpArgument (bytes) + " " + kindLabel);
-}
-
-bool MainComponent::applyDigitalEffectsReadback (const DecodedProgram& program, int readbackId, const juce::MemoryBlock& dump)
-{
-    // Without the effects grid no read-back value can match the selected effect.
-    temporaryServiceCalls.add ("applyDigitalEffectsReadback " + describeDecodedArgument (program) + " id=" + juce::String (readbackId)
-                               + " " + describeDumpArgument (dump));
-    return false;
-}
-
-void MainComponent::finishEffectReadbackProgress (int readbackNumber, bool success, const juce::String& text)
-{
-    temporaryServiceCalls.add ("finishEffectReadbackProgress " + juce::String (readbackNumber) + (success ? " success " : " failure ") + text);
 }
 
 juce::String MainComponent::saveVerificationCapture (const juce::MemoryBlock& dump, const DecodedProgram& program)
@@ -282,33 +259,15 @@ void MainComponent::applyButtonStyleOverrides()
 
 // Services the Program selection and the program browser call, from renaming, the sidebar
 // tools, the notes, Auto Save Tools and the effects page.
-void MainComponent::refreshWedgePresetSelector()        { temporaryServiceCalls.add ("refreshWedgePresetSelector"); }
 void MainComponent::syncAllMacroKnobs()                 { temporaryServiceCalls.add ("syncAllMacroKnobs"); }
 void MainComponent::refreshMacroPanel()                 { temporaryServiceCalls.add ("refreshMacroPanel"); }
 void MainComponent::refreshMacroStatusText()            { temporaryServiceCalls.add ("refreshMacroStatusText"); }
-
-bool MainComponent::applyStoredDigitalEffectParameters (int algorithm, int index, int storedByte)
-{
-    temporaryServiceCalls.add ("applyStoredDigitalEffectParameters " + juce::String (algorithm) + " " + juce::String (index) + " "
-                               + juce::String (storedByte));
-    return false;
-}
 
 // Services the effects page calls, from the effects user presets, the Wedge
 // presets, the read-back of effect values and the macros.
 void MainComponent::showEffectsUserPresetOverlay()
 {
     temporaryServiceCalls.add ("showEffectsUserPresetOverlay");
-}
-
-void MainComponent::scheduleDigitalEffectsReadback (int algorithm)
-{
-    temporaryServiceCalls.add ("scheduleDigitalEffectsReadback " + juce::String (algorithm));
-}
-
-void MainComponent::onWedgePresetSelected()
-{
-    temporaryServiceCalls.add ("onWedgePresetSelected " + juce::String (wedgePresetSelector.getSelectedId() - 1));
 }
 
 void MainComponent::syncMacroKnobsWithTarget (const juce::String& targetId, int value, int minimum, int maximum)

@@ -495,7 +495,8 @@ TEST_F (IncomingMidi, TimerAppliesTheLastValueSilently)
     editor->temporaryServiceCalls.clear();
     tick();
     EXPECT_EQ (queueHandlerCalls(), juce::StringArray ({ "syncMacroKnobsWithInterfaceNrpn 3603 4095" }));
-    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("scheduleDigitalEffectsReadback 28"));
+    EXPECT_TRUE (editor->effectReadbackOverlay.isVisible());
+    EXPECT_EQ (editor->effectReadbackOverlay.getMessage(), "Waiting for the A6 to load Room > Delay...");
     EXPECT_TRUE (editor->filterFeedbackOn);
     EXPECT_TRUE (queued().empty());
 

@@ -367,8 +367,7 @@ TEST_F (SysExResponses, EditBufferPurposes)
     ASSERT_TRUE (decodeProgramDump (dump.data(), static_cast<int> (dump.size()), decoded));
     const auto valueCount = juce::String (static_cast<int> (decoded.parameterValues.size())) + " values";
 
-    const juce::StringArray services { "writeSysExExportFile", "applyDigitalEffectsReadback", "finishEffectReadbackProgress",
-                                       "saveVerificationCapture", "saveCategoryIntakeCapture" };
+    const juce::StringArray services { "writeSysExExportFile", "saveVerificationCapture", "saveCategoryIntakeCapture" };
 
     struct Case
     {
@@ -380,6 +379,7 @@ TEST_F (SysExResponses, EditBufferPurposes)
         int phase, syncCount;
         bool syncStillWaits, valuesApplied, held;
         juce::StringArray calls;
+        const char* readbackLine = nullptr;
     };
 
     const auto syncWaits = [] (MainComponent& e)
@@ -418,8 +418,7 @@ TEST_F (SysExResponses, EditBufferPurposes)
 
         { "a digital-effects readback", [] (MainComponent& e) { e.effectReadbackNumber = 7; e.requestProgramEditBuffer ("to read", 3); },
           false, true, "REFRESH: received Program edit buffer; queued Digital Effects parameter readback.", syncPhaseIdle, 0, false, false, false,
-          { "applyDigitalEffectsReadback " + valueCount + " id=3 2349 bytes",
-            "finishEffectReadbackProgress 7 failure The returned effect data did not match the selected effect." } },
+          {}, "Ignored an older Digital Effects readback after the effect selection changed.\n" },
 
         { "captures and an export with a refresh",
           [] (MainComponent& e)
@@ -449,10 +448,10 @@ TEST_F (SysExResponses, EditBufferPurposes)
               e.requestProgramEditBuffer ("to read", 2);
           },
           true, true, "SYNC: received Program edit buffer, but the mapped controls could not be parsed.", syncPhaseIdle, 0, false, false, false,
-          { "finishEffectReadbackProgress 4 failure The A6 responded, but its effect data could not be read.",
-            "writeSysExExportFile /tmp/b.syx 2349 bytes A6 Program",
+          { "writeSysExExportFile /tmp/b.syx 2349 bytes A6 Program",
             "saveVerificationCapture 2349 bytes nothing decoded",
-            "setGenerationStatus Verification capture saved with raw data only. 1.00 idle error", "refreshGenerationPageButtons" } },
+            "setGenerationStatus Verification capture saved with raw data only. 1.00 idle error", "refreshGenerationPageButtons" },
+          "Digital Effects readback received an A6 Program dump that could not be parsed.\n" },
     };
 
     for (const auto& c : cases)
@@ -478,6 +477,11 @@ TEST_F (SysExResponses, EditBufferPurposes)
         const auto calls = takeCalls();
 
         EXPECT_TRUE (log.contains (juce::String (c.line))) << c.name << "\n" << log;
+
+        if (c.readbackLine != nullptr)
+        {
+            EXPECT_TRUE (log.contains (c.readbackLine)) << c.name << "\n" << log;
+        }
 
         // Every applied edit buffer shows its loop bytes and leaves a trace; a readback does not.
         const auto context = juce::String (c.line).startsWith ("REFRESH") ? "refresh" : "sync";
