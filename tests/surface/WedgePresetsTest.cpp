@@ -9,6 +9,7 @@
 #include "support/ArrivalRecorder.h"
 #include "support/MidiStreams.h"
 #include "support/SimulatedA6.h"
+#include "support/SnapshotFiles.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualDelayScheduler.h"
 
@@ -407,4 +408,19 @@ TEST_F (WedgePresets, EchoesThroughTheMidiInputKeepTheAssignment)
     feed (3609, 100);
     EXPECT_EQ (slot (0, 9), -1) << "a real edit on the A6 clears the assignment";
     EXPECT_NEAR (editor->describeDigitalEffectCell (1, 0)->currentRaw, 100, 41);
+}
+
+//==============================================================================================
+TEST_F (WedgePresets, SnapshotOfTheSelectorAndTheTransfer)
+{
+    select (0, 3);
+    pick (127);
+    scheduler.advance (80);
+    EXPECT_TRUE (writeSnapshot (*editor, "effects-page-wedge-transfer.png").existsAsFile());
+
+    scheduler.advance (2000);
+    editor->resized();
+    ASSERT_FALSE (overlay().isVisible());
+    EXPECT_EQ (editor->wedgePresetSelector.getText(), "127  ROOM+FLANGE");
+    EXPECT_TRUE (writeSnapshot (*editor, "effects-page-wedge-selected.png").existsAsFile());
 }
