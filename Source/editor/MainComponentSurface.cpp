@@ -250,6 +250,7 @@ void MainComponent::resized()
         styleTagButtons();
 
     applyColourScheme (false);
+    refreshWedgePresetSelector();
 
     layoutSettingsPanel();
 

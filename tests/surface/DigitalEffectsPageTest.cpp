@@ -515,6 +515,8 @@ TEST_F (EffectsPage, RoutingDisplaysFollowTheAlgorithmAndItsConfigColumn)
 TEST_F (EffectsPage, ClickedControlsBecomeTheSelectedTarget)
 {
     useAlgorithm (algorithmNamed ("Room + Hall"));
+    wedgePreset() = -1;
+    editor->refreshWedgePresetSelector();
 
     struct Case
     {
