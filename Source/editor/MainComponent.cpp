@@ -11,7 +11,7 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
       sendMidiToHost (std::move (sendMidiToHostToUse)),
       notifyHostParameterChange (std::move (notifyHostParameterChangeToUse))
 {
-    for (auto& bank : slotWedgePresets)
+    for (auto& bank : wedgePresetAssignments)
         bank.fill (-1);
 
     statusLog.setMultiLine (true, true);

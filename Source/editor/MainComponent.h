@@ -17,6 +17,8 @@
 #include "editor/HostInterfaces.h"
 #include "editor/SurfaceLayout.h"
 #include "effects/DigitalEffectGridLayout.h"
+#include "effects/EffectPresets.h"
+#include "effects/EffectReadbackCache.h"
 #include "generator/CaptureChecklists.h"
 #include "generator/CaptureFiles.h"
 #include "generator/LastGeneratedProgram.h"
@@ -681,11 +683,8 @@ public:
     void refreshProgramNameAndHints();
     void applyStoredEditorParameterValues();
     void resetA6NrpnAssembly();
-    void clearWedgePresetAssignment (const juce::String& reason);
     void syncMacroKnobsWithInterfaceNrpn (int nrpn, int value);
     void refreshLastNrpnLabel();
-    /** Nonzero while a Wedge preset transfer runs. */
-    int wedgeTransferRunning = 0;
     /** What the placeholders were asked, one line each, for tests. */
     juce::StringArray temporaryServiceCalls;
 
@@ -816,9 +815,8 @@ public:
 
     // Hand-overs, run on the delivering thread. The SysEx handlers are in
     // Source/midi/MainComponentSysExResponses.cpp and MainComponentProgramEditBuffer.cpp, the
-    // Program Change and Bank Select handlers in MainComponentSelectionLink.cpp; the others are
-    // placeholders until their work arrives (Source/midi/TemporaryServiceStubs.cpp) and note
-    // their calls under handOverPlaceholderLock.
+    // Program Change and Bank Select handlers in MainComponentSelectionLink.cpp, the controller
+    // input in MainComponentControllerInput.cpp.
     bool handleControllerInput (const juce::MidiMessage& message);
     bool handleGlobalDump (const juce::MidiMessage& message);
     bool handleStoredProgramDump (const juce::MidiMessage& message);
@@ -828,12 +826,8 @@ public:
     void handleProgramChange (const juce::MidiMessage& message);
     void handleBankSelect (int channel, int value);
     bool syncWaitsForEditBuffer() const;
-    bool isEffectReadbackEcho (int nrpn, int value) const;
     /** The queued-NRPN handler chain; message thread. */
     void applyIncomingInterfaceNrpn (int nrpn, int value, bool startReadback);
-    void noteHandOverPlaceholderCall (const juce::String& call);
-    juce::StringArray handOverPlaceholderCalls; // guarded by handOverPlaceholderLock
-    juce::CriticalSection handOverPlaceholderLock;
 
     // Locks shared with the MIDI thread
     juce::CriticalSection intakeRequestLock;
@@ -926,10 +920,8 @@ public:
     // land (Source/midi/TemporaryServiceStubs.cpp); each notes its call in temporaryServiceCalls.
     bool updateProgramNameFromDump (const juce::MemoryBlock& dump);
     void writeSysExExportFile (const juce::String& path, const juce::MemoryBlock& bytes, const juce::String& kindLabel);
-    bool applyDigitalEffectsReadback (const DecodedProgram& program, int readbackId, const juce::MemoryBlock& dump);
-    void finishEffectReadbackProgress (int readbackNumber, bool success, const juce::String& text);
-    juce::String saveVerificationCapture (const juce::MemoryBlock& dump, const DecodedProgram& program);
-    juce::String saveCategoryIntakeCapture (const juce::MemoryBlock& dump, const DecodedProgram& program, int category);
+    CaptureResult saveVerificationCapture (const juce::MemoryBlock& dump, const DecodedProgram& program);
+    CaptureResult saveCategoryIntakeCapture (const juce::MemoryBlock& dump, const DecodedProgram& program, int category);
     void setGenerationStatus (const juce::String& text, double progress, bool busy, bool error);
     void refreshGenerationPageButtons();
 
@@ -1202,8 +1194,6 @@ public:
     SlotTable<juce::String> slotNotes;
     SlotTable<juce::var> slotParameters;
     SlotTable<juce::var> slotToolStates;
-    SlotTable<int> slotWedgePresets;
-    int currentWedgePreset = -1;
     SlotTable<juce::MemoryBlock> programSysexCache;
     SlotTable<bool> programSysexCacheValid {};
     SlotTable<juce::File> slotProgramFiles;
@@ -1420,11 +1410,9 @@ public:
 
     // Services of other subsystems that the selection and the browser call. Placeholders until
     // those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
-    void refreshWedgePresetSelector();
     void syncAllMacroKnobs();
     void refreshMacroPanel();
     void refreshMacroStatusText();
-    bool applyStoredDigitalEffectParameters (int algorithm, int index, int storedByte);
 
     //==============================================================================================
     // Librarian: bank documents, Program/Mix/Bank save and load commands, renaming, the renamed
@@ -2339,11 +2327,9 @@ public:
     bool showSliderDetails (const juce::String& name, int nrpn, const juce::Slider& control, bool bipolar);
     bool selectDigitalEffectCell (int column, int row);
 
-    // Services of the effects user presets, Wedge presets and read-back. Placeholders until
-    // those land (Source/midi/TemporaryServiceStubs.cpp).
+    // Services of the effects user presets and the macros. Placeholders until those land
+    // (Source/midi/TemporaryServiceStubs.cpp).
     void showEffectsUserPresetOverlay();
-    void scheduleDigitalEffectsReadback (int algorithm);
-    void onWedgePresetSelected();
     void syncMacroKnobsWithTarget (const juce::String& targetId, int value, int minimum, int maximum);
 
     juce::TextButton effectsUserPresetsButton { "Effects User Presets" };
@@ -2374,6 +2360,74 @@ public:
     /** The bounds the last layout gave the band captions and cell name labels (empty when hidden). */
     std::array<juce::Rectangle<int>, 6> storedEffectTitleBounds;
     std::array<std::array<juce::Rectangle<int>, 6>, 6> storedEffectNameBounds;
+
+    //==============================================================================================
+    // Wedge presets and the digital-effects readback (Source/effects/MainComponentWedgePresets.cpp,
+    // MainComponentEffectReadback.cpp)
+    //==============================================================================================
+
+    // Assignment of a Wedge preset to each library slot, and the WEDGE PRESET selector
+    /** The Wedge preset of every slot, -1 for none. */
+    SlotTable<int> wedgePresetAssignments;
+    /** The preset the selector shows, -1 for none. */
+    int selectedWedgePreset = -1;
+    /** The slot's "wedgePreset" value for a document; void when the slot has no preset. */
+    juce::var writeWedgePresetAssignment (int bank, int program) const;
+    /** Takes a slot's assignment from its document object (null reads as none); true when it
+        named a preset 0..227. Anything else clears the slot's assignment. */
+    bool readWedgePresetAssignment (int bank, int program, const juce::DynamicObject* slotObject);
+    /** Shows the current slot's assignment; never notifies the selector's listeners. */
+    void refreshWedgePresetSelector();
+    void onWedgePresetSelected();
+    void clearWedgePresetAssignment (const juce::String& reason);
+
+    // Applying a preset and its paced transfer to the A6
+    void applyWedgePreset (int preset);
+    void startWedgePresetTransfer (const EffectPreset& preset);
+    void sendWedgePresetSettingsStep (int transfer);
+    void selectA6EffectsConfigScreen (int transfer);
+    void finishWedgePresetTransfer (int transfer, bool success, const juce::String& message);
+    /** Tested on the MIDI input thread for every effect NRPN no control takes. */
+    bool isEffectReadbackEcho (int nrpn, int value) const;
+
+    /** Raised by every apply and transfer start; a step of an older transfer does nothing. */
+    int wedgeTransferGeneration = 0;
+    /** The preset being sent, null when no transfer runs. */
+    const EffectPreset* wedgeTransferPreset = nullptr;
+    int wedgeTransferNextValue = 0;
+    juce::int64 wedgeTransferStartMs = 0;
+    /** Echoes of a Wedge transfer, armed here and tested by the MIDI input thread. */
+    EffectReadbackCache effectReadbackCache;
+
+    // Reading the effect values back from the A6's edit buffer after an algorithm change
+    void scheduleDigitalEffectsReadback (int algorithm);
+    void showEffectReadbackProgress (int algorithm, int readback);
+    void startDigitalEffectsReadback (int algorithm, int readback, int attempt);
+    void onDigitalEffectsReadbackTimeout (int algorithm, int readback);
+    void finishEffectReadbackProgress (int readbackNumber, bool success, const juce::String& text);
+    /** Hides a readback's overlay at once, without a message; for a readback that was dropped. */
+    void abandonEffectReadbackProgress (int readback);
+    bool applyDigitalEffectsReadback (const DecodedProgram& program, int readbackId, const juce::MemoryBlock& dump);
+    /** Shows one stored effect byte of a Program dump in its grid cell; false when it names no
+        cell or its scale cannot convert it. */
+    bool applyStoredDigitalEffectParameters (int algorithm, int index, int storedByte);
+    /** Writes the check files of an applied readback; returns the status-log report. */
+    juce::String writeDigitalEffectReadbackCheck (const DecodedProgram& program, const juce::MemoryBlock& dump);
+
+    /** Where the check files go; the user's documents folder unless a test moves it. */
+    std::function<juce::File()> readbackCheckDocumentsFolder = []
+    {
+        return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+    };
+
+    /** The readback whose answer the MIDI thread took last; the time-out leaves that one to
+        the answer. */
+    std::atomic<int> effectReadbackAnswered { 0 };
+
+    static constexpr int effectReadbackStartDelayMs = 320;
+    static constexpr int effectReadbackWaitMs = 500;
+    static constexpr int effectReadbackMaxWaits = 14;
+    static constexpr int effectReadbackTimeoutMs = 6000;
 
     //==============================================================================================
     // Trigger panels: the LFOs page's TRIGGER and SAMPLE & HOLD panels, the PERFORMANCE page's

@@ -2,16 +2,10 @@
 #include "editor/MainComponent.h"
 
 #include "editor/PluginSurfaceState.h"
+#include "effects/DigitalEffectNames.h"
 
 namespace
 {
-// The Wedge preset names are not on the surface yet; an assignment is written with an empty
-// name, and readers use only its number.
-juce::String wedgePresetNameOf (int)
-{
-    return {};
-}
-
 /** The restored slot on every display; a restore that applied no value still redraws the
     parameter displays, which applying values does itself. */
 void refreshRestoredSurface (MainComponent& editor, int applied)
@@ -31,13 +25,13 @@ juce::var MainComponent::writePluginSurfaceState()
     auto wedgePreset = -1;
 
     if (isValidLibrarySlot (bank, program))
-        wedgePreset = slotWedgePresets[static_cast<size_t> (bank)][static_cast<size_t> (program)];
+        wedgePreset = wedgePresetAssignments[static_cast<size_t> (bank)][static_cast<size_t> (program)];
 
     return writePluginSurfaceDocument ({ selectedPageTabIndex, bank, program },
                                        buildParametersArray(),
                                        buildSidebarToolStateJson(),
                                        wedgePreset,
-                                       wedgePresetNameOf (wedgePreset));
+                                       wedgePresetName (wedgePreset));
 }
 
 bool MainComponent::restorePluginSurfaceState (const juce::var& state)
@@ -55,8 +49,8 @@ bool MainComponent::restorePluginSurfaceState (const juce::var& state)
     selectedProgramTens = restored->programGroup();
     selectedProgramUnits = restored->programNumber();
 
-    slotWedgePresets[static_cast<size_t> (bank)][static_cast<size_t> (program)] = restored->wedgePreset;
-    currentWedgePreset = restored->wedgePreset;
+    wedgePresetAssignments[static_cast<size_t> (bank)][static_cast<size_t> (program)] = restored->wedgePreset;
+    selectedWedgePreset = restored->wedgePreset;
 
     // Every entry counts, the square-wave values too. Set silently: nothing goes to the A6,
     // and nothing is reported back to the host that is restoring its own project.

@@ -270,6 +270,7 @@ void MainComponent::resized()
         styleTagButtons();
 
     applyColourScheme (false);
+    refreshWedgePresetSelector();
 
     layoutSettingsPanel();
     placeCreditsPanel();

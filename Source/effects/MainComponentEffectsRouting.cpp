@@ -254,7 +254,7 @@ bool MainComponent::refreshDigitalEffectsSelectionPanel (juce::Component* clicke
 
     if (hits (clicked, { &wedgePresetSelector }))
     {
-        const auto preset = juce::jlimit (-1, 227, currentWedgePreset);
+        const auto preset = juce::jlimit (-1, 227, selectedWedgePreset);
         return select ("WEDGE PRESET", -1, preset, -1, 227,
                        preset < 0 ? juce::String ("No Wedge preset assigned") : wedgePresetName (preset));
     }

@@ -51,7 +51,7 @@ juce::var MainComponent::writeBankDocument()
         slot.name = at (programNames, bank, program);
         slot.tags = at (slotTags, bank, program);
         slot.notes = at (slotNotes, bank, program);
-        slot.wedgePreset = makeWedgePresetAssignment (at (slotWedgePresets, bank, program), {});
+        slot.wedgePreset = writeWedgePresetAssignment (bank, program);
         slot.parameters = at (slotParameters, bank, program);
         slot.controlPages = at (slotToolStates, bank, program);
 
@@ -183,7 +183,7 @@ void MainComponent::loadBankFile (BankLoadResult& result, const juce::File& file
             parameters = juce::var();
     }
 
-    slotWedgePresets[static_cast<size_t> (bank)].fill (-1);
+    wedgePresetAssignments[static_cast<size_t> (bank)].fill (-1);
 
     const auto programsFolder = getLibraryRootDirectory().getChildFile ("Programs");
     const auto bankFolder = file.getParentDirectory();
@@ -204,7 +204,7 @@ void MainComponent::loadBankFile (BankLoadResult& result, const juce::File& file
 
         setSlotTags (bank, program, filterKnownTags (normalizeTagArray (slot->getProperty ("tags"))));
         at (slotNotes, bank, program) = documentText (slot->getProperty ("notes"));
-        at (slotWedgePresets, bank, program) = readWedgePresetProgram (slot->getProperty ("wedgePreset"));
+        readWedgePresetAssignment (bank, program, slot);
 
         const auto parameters = slot->getProperty ("parameters");
         const auto hasParameters = parameters.isArray() && parameters.size() > 0;

@@ -4,6 +4,7 @@
 #include "editor/MainComponent.h"
 
 #include "editor/SharedHelpers.h"
+#include "effects/DigitalEffectNames.h"
 #include "library/DocumentJson.h"
 #include "library/EnvironmentDocument.h"
 #include "library/ProgramDocument.h"
@@ -20,13 +21,6 @@ auto& at (Table& table, int bank, int program)
     return table[static_cast<size_t> (bank)][static_cast<size_t> (program)];
 }
 
-/** The editor holds no Wedge preset names of its own yet; an assignment is written with an
-    empty name, and readers use only its number. */
-juce::String wedgePresetNameForDocuments (int)
-{
-    return {};
-}
-
 /** The tables as an environment document holds them, with each Program slot's dump as
     writeCachedProgramSysex finds it (copied under the cache lock). */
 std::unique_ptr<EnvironmentContent> snapshotEnvironment (MainComponent& editor)
@@ -35,7 +29,7 @@ std::unique_ptr<EnvironmentContent> snapshotEnvironment (MainComponent& editor)
     content->programNames = editor.programNames;
     content->slotTags = editor.slotTags;
     content->slotNotes = editor.slotNotes;
-    content->slotWedgePresets = editor.slotWedgePresets;
+    content->slotWedgePresets = editor.wedgePresetAssignments;
     content->slotParameters = editor.slotParameters;
     content->slotToolStates = editor.slotToolStates;
     content->bankNames = editor.bankNames;
@@ -160,8 +154,7 @@ juce::var MainComponent::writeProgramDocument (bool isMix)
     // The document of the current slot always carries the live tool state.
     inputs.controlPages = buildSidebarToolStateJson();
 
-    const auto preset = at (slotWedgePresets, bank, program);
-    inputs.wedgePreset = makeWedgePresetAssignment (preset, wedgePresetNameForDocuments (preset));
+    inputs.wedgePreset = writeWedgePresetAssignment (bank, program);
     inputs.capturedAt = documentClock();
 
     if (isMix)
@@ -207,7 +200,7 @@ bool MainComponent::saveDocumentFile (const juce::File& file, const juce::var& d
 
 juce::var MainComponent::buildExchangeDocument()
 {
-    return buildEnvironmentDocument (*snapshotEnvironment (*this), bankIds, wedgePresetNameForDocuments);
+    return buildEnvironmentDocument (*snapshotEnvironment (*this), bankIds, wedgePresetName);
 }
 
 bool MainComponent::readExchangeDocument (const juce::var& document)
@@ -223,7 +216,7 @@ bool MainComponent::readExchangeDocument (const juce::var& document)
     programNames = content->programNames;
     slotTags = content->slotTags;
     slotNotes = content->slotNotes;
-    slotWedgePresets = content->slotWedgePresets;
+    wedgePresetAssignments = content->slotWedgePresets;
     slotParameters = content->slotParameters;
     slotToolStates = content->slotToolStates;
     bankNames = content->bankNames;

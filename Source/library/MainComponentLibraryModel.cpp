@@ -60,10 +60,10 @@ void MainComponent::clearNotes()
 
 void MainComponent::clearWedgePresetAssignments()
 {
-    for (auto& bank : slotWedgePresets)
+    for (auto& bank : wedgePresetAssignments)
         bank.fill (-1);
 
-    currentWedgePreset = -1;
+    selectedWedgePreset = -1;
 }
 
 void MainComponent::clearSlotToolStates()

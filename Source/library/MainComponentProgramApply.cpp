@@ -3,6 +3,8 @@
 // found in the library when no dump is known, and the editor's envelopes go back into an image.
 #include "editor/MainComponent.h"
 
+#include "effects/DigitalEffectReadback.h"
+
 #include "device/ProgramDumpDecoder.h"
 #include "device/ProgramSysexCache.h"
 #include "library/DocumentJson.h"
@@ -15,7 +17,6 @@
 
 namespace
 {
-constexpr int digitalEffectAlgorithmNrpn = 3603;
 
 bool isEnvelopeLoopOrCurveId (const juce::String& id)
 {
@@ -31,17 +32,6 @@ juce::String reportItem (const ParameterControl& control)
     const auto raw = control.getRawValue();
     return " " + juce::String (control.getInfo().id) + "=" + juce::String (control.rawToDisplayValue (raw), 2) + "(raw "
          + juce::String (raw) + ")";
-}
-
-/** The algorithm the dump's digital-effect bytes belong to: its NRPN 3603 value on the 29
-    algorithms, -1 when the dump has none. */
-int decodedEffectAlgorithm (const DecodedProgram& program)
-{
-    for (const auto& entry : program.interfaceValues)
-        if (entry.nrpn == digitalEffectAlgorithmNrpn && entry.kind != 1)
-            return juce::jmin (28, juce::jlimit (0, 4095, static_cast<int> (entry.value)) * 29 / 4095);
-
-    return -1;
 }
 
 juce::String threeDigits (int program)
@@ -302,9 +292,7 @@ bool MainComponent::loadCachedProgramData (int bank, int program, const juce::Fi
         return false;
 
     const auto tookParameters = readSlotParameters (bank, program, object);
-    const auto wedgePreset = readWedgePresetProgram (object->getProperty ("wedgePreset"));
-    slotWedgePresets[static_cast<size_t> (bank)][static_cast<size_t> (program)] = wedgePreset;
-    const auto tookWedge = wedgePreset >= 0;
+    const auto tookWedge = readWedgePresetAssignment (bank, program, object);
     auto result = tookParameters || tookWedge;
 
     const auto wanted = object->hasProperty ("program") ? static_cast<int> (juce::jlimit<juce::int64> (-1, 1000, documentInteger (object->getProperty ("program"))))

@@ -136,7 +136,7 @@ void MainComponent::loadMixOrProgramFile (const juce::File& file, bool isMix, co
 
     setSlotTags (bank, program, readDocumentTags (document));
     slotNotes[static_cast<size_t> (bank)][static_cast<size_t> (program)] = documentText (document->getProperty ("notes"));
-    slotWedgePresets[static_cast<size_t> (bank)][static_cast<size_t> (program)] = readWedgePresetProgram (document->getProperty ("wedgePreset"));
+    readWedgePresetAssignment (bank, program, document);
     clearSlotParameters (bank, program);
 
     auto mapped = false;

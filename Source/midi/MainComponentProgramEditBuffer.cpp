@@ -76,6 +76,9 @@ EditBufferPurposes MainComponent::takeEditBufferPurposes (bool requestPending)
     {
         purposes.readbackId = editBufferReadbackId.exchange (-1);
         purposes.readbackNumber = purposes.readbackId >= 0 ? effectReadbackNumber.load() : -1;
+
+        if (purposes.readbackId >= 0)
+            effectReadbackAnswered.store (purposes.readbackNumber);
     }
 
     purposes.bassReferenceCapture = bassReferenceCaptureRequested.exchange (false);
@@ -195,13 +198,6 @@ void MainComponent::applyProgramEditBuffer (const ProgramEditBufferMessage& mess
                                               : "The returned effect data did not match the selected effect.");
     }
 
-    const auto finishCapture = [this] (const juce::String& saverText, const juce::String& status)
-    {
-        appendMonitorLog (saverText);
-        setGenerationStatus (status, 1.0, false, false);
-        refreshGenerationPageButtons();
-    };
-
     // A capture whose files could not be written says so in the error colour.
     const auto finishFiledCapture = [this] (const CaptureResult& result, const juce::String& status, const juce::String& failedStatus)
     {
@@ -214,7 +210,8 @@ void MainComponent::applyProgramEditBuffer (const ProgramEditBufferMessage& mess
         finishFiledCapture (saveBassIntakeCapture (dump, message.program), "BASS reference captured.", "BASS reference could not be saved.");
 
     if (purposes.verificationCapture)
-        finishCapture (saveVerificationCapture (dump, message.program), "Verification capture saved.");
+        finishFiledCapture (saveVerificationCapture (dump, message.program), "Verification capture saved.",
+                            "Verification capture could not be saved.");
 
     if (purposes.fxMapCapture)
     {
@@ -231,8 +228,9 @@ void MainComponent::applyProgramEditBuffer (const ProgramEditBufferMessage& mess
     }
 
     if (purposes.intake.requested)
-        finishCapture (saveCategoryIntakeCapture (dump, message.program, purposes.intake.category),
-                       purposes.intake.categoryLabel + " baseline reference tagged.");
+        finishFiledCapture (saveCategoryIntakeCapture (dump, message.program, purposes.intake.category),
+                            purposes.intake.categoryLabel + " baseline reference tagged.",
+                            purposes.intake.categoryLabel + " baseline reference could not be saved.");
 }
 
 void MainComponent::reportProgramEditBufferFailure (const ProgramEditBufferFailureMessage& message)
@@ -253,15 +251,6 @@ void MainComponent::reportProgramEditBufferFailure (const ProgramEditBufferFailu
         appendMonitorLog ("Export SysEx: saved raw A6 Program edit-buffer response, but mapped controls could not be parsed.\n");
     }
 
-    // Each capture keeps the raw bytes; its status says so in the error colour.
-    const auto finishRawCapture = [this] (const juce::String& line, const juce::String& saverText, const juce::String& status)
-    {
-        appendMonitorLog (line);
-        appendMonitorLog (saverText);
-        setGenerationStatus (status, 1.0, false, true);
-        refreshGenerationPageButtons();
-    };
-
     // Only a capture whose files were written is reported as saved.
     const auto finishRawFiledCapture = [this] (const juce::String& label, const CaptureResult& result, const juce::String& status,
                                                const juce::String& failedStatus)
@@ -279,8 +268,8 @@ void MainComponent::reportProgramEditBufferFailure (const ProgramEditBufferFailu
                                "BASS reference could not be saved.");
 
     if (purposes.verificationCapture)
-        finishRawCapture ("VERIFY CAPTURE: Program edit buffer was saved, but mapped controls could not be parsed.\n",
-                          saveVerificationCapture (dump, nothingDecoded), "Verification capture saved with raw data only.");
+        finishRawFiledCapture ("VERIFY CAPTURE", saveVerificationCapture (dump, nothingDecoded),
+                               "Verification capture saved with raw data only.", "Verification capture could not be saved.");
 
     if (purposes.fxMapCapture)
     {
@@ -301,8 +290,7 @@ void MainComponent::reportProgramEditBufferFailure (const ProgramEditBufferFailu
     if (purposes.intake.requested)
     {
         const auto& label = purposes.intake.categoryLabel;
-        finishRawCapture (label + " INTAKE: Program edit buffer was saved, but mapped controls could not be parsed.\n",
-                          saveCategoryIntakeCapture (dump, nothingDecoded, purposes.intake.category),
-                          label + " reference tagged with raw data only.");
+        finishRawFiledCapture (label + " INTAKE", saveCategoryIntakeCapture (dump, nothingDecoded, purposes.intake.category),
+                               label + " reference tagged with raw data only.", label + " reference could not be saved.");
     }
 }

@@ -79,7 +79,7 @@ void MainComponent::sendInterfaceNrpn (const juce::String& actionText, int nrpn,
 {
     value = juce::jlimit (0, 16383, value);
 
-    const auto wedgeTransfer = wedgeTransferRunning != 0;
+    const auto wedgeTransfer = wedgeTransferPreset != nullptr;
 
     if (! wedgeTransfer
         && (nrpn == NrpnMessages::digitalEffectAlgorithmNrpn
@@ -160,7 +160,7 @@ void MainComponent::resendSettledDigitalEffectNrpn (int nrpn, int value, int ind
         return;
 
     if (digitalEffectSendGenerations[static_cast<size_t> (index)].load() != generation
-        || wedgeTransferRunning != 0 || ! hasMidiOutput())
+        || wedgeTransferPreset != nullptr || ! hasMidiOutput())
         return;
 
     sendNrpnMessages (nrpnSendChannel(), nrpn, value);

@@ -78,7 +78,7 @@ void MainComponent::refreshParameterHelpPanel()
 
         if (topic.key == wedgePresetHelpKey)
         {
-            const auto preset = currentWedgePreset < 0 ? -1 : juce::jmin (currentWedgePreset, lastWedgePreset);
+            const auto preset = selectedWedgePreset < 0 ? -1 : juce::jmin (selectedWedgePreset, lastWedgePreset);
             content = wedgePresetHelpContent (preset, wedgePresetName (preset), effectPresetDescription (preset));
             updateHelpIllustration ({});
         }
@@ -138,8 +138,8 @@ void MainComponent::expandParameterHelp()
 
     if (topic.key == wedgePresetHelpKey)
     {
-        canOpen = currentWedgePreset >= 0 && currentWedgePreset <= lastWedgePreset
-               && effectPresetDescription (currentWedgePreset).isNotEmpty();
+        canOpen = selectedWedgePreset >= 0 && selectedWedgePreset <= lastWedgePreset
+               && effectPresetDescription (selectedWedgePreset).isNotEmpty();
     }
     else if (const auto* entry = parameterHelpLookup != nullptr ? parameterHelpLookup (topic.key) : nullptr)
     {

@@ -289,7 +289,7 @@ bool MainComponent::applyValueToModTarget (const ModRouteField& field, int raw)
     if (index < 0)
         return false;
 
-    auto route = modRouteStates[static_cast<size_t> (index)];
+    auto route = modOverlay.routeStates()[static_cast<size_t> (index)];
     const auto v = juce::jlimit (field.rawMinimum, juce::jmax (field.rawMinimum, field.rawMaximum), raw);
     const juce::String routeName (row->name);
 
@@ -313,7 +313,7 @@ bool MainComponent::applyValueToModTarget (const ModRouteField& field, int raw)
         default:                  return false;
     }
 
-    // The MODS overlay takes the route's new values here once it holds them.
+    // Both setters store the route in the MODS overlay and send it.
     if (field.fieldCode == modFieldEnable)
     {
         setModRouteEnabled (routeName, route.enabled);

@@ -647,7 +647,9 @@ TEST_F (PluginHost, TheStateRoundTripsIntoASecondInstance)
     // The surface, once created, takes the document over.
     second.startAudio();
     automate (*second.parameterNamed ("P Detune"), 0.25f);
-    ASSERT_TRUE (pumpUntil ([&] { return editorStateOf (second.saveState()).contains ("\"name\": \"\""); }, surfaceTimeoutMilliseconds));
+    // The surface names preset 12 by its own list, whatever name the document carried.
+    ASSERT_TRUE (pumpUntil ([&] { return editorStateOf (second.saveState()).contains ("\"name\": \"Marble Room\""); },
+                            surfaceTimeoutMilliseconds));
 
     const auto document = juce::JSON::parse (stateXml (second.saveState())->getChildByName ("EditorStateJson")->getAllSubText());
     EXPECT_EQ (static_cast<int> (document["selectedBankIndex"]), 2);

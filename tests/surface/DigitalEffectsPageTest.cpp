@@ -52,7 +52,16 @@ protected:
         host.take();
         reports.clear();
         editor->temporaryServiceCalls.clear();
+        wedgePreset() = 12;
     }
+
+    /** The current slot's Wedge preset, given one by settle() so that clearing it shows. */
+    int& wedgePreset()
+    {
+        return editor->wedgePresetAssignments[static_cast<size_t> (editor->selectedBank)][static_cast<size_t> (editor->getSelectedProgram())];
+    }
+
+    bool wedgeCleared() { return wedgePreset() == -1; }
 
     void useAlgorithm (int algorithm)
     {
@@ -229,7 +238,7 @@ TEST_F (EffectsPage, AnAlgorithmChangeSendsNoCellThatItsRangesMoved)
 
         EXPECT_EQ (knob (c.column, c.row).getValue(), c.limited) << "limited to its new range";
         EXPECT_TRUE (nrpnsIn (host.take()).isEmpty());
-        EXPECT_FALSE (editor->temporaryServiceCalls.joinIntoString ("\n").contains ("clearWedgePresetAssignment"));
+        EXPECT_FALSE (wedgeCleared());
     }
 }
 
@@ -258,21 +267,25 @@ TEST_F (EffectsPage, WedgeAssignmentHostReportAndMacros)
     useAlgorithm (0);
     editor->macroTargets[4] = "__effect:3609:1:0";
     knob (1, 0).setValue (50.0, juce::sendNotificationSync);
-    EXPECT_TRUE (noted ("clearWedgePresetAssignment digital-effect parameter changed"));
+    EXPECT_TRUE (wedgeCleared());
     EXPECT_EQ (editor->macroSliders[4].getValue(), 50.0) << "the cell's macro follows it";
     EXPECT_EQ (reports, (std::vector<HostReport> { { "__effect:3609:1:0", 2048 } }));
     settle();
 
     // Large Hall's OUT (3606) keeps the assignment.
     knob (0, 1).setValue (50.0, juce::sendNotificationSync);
-    EXPECT_FALSE (editor->temporaryServiceCalls.joinIntoString ("\n").contains ("clearWedgePresetAssignment"));
+    EXPECT_FALSE (wedgeCleared());
     EXPECT_EQ (reports, (std::vector<HostReport> { { "__effect:3606:0:1", 2000 } }));
 
     // Delay:Delay's CONFIG OUT R (3609) is cleared by the sender, not as a parameter change.
     useAlgorithm (algorithmNamed ("Delay:Delay"));
+    editor->diagnosticMode = true;
+    editor->monitorShown = true;
+    editor->statusLog.clear();
     knob (0, 3).setValue (50.0, juce::sendNotificationSync);
-    EXPECT_TRUE (noted ("clearWedgePresetAssignment digital-effect value sent"));
-    EXPECT_FALSE (noted ("clearWedgePresetAssignment digital-effect parameter changed"));
+    EXPECT_TRUE (wedgeCleared());
+    EXPECT_TRUE (editor->statusLog.getText().contains ("Cleared current Program's Wedge preset assignment: digital-effect value sent.\n"));
+    EXPECT_FALSE (editor->statusLog.getText().contains ("digital-effect parameter changed"));
 }
 
 TEST_F (EffectsPage, ReceivedCellValuesShowWithoutSending)
@@ -317,15 +330,15 @@ TEST_F (EffectsPage, CellDescriptionsAndEffectTargets)
 TEST_F (EffectsPage, OfABurstOfPicksOnlyTheLastIsAppliedSentAndReadBack)
 {
     useAlgorithm (0);
+    const auto readbacksBefore = editor->effectReadbackNumber.load();
     editor->effectSelector.setSelectedId (4, juce::sendNotificationSync);
     editor->effectSelector.setSelectedId (5, juce::sendNotificationSync);
     EXPECT_EQ (editor->digitalEffectAlgorithm, 4) << "recorded at once";
     pumpFor (200);
 
     EXPECT_EQ (nrpnsIn (host.take()), juce::StringArray ("3603=" + juce::String (algorithmIndexToRaw (4))));
-    EXPECT_EQ (editor->temporaryServiceCalls.joinIntoString ("\n").indexOf ("scheduleDigitalEffectsReadback"),
-               editor->temporaryServiceCalls.joinIntoString ("\n").lastIndexOf ("scheduleDigitalEffectsReadback"));
-    EXPECT_TRUE (noted ("scheduleDigitalEffectsReadback 4"));
+    EXPECT_EQ (editor->effectReadbackNumber.load(), readbacksBefore + 1);
+    EXPECT_EQ (editor->effectReadbackOverlay.getMessage(), "Waiting for the A6 to load Chamber...");
     EXPECT_EQ (editor->effectSelector.getSelectedId(), 5);
 }
 
@@ -343,7 +356,7 @@ TEST_F (EffectsPage, CategoryPicks)
                                             "ROOM + FLANGE" }));
     EXPECT_EQ (editor->digitalEffectAlgorithm, 8);
     EXPECT_EQ (nrpnsIn (host.take()), juce::StringArray ("3603=1130"));
-    EXPECT_TRUE (noted ("clearWedgePresetAssignment digital-effect value sent"));
+    EXPECT_TRUE (wedgeCleared());
     settle();
 
     // ALL keeps the algorithm and sends nothing.
@@ -370,8 +383,8 @@ TEST_F (EffectsPage, LayoutModePicksChangeOnlyTheView)
 
     EXPECT_EQ (editor->digitalEffectAlgorithm, 3);
     EXPECT_TRUE (nrpnsIn (host.take()).isEmpty());
-    EXPECT_FALSE (editor->temporaryServiceCalls.joinIntoString ("\n").contains ("scheduleDigitalEffectsReadback"));
-    EXPECT_FALSE (editor->temporaryServiceCalls.joinIntoString ("\n").contains ("clearWedgePresetAssignment"));
+    EXPECT_FALSE (editor->effectReadbackOverlay.isVisible());
+    EXPECT_FALSE (wedgeCleared());
     EXPECT_EQ (editor->digitalFxEffectList.getSelectedId(), 4);
 }
 
@@ -503,6 +516,8 @@ TEST_F (EffectsPage, RoutingDisplaysFollowTheAlgorithmAndItsConfigColumn)
 TEST_F (EffectsPage, ClickedControlsBecomeTheSelectedTarget)
 {
     useAlgorithm (algorithmNamed ("Room + Hall"));
+    wedgePreset() = -1;
+    editor->refreshWedgePresetSelector();
 
     struct Case
     {

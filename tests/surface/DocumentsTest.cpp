@@ -85,7 +85,7 @@ protected:
                 at (e.programNames, bank, program) = "Name " + juce::String (n);
                 at (e.slotTags, bank, program) = { "bass", n % 2 == 0 ? "dark" : "pad" };
                 at (e.slotNotes, bank, program) = "Notes of " + juce::String (n);
-                at (e.slotWedgePresets, bank, program) = n % 228;
+                at (e.wedgePresetAssignments, bank, program) = n % 228;
                 at (e.slotParameters, bank, program) = juce::Array<juce::var> { makeParameterEntry ("osc1.semitone", n % 128, 1, "OSC 1 TUNING") };
 
                 auto* state = new juce::DynamicObject();
@@ -129,7 +129,7 @@ protected:
                 juce::MemoryBlock dump;
                 e.readProgramSysexCache (bank, program, dump);
                 lines.add (at (e.programNames, bank, program) + " | " + at (e.slotTags, bank, program).joinIntoString (",")
-                           + " | " + at (e.slotNotes, bank, program) + " | " + juce::String (at (e.slotWedgePresets, bank, program))
+                           + " | " + at (e.slotNotes, bank, program) + " | " + juce::String (at (e.wedgePresetAssignments, bank, program))
                            + " | " + libraryDocumentText (at (e.slotParameters, bank, program))
                            + " | " + libraryDocumentText (at (e.slotToolStates, bank, program))
                            + " | " + juce::String (static_cast<int> (dump.getSize())) + " " + juce::String::toHexString (dump.getData(), static_cast<int> (dump.getSize()), 0).substring (0, 80));
@@ -432,7 +432,7 @@ TEST_F (Documents, ProgramAndMixDocumentsOfTheCurrentSlot)
     select (0, 7);
     at (editor->programNames, 0, 7) = "  Deep Abyss Bass";
     at (editor->slotTags, 0, 7) = { "bass" };
-    at (editor->slotWedgePresets, 0, 7) = 3;
+    at (editor->wedgePresetAssignments, 0, 7) = 3;
 
     auto program = editor->writeProgramDocument (false);
     EXPECT_EQ (program["name"].toString(), "  Deep Abyss Bass");

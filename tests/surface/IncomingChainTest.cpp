@@ -60,6 +60,10 @@ protected:
 
     bool called (const juce::String& call) const { return editor->temporaryServiceCalls.contains (call); }
 
+    /** Gives the current slot a Wedge preset, which an effect value from the A6 must clear. */
+    void assignWedgePreset() { editor->wedgePresetAssignments[static_cast<size_t> (editor->selectedBank)][static_cast<size_t> (editor->getSelectedProgram())] = 12; }
+    int currentWedgePreset() const { return editor->wedgePresetAssignments[static_cast<size_t> (editor->selectedBank)][static_cast<size_t> (editor->getSelectedProgram())]; }
+
     const ModRouteState& route (const char* name)
     {
         return editor->modOverlay.routeStates()[static_cast<size_t> (juce::jmax (0, modRouteIndex (name)))];
@@ -269,20 +273,26 @@ TEST_F (IncomingChain, EachKindOfValueReachesItsPlace)
               EXPECT_TRUE (lit (m.distortionOutputLeds[1]));
           },
           { { "__interface:3334", 1 } } },
-        { "algorithm at full scale is the last, read back from the A6", 3603, 4095, nothing,
+        { "algorithm at full scale is the last, read back from the A6", 3603, 4095, [this] (MainComponent&) { assignWedgePreset(); },
           [this] (MainComponent& m)
           {
-              EXPECT_TRUE (called ("clearWedgePresetAssignment digital-effect value changed"));
+              EXPECT_EQ (currentWedgePreset(), -1) << "a value from the A6 clears the Wedge assignment";
               EXPECT_EQ (m.digitalEffectAlgorithm, 28);
               EXPECT_EQ (m.effectSelector.getSelectedId(), 29);
-              EXPECT_TRUE (called ("scheduleDigitalEffectsReadback 28"));
+              EXPECT_TRUE (m.effectReadbackOverlay.isVisible());
+              EXPECT_EQ (m.effectReadbackOverlay.getMessage(), "Waiting for the A6 to load Room > Delay...");
           },
           { { "__interface:3603", 4095 } } },
-        { "the algorithm already shown is not read back", 3603, 142, [] (MainComponent& m) { m.digitalEffectAlgorithm = 1; },
-          [this] (MainComponent& m)
+        { "the algorithm already shown is not read back", 3603, 142,
+          [] (MainComponent& m)
+          {
+              m.digitalEffectAlgorithm = 1;
+              m.effectReadbackOverlay.setVisible (false);
+          },
+          [] (MainComponent& m)
           {
               EXPECT_EQ (m.digitalEffectAlgorithm, 1);
-              EXPECT_FALSE (called ("scheduleDigitalEffectsReadback 1"));
+              EXPECT_FALSE (m.effectReadbackOverlay.isVisible());
           },
           { { "__interface:3603", 142 } } },
         { "a value beyond 4095 is full scale", 3072, 9000, nothing,
@@ -357,12 +367,13 @@ TEST_F (IncomingChain, EffectCellsByTheLabelsOfTheCurrentAlgorithm)
 
     e.setDigitalEffectAlgorithm (withCell, false, true);
     clearRecords();
+    assignWedgePreset();
     a6Sends (nrpn, 1234);
     // The knob shows the value in its own steps, so it reads back within one step.
     EXPECT_NEAR (e.describeDigitalEffectCell (column, row)->currentRaw, 1234, 41);
     EXPECT_EQ (reports, (std::vector<HostReport> { { "__interface:" + juce::String (nrpn), 1234 },
                                                    { makeEffectTargetId (column, row, nrpn), 1234 } }));
-    EXPECT_TRUE (called ("clearWedgePresetAssignment digital-effect value changed"));
+    EXPECT_EQ (currentWedgePreset(), -1);
 
     // An empty cell takes nothing; the host has heard of the NRPN all the same.
     e.digitalEffectAlgorithm = withoutCell;

@@ -54,14 +54,7 @@ protected:
 
     void hostSendsNrpn (int channel, int number, int value) { hostSends (nrpnMessages (channel, number, value)); }
 
-    juce::StringArray takeHandOvers()
-    {
-        const juce::ScopedLock lock (editor->handOverPlaceholderLock);
-        auto calls = editor->handOverPlaceholderCalls;
-        editor->handOverPlaceholderCalls.clear();
-        calls.addArray (takeSelectionLinkCalls());
-        return calls;
-    }
+    juce::StringArray takeHandOvers() { return takeSelectionLinkCalls(); }
 
     /** The Bank Selects and Program Changes the selection link took, read from its monitor
         lines (written while MONITOR shows with its MIDI input monitor on). */
@@ -511,7 +504,8 @@ TEST_F (IncomingMidi, TimerAppliesTheLastValueSilently)
     armHandlerProbes();
     tick();
     EXPECT_EQ (queueHandlerCalls(), juce::StringArray ({ "3603 4095", "5000 5", "5001 6" }));
-    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("scheduleDigitalEffectsReadback 28"));
+    EXPECT_TRUE (editor->effectReadbackOverlay.isVisible());
+    EXPECT_EQ (editor->effectReadbackOverlay.getMessage(), "Waiting for the A6 to load Room > Delay...");
     EXPECT_TRUE (editor->filterFeedbackOn);
     EXPECT_TRUE (queued().empty());
 

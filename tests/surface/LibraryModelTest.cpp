@@ -34,7 +34,7 @@ protected:
                 at (editor.programNames, bank, program) = "Renamed";
                 at (editor.slotTags, bank, program) = juce::StringArray { "bass", "pad" };
                 at (editor.slotNotes, bank, program) = "note";
-                at (editor.slotWedgePresets, bank, program) = 12;
+                at (editor.wedgePresetAssignments, bank, program) = 12;
                 at (editor.slotParameters, bank, program) = parametersArray (7);
                 at (editor.slotToolStates, bank, program) = juce::var (new juce::DynamicObject());
                 at (editor.slotProgramFiles, bank, program) = juce::File ("/library/Programs/x.a6p");
@@ -49,7 +49,7 @@ protected:
 
         at (editor.slotInBankFile, 1, 2) = true;
         editor.environmentNotes = "environment note";
-        editor.currentWedgePreset = 5;
+        editor.selectedWedgePreset = 5;
     }
 };
 
@@ -62,7 +62,7 @@ TEST_F (LibraryModel, ConstructionValues)
     EXPECT_EQ (at (editor.factoryProgramNames, 0, 0), "Astrology Sweep");
     EXPECT_EQ (editor.selectedBank, 0);
     EXPECT_EQ (editor.getSelectedProgram(), 0);
-    EXPECT_EQ (editor.currentWedgePreset, -1);
+    EXPECT_EQ (editor.selectedWedgePreset, -1);
     EXPECT_EQ (editor.keptMixImage.bank, -1);
 }
 
@@ -87,7 +87,7 @@ TEST_F (LibraryModel, ResetGivesEveryTableItsResetValue)
             EXPECT_EQ (at (editor.programNames, bank, program), at (editor.factoryProgramNames, bank, program));
             EXPECT_TRUE (at (editor.slotTags, bank, program).isEmpty());
             EXPECT_TRUE (at (editor.slotNotes, bank, program).isEmpty());
-            EXPECT_EQ (at (editor.slotWedgePresets, bank, program), -1);
+            EXPECT_EQ (at (editor.wedgePresetAssignments, bank, program), -1);
             EXPECT_TRUE (at (editor.slotParameters, bank, program).isVoid());
             EXPECT_TRUE (at (editor.slotToolStates, bank, program).isVoid());
             EXPECT_EQ (at (editor.slotProgramFiles, bank, program), juce::File());
@@ -104,7 +104,7 @@ TEST_F (LibraryModel, ResetGivesEveryTableItsResetValue)
     EXPECT_EQ (at (editor.programNames, 4, 127), "Multitimbral Mix");
     EXPECT_EQ (at (editor.programNames, 2, 50), "");
     EXPECT_TRUE (editor.environmentNotes.isEmpty());
-    EXPECT_EQ (editor.currentWedgePreset, -1);
+    EXPECT_EQ (editor.selectedWedgePreset, -1);
 
     // Tag names, the selection and the environment file stay; the tool slot is the current slot.
     EXPECT_EQ (editor.tagNames[3], "pads");

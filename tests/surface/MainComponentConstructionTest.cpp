@@ -53,7 +53,7 @@ TEST_F (MainComponentConstruction, LeavesNothingPendingAndTicksAt30Hz)
         EXPECT_FALSE (channel.received.load());
     }
 
-    for (const auto& bank : editor.slotWedgePresets)
+    for (const auto& bank : editor.wedgePresetAssignments)
         for (auto preset : bank)
             EXPECT_EQ (preset, -1);
 

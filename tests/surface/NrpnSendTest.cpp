@@ -187,19 +187,21 @@ TEST_F (NrpnSend, InterfaceSendCallsItsNeighboursInOrder)
 
     const Case cases[] { { 3603, true }, { 3604, false }, { 3608, false }, { 3609, true }, { 3638, true }, { 3639, false }, { 2228, false } };
 
+    auto& wedgePreset = editor->wedgePresetAssignments[static_cast<size_t> (editor->selectedBank)][static_cast<size_t> (editor->getSelectedProgram())];
+
     for (const auto& c : cases)
     {
-        editor->temporaryServiceCalls.clear();
+        wedgePreset = 12;
         editor->sendInterfaceNrpn ("ACTION", c.nrpn, 7, false, {}, {});
-        EXPECT_EQ (editor->temporaryServiceCalls.contains ("clearWedgePresetAssignment digital-effect value sent"), c.clearsWedge) << c.nrpn;
+        EXPECT_EQ (wedgePreset == -1, c.clearsWedge) << c.nrpn;
     }
 
     // While a Wedge preset is being sent its own values do not clear its assignment.
-    editor->wedgeTransferRunning = 1;
-    editor->temporaryServiceCalls.clear();
+    editor->wedgeTransferPreset = findEffectPreset (12);
+    wedgePreset = 12;
     editor->sendInterfaceNrpn ("ACTION", 3610, 7, false, {}, {});
-    EXPECT_FALSE (editor->temporaryServiceCalls.contains ("clearWedgePresetAssignment digital-effect value sent"));
-    editor->wedgeTransferRunning = 0;
+    EXPECT_EQ (wedgePreset, 12);
+    editor->wedgeTransferPreset = nullptr;
 
     // The FX map's detail line shows the sent value while CAPTURE FX MAP is on screen.
     editor->macroTargets[0] = "__interface:3603";
@@ -207,8 +209,7 @@ TEST_F (NrpnSend, InterfaceSendCallsItsNeighboursInOrder)
     editor->fxMapStep = 1;
     editor->temporaryServiceCalls.clear();
     editor->sendInterfaceNrpn ("OSC ENGINE Normal", 3603, 20000, true, "Normal", {});
-    EXPECT_EQ (editor->temporaryServiceCalls,
-               juce::StringArray ({ "clearWedgePresetAssignment digital-effect value sent" }));
+    EXPECT_TRUE (editor->temporaryServiceCalls.isEmpty());
     EXPECT_EQ (editor->macroSliders[0].getValue(), 100.0) << "the macro of the NRPN follows it";
     EXPECT_TRUE (editor->midiControlMappingDisplay.getText().startsWith ("A6 NRPN: 3603\n"));
     EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Last edit: NRPN 3603 = 16383 / OSC ENGINE Normal / CHECK TARGET");
@@ -333,15 +334,15 @@ TEST_F (NrpnSend, SettledRepeatIsCancelledByAlgorithmChangeAndWedgeTransfer)
     EXPECT_EQ (nrpnsIn (host.take()).joinIntoString (" "), "3610=100 3620=50 3603=4");
 
     // A value sent while a Wedge preset transfer runs is not repeated.
-    editor->wedgeTransferRunning = 1;
+    editor->wedgeTransferPreset = findEffectPreset (12);
     editor->sendInterfaceNrpn ("DIGITAL EFFECTS PARAMETER", 3611, 9, false, {}, {});
     scheduler.advance (1200);
     EXPECT_EQ (nrpnsIn (host.take()).joinIntoString (" "), "3611=9");
 
     // A transfer that starts while a repeat is pending stops it as well.
-    editor->wedgeTransferRunning = 0;
+    editor->wedgeTransferPreset = nullptr;
     editor->sendInterfaceNrpn ("DIGITAL EFFECTS PARAMETER", 3612, 8, false, {}, {});
-    editor->wedgeTransferRunning = 1;
+    editor->wedgeTransferPreset = findEffectPreset (12);
     scheduler.advance (1200);
     EXPECT_EQ (nrpnsIn (host.take()).joinIntoString (" "), "3612=8");
 }

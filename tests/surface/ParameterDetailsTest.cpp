@@ -418,20 +418,20 @@ TEST_F (ParameterDetails, ExpandedHelpFollowsTopicsWithDetails)
 
 TEST_F (ParameterDetails, WedgePresetHelp)
 {
-    editor->currentWedgePreset = -1;
+    editor->selectedWedgePreset = -1;
     editor->selectInterfaceTarget ("WEDGE PRESET", -1, 0, 0, 227, {}, {}, false);
     EXPECT_EQ (editor->helpKey, "effects.wedgePreset");
     EXPECT_EQ (helpText(), wedgePresetHelpContent (-1, {}, {}).helpText);
     EXPECT_EQ (editor->helpHeaderBanner.getParameterName(), "WEDGE PRESET");
     EXPECT_FALSE (editor->helpExpandButton.isEnabled());
 
-    // With a preset chosen the title carries its number (its name and description arrive with
-    // the effect presets); without a description there is nothing to expand.
-    editor->currentWedgePreset = 5;
+    // With a preset chosen the title carries its number and name, and its description can be
+    // expanded.
+    editor->selectedWedgePreset = 5;
     editor->refreshParameterHelpPanel();
-    EXPECT_EQ (editor->helpHeaderBanner.getParameterName(), "005");
+    EXPECT_EQ (editor->helpHeaderBanner.getParameterName(), "005 CLASSICAL");
     editor->expandParameterHelp();
-    EXPECT_FALSE (editor->helpExpanded);
+    EXPECT_TRUE (editor->helpExpanded);
 }
 
 TEST_F (ParameterDetails, IllustrationAndDigitalFxStatus)

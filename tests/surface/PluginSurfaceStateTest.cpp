@@ -64,7 +64,7 @@ TEST_F (PluginSurfaceState, RestoringSelectsTheSlotAndPageAndKeepsTheSlotsToolSt
     EXPECT_EQ (editor.currentPageGroup, 5);
     EXPECT_EQ (editor.toolSlotBank, 2);
     EXPECT_EQ (editor.toolSlotProgram, 37);
-    EXPECT_EQ (editor.slotWedgePresets[2][37], 12);
+    EXPECT_EQ (editor.wedgePresetAssignments[2][37], 12);
 
     // Restoring is silent: nothing to the A6, nothing back to the host.
     EXPECT_EQ (sent.size(), 0u);
@@ -86,7 +86,7 @@ TEST_F (PluginSurfaceState, RestoringSelectsTheSlotAndPageAndKeepsTheSlotsToolSt
     EXPECT_EQ (juce::JSON::toString (withoutValues, true),
                R"({"schema": "orvane.plugin-state.v1", "version": 1, "selectedPageTabIndex": 4, "selectedBankIndex": 2, )"
                R"("selectedProgramIndex": 37, "parameters": [], "controlPages": null, )"
-               R"("wedgePreset": {"schema": "a6.wedge-preset-assignment.v1", "group": "Alesis Wedge", "program": 12, "name": ""}})");
+               R"("wedgePreset": {"schema": "a6.wedge-preset-assignment.v1", "group": "Alesis Wedge", "program": 12, "name": "Marble Room"}})");
 
     // A second surface restored from what the first saved shows the same.
     auto second = makeHost();
@@ -114,8 +114,8 @@ TEST_F (PluginSurfaceState, ANonObjectChangesNothingAndAMissingWedgeClearsTheSlo
     EXPECT_EQ (editor.selectedProgramTens, 120);
     EXPECT_EQ (editor.selectedProgramUnits, 7);
     EXPECT_EQ (editor.selectedPageTabIndex, 4);
-    EXPECT_EQ (editor.slotWedgePresets[2][127], -1);
-    EXPECT_EQ (editor.slotWedgePresets[2][37], 12);
+    EXPECT_EQ (editor.wedgePresetAssignments[2][127], -1);
+    EXPECT_EQ (editor.wedgePresetAssignments[2][37], 12);
     EXPECT_FALSE (host->getEditorState().getDynamicObject()->hasProperty ("wedgePreset"));
 }
 

@@ -5,6 +5,7 @@
 
 #include "device/ProgramDumpDecoder.h"
 #include "editor/MainComponent.h"
+#include "effects/DigitalEffectReadback.h"
 #include "library/LibraryFolders.h"
 #include "parameters/ModulationRoutes.h"
 #include "support/AlertProbe.h"
@@ -228,12 +229,28 @@ TEST_F (ProgramSelection, ApplyingADecodedProgram)
 {
     const std::pair<std::optional<int>, int> algorithms[] { { 4095, 28 }, { 140, 0 }, { 142, 1 }, { std::nullopt, -1 } };
 
+    // The stored byte lands in the cell its algorithm stores first, converted by the cell's scale.
     for (const auto& [value, algorithm] : algorithms)
     {
-        editor->temporaryServiceCalls.clear();
+        SCOPED_TRACE (value.value_or (-1));
+        const auto mapping = digitalEffectMappingAt (juce::jmax (0, algorithm), 0);
+        ASSERT_TRUE (mapping.has_value());
+        editor->setDigitalEffectAlgorithm (juce::jmax (0, algorithm), false, true);
+        editor->applyDigitalEffectCellRaw (mapping->column, mapping->row, 0);
+
         editor->applyDecodedProgramToEditor (decodedWithEffectByte (value));
-        EXPECT_TRUE (editor->temporaryServiceCalls.contains ("applyStoredDigitalEffectParameters " + juce::String (algorithm) + " 0 77"))
-            << value.value_or (-1);
+
+        const auto shown = editor->describeDigitalEffectCell (mapping->column, mapping->row)->currentRaw;
+        if (algorithm < 0)
+        {
+            EXPECT_EQ (shown, 0) << "without an algorithm the byte names no cell";
+            continue;
+        }
+
+        const auto expected = storedEffectByteToGridRaw (algorithm, mapping->label, mapping->nrpn, 77);
+        ASSERT_TRUE (expected.has_value());
+        EXPECT_GT (*expected, 0);
+        EXPECT_NEAR (shown, *expected, 41);
     }
 
     // Routes are kept within what the A6 can hold.

@@ -373,8 +373,7 @@ TEST_F (SysExResponses, EditBufferPurposes)
     ASSERT_TRUE (decodeProgramDump (dump.data(), static_cast<int> (dump.size()), decoded));
     const auto valueCount = juce::String (static_cast<int> (decoded.parameterValues.size())) + " values";
 
-    const juce::StringArray services { "applyDigitalEffectsReadback", "finishEffectReadbackProgress",
-                                       "saveVerificationCapture", "saveCategoryIntakeCapture" };
+    const juce::StringArray services { "saveVerificationCapture", "saveCategoryIntakeCapture" };
 
     struct Case
     {
@@ -386,6 +385,7 @@ TEST_F (SysExResponses, EditBufferPurposes)
         int phase, syncCount;
         bool syncStillWaits, valuesApplied, held;
         juce::StringArray calls;
+        const char* readbackLine = nullptr;
     };
 
     const auto syncWaits = [] (MainComponent& e)
@@ -423,8 +423,7 @@ TEST_F (SysExResponses, EditBufferPurposes)
 
         { "a digital-effects readback", [] (MainComponent& e) { e.effectReadbackNumber = 7; e.requestProgramEditBuffer ("to read", 3); },
           false, true, "REFRESH: received Program edit buffer; queued Digital Effects parameter readback.", syncPhaseIdle, 0, false, false, false,
-          { "applyDigitalEffectsReadback " + valueCount + " id=3 2349 bytes",
-            "finishEffectReadbackProgress 7 failure The returned effect data did not match the selected effect." } },
+          {}, "Ignored an older Digital Effects readback after the effect selection changed.\n" },
 
         { "captures and an export with a refresh",
           [] (MainComponent& e)
@@ -454,9 +453,10 @@ TEST_F (SysExResponses, EditBufferPurposes)
               e.requestProgramEditBuffer ("to read", 2);
           },
           true, true, "SYNC: received Program edit buffer, but the mapped controls could not be parsed.", syncPhaseIdle, 0, false, false, false,
-          { "finishEffectReadbackProgress 4 failure The A6 responded, but its effect data could not be read.",
+          {
             "saveVerificationCapture 2349 bytes nothing decoded",
-            "setGenerationStatus Verification capture saved with raw data only. 1.00 idle error", "refreshGenerationPageButtons" } },
+            "setGenerationStatus Verification capture saved with raw data only. 1.00 idle error", "refreshGenerationPageButtons" },
+          "Digital Effects readback received an A6 Program dump that could not be parsed.\n" },
     };
 
     for (const auto& c : cases)
@@ -484,6 +484,11 @@ TEST_F (SysExResponses, EditBufferPurposes)
         const auto calls = takeCalls();
 
         EXPECT_TRUE (log.contains (juce::String (c.line))) << c.name << "\n" << log;
+
+        if (c.readbackLine != nullptr)
+        {
+            EXPECT_TRUE (log.contains (c.readbackLine)) << c.name << "\n" << log;
+        }
 
         // Every applied edit buffer shows its loop bytes and leaves a trace; a readback does not.
         const auto context = juce::String (c.line).startsWith ("REFRESH") ? "refresh" : "sync";

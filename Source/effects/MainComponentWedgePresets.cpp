@@ -1,0 +1,300 @@
+// Wedge presets: which preset belongs to which library slot, the WEDGE PRESET selector, and
+// applying a chosen preset to the editor and sending it to the A6 at the A6's pace, with the
+// echoes of that transfer kept from clearing the assignment again.
+#include "editor/MainComponent.h"
+
+#include "effects/DigitalEffectNames.h"
+#include "device/NrpnMessages.h"
+#include "effects/DigitalEffectValues.h"
+#include "library/WedgePresetAssignment.h"
+#include "midi/MonotonicClock.h"
+#include "widgets/LcdPaletteStyling.h"
+
+namespace
+{
+constexpr int wedgeSettingsDelayMs = 80;
+constexpr int wedgeStepDelayMs = 18;
+constexpr int wedgeValuesPerStep = 3;
+constexpr int wedgeSuccessHideMs = 650;
+constexpr int wedgeFailureHideMs = 1600;
+
+const juce::String middleDot = juce::String::fromUTF8 (" \xc2\xb7 ");
+
+juce::String threeDigits (int number)
+{
+    return juce::String (number).paddedLeft ('0', 3);
+}
+
+juce::String estimateText (const EffectPreset& preset)
+{
+    // In floating point: the whole transfer takes well under a second.
+    return "about " + juce::String (preset.estimatedTransferMs() / 1000.0, 1) + " seconds total";
+}
+
+int* slotEntry (SlotTable<int>& table, int bank, int program)
+{
+    if (! juce::isPositiveAndBelow (bank, libraryBankCount) || ! juce::isPositiveAndBelow (program, librarySlotsPerBank))
+        return nullptr;
+
+    return &table[static_cast<size_t> (bank)][static_cast<size_t> (program)];
+}
+
+bool isWedgePresetIndex (int preset) noexcept
+{
+    return juce::isPositiveAndBelow (preset, wedgePresetCount);
+}
+} // namespace
+
+//==============================================================================================
+// Assignment
+
+juce::var MainComponent::writeWedgePresetAssignment (int bank, int program) const
+{
+    if (! juce::isPositiveAndBelow (bank, libraryBankCount) || ! juce::isPositiveAndBelow (program, librarySlotsPerBank))
+        return {};
+
+    const auto preset = wedgePresetAssignments[static_cast<size_t> (bank)][static_cast<size_t> (program)];
+    return makeWedgePresetAssignment (preset, wedgePresetName (preset));
+}
+
+bool MainComponent::readWedgePresetAssignment (int bank, int program, const juce::DynamicObject* slotObject)
+{
+    const auto preset = slotObject != nullptr ? readWedgePresetProgram (slotObject->getProperty ("wedgePreset")) : -1;
+
+    if (auto* entry = slotEntry (wedgePresetAssignments, bank, program))
+        *entry = preset;
+
+    return isWedgePresetIndex (preset);
+}
+
+void MainComponent::refreshWedgePresetSelector()
+{
+    const auto* entry = slotEntry (wedgePresetAssignments, selectedBank, getSelectedProgram());
+    const auto preset = entry != nullptr ? *entry : -1;
+
+    if (! isWedgePresetIndex (preset))
+    {
+        selectedWedgePreset = -1;
+        wedgePresetSelector.setSelectedId (0, juce::dontSendNotification);
+    }
+    else
+    {
+        selectedWedgePreset = preset;
+        wedgePresetSelector.setSelectedId (0, juce::dontSendNotification);
+        selectComboBoxItemById (wedgePresetSelector, preset + 1);
+    }
+
+    applyDropdownPalette (wedgePresetSelector, selectedWedgePreset >= 0);
+    wedgePresetSelector.repaint();
+}
+
+void MainComponent::onWedgePresetSelected()
+{
+    const auto id = wedgePresetSelector.getSelectedId();
+
+    if (id < 1)
+        return;
+
+    selectedWedgePreset = isWedgePresetIndex (id - 1) ? id - 1 : -1;
+
+    // The assignment is stored and saved before anything is sent: a transfer that fails still
+    // leaves the Program knowing its preset.
+    if (auto* entry = slotEntry (wedgePresetAssignments, selectedBank, getSelectedProgram()))
+        *entry = selectedWedgePreset;
+
+    applyActiveDropdownPalette (wedgePresetSelector);
+    wedgePresetSelector.repaint();
+    saveEnvironment();
+
+    applyWedgePreset (selectedWedgePreset);
+
+    selectInterfaceTarget ("WEDGE PRESET", -1, selectedWedgePreset, -1, 227, wedgePresetName (selectedWedgePreset), {}, true);
+
+    juce::MessageManager::callAsync ([self = postedMessageTarget]
+    {
+        if (auto* editor = self.getComponent())
+            editor->refreshWedgePresetSelector();
+    });
+}
+
+void MainComponent::clearWedgePresetAssignment (const juce::String& reason)
+{
+    auto* entry = slotEntry (wedgePresetAssignments, selectedBank, getSelectedProgram());
+
+    if (entry == nullptr || ! isWedgePresetIndex (*entry))
+    {
+        refreshWedgePresetSelector();
+        return;
+    }
+
+    *entry = -1;
+    refreshWedgePresetSelector();
+    saveEnvironment();
+
+    if (diagnosticMode)
+        appendMonitorLog ("Cleared current Program's Wedge preset assignment: " + reason + ".\n");
+}
+
+//==============================================================================================
+// Applying and sending
+
+void MainComponent::applyWedgePreset (int preset)
+{
+    // Abandons any transfer still running: its delayed steps find another number and stop.
+    ++wedgeTransferGeneration;
+    wedgeTransferPreset = nullptr;
+    effectReadbackCache.clear();
+    wedgeTransferNextValue = 0;
+    wedgeTransferOverlay.setVisible (false);
+
+    const auto* found = findEffectPreset (preset);
+
+    if (found == nullptr)
+    {
+        appendMonitorLog ("WEDGE PRESET " + threeDigits (preset) + ": captured A6 settings have not been embedded yet; nothing was sent.\n");
+        return;
+    }
+
+    setDigitalEffectAlgorithm (found->algorithm, false, true);
+
+    for (const auto& pair : found->values)
+        applyInterfaceValue (pair.nrpn, juce::jlimit (0, 4095, pair.value), false);
+
+    refreshEffectsRouting();
+    repaint();
+
+    if (hasMidiOutput())
+        startWedgePresetTransfer (*found);
+    else
+        appendMonitorLog ("WEDGE PRESET " + threeDigits (preset) + " " + found->name
+                          + " applied to the editor; MIDI output is not open, so nothing was sent to the A6.\n");
+}
+
+void MainComponent::startWedgePresetTransfer (const EffectPreset& preset)
+{
+    const auto transfer = ++wedgeTransferGeneration;
+    wedgeTransferPreset = &preset;
+    wedgeTransferNextValue = 0;
+    wedgeTransferStartMs = MonotonicClock::nowMilliseconds();
+
+    const auto units = static_cast<double> (preset.values.size() + 2);
+
+    wedgeTransferOverlay.setTitle ("Sending Wedge " + threeDigits (preset.number));
+    wedgeTransferOverlay.setCancelEnabled (false);
+    wedgeTransferOverlay.resized();
+    wedgeTransferOverlay.setProgress (0.0, "Selecting " + effectDisplayName (preset.algorithm) + middleDot + estimateText (preset));
+    wedgeTransferOverlay.setBounds (getLocalBounds());
+    wedgeTransferOverlay.setVisible (true);
+    wedgeTransferOverlay.toFront (false);
+
+    const auto algorithmValue = algorithmIndexToRaw (juce::jlimit (0, 28, preset.algorithm));
+    effectReadbackCache.expect (preset, algorithmValue, MonotonicClock::nowMilliseconds());
+    sendInterfaceNrpn ("WEDGE PRESET DIGITAL EFFECT", NrpnMessages::digitalEffectAlgorithmNrpn, algorithmValue, false, {}, {});
+
+    wedgeTransferOverlay.setProgress (1.0 / units, "A6 effect selected; sending settings...");
+
+    runAfterDelay (wedgeSettingsDelayMs, [self = postedMessageTarget, transfer]
+    {
+        if (auto* editor = self.getComponent())
+            editor->sendWedgePresetSettingsStep (transfer);
+    });
+}
+
+void MainComponent::sendWedgePresetSettingsStep (int transfer)
+{
+    if (transfer != wedgeTransferGeneration || wedgeTransferPreset == nullptr)
+        return;
+
+    if (! hasMidiOutput())
+    {
+        finishWedgePresetTransfer (transfer, false, "MIDI output closed before the preset finished.");
+        return;
+    }
+
+    const auto& preset = *wedgeTransferPreset;
+    const auto total = static_cast<int> (preset.values.size());
+
+    for (int i = 0; i < wedgeValuesPerStep && wedgeTransferNextValue < total; ++i)
+    {
+        const auto& pair = preset.values[static_cast<size_t> (wedgeTransferNextValue)];
+        sendInterfaceNrpn ("WEDGE PRESET " + juce::String (preset.name), pair.nrpn, pair.value, false, {}, {});
+        ++wedgeTransferNextValue;
+    }
+
+    const auto sent = wedgeTransferNextValue;
+    const auto fraction = static_cast<double> (sent + 1) / static_cast<double> (total + 2);
+    wedgeTransferOverlay.setProgress (fraction, "Sending setting " + juce::String (sent) + " of " + juce::String (total) + middleDot
+                                                    + estimateText (preset));
+
+    if (sent < total)
+    {
+        runAfterDelay (wedgeStepDelayMs, [self = postedMessageTarget, transfer]
+        {
+            if (auto* editor = self.getComponent())
+                editor->sendWedgePresetSettingsStep (transfer);
+        });
+        return;
+    }
+
+    wedgeTransferOverlay.setProgress (fraction, "Settings sent; opening the A6 Digital Effects CONFIG screen...");
+    runAfterDelay (wedgeStepDelayMs, [self = postedMessageTarget, transfer]
+    {
+        if (auto* editor = self.getComponent())
+            editor->selectA6EffectsConfigScreen (transfer);
+    });
+}
+
+void MainComponent::selectA6EffectsConfigScreen (int transfer)
+{
+    if (transfer != wedgeTransferGeneration || wedgeTransferPreset == nullptr)
+        return;
+
+    if (! hasMidiOutput())
+    {
+        finishWedgePresetTransfer (transfer, false, "MIDI output closed before the Digital Effects CONFIG screen selection.");
+        return;
+    }
+
+    static constexpr juce::uint8 configScreen[] { 0xf0, 0x00, 0x00, 0x0e, 0x1d, 0x0e, 0x1c, 0x00, 0x00, 0x00, 0x01, 0xf7 };
+    sendMidiToA6 (juce::MidiMessage (configScreen, static_cast<int> (sizeof (configScreen))));
+
+    if (diagnosticMode)
+        appendMonitorLog ("WEDGE PRESET: selected A6 Digital Effects CONFIG screen via MIDI-edit SysEx F0 00 00 0E 1D 0E 1C 00 00 00 01 F7\n");
+
+    finishWedgePresetTransfer (transfer, true, {});
+}
+
+void MainComponent::finishWedgePresetTransfer (int transfer, bool success, const juce::String& message)
+{
+    if (transfer != wedgeTransferGeneration)
+        return;
+
+    const juce::String name = wedgeTransferPreset != nullptr ? juce::String (wedgeTransferPreset->name) : juce::String ("Wedge preset");
+    const auto elapsed = juce::jmax<juce::int64> (0, MonotonicClock::nowMilliseconds() - wedgeTransferStartMs);
+
+    if (success)
+        wedgeTransferOverlay.setProgress (1.0, name + " sent to A6 in " + juce::String (elapsed) + " ms.");
+    else
+        wedgeTransferOverlay.setProgress (0.0, message);
+
+    wedgeTransferOverlay.repaint();
+
+    // The A6 may still echo the last values after the final message.
+    effectReadbackCache.extendWindows (MonotonicClock::nowMilliseconds());
+    wedgeTransferPreset = nullptr;
+    wedgeTransferNextValue = 0;
+
+    appendMonitorLog (success ? "WEDGE PRESET: " + name + " transfer complete in " + juce::String (elapsed) + " ms.\n"
+                              : "WEDGE PRESET: " + message + "\n");
+
+    runAfterDelay (success ? wedgeSuccessHideMs : wedgeFailureHideMs, [self = postedMessageTarget, transfer]
+    {
+        if (auto* editor = self.getComponent(); editor != nullptr && transfer == editor->wedgeTransferGeneration)
+            editor->wedgeTransferOverlay.setVisible (false);
+    });
+}
+
+bool MainComponent::isEffectReadbackEcho (int nrpn, int value) const
+{
+    return effectReadbackCache.isExpectedEcho (nrpn, value, MonotonicClock::nowMilliseconds());
+}
