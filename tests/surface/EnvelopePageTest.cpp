@@ -141,8 +141,9 @@ TEST_F (EnvelopePage, EachEditSendsTheParameterOfTheShownEnvelope)
     click (p.modButtons[2]);
     click (p.userPresetsButton);
     EXPECT_EQ (sent(), "");
-    EXPECT_TRUE (e.temporaryServiceCalls.contains ("toggleModOverlay ENV 2 MOD 3|6"));
-    EXPECT_TRUE (e.temporaryServiceCalls.contains ("showSectionUserPresetOverlay dynamics-env2"));
+    EXPECT_TRUE (e.modOverlay.isVisible());
+    EXPECT_EQ (e.modOverlay.currentDestination(), "ENV 2 MOD 3");
+    EXPECT_EQ (e.sectionPresetOverlaySection, "dynamics-env2");
 }
 
 TEST_F (EnvelopePage, TriggerAndRetriggerOpenTheirOverlayAlone)

@@ -225,7 +225,7 @@ TEST_F (Macros, ModesDriveTheStatusLineClearAndCaptions)
 
     EXPECT_TRUE (std::all_of (e.macroTargets.begin(), e.macroTargets.end(), [] (const juce::String& t) { return t.isEmpty(); }));
     EXPECT_EQ (e.macroSliders[1].getValue(), 0.0) << "a cleared macro rests at 0";
-    EXPECT_TRUE (e.temporaryServiceCalls.contains ("selectMidiControlTarget __macro2")) << "a pressed macro is the MIDI CONTROL target";
+    EXPECT_EQ (e.selectedTargetId, "__macro2") << "a pressed macro is the MIDI CONTROL target";
 }
 
 TEST_F (Macros, CaptionsNameTheirTargetsAndShowWhichAreActive)

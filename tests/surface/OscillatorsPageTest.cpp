@@ -335,7 +335,8 @@ TEST_F (OscillatorsPage, SyncAndFmPanelsSendTheirParameters)
     EXPECT_EQ (control ("osc2toosc1.assign").getRawValue(), 2561);
 
     fm.modButton.onClick();
-    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("toggleModOverlay OSC1 OSC2FM|0"));
+    EXPECT_TRUE (editor->modOverlay.isVisible());
+    EXPECT_EQ (editor->modOverlay.currentDestination(), "OSC1 OSC2FM");
     EXPECT_EQ (sent(), "");
 }
 

@@ -137,8 +137,8 @@ TEST (ProgramGeneratorRoundTrip, EveryGeneratedValueReachesTheA6AndASecondEditor
             return true;
         }, 5000));
 
-        ASSERT_TRUE (pumpUntil ([&] { return listener.temporaryServiceCalls.size() > 0; }, 2000));
-        pumpFor (100);
+        // The coalesced display refreshes follow within a few timer ticks.
+        pumpFor (300);
 
         // 3. The Program document of those values reads back to the same values.
         const auto file = appData.getHome().getChildFile ("generated.a6p");

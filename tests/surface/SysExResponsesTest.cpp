@@ -27,7 +27,6 @@ juce::MemoryBlock block (const Bytes& bytes)
     return { bytes.data(), bytes.size() };
 }
 
-/** The calls to the named placeholder services, in order. */
 /** How often the current slot's values were applied: each apply leaves one of these lines. */
 int slotApplies (const juce::String& log)
 {
@@ -39,16 +38,6 @@ int slotApplies (const juce::String& log)
     return count;
 }
 
-juce::StringArray callsTo (const juce::StringArray& calls, const juce::StringArray& services)
-{
-    juce::StringArray result;
-
-    for (const auto& call : calls)
-        if (services.contains (call.upToFirstOccurrenceOf (" ", false, false)))
-            result.add (call);
-
-    return result;
-}
 
 int countLines (const juce::String& text, const juce::String& line)
 {
@@ -371,9 +360,7 @@ TEST_F (SysExResponses, EditBufferPurposes)
 
     DecodedProgram decoded;
     ASSERT_TRUE (decodeProgramDump (dump.data(), static_cast<int> (dump.size()), decoded));
-    const auto valueCount = juce::String (static_cast<int> (decoded.parameterValues.size())) + " values";
 
-    const juce::StringArray services { "saveVerificationCapture", "saveCategoryIntakeCapture" };
 
     struct Case
     {
@@ -401,7 +388,6 @@ TEST_F (SysExResponses, EditBufferPurposes)
     auto captures = refresh;
     captures.addArray ({ "setGenerationStatus BASS reference captured. 1.00 idle normal", "refreshGenerationPageButtons",
                          "setGenerationStatus FX map capture saved. Next step ready. 1.00 idle normal", "refreshGenerationPageButtons",
-                         "saveCategoryIntakeCapture 2349 bytes " + valueCount + " category=2",
                          "setGenerationStatus PAD baseline reference tagged. 1.00 idle normal", "refreshGenerationPageButtons" });
 
     const Case cases[] {
@@ -454,7 +440,6 @@ TEST_F (SysExResponses, EditBufferPurposes)
           },
           true, true, "SYNC: received Program edit buffer, but the mapped controls could not be parsed.", syncPhaseIdle, 0, false, false, false,
           {
-            "saveVerificationCapture 2349 bytes nothing decoded",
             "setGenerationStatus Verification capture saved with raw data only. 1.00 idle error", "refreshGenerationPageButtons" },
           "Digital Effects readback received an A6 Program dump that could not be parsed.\n" },
     };
@@ -500,15 +485,16 @@ TEST_F (SysExResponses, EditBufferPurposes)
         EXPECT_EQ (log.contains ("FX MAP: step 000 baseline\n"), c.calls.contains ("setGenerationStatus FX map capture saved. Next step ready. 1.00 idle normal"))
             << c.name;
 
+        EXPECT_EQ (log.contains ("PAD INTAKE: saved reference \"Edit Buffer\""),
+                   c.calls.contains ("setGenerationStatus PAD baseline reference tagged. 1.00 idle normal")) << c.name;
+        EXPECT_EQ (log.contains ("VERIFY CAPTURE: saved reference "),
+                   c.calls.contains ("setGenerationStatus Verification capture saved with raw data only. 1.00 idle error")) << c.name;
+
         // The Generation page status lines of the case: the last one stays on the page.
-        juce::StringArray expectedCalls, statuses;
+        juce::StringArray statuses;
         for (const auto& call : c.calls)
             if (call.startsWith ("setGenerationStatus "))
                 statuses.add (call.fromFirstOccurrenceOf ("setGenerationStatus ", false, false));
-            else if (call != "refreshGenerationPageButtons")
-                expectedCalls.add (call);
-
-        EXPECT_EQ (callsTo (calls, services), expectedCalls) << c.name << "\n" << callsTo (calls, services).joinIntoString ("\n");
 
         // An export gets the dump as it came, decodable or not.
         EXPECT_EQ (exportTarget (*editor).getSize(), exportAsked ? 2349 : 0) << c.name;

@@ -250,8 +250,9 @@ TEST_F (UserPresets, EffectsCaptureAndApplyOnTheWire)
     // Applying sends the algorithm first, then every value in stored order, with Send immediately off.
     editor->sendImmediately.setToggleState (false, juce::dontSendNotification);
     editor->effectsUserPresets = { { "FX", 7, { { 3331, 901 }, { 3609, 1802 }, { 3336, 4095 } } } };
+    auto& wedge = editor->wedgePresetAssignments[static_cast<size_t> (editor->selectedBank)][static_cast<size_t> (editor->getSelectedProgram())];
+    wedge = 12;
     host.take();
-    editor->temporaryServiceCalls.clear();
     editor->applyEffectsUserPreset (0);
 
     const auto wire = sent();
@@ -260,7 +261,7 @@ TEST_F (UserPresets, EffectsCaptureAndApplyOnTheWire)
     EXPECT_EQ (juce::StringArray (wire.begin() + 1, 3), juce::StringArray ({ "3331=901", "3609=1802", "3336=4095" }));
     EXPECT_EQ (editor->digitalEffectAlgorithm, 7);
     EXPECT_EQ (editor->distortionOutputMask & 1, 1);
-    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("clearWedgePresetAssignment Effects User Preset loaded"));
+    EXPECT_EQ (wedge, -1) << "the slot's Wedge preset no longer describes its effects";
     EXPECT_EQ (editor->selectedEffectsUserPreset, 0);
 
     editor->applyEffectsUserPreset (3); // outside the list
@@ -289,7 +290,7 @@ TEST_F (UserPresets, EnvelopeCaptureAndApplyOnTheWire)
     EXPECT_EQ (control ("env3.attacktime").getRawValue(), attackMax);
     EXPECT_EQ (editor->selectedEnvelopeIndex, 2);
     EXPECT_TRUE (editor->envelopeTabButtons[2].getToggleState());
-    EXPECT_TRUE (editor->temporaryServiceCalls.contains ("selectEnvelopeInPanels 2"));
+    EXPECT_EQ (editor->envelopePanel.getShownEnvelope(), 2);
     EXPECT_TRUE (editor->programEdited);
 }
 
