@@ -27,6 +27,11 @@ protected:
 
     void settle()
     {
+        // An effect value is sent again a second later (tested with the NRPN sends); cancel
+        // that repeat so that it cannot land in a later case's window on a slow machine.
+        for (auto& generation : editor->digitalEffectSendGenerations)
+            ++generation;
+
         pumpFor (60);
         a6Received.take();
     }
