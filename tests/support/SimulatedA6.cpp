@@ -310,7 +310,8 @@ std::vector<Bytes> SimulatedA6::bankDumps (int bank) const
     for (const auto program : order)
     {
         auto dump = storedProgramDump (programBanks[static_cast<size_t> (bank)][static_cast<size_t> (program)], bank, program);
-        dumps.push_back (brokenBankProgram < 0 || brokenBankProgram == program ? maybeBroken (dump) : dump);
+        const auto breaks = (brokenBank < 0 || brokenBank == bank) && (brokenBankProgram < 0 || brokenBankProgram == program);
+        dumps.push_back (breaks ? maybeBroken (dump) : dump);
     }
 
     return dumps;

@@ -122,6 +122,8 @@ public:
     BrokenDump brokenDumps = BrokenDump::none;
     /** With brokenDumps, breaks only this program of a bank (-1: every dump). */
     int brokenBankProgram = -1;
+    /** With brokenDumps, breaks only dumps of this bank when a whole bank is asked for (-1: any bank). */
+    int brokenBank = -1;
 
     /** Sends the held answers, in the order they were asked for or (lastFirst) the reverse:
         an A6 that answers out of order. */

@@ -119,14 +119,13 @@ TEST_F (SystemSyncEndToEnd, EverySlotOfThreeBanksArrives)
 
 TEST_F (SystemSyncEndToEnd, ALostDumpEndsTheSyncWithATimeOut)
 {
+    // USER arrives whole; in PRESET1 one dump comes broken, which counts as lost.
+    a6->brokenDumps = BrokenDump::truncated;
+    a6->brokenBank = 1;
+    a6->brokenBankProgram = 64;
     confirmSystemSync();
 
-    // USER arrives whole; in PRESET1 one dump comes broken, which counts as lost.
     // Generous bounds: a shared, loaded machine can take many times the usual few seconds.
-    ASSERT_TRUE (pumpUntil ([this] { return editor->syncState.systemSyncIndex.load() == 1; }, 120000));
-    ASSERT_FALSE (editor->syncState.bankReceiveActive.load()) << "still in the pause before PRESET1";
-    a6->brokenDumps = BrokenDump::truncated;
-    a6->brokenBankProgram = 64;
 
     ASSERT_TRUE (pumpUntil ([this] { return editor->syncState.receiveBank.load() == 1 && editor->syncState.receivedCount.load() == 127; },
                             120000));
