@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
+#include <vector>
 #include <initializer_list>
 
 namespace
@@ -182,7 +184,9 @@ const char* algorithmName (int algorithm) noexcept                  { return ent
 const char* algorithmSlug (int algorithm) noexcept                  { return entryAt (algorithmSlugs, algorithm); }
 const char* algorithmRoutingConfiguration (int algorithm) noexcept  { return entryAt (algorithmRoutings, algorithm); }
 
-int effectFamilyOfMapping (const DigitalEffectParameterEntry& entry) noexcept
+namespace
+{
+int computeEffectFamily (const DigitalEffectParameterEntry& entry) noexcept
 {
     const char* id = entry.parameterId != nullptr ? entry.parameterId : "";
     constexpr const char* idStart = "effects.digital.";
@@ -212,6 +216,32 @@ int effectFamilyOfMapping (const DigitalEffectParameterEntry& entry) noexcept
     }
 
     return -1;
+}
+} // namespace
+
+int effectFamilyOfMapping (const DigitalEffectParameterEntry& entry) noexcept
+{
+    // Every grid refresh and every applied dump asks this of each row many times over; the
+    // answer of a table row never changes, so it is worked out once per row.
+    const auto* rows = digitalEffectParameterTable();
+    static const auto families = [rows]
+    {
+        std::vector<int> result;
+        result.reserve (static_cast<size_t> (digitalEffectParameterCount));
+
+        for (int i = 0; i < digitalEffectParameterCount; ++i)
+            result.push_back (computeEffectFamily (rows[i]));
+
+        return result;
+    }();
+
+    // std::less orders any two pointers, also one from outside the table.
+    const std::less<const DigitalEffectParameterEntry*> before;
+
+    if (! before (&entry, rows) && before (&entry, rows + digitalEffectParameterCount))
+        return families[static_cast<size_t> (&entry - rows)];
+
+    return computeEffectFamily (entry);
 }
 
 void forEachDigitalEffectParameterMapping (const std::function<void (const DigitalEffectParameterMapping&)>& visitor)
