@@ -256,6 +256,13 @@ void MainComponent::resized()
     placeProgramSelectionPanel (layout);
     raiseBottomBarControls();
 
+    // Everything is placed: register what is shown under its layout id, then let the user's
+    // layout move and restyle it.
+    registerLayoutTargets();
+    fixLastNrpnLayout();
+    layoutOverrideStore.applyLayoutOverrides();
+    applyButtonStyleOverrides();
+
     // Layout overrides may have moved the headers: the preset buttons follow them, and the
     // page content takes the height of what is visible on it.
     layoutSectionPresetButtons();
