@@ -200,6 +200,14 @@ void A6LayoutOverrideStore::clearRegisteredTargets()
     problems.clear();
 }
 
+namespace
+{
+bool isDigitalEffectGridRole (const juce::String& role)
+{
+    return role == "Digital FX Row Label" || role == "Digital FX Parameter Label" || role == "Digital FX Value Box";
+}
+} // namespace
+
 void A6LayoutOverrideStore::registerTarget (const juce::String& id, const juce::String& displayName,
                                             juce::Component* component, const LayoutTargetInfo& info)
 {
@@ -244,6 +252,12 @@ void A6LayoutOverrideStore::registerTarget (const juce::String& id, const juce::
             target.defaultText = defaultTextOf (*component);
         }
     }
+
+    // The grid sets its own fonts with each algorithm: while no font override is stored, the
+    // font of the moment is the default, not the first one ever seen.
+    if (isDigitalEffectGridRole (info.role))
+        if (const auto stored = styleOverrideFor (trimmed); ! stored.has_value() || ! stored->fontSize.has_value())
+            component->getProperties().remove (PropertyKeys::layoutEditorDefaultFontSize);
 
     target.defaultFontSize = defaultFontSizeOf (*component);
     target.defaultVisualSize = defaultVisualSizeOf (*component);

@@ -93,7 +93,12 @@ LayoutTargetInfo makeAutomaticLayoutTargetInfo (const juce::Component& component
         return makeLayoutTargetInfo ("Value Box", true, false, {}, false, true);
 
     if (dynamic_cast<const juce::Label*> (&component) != nullptr)
-        return makeLayoutTargetInfo ("Label", true, false, {}, true, true);
+    {
+        // A drop-down's own label shows its selection: writing a stored or default text into
+        // it would select another item.
+        const bool showsSelection = dynamic_cast<const juce::ComboBox*> (component.getParentComponent()) != nullptr;
+        return makeLayoutTargetInfo ("Label", true, false, {}, ! showsSelection, true);
+    }
 
     if (dynamic_cast<const juce::TextButton*> (&component) != nullptr)
         return makeLayoutTargetInfo ("Button", true, true, "SIZE", true, false);

@@ -120,6 +120,23 @@ TEST (CompleteLayoutTargetInfo, AddsWhatTheComponentDecides)
     EXPECT_FALSE (completeLayoutTargetInfo (LayoutTargetPresets::label(), "c", plain, styleOf).allowsLcdStyle);
 }
 
+TEST (MakeAutomaticLayoutTargetInfo, ADropdownsOwnLabelKeepsItsSelectionText)
+{
+    juce::ComboBox dropdown;
+    dropdown.addItem ("ONE", 1);
+    dropdown.addItem ("TWO", 2);
+    dropdown.setSelectedId (2, juce::dontSendNotification);
+    auto* inner = dynamic_cast<juce::Label*> (dropdown.getChildComponent (0));
+    ASSERT_NE (inner, nullptr);
+
+    // A stored or default text written into this label would select another item.
+    EXPECT_FALSE (makeAutomaticLayoutTargetInfo (*inner).allowsText);
+    EXPECT_EQ (makeAutomaticLayoutTargetInfo (*inner).role, "Label");
+
+    juce::Label free;
+    EXPECT_TRUE (makeAutomaticLayoutTargetInfo (free).allowsText);
+}
+
 //==================================================================================================
 namespace
 {
