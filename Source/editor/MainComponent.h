@@ -468,8 +468,7 @@ public:
     /** The MORPH tool's knob; its own custom range does not count for CLEAR KNOBS. */
     A6CustomRangeSlider morphKnob;
 
-    // Services of other subsystems that the controls call. Placeholders until those land
-    // (Source/midi/TemporaryServiceStubs.cpp), except the OSC 2 TO OSC 1 FM refresh.
+    // Services of other subsystems that the controls call.
     void refreshOsc2ToOsc1FmPanel();
     void refreshArpeggiatorRows();
     void refreshEnvelopeModels();
@@ -548,8 +547,7 @@ public:
     /** Where help entries come from (the digital-effects help table); tests replace it. */
     std::function<const ParameterHelpEntry* (const juce::String&)> parameterHelpLookup = findParameterHelp;
 
-    // Services of other subsystems that the details and help call. Placeholders until those
-    // land (Source/midi/TemporaryServiceStubs.cpp).
+    // Services of other subsystems that the details and help call.
     void syncMacroKnobsWithParameter (const A6ParameterInfo& info, int rawValue);
     bool assignParameterToSelectedMacro (const A6ParameterInfo& info, int rawValue);
     bool assignTargetToSelectedMacro (const juce::String& targetId, int value, int minimum, int maximum);
@@ -678,8 +676,7 @@ public:
 
     LastReceivedNrpn lastReceivedNrpn;
 
-    // Services of other subsystems that the MIDI link calls. Placeholders until those land
-    // (Source/midi/TemporaryServiceStubs.cpp).
+    // Services of other subsystems that the MIDI link calls.
     void refreshProgramNameAndHints();
     void applyStoredEditorParameterValues();
     void resetA6NrpnAssembly();
@@ -916,8 +913,7 @@ public:
     /** Taken on the message thread; posted messages copy it, the MIDI thread never creates one. */
     const juce::Component::SafePointer<MainComponent> postedMessageTarget { this };
 
-    // Services of other subsystems that the SysEx responses call. Placeholders until those
-    // land (Source/midi/TemporaryServiceStubs.cpp); each notes its call in temporaryServiceCalls.
+    // Services of other subsystems that the SysEx responses call.
     bool updateProgramNameFromDump (const juce::MemoryBlock& dump);
     void writeSysExExportFile (const juce::String& path, const juce::MemoryBlock& bytes, const juce::String& kindLabel);
     CaptureResult saveVerificationCapture (const juce::MemoryBlock& dump, const DecodedProgram& program);
@@ -991,8 +987,7 @@ public:
     juce::String syncFailureText;
     BankReceiveStallWatch bankReceiveStallWatch;
 
-    // Services of other subsystems that the sync calls. Placeholders until those land
-    // (Source/midi/TemporaryServiceStubs.cpp).
+    // Services of other subsystems that the sync calls.
     void applyBankSyncResult (bool saveBackup);
     void checkEnvironmentAgainstBank();
     bool isTagHashExportRunning() const;
@@ -1095,8 +1090,7 @@ public:
         Tests replace it to step through time without waiting. */
     std::function<void (int, std::function<void()>)> runAfterDelay = callAfterAtLeast;
 
-    // Services of the librarian that the selection link and the transfers call. Placeholders
-    // until those land (Source/midi/TemporaryServiceStubs.cpp).
+    // Services of the librarian that the selection link and the transfers call.
     /** Runs the continuation once unsaved edits of the current slot may be left. */
     void confirmDiscardUnsavedChanges (int bank, int program, std::function<void()> continuation);
     void clearCurrentSlotUnsavedMark();
@@ -1408,8 +1402,7 @@ public:
         are not stored for it until a value is edited there. */
     bool currentSlotShowsBorrowedValues = false;
 
-    // Services of other subsystems that the selection and the browser call. Placeholders until
-    // those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
+    // Services of other subsystems that the selection and the browser call.
     void syncAllMacroKnobs();
     void refreshMacroPanel();
     void refreshMacroStatusText();
@@ -1794,8 +1787,7 @@ public:
         that page shows a compact grid). */
     int effectsGridBandColumns = 6;
 
-    // Services of other subsystems the pages call. Placeholders until those land
-    // (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
+    // Services of other subsystems the pages call.
     void showSectionUserPresetOverlay (const juce::String& sectionId);
     void showEnvelopeUserPresetOverlay (int envelope);
     /** When the MODS overlay shows an ENV n MOD m route, shows the same MOD of this envelope. */
@@ -1823,6 +1815,65 @@ public:
     void migrateBottomBarAndDigitalFxLayout();
     /** Runs in every resize between the registration of the targets and applying overrides. */
     void fixLastNrpnLayout();
+
+    // Layout targets (Source/layout/MainComponentLayoutTargets.cpp): every pass forgets the
+    // registered targets and registers the surface again, fixed ids first, then the automatic
+    // walk of the page and the popups, then the migrations of older ids.
+    void registerLayoutTargets();
+    /** Gives every registered button its override button style, else its own default style. */
+    void applyButtonStyleOverrides();
+    /** Completes the info from the component (button style, LED colour, LCD) and registers. */
+    void registerLayoutTarget (const juce::String& id, const juce::String& name, juce::Component* component,
+                               const LayoutTargetInfo& info);
+    /** Registers only a component with a parent and its own visible flag set. */
+    void registerVisibleLayoutTarget (const juce::String& id, const juce::String& name, juce::Component* component,
+                                      const LayoutTargetInfo& info);
+    juce::String registerLayoutTargetReturningId (const juce::String& id, const juce::String& name, juce::Component* component,
+                                                  const LayoutTargetInfo& info);
+    bool isLayoutTargetComponent (const juce::Component* component) const;
+    /** Own visible flag, a direct child of the editor, a positive size and no target yet. */
+    bool passesSidebarAndPopupGate (const juce::Component* component) const;
+    void registerLedTarget (const juce::String& id, const juce::String& name, juce::Component* led);
+    void registerLabelButtonLedTargets (const juce::String& id, const juce::String& name, juce::Component* label,
+                                        juce::Component* button, juce::Component* led);
+    void registerButtonLabelLedTargets (const juce::String& id, const juce::String& name, juce::Component* button,
+                                        juce::Component* label, juce::Component* led);
+    void registerLabelKnobSliderValueTargets (const juce::String& id, const juce::String& name, KnobControlGroup& group);
+    /** On the EFFECTS page, outside a LAYOUT EDIT pane's shared view, the id under the current
+        algorithm's prefix; otherwise the id itself. */
+    juce::String digitalEffectScopedLayoutId (const juce::String& id);
+    void registerPerformanceTarget (const juce::String& idSuffix, const juce::String& nameSuffix, juce::Component* component,
+                                    const LayoutTargetInfo& info);
+    void registerPerformanceSectionHeader (const juce::String& id, const juce::String& name, juce::Component* header);
+    void registerPerformanceKnobTargets (const juce::String& id, const juce::String& name, KnobControlGroup& group);
+    void registerPerformanceChoiceTargets (const juce::String& id, const juce::String& name, juce::Component* label,
+                                           juce::Component* dropdown);
+    void registerPerformanceSwitchTargets (const juce::String& id, const juce::String& name, juce::Component* button,
+                                           juce::Component* label, juce::Component* led);
+    void registerPerformanceCurveTargets (const juce::String& id, const juce::String& name, juce::Component* label,
+                                          juce::Component* display);
+    void registerSidebarPageTargets (int pageId, const juce::String& paneKey, const juce::String& paneName,
+                                     const juce::String& pageText);
+    void registerSidebarTarget (const juce::String& id, const juce::String& name, juce::Component* component,
+                                const LayoutTargetInfo& info);
+    void registerPopupTargets (juce::Component& popup, const juce::String& id, const juce::String& name);
+    void registerPopupChildTarget (const juce::String& id, const juce::String& name, juce::Component* component,
+                                   std::optional<LayoutTargetInfo> info);
+    void registerAutomaticLayoutTargets (juce::Component& parent, const juce::String& legacyPrefix, const juce::String& newPrefix,
+                                         const juce::String& namePrefix);
+    void registerParameterRowTargets (ParameterControl& control);
+    void registerPanelTargets();
+    void registerFiltersTargets();
+    void registerEffectsTargets();
+    void registerDigitalEffectGridTargets();
+    void registerPerformancePageTargets();
+    void registerBottomBarTargets();
+    void registerPopupItemTargets();
+
+    /** State of one registration pass: the PERFORMANCE ids, and the sidebar pane being registered. */
+    std::vector<LayoutTargetId> performanceLayoutIds;
+    juce::String sidebarPaneKey, sidebarPaneName;
+    std::vector<LayoutTargetId> sidebarPaneIds;
 
     A6LayoutOverrideStore layoutOverrideStore;
     /** The layout file SAVE writes: the store's own file, so the two are always the same. */
@@ -2114,7 +2165,6 @@ public:
     int bankRenameTarget = -1;
 
     // Services of other subsystems that the settings pages and the surface input call.
-    // Placeholders until those land (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
     void applyEnvelopeTimeResponsiveness (int responsiveness);
     void generateProgram();
     void startTagHashExport();
@@ -2127,8 +2177,6 @@ public:
     void selectMidiControlTarget (const juce::String& targetId);
     bool macroButtonClicked (juce::Component* component);
     void setLibraryControlsEnabled (bool enabled);
-    void registerLayoutTargets();
-    void applyButtonStyleOverrides();
 
     //==============================================================================================
     // Editor pages: performance, voice mix and distortion (Source/pages)
@@ -2327,8 +2375,7 @@ public:
     bool showSliderDetails (const juce::String& name, int nrpn, const juce::Slider& control, bool bipolar);
     bool selectDigitalEffectCell (int column, int row);
 
-    // Services of the effects user presets and the macros. Placeholders until those land
-    // (Source/midi/TemporaryServiceStubs.cpp).
+    // Services of the effects user presets and the macros.
     void showEffectsUserPresetOverlay();
     void syncMacroKnobsWithTarget (const juce::String& targetId, int value, int minimum, int maximum);
 
@@ -2627,8 +2674,7 @@ public:
 
     /** The envelope panel and both trigger overlays show envelope e (clamped to 0..2). */
     void selectEnvelopeInPanels (int envelope);
-    // The MODS overlay's service the chain calls. A placeholder until it lands
-    // (Source/midi/TemporaryServiceStubs.cpp); it notes its call.
+    // The MODS overlay's service the chain calls.
     void openModOverlay (const juce::String& destination, int section);
 
     //==============================================================================================
@@ -2774,8 +2820,7 @@ public:
     juce::ComboBox sidebarTopList, sidebarBottomList;
     std::array<juce::Label, 2> sidebarPlaceholders;
 
-    // Services of other subsystems the sidebar tools call. Placeholders until those land
-    // (Source/midi/TemporaryServiceStubs.cpp); each notes its call.
+    // Services of other subsystems the sidebar tools call.
     void saveMidiControlAssignments();
     bool saveDigitalFxLayout();
 

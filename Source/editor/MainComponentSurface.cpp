@@ -244,17 +244,26 @@ void MainComponent::resized()
     const auto content = pageContent.getLocalBounds();
     layoutSelectedPage ({ 0, 2, juce::jmax (0, content.getWidth()), juce::jmax (0, content.getHeight() - 4) });
 
-    // The digital-effects area keeps one set of layout overrides per algorithm.
     syncEffectSelectors();
-    applyDigitalEffectLayoutOverrides();
-    applyDigitalEffectLayout();
-    applyDigitalEffectsGridBounds();
-
     layoutAllSidebarPanes (layout);
 
     layoutBottomBar (layout);
     placeProgramSelectionPanel (layout);
     raiseBottomBarControls();
+
+    // Everything is placed and the grid shows the current algorithm: register what is shown
+    // under its layout id (the grid under the algorithm's ids), then let the user's layout move
+    // and restyle it.
+    registerLayoutTargets();
+
+    // The digital-effects area keeps one set of layout overrides per algorithm.
+    applyDigitalEffectLayoutOverrides();
+    applyDigitalEffectLayout();
+    applyDigitalEffectsGridBounds();
+
+    fixLastNrpnLayout();
+    layoutOverrideStore.applyLayoutOverrides();
+    applyButtonStyleOverrides();
 
     // Layout overrides may have moved the headers: the preset buttons follow them, and the
     // page content takes the height of what is visible on it.

@@ -194,9 +194,19 @@ A6LayoutOverrideStore::StyleOverride A6LayoutOverrideStore::normaliseStyleOverri
 void A6LayoutOverrideStore::clearRegisteredTargets()
 {
     targets.clear();
+    targetIndexById.clear();
+    targetIndexByComponent.clear();
     builtinGroupList.clear();
     problems.clear();
 }
+
+namespace
+{
+bool isDigitalEffectGridRole (const juce::String& role)
+{
+    return role == "Digital FX Row Label" || role == "Digital FX Parameter Label" || role == "Digital FX Value Box";
+}
+} // namespace
 
 void A6LayoutOverrideStore::registerTarget (const juce::String& id, const juce::String& displayName,
                                             juce::Component* component, const LayoutTargetInfo& info)
@@ -243,6 +253,12 @@ void A6LayoutOverrideStore::registerTarget (const juce::String& id, const juce::
         }
     }
 
+    // The grid sets its own fonts with each algorithm: while no font override is stored, the
+    // font of the moment is the default, not the first one ever seen.
+    if (isDigitalEffectGridRole (info.role))
+        if (const auto stored = styleOverrideFor (trimmed); ! stored.has_value() || ! stored->fontSize.has_value())
+            component->getProperties().remove (PropertyKeys::layoutEditorDefaultFontSize);
+
     target.defaultFontSize = defaultFontSizeOf (*component);
     target.defaultVisualSize = defaultVisualSizeOf (*component);
     target.defaultBold = defaultBoldOf (*component);
@@ -261,9 +277,15 @@ void A6LayoutOverrideStore::registerTarget (const juce::String& id, const juce::
         styleKinds[trimmed] = target.kind;
 
     if (existing != nullptr)
+    {
         *existing = std::move (target);
+    }
     else
+    {
+        targetIndexById[trimmed] = targets.size();
+        targetIndexByComponent[component] = targets.size();
         targets.push_back (std::move (target));
+    }
 }
 
 void A6LayoutOverrideStore::registerBuiltinGroup (const juce::String& id, const juce::String& name,
@@ -337,8 +359,9 @@ bool A6LayoutOverrideStore::renameTargetId (const juce::String& oldIdToUse, cons
 
 LayoutTarget* A6LayoutOverrideStore::findTarget (const juce::String& id)
 {
-    const auto found = std::find_if (targets.begin(), targets.end(), [&] (const LayoutTarget& t) { return t.id == id; });
-    return found != targets.end() ? &*found : nullptr;
+    // Every resize registers thousands of targets, each looked up first: an index keeps that cheap.
+    const auto found = targetIndexById.find (id);
+    return found != targetIndexById.end() ? &targets[found->second] : nullptr;
 }
 
 const LayoutTarget* A6LayoutOverrideStore::findLayoutTarget (const juce::String& id) const
@@ -348,9 +371,8 @@ const LayoutTarget* A6LayoutOverrideStore::findLayoutTarget (const juce::String&
 
 const LayoutTarget* A6LayoutOverrideStore::findTargetHolding (const juce::Component* component) const
 {
-    const auto found = std::find_if (targets.begin(), targets.end(),
-                                     [&] (const LayoutTarget& t) { return t.component.getComponent() == component; });
-    return found != targets.end() ? &*found : nullptr;
+    const auto found = targetIndexByComponent.find (component);
+    return found != targetIndexByComponent.end() ? &targets[found->second] : nullptr;
 }
 
 std::vector<const LayoutTarget*> A6LayoutOverrideStore::targetsFrontToBack() const

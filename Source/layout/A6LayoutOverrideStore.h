@@ -162,6 +162,8 @@ public:
     // Queries
 
     const LayoutTarget* findLayoutTarget (const juce::String& id) const;
+    /** The target registered first for the component in this pass, or nullptr. */
+    const LayoutTarget* findLayoutTargetHolding (const juce::Component* component) const { return findTargetHolding (component); }
     const std::vector<LayoutTarget>& registeredTargets() const noexcept { return targets; }
     const std::vector<BuiltinLayoutGroup>& builtinGroups() const noexcept { return builtinGroupList; }
 
@@ -276,6 +278,8 @@ private:
     void pushSnapshotIf (bool push, const juce::String& label);
 
     std::vector<LayoutTarget> targets;
+    std::map<LayoutTargetId, size_t> targetIndexById;
+    std::map<const juce::Component*, size_t> targetIndexByComponent;
     BoundsMap boundsOverrides;
     KindMap boundsKinds;
     StyleMap styleOverrides;

@@ -483,8 +483,9 @@ TEST_F (EditorPages, SectionPagesPlaceTheirWidgetsAndRenderThem)
     for (const auto& c : e.parameterControls)
         EXPECT_FALSE (c->isVisible()) << c->getInfo().id;
 
-    EXPECT_EQ (e.pageContent.getHeight(), 682) << "no layout targets yet: the natural height stays";
-    EXPECT_TRUE (e.pageViewport.isVerticalScrollBarShown());
+    // The registered panels end within 16 px of the view: the content takes the view's height.
+    EXPECT_EQ (e.pageContent.getHeight(), e.pageViewport.getHeight());
+    EXPECT_FALSE (e.pageViewport.isVerticalScrollBarShown());
     EXPECT_TRUE (writeSnapshot (e, "editor-pages-oscillators.png").existsAsFile());
 
     // ENVELOPES
@@ -578,12 +579,14 @@ TEST_F (EditorPages, PageContentSettlesItsHeightAndScrollsOnlyWhenItMust)
     EXPECT_EQ (e.pageViewport.getViewPositionY(), 0);
     EXPECT_EQ (e.pageContent.getHeight(), view);
 
-    // A hidden target does not count; the FILTER 1 header (bottom 260) still does.
+    // A hidden target does not count; the FILTERS page's own controls (the FILTER 1 header
+    // among them) still do.
     probe.setBounds (10, 880, 10, 20);
     probe.setVisible (false);
     e.resized();
     EXPECT_EQ (e.pageContent.getHeight(), view);
-    EXPECT_EQ (e.visibleContentBottom(), 260);
+    EXPECT_GE (e.visibleContentBottom(), e.filter1Header.getBottom());
+    EXPECT_LT (e.visibleContentBottom(), 880);
 
     store.clearRegisteredTargets();
     e.pageContent.removeChildComponent (&probe);

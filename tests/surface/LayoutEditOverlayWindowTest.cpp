@@ -324,19 +324,22 @@ TEST_F (WindowLayoutMode, SaveCapturesMirrorsAndCountsWhatIsOnScreen)
     auto& e = *editor;
     enterLayoutMode();
 
-    add ("test.moved", "Moved", { 20, 20, 60, 30 });
-    add ("test.unmoved", "Unmoved", { 20, 80, 60, 30 });
-    add ("editor.auto.page0.7", "Auto", { 20, 140, 60, 30 });
-    e.layoutOverrideStore.setTargetBounds ("test.moved", { 24, 20, 60, 30 }, false);
-    targets[0]->setBounds (30, 20, 60, 30);   // where the user left it
+    // Saving registers the surface afresh: the page's own elements get automatic ids.
+    auto& moved = add ("test.moved", "Moved", { 20, 20, 60, 30 });
+    moved.setName ("Moved");
+    auto& unmoved = add ("test.unmoved", "Unmoved", { 20, 80, 60, 30 });
+    unmoved.setName ("Unmoved");
+    e.registerLayoutTargets();
+    const auto movedId = e.layoutOverrideStore.findLayoutTargetHolding (&moved)->id;
+    const auto unmovedId = e.layoutOverrideStore.findLayoutTargetHolding (&unmoved)->id;
+    e.layoutOverrideStore.setTargetBounds (movedId, { 24, 20, 60, 30 }, false);
+    moved.setBounds (30, 20, 60, 30);   // where the user left it
 
-    // A sidebar item of the bottom pane (MONITOR is shown there) with a stored position.
-    auto& sidebarItem = *targets.emplace_back (std::make_unique<juce::Component>());
-    e.addAndMakeVisible (sidebarItem);
+    // A control of the bottom pane (MONITOR is shown there) with a stored position.
+    auto& sidebarItem = e.clearLogButton;
     const auto bottomPane = splitSidebarPanes (e.currentSurfaceLayout().sidebarInner, e.currentSurfaceLayout().scale).bottom;
-    sidebarItem.setBounds (bottomPane.getX() + 10, bottomPane.getY() + 60, 40, 20);
-    e.layoutOverrideStore.registerTarget ("sidebar.bottom.test.box", "Box", &sidebarItem, {});
-    e.layoutOverrideStore.setTargetBounds ("sidebar.bottom.test.box", sidebarItem.getBounds().translated (0, -4), false);
+    ASSERT_TRUE (bottomPane.contains (sidebarItem.getBounds().getCentre()));
+    e.layoutOverrideStore.setTargetBounds ("sidebar.bottom.monitor.clear", sidebarItem.getBounds().translated (0, -4), false);
 
     // A popup moved earlier and closed now.
     e.layoutOverrideStore.setTargetBounds ("popup.test.closed", { 5, 6, 70, 80 }, false);
@@ -348,16 +351,18 @@ TEST_F (WindowLayoutMode, SaveCapturesMirrorsAndCountsWhatIsOnScreen)
     const auto file = e.currentLayoutFile;
     const auto document = juce::JSON::parse (file.loadFileAsString());
 
-    EXPECT_EQ (findSavedLayoutBounds (document, "test.moved"), Rect (30, 20, 60, 30)) << "the on-screen position was captured";
-    EXPECT_FALSE (findSavedLayoutBounds (document, "test.unmoved").has_value());
-    EXPECT_FALSE (findSavedLayoutBounds (document, "editor.auto.page0.7").has_value());
+    EXPECT_EQ (findSavedLayoutBounds (document, movedId), Rect (30, 20, 60, 30)) << "the on-screen position was captured";
+    EXPECT_FALSE (findSavedLayoutBounds (document, unmovedId).has_value());
 
     const auto shift = bottomPane.getY() - splitSidebarPanes (e.currentSurfaceLayout().sidebarInner, e.currentSurfaceLayout().scale).top.getY();
-    EXPECT_EQ (findSavedLayoutBounds (document, "sidebar.top.test.box"), sidebarItem.getBounds().translated (0, -shift));
+    EXPECT_EQ (findSavedLayoutBounds (document, "sidebar.top.monitor.clear"), sidebarItem.getBounds().translated (0, -shift));
 
     const auto verified = 2 + 1 + popups;   // two captured, one twin, the popups
     EXPECT_EQ (alertTitle (e), "Layout Saved");
-    EXPECT_TRUE (alertMessage (e).startsWith ("Layout saved. Verified " + juce::String (verified) + " visible layout items in "
+    // The surface's own controls moved by the migrations are verified along with the test's.
+    const auto counted = alertMessage (e).fromFirstOccurrenceOf ("Verified ", false, false).getIntValue();
+    EXPECT_GE (counted, verified) << alertMessage (e);
+    EXPECT_TRUE (alertMessage (e).startsWith ("Layout saved. Verified " + juce::String (counted) + " visible layout items in "
                                               + file.getFullPathName() + ". Backup: "))
         << alertMessage (e);
     EXPECT_TRUE (alertMessage (e).endsWith (". Mirrored 1 sidebar items to the other sidebar pane. Included " + juce::String (popups)
@@ -396,12 +401,17 @@ TEST_F (WindowLayoutMode, TheSelectionReachesThePanesAndRendersOverTheEditor)
     EXPECT_EQ (targets[0]->getBounds(), Rect (140, 60, 64, 64));
 
     // The properties pane in the bottom pane shows the selection as well.
+    // Showing another pane registers the surface afresh: the test's own ids come back.
     e.setSidebarPages (8, 10);
+    registerAdded();
+    e.layoutEditOverlay.selectTarget ("test.knob");
     EXPECT_EQ (e.parameterPropertiesPanel.headline.getText(), "Test Knob");
     EXPECT_EQ (e.parameterPropertiesPanel.visualSizeCaption.getText(), "DIAM");
     writeSnapshot (e, "layout-mode-edit-and-properties.png");
 
     e.setSidebarPages (8, 9);
+    registerAdded();
+    e.layoutEditOverlay.selectTarget ("test.knob");
     EXPECT_TRUE (e.layoutAttributesPanel.text.getText().contains ("ID: test.knob"));
     e.layoutEditPanel.setEditMode (0);
     writeSnapshot (e, "layout-mode-select-and-attributes.png");

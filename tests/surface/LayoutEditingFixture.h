@@ -49,8 +49,19 @@ protected:
         auto& component = *targets.back();
         component.setBounds (bounds);
         editor->pageContent.addAndMakeVisible (component);
+        added.push_back ({ id, name, &component, info });
         editor->layoutOverrideStore.registerTarget (id, name, &component, info);
         return component;
+    }
+
+    /** Every resize registers the whole surface afresh, the test's components under automatic
+        ids: registers only the test's components again, under their own ids. */
+    void registerAdded()
+    {
+        editor->layoutOverrideStore.clearRegisteredTargets();
+
+        for (const auto& a : added)
+            editor->layoutOverrideStore.registerTarget (a.id, a.name, a.component, a.info);
     }
 
     void enterLayoutMode()
@@ -59,6 +70,7 @@ protected:
             editor->toggleLayoutMode();
 
         ASSERT_TRUE (editor->isLayoutEditPaneShown());
+        registerAdded();
     }
 
     FakeFileChooserLauncher* useFakeFileChooser()
@@ -76,5 +88,14 @@ protected:
     TemporaryAppData appData;
     std::unique_ptr<MainComponent> editor;
     std::vector<std::unique_ptr<juce::Component>> targets;
+
+    struct Added
+    {
+        juce::String id, name;
+        juce::Component* component;
+        LayoutTargetInfo info;
+    };
+
+    std::vector<Added> added;
 };
 } // namespace orvane::test

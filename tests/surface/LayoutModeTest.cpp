@@ -204,7 +204,8 @@ TEST_F (LayoutMode, RevertWithoutAFileClearsButAnUnreadableFileChangesNothing)
     ASSERT_TRUE (e.currentLayoutFile.deleteFile());
     e.layoutEditPanel.onRevert();
     EXPECT_FALSE (store().hasBoundsOverride ("test.a"));
-    EXPECT_TRUE (store().hasBoundsOverride ("bottom.tracking"));
+    // TRACKING is moved by a migration, unless the editor's own layout already puts it there.
+    EXPECT_EQ (store().boundsOverrideFor ("bottom.tracking").value_or (e.trackingButton.getBounds()), Rect (1150, 931, 112, 30));
     EXPECT_TRUE (log().endsWith ("No saved layout file was found; layout overrides cleared.\n"));
 }
 

@@ -49,9 +49,17 @@ protected:
     /** Only what the migrations add for a layout that names none of their controls. */
     void expectOnlyTheMigrationsAdditions() const
     {
-        std::vector<juce::String> expected { "bottom.clearKnobs", "bottom.tracking", "editor.effects.digital.wedgePreset.dropdown",
-                                             "editor.effects.digital.wedgePreset.label" };
-        EXPECT_EQ (store().boundsOverrideIds(), expected);
+        // A control that the editor's own layout already puts there needs no override.
+        const std::vector<std::pair<juce::String, Rect>> moved { { "bottom.clearKnobs", { 1150, 965, 112, 30 } },
+                                                                  { "bottom.tracking", { 1150, 931, 112, 30 } },
+                                                                  { "editor.effects.digital.wedgePreset.dropdown", { 19, 259, 184, 28 } },
+                                                                  { "editor.effects.digital.wedgePreset.label", { 57, 241, 108, 18 } } };
+
+        for (const auto& [id, bounds] : moved)
+            EXPECT_EQ (store().boundsOverrideFor (id).value_or (store().currentBoundsOf (id)), bounds) << id;
+
+        for (const auto& id : store().boundsOverrideIds())
+            EXPECT_TRUE (std::any_of (moved.begin(), moved.end(), [&id] (const auto& m) { return m.first == id; })) << id;
     }
 
     const ScopedTimeZone zone { "UTC0" };
@@ -97,7 +105,8 @@ TEST_F (StartupLayout, TheNewestLoadableFileWinsAndBrokenOnesArePassedOver)
     EXPECT_EQ (editor->currentLayoutFile, stage);
     EXPECT_EQ (store().currentFile, stage);
     EXPECT_EQ (store().boundsOverrideFor ("top.logo"), Rect (1, 2, 30, 40));
-    EXPECT_TRUE (store().hasBoundsOverride ("bottom.tracking")) << "migrated after loading";
+    EXPECT_EQ (store().boundsOverrideFor ("bottom.tracking").value_or (store().currentBoundsOf ("bottom.tracking")),
+               Rect (1150, 931, 112, 30)) << "migrated after loading";
     EXPECT_EQ (editor->makeTimestampedLayoutFile(), layouts.getChildFile ("Stage 20240611-101530.layout.json"));
     EXPECT_EQ (defaultFile.loadFileAsString(), layoutWith ("top.logo", { 9, 9, 90, 90 })) << "an existing default is never replaced";
 }
