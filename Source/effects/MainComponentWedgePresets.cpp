@@ -147,6 +147,9 @@ void MainComponent::applyWedgePreset (int preset)
     wedgeTransferNextValue = 0;
     wedgeTransferOverlay.setVisible (false);
 
+    // The effects no longer come from the user preset that was chosen before.
+    selectedEffectsUserPreset = -1;
+
     const auto* found = findEffectPreset (preset);
 
     if (found == nullptr)

@@ -307,7 +307,9 @@ TEST_F (WedgePresets, PickStoresSavesAppliesAndSends24Values)
 TEST_F (WedgePresets, SixteenValuesAndAPresetWithoutValues)
 {
     const auto* concertHall = findEffectPreset (0);
+    editor->selectedEffectsUserPreset = 2;
     editor->applyWedgePreset (0);
+    EXPECT_EQ (editor->selectedEffectsUserPreset, -1) << "the chosen effects user preset no longer describes the effects";
     scheduler.advance (1000);
     EXPECT_EQ (arrivals(), expectedTransfer (*concertHall, 0));
     EXPECT_EQ (overlay().getMessage(), "Concert Hall sent to A6 in 188 ms.");
