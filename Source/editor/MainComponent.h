@@ -682,8 +682,6 @@ public:
     void resetA6NrpnAssembly();
     void syncMacroKnobsWithInterfaceNrpn (int nrpn, int value);
     void refreshLastNrpnLabel();
-    /** What the placeholders were asked, one line each, for tests. */
-    juce::StringArray temporaryServiceCalls;
 
     // Incoming MIDI dispatch and the timer pump
     // What arrives from the A6 is taken apart on the thread that delivers it and reaches the

@@ -51,7 +51,6 @@ protected:
         pumpFor (150);
         host.take();
         reports.clear();
-        editor->temporaryServiceCalls.clear();
         wedgePreset() = 12;
     }
 
@@ -78,8 +77,6 @@ protected:
     A6CustomRangeSlider& knob (int c, int r) { return editor->digitalEffectKnobs[static_cast<size_t> (c)][static_cast<size_t> (r)]; }
     juce::Label& name (int c, int r) { return editor->digitalEffectNameLabels[static_cast<size_t> (c)][static_cast<size_t> (r)]; }
     juce::Label& box (int c, int r) { return editor->digitalEffectValueBoxes[static_cast<size_t> (c)][static_cast<size_t> (r)]; }
-
-    bool noted (const juce::String& call) const { return editor->temporaryServiceCalls.contains (call); }
 };
 } // namespace
 

@@ -27,19 +27,10 @@ protected:
         editor->stopTimer();
         editor->runAfterDelay = scheduler.hook();
         pumpFor (20);
-        editor->temporaryServiceCalls.clear();
     }
 
     /** Runs the messages posted so far. */
     void deliverPosted() { pumpFor (10); }
-
-    int count (const juce::String& call) const
-    {
-        int n = 0;
-        for (const auto& c : editor->temporaryServiceCalls)
-            n += c == call ? 1 : 0;
-        return n;
-    }
 };
 } // namespace
 
@@ -78,7 +69,6 @@ TEST_F (DisplayRefresh, BurstsCostOneRefreshAndALaterRequestGetsItsOwn)
     EXPECT_EQ (shown(), 1200.0);
 
     // Kinds are independent of each other.
-    editor->temporaryServiceCalls.clear();
     attack->setRawValueSilently (1300);
     editor->findParameterControl ("lfo1.shape")->setRawValueSilently (800);
     editor->findParameterControl ("osc2toosc1.pwm")->setRawValueSilently (4095);

@@ -27,7 +27,6 @@ protected:
     {
         pumpFor (20); // the page refreshes that construction leaves for the message loop
         host.take();
-        editor->temporaryServiceCalls.clear();
     }
 
     /** Clicks a button as a user does and lets its callback run. */
@@ -165,7 +164,6 @@ TEST_F (EditorPages, FilterModButtonsOpenTheirRoutesAndLedsFollowTheRoutes)
 {
     auto& e = *editor;
     editor->selectPage (3);
-    e.temporaryServiceCalls.clear();
 
     click (e.filterModRows[4].button);
     EXPECT_TRUE (e.modOverlay.isVisible());
@@ -262,26 +260,21 @@ TEST_F (EditorPages, MembershipTests)
     EXPECT_FALSE (editor->isControlOfSelectedEnvelope (pastTheEnd));
 }
 
-TEST_F (EditorPages, TabsSelectHighlightRefreshAndRelayoutInOrder)
+TEST_F (EditorPages, TabsSelectHighlightRefreshAndRelayout)
 {
     struct Case
     {
         int page;
         std::function<juce::TextButton&()> tab;
         std::function<int()> selected;
-        juce::StringArray calls;
     };
 
     auto& e = *editor;
     const Case cases[] {
-        { 1, [&e]() -> juce::TextButton& { return e.lfoTabButtons[2]; }, [&e] { return e.selectedLfoTab; },
-          {} },
-        { 1, [&e]() -> juce::TextButton& { return e.lfoTabButtons[3]; }, [&e] { return e.selectedLfoTab; },
-          {} },
-        { 4, [&e]() -> juce::TextButton& { return e.envelopeTabButtons[2]; }, [&e] { return e.selectedEnvelopeIndex; },
-          {} },
-        { 4, [&e]() -> juce::TextButton& { return e.envelopeTabButtons[0]; }, [&e] { return e.selectedEnvelopeIndex; },
-          {} },
+        { 1, [&e]() -> juce::TextButton& { return e.lfoTabButtons[2]; }, [&e] { return e.selectedLfoTab; } },
+        { 1, [&e]() -> juce::TextButton& { return e.lfoTabButtons[3]; }, [&e] { return e.selectedLfoTab; } },
+        { 4, [&e]() -> juce::TextButton& { return e.envelopeTabButtons[2]; }, [&e] { return e.selectedEnvelopeIndex; } },
+        { 4, [&e]() -> juce::TextButton& { return e.envelopeTabButtons[0]; }, [&e] { return e.selectedEnvelopeIndex; } },
     };
 
     for (const auto& c : cases)
@@ -293,10 +286,8 @@ TEST_F (EditorPages, TabsSelectHighlightRefreshAndRelayoutInOrder)
 
         // A relayout puts the viewport back where the frame wants it.
         editor->pageViewport.setBounds ({});
-        editor->temporaryServiceCalls.clear();
         click (tab);
 
-        EXPECT_EQ (editor->temporaryServiceCalls, c.calls);
         if (c.page == 1)
         {
             EXPECT_EQ (editor->lfoTriggerPanel.getSelectedIndex(), c.selected());

@@ -31,7 +31,6 @@ protected:
         editor->selectPage (envelopesTab);
         pumpFor (20);
         host.take();
-        editor->temporaryServiceCalls.clear();
     }
 
     /** The NRPNs sent since the last look, as "number=value" joined by blanks. */

@@ -47,7 +47,6 @@ protected:
     void clearRecords()
     {
         reports.clear();
-        editor->temporaryServiceCalls.clear();
     }
 
     /** The A6 sends an NRPN from its panel; the editor's timer takes it on its next tick. */
@@ -57,8 +56,6 @@ protected:
         backend.waitUntilDelivered();
         editor->timerCallback();
     }
-
-    bool called (const juce::String& call) const { return editor->temporaryServiceCalls.contains (call); }
 
     /** Gives the current slot a Wedge preset, which an effect value from the A6 must clear. */
     void assignWedgePreset() { editor->wedgePresetAssignments[static_cast<size_t> (editor->selectedBank)][static_cast<size_t> (editor->getSelectedProgram())] = 12; }
@@ -380,7 +377,6 @@ TEST_F (IncomingChain, EffectCellsByTheLabelsOfTheCurrentAlgorithm)
     clearRecords();
     a6Sends (nrpn, 1234);
 
-    EXPECT_FALSE (called ("refreshEffectsRouting"));
     EXPECT_EQ (reports, (std::vector<HostReport> { { "__interface:" + juce::String (nrpn), 1234 } }));
 
     EXPECT_TRUE (backend.allSent().empty());

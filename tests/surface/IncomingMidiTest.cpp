@@ -500,7 +500,6 @@ TEST_F (IncomingMidi, TimerAppliesTheLastValueSilently)
     hostSendsNrpn (1, 3603, 4095);
     hostSendsNrpn (1, 5001, 6);
     hostSendsNrpn (1, 2228, 4095);
-    editor->temporaryServiceCalls.clear();
     armHandlerProbes();
     tick();
     EXPECT_EQ (queueHandlerCalls(), juce::StringArray ({ "3603 4095", "5000 5", "5001 6" }));
@@ -519,7 +518,6 @@ TEST_F (IncomingMidi, FollowSwitchAndHoldTicks)
     editor->followIncomingToggle.setToggleState (false, juce::dontSendNotification);
     hostSendsNrpn (1, 1920, 300);
     hostSendsNrpn (1, 5000, 1);
-    editor->temporaryServiceCalls.clear();
     armHandlerProbes();
     tick();
     EXPECT_EQ (appliedCount ("osc1.semitone"), 0);

@@ -63,7 +63,6 @@ protected:
         editor->monitorShown = true;
         editor->setSize (1280, 1024);
         editor->windowSizeLogPending = false; // the fixture's own resize is not under test here
-        editor->temporaryServiceCalls.clear();
         cable.take();
         takeLog();
     }

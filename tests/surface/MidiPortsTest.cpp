@@ -272,7 +272,6 @@ TEST_F (MidiPorts, InitialSyncQuestionForANewPair)
     EXPECT_EQ (saved (Keys::a6OutputIdentifier), "");
 
     pumpFor (20); // the page refreshes that construction leaves for the message loop
-    e.temporaryServiceCalls.clear();
     e.statusLog.clear();
     answerAlert (0);
     EXPECT_EQ (saved (Keys::a6InputIdentifier), "in-a6");
@@ -289,7 +288,6 @@ TEST_F (MidiPorts, InitialSyncQuestionForANewPair)
     EXPECT_EQ (alertMessage(), promptBody);
 
     // A different output is a changed connection; INITIAL SYNC remembers it and starts the sync.
-    e.temporaryServiceCalls.clear();
     e.statusLog.clear();
     e.a6OutputDeviceList.setSelectedId (1);
     ASSERT_TRUE (e.openA6MidiOutput());

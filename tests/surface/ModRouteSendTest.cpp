@@ -72,7 +72,6 @@ TEST_F (ModRouteSend, EachFieldSendsItsNrpnAndValue)
 
 TEST_F (ModRouteSend, UnknownRoutesFieldsAndValuesSendNothing)
 {
-    editor->temporaryServiceCalls.clear();
     const auto targetBefore = editor->selectedTargetId;
 
     editor->setModRouteEnabled ("osc1 mod1", true);
@@ -95,7 +94,6 @@ TEST_F (ModRouteSend, UnknownRoutesFieldsAndValuesSendNothing)
 
 TEST_F (ModRouteSend, StoredValuesFeedTheReadersAndTheDetails)
 {
-    editor->temporaryServiceCalls.clear();
     editor->captureFxMapButton.setVisible (true);
     host.take();
     editor->setModRouteEnabled ("LFO 1 MOD", true);

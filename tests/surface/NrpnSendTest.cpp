@@ -207,9 +207,7 @@ TEST_F (NrpnSend, InterfaceSendCallsItsNeighboursInOrder)
     editor->macroTargets[0] = "__interface:3603";
     editor->captureFxMapButton.setVisible (true);
     editor->fxMapStep = 1;
-    editor->temporaryServiceCalls.clear();
     editor->sendInterfaceNrpn ("OSC ENGINE Normal", 3603, 20000, true, "Normal", {});
-    EXPECT_TRUE (editor->temporaryServiceCalls.isEmpty());
     EXPECT_EQ (editor->macroSliders[0].getValue(), 100.0) << "the macro of the NRPN follows it";
     EXPECT_TRUE (editor->midiControlMappingDisplay.getText().startsWith ("A6 NRPN: 3603\n"));
     EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Last edit: NRPN 3603 = 16383 / OSC ENGINE Normal / CHECK TARGET");
@@ -220,11 +218,9 @@ TEST_F (NrpnSend, InterfaceSendCallsItsNeighboursInOrder)
     MainComponent standalone { true, {}, false, {} };
     standalone.captureFxMapButton.setVisible (true);
     const auto detailBefore = standalone.fxMapCurrentParameterLabel.getText();
-    standalone.temporaryServiceCalls.clear();
     standalone.macroTargets[0] = "__interface:3072";
     standalone.macroSliders[0].setValue (50.0, juce::dontSendNotification);
     standalone.sendInterfaceNrpn ("VOICE MIX LEVEL", 3072, 5, true, "5", {});
-    EXPECT_TRUE (standalone.temporaryServiceCalls.isEmpty());
     EXPECT_EQ (standalone.macroSliders[0].getValue(), 0.0) << "5 of 0..4095";
     EXPECT_TRUE (standalone.midiControlMappingDisplay.getText().startsWith ("A6 NRPN: 3072\n"));
     EXPECT_EQ (standalone.fxMapCurrentParameterLabel.getText(), detailBefore);

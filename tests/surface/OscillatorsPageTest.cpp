@@ -33,7 +33,6 @@ public:
     {
         host.take();
         reports.clear();
-        editor->temporaryServiceCalls.clear();
     }
 
     ParameterControl& control (const juce::String& id) const

@@ -37,7 +37,6 @@ protected:
     {
         host.take();
         reports.clear();
-        editor->temporaryServiceCalls.clear();
         editor->programEdited = false;
 
         // A macro on VOICE MIX PAN, knocked off the pan's place: only a refresh of every display
@@ -194,7 +193,6 @@ TEST (ControlGlueIncoming, AnNrpnFromTheA6LandsOnTheControlAndIsNotSentBack)
     ASSERT_TRUE (editor.sendImmediately.getToggleState());
     editor.diagnosticMode = true;
     backend.clearSent();
-    editor.temporaryServiceCalls.clear();
 
     const auto deliver = [&backend] (int number, int value)
     {

@@ -51,7 +51,6 @@ protected:
     {
         host.take();
         reports.clear();
-        editor->temporaryServiceCalls.clear();
         editor->statusLog.clear();
         editor->programEdited = false;
         editor->midiControlAssignmentDisplay.setText ({}, juce::dontSendNotification);
@@ -356,7 +355,6 @@ TEST (ControlWiringHost, HostAutomationOfAPlainParameterSetsTheControlAndSendsOn
 
     // Automation goes out whatever "Send immediately" says.
     editor.sendImmediately.setToggleState (false, juce::dontSendNotification);
-    editor.temporaryServiceCalls.clear();
     editor.findParameterControl ("env1.attacktime")->setRawValueSilently (720);
     editor.macroTargets[0] = "osc1.semitone";
 

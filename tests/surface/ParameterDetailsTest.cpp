@@ -88,15 +88,12 @@ TEST_F (ParameterDetails, DefaultSelectionOfEachPage)
     for (const auto& c : cases)
     {
         editor->selectedTargetId = "__interface:1";
-        editor->temporaryServiceCalls.clear();
         editor->selectDefaultDetailsForPage (c.page);
 
         EXPECT_EQ (editor->selectedParameterId, c.id) << c.page;
         EXPECT_EQ (editor->selectedTargetId, c.id) << c.page;
         EXPECT_EQ (editor->detailsParameterName, c.shortName) << c.page;
         EXPECT_TRUE (details().startsWith ("NAME:\n" + juce::String (c.shortName).toUpperCase() + "\n\n")) << details();
-        // The default selection never assigns the parameter to a tool.
-        EXPECT_FALSE (editor->temporaryServiceCalls.joinIntoString ("\n").contains ("assign")) << c.page;
     }
 
     // A fresh semitone control stands at its centre.
@@ -190,11 +187,9 @@ TEST_F (ParameterDetails, HostAutomationMovesOnlyTheTools)
     editor->morphSlots[0] = { MorphSlot::editorParameter, "lfo2.rate", {}, -1, false, 0, 4095, 0 };
     editor->macroTargets[0] = "lfo2.rate";
     editor->applyingHostParameterChange = true;
-    editor->temporaryServiceCalls.clear();
     select ("lfo2.rate", 100, changeSourceEditor);
     editor->selectInterfaceTarget ("VOICE MIX PAN", 3073, 10, 0, 4095, {}, {}, true);
 
-    EXPECT_TRUE (editor->temporaryServiceCalls.isEmpty()) << editor->temporaryServiceCalls.joinIntoString (", ");
     EXPECT_EQ (editor->macroSliders[0].getValue(), 2.0) << "the macro follows its parameter";
     EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Editing: LFO 2 Rate / lfo2.rate / raw 100");
     EXPECT_EQ (editor->morphSlots[0].currentRaw, 100) << "the morph slot follows its parameter";
@@ -261,7 +256,6 @@ TEST_F (ParameterDetails, InterfaceTargets)
         editor->macroTargets[1].clear();
         editor->setMacroAssignMode (true);
         editor->selectMacro (1);
-        editor->temporaryServiceCalls.clear();
         editor->selectInterfaceTarget (c.name, c.nrpn, 10, 0, 4095, {}, c.targetId, true);
 
         EXPECT_TRUE (editor->selectedParameterId.isEmpty()) << c.name;
@@ -308,11 +302,9 @@ TEST_F (ParameterDetails, SelectedTargetIsShownAgain)
 
     // Another target's change does not touch the details; the selected one's does.
     editor->parameterDetailsDisplay.setDisplayText ("marker");
-    editor->temporaryServiceCalls.clear();
     editor->refreshDetailsForTarget ("__mod:OSC1 MOD3:level");
     editor->refreshDetailsForTarget ({});
     EXPECT_EQ (details(), "marker");
-    EXPECT_TRUE (editor->temporaryServiceCalls.isEmpty());
 
     editor->midiControlMappingDisplay.setDisplayText ("marker");
     editor->refreshDetailsForTarget ("__mod:OSC1 MOD2:level");

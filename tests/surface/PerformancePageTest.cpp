@@ -28,7 +28,6 @@ protected:
         pumpFor (20);
         editor->selectPage (0);
         host.take();
-        editor->temporaryServiceCalls.clear();
     }
 
     /** The NRPNs sent since the last look, as "number=value" joined by blanks. */

@@ -112,7 +112,6 @@ TEST (ProgramGeneratorRoundTrip, EveryGeneratedValueReachesTheA6AndASecondEditor
         // 2. A second editor hearing the stream: each control takes the last value of its NRPN,
         //    each interface value goes on along the incoming interface path.
         MainComponent listener { true, {}, false, {} };
-        listener.temporaryServiceCalls.clear();
 
         for (const auto& message : stream)
             listener.handleHostMidiMessage (message);

@@ -188,7 +188,6 @@ TEST_F (ProgramGeneratorSurface, InterfaceValuesAreClampedBeforeTheyAreAppliedAn
 {
     std::vector<GeneratedNrpnEdit> sendList;
     juce::String logText;
-    editor->temporaryServiceCalls.clear();
 
     for (const auto& edit : { GeneratedNrpnEdit { "HIGH", 3072, 20000 }, GeneratedNrpnEdit { "LOW", 3073, -5 },
                               GeneratedNrpnEdit { "PLAIN", 3077, 1 } })

@@ -67,7 +67,6 @@ protected:
         editor->runAfterDelay = scheduler.hook();
         editor->monitorShown = true;
         editor->midiInputMonitorFlag = true;
-        editor->temporaryServiceCalls.clear();
         a6.take();
     }
 
@@ -391,12 +390,10 @@ TEST_F (SelectionLink, OverridesDuringTheEchoWindow)
 
     // An entry that is the slot on show but not the one the editor just asked for is dropped too.
     takeLog();
-    editor->temporaryServiceCalls.clear();
     select (2, 40);
     editor->queuedHardwareSelection.write (2, 40, true);
     editor->timerCallback();
     EXPECT_EQ (slot(), "PRESET2 040");
-    EXPECT_TRUE (editor->temporaryServiceCalls.isEmpty()) << "nothing applied";
     EXPECT_EQ (takeLog(), "Ignored incoming queued A6 selection PRESET2 040 because the app just selected PRESET2 003.\n");
 }
 
@@ -455,7 +452,6 @@ TEST_F (SelectionLink, TheTimerMovesTheEditorToTheA6sSelection)
     EXPECT_EQ (editor->selectedBankShared.load(), 1) << "Program Changes without a Bank Select now name PRESET1";
 
     // A Mix slot: no Program refresh; stored values only when the slot has some.
-    editor->temporaryServiceCalls.clear();
     fromA6 ({ M::controllerEvent (2, 32, 0), M::programChange (2, 7) });
     takeLog();
     editor->timerCallback();

@@ -29,15 +29,6 @@ protected:
     }
 
     juce::String log() const { return editor->statusLog.getText(); }
-
-    juce::StringArray callsStartingWith (const juce::String& prefix) const
-    {
-        juce::StringArray found;
-        for (const auto& call : editor->temporaryServiceCalls)
-            if (call.startsWith (prefix))
-                found.add (call);
-        return found;
-    }
 };
 } // namespace
 
@@ -85,7 +76,6 @@ TEST_F (SettingsHandlers, SquareWidthFixMovesOnlyTheKnobCentres)
 
     for (const auto& c : cases)
     {
-        editor->temporaryServiceCalls.clear();
         editor->squareWidthFixList.setSelectedId (c.item, juce::sendNotificationSync);
 
         EXPECT_DOUBLE_EQ (osc1->getPwmCentreValue(), c.centre);

@@ -39,7 +39,6 @@ protected:
         editor = std::make_unique<MainComponent> (true, std::move (hostMidi), false, nullptr);
         editor->setVisible (true); // as in its window, so that points find what lies there
         pumpFor (20);
-        editor->temporaryServiceCalls.clear();
     }
 
     /** What lies under a point of the surface and takes clicks there. */

@@ -26,7 +26,6 @@ protected:
     void SetUp() override
     {
         pumpFor (20); // the page refreshes that construction leaves for the message loop
-        editor->temporaryServiceCalls.clear();
     }
 
     void selectLayoutColour (int id) { editor->layoutColourList.setSelectedId (id, juce::sendNotificationSync); }
@@ -146,14 +145,13 @@ TEST_F (SurfaceFrame, SelectPageSwitchesTabsRefreshesAndLogs)
     {
         SCOPED_TRACE (c.tabIndex);
         editor->statusLog.clear();
-        editor->temporaryServiceCalls.clear();
         for (auto& pending : editor->asyncRefreshPending)
             pending = 0;
 
         editor->selectPage (c.tabIndex);
 
-        // The synchronous refreshes, then the coalesced ones the page requested.
-        auto refreshes = editor->temporaryServiceCalls;
+        // The coalesced refreshes the page requested.
+        juce::StringArray refreshes;
         const char* requestNames[] { "requestTuningDisplayRefresh", "requestWaveDisplayRefresh", "requestModulationDisplayRefresh",
                                      "requestLfoDisplayRefresh", "requestEnvelopeDisplayRefresh", "requestPostFilterDisplayRefresh",
                                      "requestControlStateRefresh" };

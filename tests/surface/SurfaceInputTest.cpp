@@ -24,15 +24,12 @@ protected:
     {
         editor->setVisible (true); // as in its window, so that points find what lies there
         pumpFor (20);
-        editor->temporaryServiceCalls.clear();
     }
 
     void pressAt (Point point, int clicks = 1, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
     {
         orvane::test::pressAt (*editor, point, clicks, mods);
     }
-
-    bool called (const juce::String& call) const { return editor->temporaryServiceCalls.contains (call); }
 
     static juce::KeyPress ctrl (char letter)
     {

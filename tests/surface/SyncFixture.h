@@ -72,7 +72,6 @@ public:
         editor->syncClock = [this] { return syncNow; };
         pumpFor (20);
         host.clear();
-        editor->temporaryServiceCalls.clear();
         logMark = editor->statusLog.getText().length();
     }
 

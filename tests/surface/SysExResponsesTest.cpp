@@ -94,13 +94,6 @@ protected:
         editor->statusLogLength = 0;
         return text;
     }
-
-    juce::StringArray takeCalls()
-    {
-        auto calls = editor->temporaryServiceCalls;
-        editor->temporaryServiceCalls.clear();
-        return calls;
-    }
 };
 } // namespace
 
@@ -199,7 +192,6 @@ TEST_F (SysExResponses, BankReceiveInShuffledOrderWithRepeatsCompletesExactlyOnc
 
     editor->armBankReceive (1, bankReceiveBankSync);
     editor->syncState.phase = syncPhaseReceivingBank;
-    takeCalls();
     backend.clearSent();
     editor->sendMidiToA6 (toMidi ({ 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x0A, 0x01, 0xF7 }));
     backend.waitUntilDelivered();
@@ -292,8 +284,7 @@ TEST_F (SysExResponses, BankCompletionByJob)
     {
         editor = makeEditor();
         takeLog();
-        takeCalls();
-        editor->armBankReceive (0, c.job);
+            editor->armBankReceive (0, c.job);
         editor->syncState.phase = syncPhaseReceivingBank;
 
         // 127 distinct programs, one of them twice, never complete the bank.
@@ -371,7 +362,7 @@ TEST_F (SysExResponses, EditBufferPurposes)
         const char* line;
         int phase, syncCount;
         bool syncStillWaits, valuesApplied, held;
-        juce::StringArray calls;
+        juce::StringArray calls; // the Generation page statuses the case sets, in order
         const char* readbackLine = nullptr;
     };
 
@@ -381,14 +372,14 @@ TEST_F (SysExResponses, EditBufferPurposes)
         e.syncState.phase = syncPhaseWaitingForEditBuffer;
     };
 
-    // A refresh and the sync call no placeholder; their work shows in the log.
+    // A refresh and the sync set no Generation page status; their work shows in the log.
     const juce::StringArray refresh;
     const auto& sync = refresh;
 
     auto captures = refresh;
-    captures.addArray ({ "setGenerationStatus BASS reference captured. 1.00 idle normal", "refreshGenerationPageButtons",
-                         "setGenerationStatus FX map capture saved. Next step ready. 1.00 idle normal", "refreshGenerationPageButtons",
-                         "setGenerationStatus PAD baseline reference tagged. 1.00 idle normal", "refreshGenerationPageButtons" });
+    captures.addArray ({ "setGenerationStatus BASS reference captured. 1.00 idle normal",
+                         "setGenerationStatus FX map capture saved. Next step ready. 1.00 idle normal",
+                         "setGenerationStatus PAD baseline reference tagged. 1.00 idle normal" });
 
     const Case cases[] {
         { "nothing pending", [] (MainComponent&) {}, false, false,
@@ -439,8 +430,7 @@ TEST_F (SysExResponses, EditBufferPurposes)
               e.requestProgramEditBuffer ("to read", 2);
           },
           true, true, "SYNC: received Program edit buffer, but the mapped controls could not be parsed.", syncPhaseIdle, 0, false, false, false,
-          {
-            "setGenerationStatus Verification capture saved with raw data only. 1.00 idle error", "refreshGenerationPageButtons" },
+          { "setGenerationStatus Verification capture saved with raw data only. 1.00 idle error" },
           "Digital Effects readback received an A6 Program dump that could not be parsed.\n" },
     };
 
@@ -459,14 +449,12 @@ TEST_F (SysExResponses, EditBufferPurposes)
         c.pending (*editor);
         const auto exportAsked = editor->sysExExportPending.load();
         takeLog();
-        takeCalls();
-        const auto sentBefore = host.take().size();
+            const auto sentBefore = host.take().size();
         const auto requested = editor->editBufferRequestPending.load();
         const auto semitoneBefore = editor->findParameterControl ("osc1.semitone")->getRawValue();
 
         deliver (c.brokenDump ? broken : dump);
         const auto log = takeLog();
-        const auto calls = takeCalls();
 
         EXPECT_TRUE (log.contains (juce::String (c.line))) << c.name << "\n" << log;
 
@@ -674,7 +662,6 @@ TEST_F (SysExResponses, CurrentMixRead)
     editor->mixReadRequest.mixBank = 3;
     editor->mixReadRequest.mixNumber = 7;
     editor->mixReadRequest.pending = true;
-    takeCalls();
     deliver (mixEditBufferDump (image));
     EXPECT_FALSE (editor->mixReadRequest.pending.load());
     auto log = takeLog();

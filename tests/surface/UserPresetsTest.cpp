@@ -33,7 +33,6 @@ protected:
         editor->runAfterDelay = [] (int, std::function<void()>) {};
         pumpFor (50);
         host.take();
-        editor->temporaryServiceCalls.clear();
     }
 
     juce::StringArray sent()
