@@ -4,8 +4,8 @@
 
 #include <functional>
 
-/** The overlay shown for an editor section that is not built yet: a title band, a message
-    and a CLOSE button. */
+/** The overlay that SEQUENCER, TRACKING and CROUTES open: a title band, the section's
+    message and a CLOSE button. */
 class ConstructionOverlayPanel : public juce::Component
 {
 public:
