@@ -2641,6 +2641,8 @@ public:
     void performAsyncRefresh (int kind);
     void performWaveDisplayRefresh();
 
+    /** The oscillator, envelope and LFO panels from the controls; every wider refresh starts here. */
+    void refreshPanelDisplayModels();
     /** Every display model from the controls (after a section preset, a generated Program). */
     void refreshAllDisplayModels();
     /** Every parameter display and pending refresh after many values changed at once. */

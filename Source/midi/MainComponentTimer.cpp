@@ -151,14 +151,7 @@ void MainComponent::applyIncomingControlValue (int row, int rawValue)
 
 void MainComponent::refreshDisplaysAfterIncomingValues()
 {
-    refreshOscTuningReadouts();
-    refreshOscTuningPanels();
-    refreshOscWavesPanels();
-    refreshOscEnvPitchPanels();
-    refreshOsc2ToOsc1FmPanel();
-    refreshNoiseExtModPanel();
-    refreshEnvelopeModels();
-    refreshLfoModels();
+    refreshPanelDisplayModels();
     refreshPerformancePage();
 }
 

@@ -170,7 +170,7 @@ ControlLookup MainComponent::controlLookup() const
     };
 }
 
-void MainComponent::refreshAllDisplayModels()
+void MainComponent::refreshPanelDisplayModels()
 {
     refreshOscTuningReadouts();
     refreshOscTuningPanels();
@@ -180,6 +180,11 @@ void MainComponent::refreshAllDisplayModels()
     refreshNoiseExtModPanel();
     refreshEnvelopeModels();
     refreshLfoModels();
+}
+
+void MainComponent::refreshAllDisplayModels()
+{
+    refreshPanelDisplayModels();
     syncAllMacroKnobs();
     refreshMacroPanel();
     refreshMacroStatusText();
@@ -189,14 +194,7 @@ void MainComponent::refreshAllDisplayModels()
 
 void MainComponent::refreshAllParameterDisplays()
 {
-    refreshOscTuningReadouts();
-    refreshOscTuningPanels();
-    refreshOscWavesPanels();
-    refreshOscEnvPitchPanels();
-    refreshOsc2ToOsc1FmPanel();
-    refreshNoiseExtModPanel();
-    refreshEnvelopeModels();
-    refreshLfoModels();
+    refreshPanelDisplayModels();
     refreshPerformanceSwitches();
     refreshModRouteIndicators();
 
