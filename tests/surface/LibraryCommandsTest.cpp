@@ -14,6 +14,7 @@
 #include "support/SnapshotFiles.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualDelayScheduler.h"
+#include "support/StatusLogReading.h"
 
 using namespace orvane::test;
 
@@ -114,16 +115,7 @@ protected:
         editor->toolSlotProgram = program;
     }
 
-    juce::String takeLog()
-    {
-        pumpFor (5);
-        editor->flushQueuedDiagnosticLines();
-        // The fixture's own resize is reported by the timer; it is not under test here.
-        const auto text = editor->statusLog.getText().replace ("Window size: width=1280 height=1024.\n", "");
-        editor->statusLog.clear();
-        editor->statusLogLength = 0;
-        return text;
-    }
+    juce::String takeLog() { return takeStatusLog (*editor); }
 
     juce::StringArray arrivals()
     {

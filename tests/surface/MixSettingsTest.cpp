@@ -11,6 +11,7 @@
 #include "support/SnapshotFiles.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualDelayScheduler.h"
+#include "support/StatusLogReading.h"
 
 using namespace orvane::test;
 
@@ -103,15 +104,7 @@ protected:
         return sent;
     }
 
-    juce::String takeLog()
-    {
-        pumpFor (5);
-        editor->flushQueuedDiagnosticLines();
-        const auto text = editor->statusLog.getText().replace ("Window size: width=1280 height=1024.\n", "");
-        editor->statusLog.clear();
-        editor->statusLogLength = 0;
-        return text;
-    }
+    juce::String takeLog() { return takeStatusLog (*editor); }
 
     juce::String status() { return overlay().statusLabel.getText(); }
 

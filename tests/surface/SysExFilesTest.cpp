@@ -15,6 +15,7 @@
 #include "support/SnapshotFiles.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualDelayScheduler.h"
+#include "support/StatusLogReading.h"
 
 using namespace orvane::test;
 
@@ -118,15 +119,7 @@ protected:
         editor->toolSlotProgram = program;
     }
 
-    juce::String takeLog()
-    {
-        pumpFor (5);
-        editor->flushQueuedDiagnosticLines();
-        const auto text = editor->statusLog.getText().replace ("Window size: width=1280 height=1024.\n", "");
-        editor->statusLog.clear();
-        editor->statusLogLength = 0;
-        return text;
-    }
+    juce::String takeLog() { return takeStatusLog (*editor); }
 
     /** The A6's answers so far reach the editor's MIDI input. */
     void deliverA6Answers()
