@@ -22,6 +22,21 @@ void restoreEnvironment (const char* name, bool present, const juce::String& val
     else
         unsetenv (name);
 }
+
+// Every editor's first start writes its seeds and settings through the safe writer, which waits
+// for the disk after each file: on a disk-backed folder that wait is most of a surface test's
+// time. A memory-backed folder, where there is one with room to spare, makes the wait free
+// without changing what the code under test does.
+juce::File scratchFolder()
+{
+    const juce::File memoryBacked ("/dev/shm");
+
+    if (memoryBacked.isDirectory() && memoryBacked.hasWriteAccess()
+        && memoryBacked.getBytesFreeOnVolume() >= (juce::int64 { 256 } << 20))
+        return memoryBacked;
+
+    return juce::File::getSpecialLocation (juce::File::tempDirectory);
+}
 } // namespace
 
 TemporaryAppData::TemporaryAppData()
@@ -29,7 +44,7 @@ TemporaryAppData::TemporaryAppData()
     previousHome = readEnvironment ("HOME", hadPreviousHome);
     previousConfigHome = readEnvironment ("XDG_CONFIG_HOME", hadPreviousConfigHome);
 
-    home = juce::File::createTempFile ("orvane-home");
+    home = scratchFolder().getNonexistentChildFile ("orvane-home-" + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()), {}, false);
     home.createDirectory();
     home.getChildFile (".config").createDirectory();
 
