@@ -662,6 +662,7 @@ TEST_F (SurfaceFrame, BuiltInLayoutShowsCrampedCaptionsWholeAndUncovered)
         { 0, "editor.performance.portamento.mod.label", { "editor.performance.portamento.lowerOffset.value" } },
         { 0, "editor.performance.portamento.mod.led", { "editor.performance.portamento.mod.label" } },
         { 0, "editor.performance.portamento.enable.label", { "editor.performance.portamento.enable.led", "editor.performance.portamento.lowerTime.label" } },
+        { 4, "editor.envelope.panel.label.44", { "editor.envelope.panel.component.3" } }, // R2 CURVE under DYNAMICS
         { 5, "editor.effects.digital.userPresets.button", {} },
         { 5, "editor.effects.routing.header", { "editor.effects.digital.grid.header" } },
     };
