@@ -87,6 +87,9 @@ void setFontIfDifferent (juce::Label& label, const juce::Font& font)
 //==============================================================================================
 void MainComponent::buildDigitalEffectsPage()
 {
+    // Like the section preset buttons, the look draws the button; the name is only for the
+    // layout editor and the tooltip says what it opens.
+    effectsUserPresetsButton.setButtonText ({});
     effectsUserPresetsButton.setTooltip ("OPEN EFFECTS USER PRESETS");
     effectsUserPresetsButton.setLookAndFeel (&largeGreyButtonLook);
     effectsUserPresetsButton.setColour (juce::TextButton::buttonColourId, getLayoutBaseColour());

@@ -398,6 +398,8 @@ TEST_F (EditorPages, PanelPresetButtonsOpenTheSelectedSectionsPresets)
 TEST_F (EditorPages, SectionPagesPlaceTheirWidgetsAndRenderThem)
 {
     auto& e = *editor;
+    // The pages' own rules, without the built-in layout's rows over them.
+    e.layoutOverrideStore.clearOverrides();
     using Widget = std::pair<const juce::Component*, Rect>;
 
     const auto expectPlaced = [] (const std::vector<Widget>& widgets)

@@ -80,7 +80,7 @@ TEST_F (StartupLayout, AnEmptyLibraryGetsTheBuiltInLayoutWithCrLf)
     EXPECT_EQ (bytes.toString(), defaultLayoutText().replace ("\n", "\r\n"));
     EXPECT_EQ (editor->currentLayoutFile, defaultFile);
     EXPECT_EQ (store().currentFile, defaultFile);
-    EXPECT_EQ (store().getBoundsOverrides().size(), 14u);
+    EXPECT_EQ (store().getBoundsOverrides().size(), static_cast<size_t> (parseBoundedJson (defaultLayoutText())["targets"].size()));
     EXPECT_EQ (store().boundsOverrideFor ("bottom.programDown"), Rect (189, 986, 52, 20));
     EXPECT_EQ (editor->makeTimestampedLayoutFile(), layouts.getChildFile ("Default 20240611-101530.layout.json"));
 

@@ -351,6 +351,8 @@ TEST_F (PerformancePage, RouteIndicatorsLightTheirModLeds)
 TEST_F (PerformancePage, PagesPlaceTheirWidgetsAndRender)
 {
     auto& e = *editor;
+    // The page's own rules, without the built-in layout's rows over them.
+    e.layoutOverrideStore.clearOverrides();
     e.setBounds (0, 0, 1280, 1024);
     e.selectPage (0);
 

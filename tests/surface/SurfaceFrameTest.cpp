@@ -602,3 +602,105 @@ TEST_F (SurfaceFrame, SnapshotsOfEveryPageUnderEveryLayoutColour)
     EXPECT_TRUE (writeSnapshotPng (snapshot(), "surface-classic-blue-diagnostic.png").existsAsFile());
 }
 } // namespace
+
+//==============================================================================================
+// The built-in layout gives room to the cells that the page rules leave too narrow at the
+// design size: each caption is whole, inside its row and the page, and clear of its neighbours.
+namespace
+{
+/** The widest line of the label's text in its own font, as drawn without squeezing. */
+bool textFitsLabel (juce::Label& label)
+{
+    const auto font = label.getLookAndFeel().getLabelFont (label);
+    const auto area = label.getLookAndFeel().getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
+    juce::StringArray lines;
+    lines.addLines (label.getText());
+    float widest = 0.0f;
+
+    for (const auto& line : lines)
+        widest = juce::jmax (widest, font.getStringWidthFloat (line));
+
+    return widest <= static_cast<float> (area.getWidth()) && font.getHeight() * static_cast<float> (lines.size()) <= static_cast<float> (label.getHeight());
+}
+
+bool textFitsButton (juce::TextButton& button)
+{
+    const auto font = button.getLookAndFeel().getTextButtonFont (button, button.getHeight());
+    return button.getButtonText().isEmpty() || font.getStringWidthFloat (button.getButtonText()) <= static_cast<float> (button.getWidth() - 4);
+}
+} // namespace
+
+TEST_F (SurfaceFrame, BuiltInLayoutShowsCrampedCaptionsWholeAndUncovered)
+{
+    struct Case
+    {
+        int tab;
+        const char* id;
+        std::vector<const char*> neighbours;
+    };
+
+    const Case cases[] {
+        { 3, "param.filter1.frequency.label", { "param.filter1.resonance", "param.filter1.keytrack" } },
+        { 3, "param.filter1.resonance.label", { "param.filter1.env2amount", "param.filter1.keytrack.knob" } },
+        { 3, "param.filter2.keytrack.label", { "param.filter2.env2amount", "param.filter2.resonance.value", "editor.filters.mod.4.button" } },
+        { 3, "param.filter1.env2amount.label", { "editor.filters.postMix.header", "editor.filters.mod.1.label" } },
+        { 3, "param.filter2.env2amount.label", { "editor.filters.mod.3.led", "editor.filters.mod.3.label" } },
+        { 3, "editor.filters.mod.3.button", { "param.filter1.env2amount", "param.filter2.env2amount", "editor.filters.mod.2.led" } },
+        { 3, "editor.filters.mod.3.label", { "editor.filters.mod.2.label", "param.filter2.env2amount" } },
+        { 3, "editor.filters.mod.6.led", { "editor.filters.mod.6.button" } },
+        { 3, "editor.filters.noiseExtSource.label", { "editor.filters.filter2Input.box", "editor.filters.noiseExtSource.box" } },
+        { 0, "editor.performance.keyboard.transpose.label", { "editor.performance.keyboard.assign.dropdown" } },
+        { 0, "editor.performance.keyboard.transpose.value", { "editor.performance.keyboard.transpose.knob" } },
+        { 0, "editor.performance.keyboard.monovox.label", { "editor.performance.keyboard.polyphony.dropdown" } },
+        { 0, "editor.performance.arp.trigger.label", { "editor.performance.arp.run.led", "editor.performance.arp.mod.led" } },
+        { 0, "editor.performance.arp.trigger.led", { "editor.performance.arp.trigger.button" } },
+        { 0, "editor.performance.wheel.topRange.label", { "editor.performance.wheel.bottomRange.label" } },
+        { 0, "editor.performance.wheel.bottomRange.label", { "editor.performance.wheel.scale.label" } },
+        { 0, "editor.performance.wheel.scale.value", { "editor.performance.croutes.button", "editor.performance.wheel.scale.slider" } },
+        { 0, "editor.performance.portamento.curve.label", { "editor.performance.portamento.mode.label" } },
+        { 0, "editor.performance.portamento.curve.display", { "editor.performance.portamento.mode.dropdown" } },
+        { 0, "editor.performance.portamento.mod.label", { "editor.performance.portamento.lowerOffset.value" } },
+        { 0, "editor.performance.portamento.mod.led", { "editor.performance.portamento.mod.label" } },
+        { 0, "editor.performance.portamento.enable.label", { "editor.performance.portamento.enable.led", "editor.performance.portamento.lowerTime.label" } },
+        { 4, "editor.envelope.panel.label.44", { "editor.envelope.panel.component.3" } }, // R2 CURVE under DYNAMICS
+        { 5, "editor.effects.digital.userPresets.button", {} },
+        { 5, "editor.effects.routing.header", { "editor.effects.digital.grid.header" } },
+    };
+
+    auto& e = *editor;
+    ASSERT_EQ (e.getLocalBounds(), Rect (0, 0, 1280, 1024));
+    const auto& store = e.layoutOverrideStore;
+    const auto onSurface = [&e] (const juce::Component& c) { return e.getLocalArea (c.getParentComponent(), c.getBounds()); };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.id);
+        e.selectPage (c.tab);
+        const auto* target = store.findLayoutTarget (c.id);
+        ASSERT_TRUE (target != nullptr && target->component != nullptr);
+        auto& component = *target->component;
+        for (auto* c2 = &component; c2 != &e; c2 = c2->getParentComponent())
+            ASSERT_TRUE (c2 != nullptr && c2->isVisible());
+
+        const auto bounds = onSurface (component);
+        EXPECT_TRUE (onSurface (e.pageContent).getIntersection (e.pageViewport.getBounds()).contains (bounds)) << bounds.toString();
+        EXPECT_TRUE (component.getParentComponent()->getLocalBounds().contains (component.getBounds())) << component.getBounds().toString();
+
+        if (auto* label = dynamic_cast<juce::Label*> (&component))
+        {
+            EXPECT_TRUE (textFitsLabel (*label)) << label->getText() << " in " << label->getWidth() << "x" << label->getHeight();
+        }
+
+        if (auto* button = dynamic_cast<juce::TextButton*> (&component))
+        {
+            EXPECT_TRUE (textFitsButton (*button)) << button->getButtonText();
+        }
+
+        for (const auto* neighbourId : c.neighbours)
+        {
+            const auto* neighbour = store.findLayoutTarget (neighbourId);
+            ASSERT_TRUE (neighbour != nullptr && neighbour->component != nullptr) << neighbourId;
+            EXPECT_FALSE (onSurface (*neighbour->component).intersects (bounds)) << neighbourId << " " << onSurface (*neighbour->component).toString();
+        }
+    }
+}

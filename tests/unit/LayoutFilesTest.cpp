@@ -224,10 +224,18 @@ TEST (DefaultLayout, IsAnAcceptedVersionSixDocumentOfTheMovedControls)
 
     A6LayoutOverrideStore store;
     ASSERT_TRUE (readLayoutOverridesJson (store, document));
-    EXPECT_EQ (store.getBoundsOverrides().size(), 14u);
+    EXPECT_EQ (store.getBoundsOverrides().size(), static_cast<size_t> (document["targets"].size())) << "one row per id";
     EXPECT_EQ (store.boundsOverrideFor ("bottom.programUp"), juce::Rectangle<int> (189, 961, 52, 20));
     EXPECT_EQ (store.boundsOverrideFor ("editor.effects.digital.wedgePreset.dropdown"), juce::Rectangle<int> (19, 259, 184, 28));
     EXPECT_TRUE (store.getStyleOverrides().empty());
+
+    // The rows that give cramped cells room name their controls by stable ids: an automatic
+    // "editor.auto." id follows the order of the page's children and is renamed on load.
+    for (const auto& [id, bounds] : store.getBoundsOverrides())
+    {
+        EXPECT_FALSE (id.startsWith ("editor.auto.")) << id;
+        EXPECT_FALSE (bounds.isEmpty()) << id;
+    }
 }
 
 TEST (LayoutFileNames, SaveAsProposesTheStemAndTheLocalTime)
