@@ -406,12 +406,28 @@ private:
         the string holds an escape, a non-ASCII byte or no closing quote before the end. */
     bool readPlainString (char quote, const char*& start, const char*& end)
     {
+        // One look-up a byte: both quotes, the backslash, the end and every non-ASCII byte stop
+        // the run (Base64 dumps make long runs).
+        static const auto stops = []
+        {
+            std::array<bool, 256> table {};
+
+            for (size_t byte = 0x80; byte < table.size(); ++byte)
+                table[byte] = true;
+
+            table[0] = table['\\'] = table['"'] = table['\''] = true;
+            return table;
+        }();
+
         const auto* first = location.getAddress();
         auto* p = first;
 
         for (;; ++p)
         {
             const auto byte = static_cast<unsigned char> (*p);
+
+            if (! stops[byte])
+                continue;
 
             if (byte == static_cast<unsigned char> (quote))
                 break;
@@ -488,15 +504,36 @@ private:
         return juce::String (juce::CharPointer_UTF8 (buffer.data()), juce::CharPointer_UTF8 (buffer.data() + buffer.size()));
     }
 
-    /** FNV-1a of the bytes. */
+    /** A quick hash that only picks a place among the shared texts: the length and, for
+        longer texts, eight bytes from each end and the middle (equal texts are still compared
+        whole before one is shared). */
     static std::uint32_t textHash (const char* start, const char* end) noexcept
     {
-        std::uint32_t hash = 2166136261u;
+        const auto length = static_cast<size_t> (end - start);
+        auto hash = static_cast<std::uint64_t> (length) * 0x9e3779b97f4a7c15ull;
 
-        for (auto* p = start; p != end; ++p)
-            hash = (hash ^ static_cast<unsigned char> (*p)) * 16777619u;
+        const auto mixIn = [&hash] (std::uint64_t bytes) { hash = (hash ^ bytes) * 0xbf58476d1ce4e5b9ull; };
 
-        return hash;
+        if (length < 8)
+        {
+            for (auto* p = start; p != end; ++p)
+                mixIn (static_cast<unsigned char> (*p));
+        }
+        else
+        {
+            const auto eightAt = [] (const char* p)
+            {
+                std::uint64_t bytes;
+                std::memcpy (&bytes, p, sizeof (bytes));
+                return bytes;
+            };
+
+            mixIn (eightAt (start));
+            mixIn (eightAt (start + (length - 8) / 2));
+            mixIn (eightAt (end - 8));
+        }
+
+        return static_cast<std::uint32_t> ((hash ^ (hash >> 31)) >> 16);
     }
 
     /** The text of a plain string, shared with an equal one read before on this thread when
