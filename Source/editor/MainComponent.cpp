@@ -121,8 +121,10 @@ MainComponent::~MainComponent()
 {
     stopTimer();
 
-    // The last changes before closing reach their documents.
+    // The last changes before closing reach their documents, and the trace files their folder.
     runAutoSaveTools();
+    saveRequestedEnvironment();
+    finishBackgroundFileWrites();
 
     logoImage.removeMouseListener (this);
 

@@ -27,6 +27,7 @@
 #include "layout/A6LayoutEditPanel.h"
 #include "layout/A6LayoutOverrideStore.h"
 #include "layout/A6ParameterPropertiesPanel.h"
+#include "library/BackgroundFileWriter.h"
 #include "library/BankDocument.h"
 #include "library/FactoryNames.h"
 #include "library/FileChooserLauncher.h"
@@ -1509,6 +1510,30 @@ public:
 
     AutoSaveState autoSave;
 
+    //----------------------------------------------------------------------------------------------
+    // Writes of the Program dump path that the editor does not wait for: the environment is
+    // saved once after a burst of applied dumps, the envelope loop trace's files are written
+    // on a thread of their own.
+    struct EnvironmentSaveRequest
+    {
+        bool pending = false;
+        juce::uint32 lastRequestTime = 0;
+    };
+
+    /** Stores the live values in the tool slot now, as saveEnvironment does, and leaves the
+        write to the timer once the auto-save quiet time has passed without another request. */
+    void saveEnvironmentSoon();
+    /** Timer step: the requested save once its quiet time has passed. */
+    void runDueEnvironmentSave();
+    /** A requested save that has not run yet runs now: before the editor closes and before
+        another environment file takes the current one's place. */
+    void saveRequestedEnvironment();
+    /** Returns once every trace file handed to the background writer is written. */
+    void finishBackgroundFileWrites();
+
+    EnvironmentSaveRequest environmentSaveRequest;
+    BackgroundFileWriter backgroundFileWriter;
+
     //==============================================================================================
     // Overlays, settings pages and preferences (Source/overlays)
     //==============================================================================================
@@ -1992,7 +2017,8 @@ public:
     juce::String envelopeLoopEditorValueText (const juce::String& parameterId, bool loopType) const;
     /** The "ENV LOOP MONITOR:" lines of a Program dump's loop bytes. */
     juce::String logEnvelopeLoopMonitor (const juce::MemoryBlock& dump, const juce::String& context);
-    /** Writes the six files of an envelope-loop trace and returns its status lines. */
+    /** Hands the six files of an envelope-loop trace to the background writer and returns its
+        status lines; a write that fails is logged when the writer reports it. */
     juce::String writeEnvelopeLoopTrace (const juce::MemoryBlock& dump, const DecodedProgram& decoded, const juce::String& source);
 
     /** Writes a received bank into its latest folder and a new time-stamped one. */

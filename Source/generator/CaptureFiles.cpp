@@ -110,30 +110,42 @@ juce::String byteHexText (int byte)
 
 juce::var describeByteField (const std::vector<juce::uint8>& image, int offset, int baseOffset)
 {
+    // A trace describes hundreds of bytes: the names are looked up in the identifier pool once.
+    struct Names
+    {
+        const juce::Identifier offset { "offset" }, relativeOffset { "relativeOffset" }, available { "available" },
+            unsignedByte { "unsigned" }, hex { "hex" }, lowNibble { "lowNibble" }, highNibble { "highNibble" },
+            bits0to1 { "bits0to1" }, bits2to3 { "bits2to3" }, bits4to5 { "bits4to5" }, bits6to7 { "bits6to7" },
+            unsignedShort { "unsignedShort" }, signedShort { "signedShort" }, raw4095FromUnsigned16 { "raw4095FromUnsigned16" },
+            raw4095FromAsicControl { "raw4095FromAsicControl" };
+    };
+
+    static const Names names;
+
     juce::DynamicObject::Ptr field (new juce::DynamicObject());
-    field->setProperty ("offset", number (offset));
-    field->setProperty ("relativeOffset", number (offset - baseOffset));
-    field->setProperty ("available", byteAvailable (image, offset));
+    field->setProperty (names.offset, number (offset));
+    field->setProperty (names.relativeOffset, number (offset - baseOffset));
+    field->setProperty (names.available, byteAvailable (image, offset));
 
     if (byteAvailable (image, offset))
     {
         const int byte = image[static_cast<size_t> (offset)];
-        field->setProperty ("unsigned", number (byte));
-        field->setProperty ("hex", byteHexText (byte));
-        field->setProperty ("lowNibble", number (byte & 15));
-        field->setProperty ("highNibble", number ((byte >> 4) & 15));
-        field->setProperty ("bits0to1", number (byte & 3));
-        field->setProperty ("bits2to3", number ((byte >> 2) & 3));
-        field->setProperty ("bits4to5", number ((byte >> 4) & 3));
-        field->setProperty ("bits6to7", number ((byte >> 6) & 3));
+        field->setProperty (names.unsignedByte, number (byte));
+        field->setProperty (names.hex, byteHexText (byte));
+        field->setProperty (names.lowNibble, number (byte & 15));
+        field->setProperty (names.highNibble, number ((byte >> 4) & 15));
+        field->setProperty (names.bits0to1, number (byte & 3));
+        field->setProperty (names.bits2to3, number ((byte >> 2) & 3));
+        field->setProperty (names.bits4to5, number ((byte >> 4) & 3));
+        field->setProperty (names.bits6to7, number ((byte >> 6) & 3));
 
         if (windowAvailable (image, offset))
         {
             const auto value = readUInt16BigEndian (image, offset);
-            field->setProperty ("unsignedShort", number (value));
-            field->setProperty ("signedShort", number (readInt16BigEndian (image, offset)));
-            field->setProperty ("raw4095FromUnsigned16", number (unsigned16ToRaw4095 (value)));
-            field->setProperty ("raw4095FromAsicControl", number (asicControlToRaw4095 (value)));
+            field->setProperty (names.unsignedShort, number (value));
+            field->setProperty (names.signedShort, number (readInt16BigEndian (image, offset)));
+            field->setProperty (names.raw4095FromUnsigned16, number (unsigned16ToRaw4095 (value)));
+            field->setProperty (names.raw4095FromAsicControl, number (asicControlToRaw4095 (value)));
         }
     }
 

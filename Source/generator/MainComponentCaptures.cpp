@@ -431,7 +431,14 @@ juce::String MainComponent::writeEnvelopeLoopTrace (const juce::MemoryBlock& dum
     std::optional<std::vector<juce::uint8>> previous;
     juce::MemoryBlock previousBytes;
 
-    if (latestImageFile.existsAsFile() && latestImageFile.loadFileAsData (previousBytes) && previousBytes.getSize() > 0)
+    // While the previous trace's files are still being written, their bytes are what the
+    // file will hold.
+    if (auto pending = backgroundFileWriter.pendingContentOf (latestImageFile))
+        previousBytes = std::move (*pending);
+    else if (latestImageFile.existsAsFile())
+        latestImageFile.loadFileAsData (previousBytes);
+
+    if (previousBytes.getSize() > 0)
     {
         const auto* bytes = static_cast<const juce::uint8*> (previousBytes.getData());
         previous = std::vector<juce::uint8> (bytes, bytes + previousBytes.getSize());
@@ -460,28 +467,37 @@ juce::String MainComponent::writeEnvelopeLoopTrace (const juce::MemoryBlock& dum
 
     const auto json = libraryDocumentText (document);
     const auto jsonBytes = json.toUTF8();
-    const auto jsonSize = jsonBytes.sizeInBytes() - 1;
-    bool allWritten = true;
+    const juce::MemoryBlock jsonBlock (jsonBytes.getAddress(), jsonBytes.sizeInBytes() - 1);
+    const juce::MemoryBlock imageBlock (image.data(), image.size());
 
-    // Written for every applied edit buffer, so the editor does not wait for the disk.
-    const auto write = [&] (const juce::String& fileName, const void* data, size_t size)
+    // Written for every applied edit buffer, in this order, on the writer's thread: six files
+    // replaced one by one would hold up the editor for each dump the A6 sends.
+    std::vector<BackgroundFileWriter::FileContent> files;
+    const auto add = [&] (const juce::String& fileName, const juce::MemoryBlock& bytes)
     {
-        allWritten = replaceFileContentWithoutWaitingForDisk (childFileWithin (folder, fileName), data, size) && allWritten;
+        files.push_back ({ childFileWithin (folder, fileName), bytes });
     };
 
-    write (stem + captureSysExExtension, dump.getData(), dump.getSize());
-    write ("latest.syx", dump.getData(), dump.getSize());
-    write (stem + captureUnpackedExtension, image.data(), image.size());
-    write ("latest.unpacked.bin", image.data(), image.size());
-    write (stem + captureJsonExtension, jsonBytes.getAddress(), jsonSize);
-    write ("latest.json", jsonBytes.getAddress(), jsonSize);
+    add (stem + captureSysExExtension, dump);
+    add ("latest.syx", dump);
+    add (stem + captureUnpackedExtension, imageBlock);
+    add ("latest.unpacked.bin", imageBlock);
+    add (stem + captureJsonExtension, jsonBlock);
+    add ("latest.json", jsonBlock);
 
-    auto text = "ENV LOOP TRACE: saved " + juce::String (document["mappedLoopValues"].size()) + " mapped loop values and "
-              + juce::String (static_cast<int> (document["changeCountFromPreviousTrace"])) + " envelope-byte changes since the previous trace.\n"
-              + "ENV LOOP TRACE: latest JSON " + folder.getChildFile ("latest.json").getFullPathName() + "\n";
+    backgroundFileWriter.write (std::move (files), [target = postedMessageTarget] (bool allWritten)
+    {
+        if (allWritten)
+            return;
 
-    if (! allWritten)
-        text << "ENV LOOP TRACE: one or more trace files could not be written.\n";
+        juce::MessageManager::callAsync ([target]
+        {
+            if (target != nullptr)
+                target->appendMonitorLog ("ENV LOOP TRACE: one or more trace files could not be written.\n");
+        });
+    });
 
-    return text;
+    return "ENV LOOP TRACE: saved " + juce::String (document["mappedLoopValues"].size()) + " mapped loop values and "
+         + juce::String (static_cast<int> (document["changeCountFromPreviousTrace"])) + " envelope-byte changes since the previous trace.\n"
+         + "ENV LOOP TRACE: latest JSON " + folder.getChildFile ("latest.json").getFullPathName() + "\n";
 }

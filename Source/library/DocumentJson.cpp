@@ -1,10 +1,11 @@
 #include "library/DocumentJson.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace
@@ -101,7 +102,8 @@ void writeValue (juce::MemoryOutputStream& out, const juce::var& value)
     }
     else
     {
-        out << juce::JSON::toString (value, true, maximumDecimalPlaces);
+        // Straight into the stream: toString would build a text of its own for every number.
+        juce::JSON::writeToStream (out, value, true, maximumDecimalPlaces);
     }
 }
 /** The optionally signed run of digits at the start of a text (after white space), limited
@@ -292,9 +294,9 @@ bool isSafeForJsonParser (const juce::String& text)
 /** Reads JSON exactly as the framework's parser does (the same grammar, leniencies, numbers,
     escapes and errors, the same values in the same order) but without its per-string cost:
     a string of plain ASCII becomes a juce::String in one copy, other strings are built in one
-    reused buffer, and each property name is looked up in the global identifier pool once per
-    document instead of once per object. A library folder holds thousands of documents with
-    hundreds of objects each, and opening it was dominated by that cost. */
+    reused buffer, short texts and property names are shared with equal ones read before
+    instead of being made again for each object. A library folder holds thousands of
+    documents with hundreds of objects each, and opening it was dominated by that cost. */
 class DocumentParser
 {
 public:
@@ -363,7 +365,6 @@ private:
     bool building = true;
     bool buildingName = false; ///< a property name is always built: it says whether it is wanted
     std::string buffer;
-    std::unordered_map<std::string_view, juce::Identifier> names;
 
     void skipWhitespace()
     {
@@ -405,12 +406,28 @@ private:
         the string holds an escape, a non-ASCII byte or no closing quote before the end. */
     bool readPlainString (char quote, const char*& start, const char*& end)
     {
+        // One look-up a byte: both quotes, the backslash, the end and every non-ASCII byte stop
+        // the run (Base64 dumps make long runs).
+        static const auto stops = []
+        {
+            std::array<bool, 256> table {};
+
+            for (size_t byte = 0x80; byte < table.size(); ++byte)
+                table[byte] = true;
+
+            table[0] = table['\\'] = table['"'] = table['\''] = true;
+            return table;
+        }();
+
         const auto* first = location.getAddress();
         auto* p = first;
 
         for (;; ++p)
         {
             const auto byte = static_cast<unsigned char> (*p);
+
+            if (! stops[byte])
+                continue;
 
             if (byte == static_cast<unsigned char> (quote))
                 break;
@@ -487,13 +504,76 @@ private:
         return juce::String (juce::CharPointer_UTF8 (buffer.data()), juce::CharPointer_UTF8 (buffer.data() + buffer.size()));
     }
 
+    /** A quick hash that only picks a place among the shared texts: the length and, for
+        longer texts, eight bytes from each end and the middle (equal texts are still compared
+        whole before one is shared). */
+    static std::uint32_t textHash (const char* start, const char* end) noexcept
+    {
+        const auto length = static_cast<size_t> (end - start);
+        auto hash = static_cast<std::uint64_t> (length) * 0x9e3779b97f4a7c15ull;
+
+        const auto mixIn = [&hash] (std::uint64_t bytes) { hash = (hash ^ bytes) * 0xbf58476d1ce4e5b9ull; };
+
+        if (length < 8)
+        {
+            for (auto* p = start; p != end; ++p)
+                mixIn (static_cast<unsigned char> (*p));
+        }
+        else
+        {
+            const auto eightAt = [] (const char* p)
+            {
+                std::uint64_t bytes;
+                std::memcpy (&bytes, p, sizeof (bytes));
+                return bytes;
+            };
+
+            mixIn (eightAt (start));
+            mixIn (eightAt (start + (length - 8) / 2));
+            mixIn (eightAt (end - 8));
+        }
+
+        return static_cast<std::uint32_t> ((hash ^ (hash >> 31)) >> 16);
+    }
+
+    /** The text of a plain string, shared with an equal one read before on this thread when
+        it is short: a library's documents repeat the same ids, pages, sections and tags
+        thousands of times, and a text of their own for each was most of a folder's load. */
+    static juce::String plainText (const char* start, const char* end)
+    {
+        constexpr size_t longestShared = 48;
+        const auto length = static_cast<size_t> (end - start);
+
+        if (length > longestShared)
+            return juce::String (juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (end));
+
+        struct Shared
+        {
+            juce::String text;
+            size_t length = 0;
+        };
+
+        thread_local std::array<Shared, 1024> shared;
+
+        // The hash picks the place; a text found there is used only when it is the same text.
+        auto& place = shared[textHash (start, end) % shared.size()];
+
+        if (place.length != length || place.text.isEmpty() || std::memcmp (place.text.getCharPointer().getAddress(), start, length) != 0)
+        {
+            place.text = juce::String (juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (end));
+            place.length = length;
+        }
+
+        return place.text;
+    }
+
     juce::var parseString (char quote)
     {
         const char* start = nullptr;
         const char* end = nullptr;
 
         if (readPlainString (quote, start, end))
-            return building ? juce::var (juce::String (juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (end))) : juce::var();
+            return building ? juce::var (plainText (start, end)) : juce::var();
 
         auto text = readEscapedString (static_cast<juce::juce_wchar> (quote));
         return building ? juce::var (std::move (text)) : juce::var();
@@ -518,15 +598,27 @@ private:
         if (start == end)
             throw Error {};
 
-        const std::string_view text (start, static_cast<size_t> (end - start));
+        struct Known
+        {
+            juce::Identifier name;
+            size_t length = 0;
+        };
 
-        if (const auto found = names.find (text); found != names.end())
-            return found->second;
+        // The same few names recur in every object of every document: each is looked up in
+        // the global identifier pool once on this thread, and found again by its place.
+        thread_local std::array<Known, 256> known;
 
-        const juce::Identifier name { juce::String (juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (end)) };
-        // The key views the pooled text, which lives as long as the identifier does.
-        names.emplace (std::string_view (name.getCharPointer().getAddress(), text.size()), name);
-        return name;
+        const auto length = static_cast<size_t> (end - start);
+        auto& place = known[textHash (start, end) % known.size()];
+
+        if (place.length != length || ! place.name.isValid()
+            || std::memcmp (place.name.getCharPointer().getAddress(), start, length) != 0)
+        {
+            place.name = juce::Identifier (juce::String (juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (end)));
+            place.length = length;
+        }
+
+        return place.name;
     }
 
     juce::var parseAny()

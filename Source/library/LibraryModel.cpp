@@ -22,19 +22,34 @@ bool keptMixBelongsToSlot (const KeptMixImage& kept, int bank, int program) noex
 
 juce::String parameterPageName (int pageGroup)
 {
-    if (juce::isPositiveAndBelow (pageGroup, static_cast<int> (parameterPageNames.size())))
-        return parameterPageNames[static_cast<size_t> (pageGroup)];
+    // Shared texts: every stored parameter entry names its page.
+    static const auto names = []
+    {
+        std::array<juce::String, parameterPageNames.size()> texts;
+
+        for (size_t i = 0; i < texts.size(); ++i)
+            texts[i] = parameterPageNames[i];
+
+        return texts;
+    }();
+
+    if (juce::isPositiveAndBelow (pageGroup, static_cast<int> (names.size())))
+        return names[static_cast<size_t> (pageGroup)];
 
     return {};
 }
 
 juce::var makeParameterEntry (const juce::String& id, int rawValue, int pageGroup, const juce::String& section)
 {
+    // Made for every control each time a slot's values are stored: the names are looked up
+    // in the identifier pool once.
+    static const juce::Identifier idName { "id" }, rawValueName { "rawValue" }, pageName { "page" }, sectionName { "section" };
+
     auto* entry = new juce::DynamicObject();
-    entry->setProperty ("id", id);
-    entry->setProperty ("rawValue", rawValue);
-    entry->setProperty ("page", parameterPageName (pageGroup));
-    entry->setProperty ("section", section);
+    entry->setProperty (idName, id);
+    entry->setProperty (rawValueName, rawValue);
+    entry->setProperty (pageName, parameterPageName (pageGroup));
+    entry->setProperty (sectionName, section);
     return juce::var (entry);
 }
 

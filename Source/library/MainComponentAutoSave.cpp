@@ -68,6 +68,31 @@ void MainComponent::runDueAutoSave()
         runAutoSaveTools();
 }
 
+void MainComponent::saveEnvironmentSoon()
+{
+    // The tables change now; only the write of the whole file waits.
+    storeEditorParametersInSlot (toolSlotBank, toolSlotProgram);
+    environmentSaveRequest.pending = true;
+    environmentSaveRequest.lastRequestTime = millisecondCounter();
+}
+
+void MainComponent::runDueEnvironmentSave()
+{
+    if (environmentSaveRequest.pending && millisecondCounter() - environmentSaveRequest.lastRequestTime >= autoSaveQuietMilliseconds)
+        saveEnvironment();
+}
+
+void MainComponent::saveRequestedEnvironment()
+{
+    if (environmentSaveRequest.pending)
+        saveEnvironment();
+}
+
+void MainComponent::finishBackgroundFileWrites()
+{
+    backgroundFileWriter.waitUntilWritten();
+}
+
 void MainComponent::runAutoSaveTools()
 {
     if (! autoSave.pending)

@@ -247,6 +247,9 @@ bool MainComponent::readExchangeDocument (const juce::var& document)
 
 bool MainComponent::saveEnvironment()
 {
+    // This write holds every change a requested save was waiting for.
+    environmentSaveRequest = {};
+
     if (currentEnvironmentFile == juce::File())
         currentEnvironmentFile = getDefaultEnvironmentFile();
 
@@ -290,6 +293,7 @@ void MainComponent::chooseEnvironmentFileToSave()
 
     launchSaveFileChooser ("Save Environment", proposed, "*.a6x", ".a6x", [this] (const juce::File& chosen)
     {
+        saveRequestedEnvironment();
         currentEnvironmentFile = chosen;
         saveDocumentFile (chosen, buildExchangeDocument(), "Environment");
     });
@@ -297,6 +301,10 @@ void MainComponent::chooseEnvironmentFileToSave()
 
 void MainComponent::loadEnvironmentFile (const juce::File& file)
 {
+    // The current file gets what it was waiting for before its tables are replaced (and
+    // before it is read, when it is the file chosen).
+    saveRequestedEnvironment();
+
     const auto text = file.existsAsFile() ? file.loadFileAsString() : juce::String();
 
     if (! readExchangeDocument (parseLibraryDocument (text)))

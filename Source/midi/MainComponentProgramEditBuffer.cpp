@@ -180,7 +180,8 @@ void MainComponent::applyProgramEditBuffer (const ProgramEditBufferMessage& mess
         holdIncomingNrpns();
 
         storeEditorParametersInSlot (bank, program);
-        saveEnvironment();
+        // A sync or a run of refreshes applies dump after dump: the file is written once after them.
+        saveEnvironmentSoon();
 
         appendMonitorLog ("Applied mapped OSC/ENV/LFO/S&H controls from Program edit-buffer sync.\n");
         appendMonitorLog (logEnvelopeLoopMonitor (dump, message.refresh ? "A6 edit-buffer refresh" : "A6 edit-buffer sync"));

@@ -42,6 +42,7 @@ void MainComponent::timerCallback()
 
     expireSelectionEcho();
     runDueAutoSave();
+    runDueEnvironmentSave();
 
     if (applyPendingControlValues (followIncoming, holdTicksBeforeTick, highlightEnabled))
         refreshDisplaysAfterIncomingValues();

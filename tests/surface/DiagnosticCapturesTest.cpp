@@ -327,6 +327,7 @@ TEST_F (DiagnosticCaptures, EnvelopeLoopTraceSequence)
     decoded.addValue ("env3.looptype", 0);
 
     const auto first = editor->writeEnvelopeLoopTrace (dumpOf (ProgramImageBuilder ("Loop Me").byte (base + 65, 0x12)), decoded, "program-edit-buffer-sync");
+    editor->finishBackgroundFileWrites();
     EXPECT_EQ (first, "ENV LOOP TRACE: saved 2 mapped loop values and 0 envelope-byte changes since the previous trace.\n"
                       "ENV LOOP TRACE: latest JSON " + folder.getChildFile ("latest.json").getFullPathName() + "\n");
     EXPECT_EQ (fileNamesIn (folder), juce::StringArray ({ "20250131-140509-env-loop-Loop-Me.json", "20250131-140509-env-loop-Loop-Me.syx",
@@ -338,6 +339,7 @@ TEST_F (DiagnosticCaptures, EnvelopeLoopTraceSequence)
     now += juce::RelativeTime::seconds (1);
     const auto second = editor->writeEnvelopeLoopTrace (dumpOf (ProgramImageBuilder ("Loop Me").byte (base + 65, 0x13).byte (1600, 9)), decoded,
                                                         "program-edit-buffer-refresh");
+    editor->finishBackgroundFileWrites();
     EXPECT_TRUE (second.startsWith ("ENV LOOP TRACE: saved 2 mapped loop values and 1 envelope-byte changes since the previous trace.\n"));
     const auto latest = readJson (folder.getChildFile ("latest.json"));
     EXPECT_TRUE (static_cast<bool> (latest["previousTraceWasAvailable"]));
@@ -350,13 +352,34 @@ TEST_F (DiagnosticCaptures, EnvelopeLoopTraceSequence)
     editor->currentProgramDisplay.setText ("!!!", juce::dontSendNotification);
     const auto broken = breakDump (ProgramImageBuilder ("Loop Me").editBufferDump(), BrokenDump::truncated);
     editor->writeEnvelopeLoopTrace (juce::MemoryBlock (broken.data(), broken.size()), {}, "program-edit-buffer-sync");
+    editor->finishBackgroundFileWrites();
     EXPECT_EQ (folder.getChildFile ("latest.unpacked.bin").getSize(), 0);
     EXPECT_TRUE (folder.getChildFile ("20250131-140511-env-loop-program.syx").existsAsFile());
     EXPECT_EQ (readJson (folder.getChildFile ("latest.json"))["patchName"].toString(), "!!!");
 
     now += juce::RelativeTime::seconds (1);
     editor->writeEnvelopeLoopTrace (dumpOf (ProgramImageBuilder ("Loop Me")), decoded, "program-edit-buffer-sync");
+    editor->finishBackgroundFileWrites();
     EXPECT_FALSE (static_cast<bool> (readJson (folder.getChildFile ("latest.json"))["previousTraceWasAvailable"]));
+
+    // Traces written back to back: each compares with the one before it, whose files may
+    // still be on their way to the disk.
+    for (const auto& [loopByte, changes] : { std::pair { 0x21, 1 }, std::pair { 0x21, 0 }, std::pair { 0x22, 1 } })
+    {
+        now += juce::RelativeTime::seconds (1);
+        EXPECT_TRUE (editor->writeEnvelopeLoopTrace (dumpOf (ProgramImageBuilder ("Loop Me").byte (base + 65, loopByte)), decoded,
+                                                     "program-edit-buffer-sync")
+                         .startsWith ("ENV LOOP TRACE: saved 2 mapped loop values and " + juce::String (changes) + " envelope-byte changes"));
+    }
+
+    // A file that cannot be replaced is reported once the writer has tried it.
+    editor->finishBackgroundFileWrites();
+    ASSERT_TRUE (folder.getChildFile ("latest.json").deleteFile());
+    ASSERT_TRUE (folder.getChildFile ("latest.json").createDirectory().wasOk());
+    const auto failureLine = "ENV LOOP TRACE: one or more trace files could not be written.\n";
+    EXPECT_FALSE (editor->writeEnvelopeLoopTrace (dumpOf (ProgramImageBuilder ("Loop Me")), decoded, "program-edit-buffer-sync").contains (failureLine));
+    EXPECT_TRUE (pumpUntil ([this, failureLine] { return log().contains (failureLine); }, 5000)) << log();
+    EXPECT_TRUE (folder.getChildFile ("latest.unpacked.bin").existsAsFile());
 
     // A trace folder that cannot be made.
     ASSERT_TRUE (folder.deleteRecursively());

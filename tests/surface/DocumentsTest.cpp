@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "device/ProgramDumpDecoder.h"
 #include "editor/MainComponent.h"
 #include "library/DocumentJson.h"
+#include "midi/MonotonicClock.h"
 #include "support/FakeFileChooserLauncher.h"
 #include "support/ScopedReadOnlyFolder.h"
 #include "support/SimulatedA6.h"
@@ -424,6 +426,52 @@ TEST_F (Documents, EnvironmentSlotsCarryTheDumpsTheCacheOrTheBankReceiveHolds)
     EXPECT_FALSE (editor->writeCachedProgramSysex (object, 3, 5, false));
     EXPECT_FALSE (editor->writeCachedProgramSysex (object, 0, 6, false));
     EXPECT_FALSE (editor->writeCachedProgramSysex (nullptr, 0, 5, false));
+}
+
+TEST_F (Documents, AppliedEditBuffersSaveTheEnvironmentAfterTheirBurstOrWhenTheEditorCloses)
+{
+    struct FrozenClock
+    {
+        FrozenClock() { MonotonicClock::freezeForTesting (true); }
+        ~FrozenClock() { MonotonicClock::freezeForTesting (false); }
+    } frozen;
+
+    editor->loadStartupEnvironment();
+    select (0, 5);
+
+    const auto apply = [this] (const juce::String& name)
+    {
+        const auto bytes = editBufferDump (neutralProgramImage (name));
+        ProgramEditBufferMessage message;
+        message.rawDump = block (bytes);
+        ASSERT_TRUE (decodeProgramDump (bytes.data(), static_cast<int> (bytes.size()), message.program));
+        editor->applyProgramEditBuffer (message);
+    };
+    const auto slotDump = [this]
+    {
+        return parseLibraryDocument (defaultFile().loadFileAsString())["banks"][0]["slots"][5]["sysexBase64"].toString();
+    };
+    const auto dumpText = [this] { return editor->buildExchangeDocument()["banks"][0]["slots"][5]["sysexBase64"].toString(); };
+
+    // A burst: the file is written once the dumps have stopped for the quiet time.
+    apply ("First");
+    apply ("Second");
+    MonotonicClock::advanceForTesting (700);
+    editor->runDueEnvironmentSave();
+    EXPECT_NE (slotDump(), dumpText());
+    MonotonicClock::advanceForTesting (100);
+    editor->runDueEnvironmentSave();
+    EXPECT_EQ (defaultFile().loadFileAsString(), libraryDocumentText (editor->buildExchangeDocument()));
+    EXPECT_EQ (editor->programNames[0][5], "Second");
+
+    // A save still waiting when the editor closes is written then, with the same content.
+    apply ("Third");
+    const auto expected = libraryDocumentText (editor->buildExchangeDocument());
+    EXPECT_NE (defaultFile().loadFileAsString(), expected);
+    editor.reset();
+    EXPECT_EQ (defaultFile().loadFileAsString(), expected);
+    makeEditor();
+    EXPECT_EQ (editor->programNames[0][5], "Third");
 }
 
 TEST_F (Documents, ProgramAndMixDocumentsOfTheCurrentSlot)

@@ -118,16 +118,19 @@ TEST_F (ProgramSync, HappyPathRequestsOverlayAndAppliedEditBuffer)
     EXPECT_TRUE (log.contains ("SYNC: received Program edit buffer; queued mapped OSC/ENV/LFO/S&H UI refresh.\n"));
     EXPECT_TRUE (log.contains ("Applied mapped OSC/ENV/LFO/S&H controls from Program edit-buffer sync.\n"));
 
-    // The environment now holds the dump for the selected slot.
-    const auto environment = editor->currentEnvironmentFile;
-    ASSERT_TRUE (environment.existsAsFile());
-    EXPECT_TRUE (environment.loadFileAsString().contains (juce::Base64::toBase64 (editBuffer.data(), editBuffer.size())));
-
     // "Sync complete." stays about 700 ms, then the overlay and its CANCEL hide.
     expectHideAt (tickSchedulingHide(), 700);
 
     tick (3);
     EXPECT_EQ (host.hex().size(), 3) << "nothing is sent after the sync";
+
+    // Once no further dump has come for the auto-save quiet time, the environment holds the
+    // dump for the selected slot.
+    MonotonicClock::advanceForTesting (750);
+    tick();
+    const auto environment = editor->currentEnvironmentFile;
+    ASSERT_TRUE (environment.existsAsFile());
+    EXPECT_TRUE (environment.loadFileAsString().contains (juce::Base64::toBase64 (editBuffer.data(), editBuffer.size())));
 }
 
 TEST_F (ProgramSync, WithoutOutputNothingHappens)

@@ -224,6 +224,21 @@ TEST (DocumentJson, ReadsEveryTextAsTheFrameworkParserDoes)
         expectReadAsTheFrameworkDoes (utf8 (text), text);
 }
 
+TEST (DocumentJson, SharedTextsAndNamesNeverStandForAnotherText)
+{
+    // More short texts and names than the parser keeps at hand, so that many meet one another
+    // in the same place, read twice over, with texts that differ only in length or in one byte.
+    juce::String text ("[");
+
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 1200; ++i)
+            text << (round + i > 0 ? ", " : "") << "{\"k" << i % 300 << "\": \"v" << i << "\", \"k" << i % 300 << "x\": \"v" << i
+                 << "x\", \"same\": \"" << juce::String::repeatedString ("a", i % 60) << "\"}";
+
+    text << "]";
+    expectReadAsTheFrameworkDoes (text, "many short texts");
+}
+
 TEST (DocumentJson, AMinusSignWithoutDigitsIsRefusedNotReadPastTheEnd)
 {
     for (const auto* text : { "[-", "[- ", "[-x]", "{\"a\": -}" })

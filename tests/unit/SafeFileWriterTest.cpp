@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "library/BackgroundFileWriter.h"
 #include "library/SafeFileWriter.h"
 #include "support/ScopedReadOnlyFolder.h"
 #include "support/TestEnvironment.h"
@@ -92,4 +93,41 @@ TEST_F (SafeFileWriter, NumberedNamesSkipExistingFiles)
     ASSERT_TRUE (folder.getChildFile ("Before A6 Sync 20240501-093009-2.a6x").createDirectory().wasOk());
     EXPECT_EQ (firstUnusedNumberedFile (folder, "Before A6 Sync 20240501-093009", ".a6x").getFileName(),
                "Before A6 Sync 20240501-093009-3.a6x");
+}
+
+TEST_F (SafeFileWriter, TheBackgroundWriterWritesEveryBatchInOrderBeforeItGoes)
+{
+    const auto latest = folder.getChildFile ("latest.json");
+    const auto text = [] (const juce::String& value) { return juce::MemoryBlock (value.toRawUTF8(), value.getNumBytesAsUTF8()); };
+    std::atomic<int> reported { 0 }, failed { 0 };
+    const auto report = [&] (bool allWritten)
+    {
+        ++reported;
+        failed += allWritten ? 0 : 1;
+    };
+
+    {
+        BackgroundFileWriter writer;
+
+        for (int i = 0; i < 40; ++i)
+            writer.write ({ { folder.getChildFile ("trace-" + juce::String (i) + ".json"), text ("trace " + juce::String (i)) },
+                            { latest, text ("latest " + juce::String (i)) } },
+                          report);
+
+        // Until the last batch is written, the file is known to become what it holds.
+        const auto pending = writer.pendingContentOf (latest);
+        EXPECT_TRUE (! pending || pending->toString() == "latest 39");
+
+        // A folder in the way fails its batch; the batch after it is written all the same.
+        ASSERT_TRUE (folder.getChildFile ("blocked").createDirectory().wasOk());
+        writer.write ({ { folder.getChildFile ("blocked"), text ("x") }, { folder.getChildFile ("after-blocked"), text ("y") } }, report);
+    }
+
+    EXPECT_EQ (reported.load(), 41);
+    EXPECT_EQ (failed.load(), 1);
+    EXPECT_EQ (latest.loadFileAsString(), "latest 39");
+    EXPECT_EQ (folder.getChildFile ("trace-0.json").loadFileAsString(), "trace 0");
+    EXPECT_EQ (folder.getChildFile ("trace-39.json").loadFileAsString(), "trace 39");
+    EXPECT_EQ (folder.getChildFile ("after-blocked").loadFileAsString(), "y");
+    EXPECT_EQ (folderContents().size(), 43); // 40 traces, latest, the folder, the file after it: no temporary file left
 }
