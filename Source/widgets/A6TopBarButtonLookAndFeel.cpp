@@ -84,8 +84,7 @@ void A6TopBarButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextBut
         colour = colour.withAlpha (static_cast<juce::uint8> (117));
 
     const auto fontSize = getPositiveFloatProperty (button, PropertyKeys::layoutEditorFontSize, 13.5f);
-    g.setColour (colour);
-    g.setFont (LookDrawing::makeFont (fontSize, true));
-    g.drawFittedText (button.getButtonText(), 8, 2, juce::jmax (0, button.getWidth() - 16),
-                      juce::jmax (0, button.getHeight() - 4), juce::Justification::centred, 1);
+    LookDrawing::drawFittedText (g, button.getButtonText(), LookDrawing::makeFont (fontSize, true), colour,
+                                 { 8, 2, juce::jmax (0, button.getWidth() - 16), juce::jmax (0, button.getHeight() - 4) },
+                                 juce::Justification::centred, 1);
 }

@@ -96,6 +96,62 @@ PaintedImageCache::Key& PaintedImageCache::Key::add (juce::Rectangle<float> area
     return add (area.getX()).add (area.getY()).add (area.getWidth()).add (area.getHeight());
 }
 
+PaintedImageCache::Key& PaintedImageCache::Key::add (const juce::String& text)
+{
+    texts.add (text);
+    return *this;
+}
+
+PaintedImageCache::Key& PaintedImageCache::Key::add (const juce::Font& font)
+{
+    add (font.getTypefaceName()).add (font.getTypefaceStyle());
+    return add (font.getHeight()).add (font.getHorizontalScale()).add (font.getExtraKerningFactor())
+          .add (static_cast<std::int64_t> (font.getStyleFlags()));
+}
+
+size_t PaintedImageCache::Key::hash() const noexcept
+{
+    size_t result = values.size();
+
+    const auto mix = [&result] (size_t value) { result ^= value + 0x9e3779b97f4a7c15ull + (result << 6) + (result >> 2); };
+
+    for (const auto value : values)
+        mix (std::hash<std::int64_t>() (value));
+
+    for (const auto& text : texts)
+        mix (static_cast<size_t> (text.hashCode64()));
+
+    return result;
+}
+
+namespace
+{
+/** The smallest area of an ARGB image holding a pixel that is not fully transparent. */
+juce::Rectangle<int> drawnPixelBounds (const juce::Image& image)
+{
+    const juce::Image::BitmapData data (image, juce::Image::BitmapData::readOnly);
+    int left = data.width, right = -1, top = data.height, bottom = -1;
+
+    for (int y = 0; y < data.height; ++y)
+    {
+        const auto* pixel = reinterpret_cast<const juce::PixelARGB*> (data.getLinePointer (y));
+
+        for (int x = 0; x < data.width; ++x, pixel = juce::addBytesToPointer (pixel, data.pixelStride))
+        {
+            if (pixel->getAlpha() == 0)
+                continue;
+
+            left = juce::jmin (left, x);
+            right = juce::jmax (right, x);
+            top = juce::jmin (top, y);
+            bottom = juce::jmax (bottom, y);
+        }
+    }
+
+    return right < left ? juce::Rectangle<int>() : juce::Rectangle<int>::leftTopRightBottom (left, top, right + 1, bottom + 1);
+}
+} // namespace
+
 void PaintedImageCache::draw (juce::Graphics& g, juce::Rectangle<int> area, const Key& key, bool opaque, bool exactOnly,
                               const std::function<void (juce::Graphics&)>& paint)
 {
@@ -112,34 +168,69 @@ void PaintedImageCache::draw (juce::Graphics& g, juce::Rectangle<int> area, cons
         return;
     }
 
-    auto found = std::find_if (entries.begin(), entries.end(), [&key] (const Entry& entry) { return entry.key == key; });
+    const auto& entry = entryFor (area, key, opaque, scale, paint);
 
-    if (found != entries.end())
+    if (entry.rendered.isValid())
+        drawDevicePixelImage (g, entry.rendered, scale, area.getPosition() + entry.offset);
+}
+
+const PaintedImageCache::Entry& PaintedImageCache::entryFor (juce::Rectangle<int> area, const Key& key, bool opaque, float scale,
+                                                             const std::function<void (juce::Graphics&)>& paint)
+{
+    const auto hash = key.hash();
+    const auto [first, last] = index.equal_range (hash);
+
+    for (auto it = first; it != last; ++it)
     {
-        std::rotate (found, found + 1, entries.end());
-    }
-    else
-    {
-        if (entries.size() >= maximumEntries)
-            entries.erase (entries.begin());
-
-        const auto width = juce::jmax (1, static_cast<int> (std::ceil (static_cast<float> (area.getWidth()) * scale)));
-        const auto height = juce::jmax (1, static_cast<int> (std::ceil (static_cast<float> (area.getHeight()) * scale)));
-
-        Entry entry { key, juce::Image (opaque ? juce::Image::RGB : juce::Image::ARGB, width, height, true, juce::SoftwareImageType()) };
-
+        if (it->second->key == key)
         {
-            juce::Graphics picture (entry.rendered);
+            // Most recently used last, so that the oldest goes first when the cache is full.
+            entries.splice (entries.end(), entries, it->second);
+            return entries.back();
+        }
+    }
 
-            if (scale != 1.0f)
-                picture.addTransform (juce::AffineTransform::scale (scale));
+    if (entries.size() >= maximumEntries)
+    {
+        const auto oldest = entries.begin();
+        const auto [from, to] = index.equal_range (oldest->hash);
 
-            paint (picture);
+        for (auto it = from; it != to; ++it)
+        {
+            if (it->second == oldest)
+            {
+                index.erase (it);
+                break;
+            }
         }
 
-        ++renderCount;
-        entries.push_back (std::move (entry));
+        entries.erase (oldest);
     }
 
-    drawDevicePixelImage (g, entries.back().rendered, scale, area.getPosition());
+    const auto width = juce::jmax (1, static_cast<int> (std::ceil (static_cast<float> (area.getWidth()) * scale)));
+    const auto height = juce::jmax (1, static_cast<int> (std::ceil (static_cast<float> (area.getHeight()) * scale)));
+
+    Entry entry { key, hash, juce::Image (opaque ? juce::Image::RGB : juce::Image::ARGB, width, height, true, juce::SoftwareImageType()), {} };
+
+    {
+        juce::Graphics picture (entry.rendered);
+
+        if (scale != 1.0f)
+            picture.addTransform (juce::AffineTransform::scale (scale));
+
+        paint (picture);
+    }
+
+    // Cropping moves the picture by whole device pixels, which only whole context pixels keep.
+    if (! opaque && scale == 1.0f)
+    {
+        const auto drawn = drawnPixelBounds (entry.rendered);
+        entry.offset = drawn.getPosition();
+        entry.rendered = drawn.isEmpty() ? juce::Image() : entry.rendered.getClippedImage (drawn);
+    }
+
+    ++renderCount;
+    entries.push_back (std::move (entry));
+    index.emplace (hash, std::prev (entries.end()));
+    return entries.back();
 }
