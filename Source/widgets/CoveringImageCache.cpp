@@ -150,6 +150,66 @@ juce::Rectangle<int> drawnPixelBounds (const juce::Image& image)
 
     return right < left ? juce::Rectangle<int>() : juce::Rectangle<int>::leftTopRightBottom (left, top, right + 1, bottom + 1);
 }
+
+bool isOpaqueArea (const juce::Image::BitmapData& data, juce::Rectangle<int> area)
+{
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (reinterpret_cast<const juce::PixelARGB*> (data.getPixelPointer (x, y))->getAlpha() != 255)
+                return false;
+
+    return true;
+}
+
+/** The picture in pieces: where the middle of a panel is opaque, it is copied rather than
+    blended, which costs a fraction of blending for large panels. */
+std::vector<PaintedImageCache::Piece> splitAtOpaqueMiddle (const juce::Image& picture)
+{
+    const auto whole = picture.getBounds();
+    juce::Rectangle<int> middle;
+
+    {
+        const juce::Image::BitmapData data (picture, juce::Image::BitmapData::readOnly);
+
+        // Rounded corners and soft edges leave a narrow band; text never has an opaque middle.
+        for (int inset = 0; inset <= 12; ++inset)
+        {
+            const auto candidate = whole.reduced (inset);
+
+            if (candidate.getWidth() * candidate.getHeight() * 2 < whole.getWidth() * whole.getHeight())
+                break;
+
+            if (isOpaqueArea (data, candidate))
+            {
+                middle = candidate;
+                break;
+            }
+
+            // A middle with a transparent pixel near its centre will not become opaque.
+            if (picture.getPixelAt (whole.getCentreX(), whole.getCentreY()).getAlpha() != 255)
+                break;
+        }
+    }
+
+    if (middle.isEmpty())
+        return { { picture, {} } };
+
+    std::vector<PaintedImageCache::Piece> pieces;
+    pieces.push_back ({ picture.getClippedImage (middle).convertedToFormat (juce::Image::RGB), middle.getPosition() });
+
+    const juce::Rectangle<int> bands[] {
+        { 0, 0, whole.getWidth(), middle.getY() },
+        { 0, middle.getBottom(), whole.getWidth(), whole.getBottom() - middle.getBottom() },
+        { 0, middle.getY(), middle.getX(), middle.getHeight() },
+        { middle.getRight(), middle.getY(), whole.getRight() - middle.getRight(), middle.getHeight() },
+    };
+
+    for (const auto& band : bands)
+        if (! band.isEmpty())
+            pieces.push_back ({ picture.getClippedImage (band), band.getPosition() });
+
+    return pieces;
+}
 } // namespace
 
 void PaintedImageCache::draw (juce::Graphics& g, juce::Rectangle<int> area, const Key& key, bool opaque, bool exactOnly,
@@ -168,10 +228,8 @@ void PaintedImageCache::draw (juce::Graphics& g, juce::Rectangle<int> area, cons
         return;
     }
 
-    const auto& entry = entryFor (area, key, opaque, scale, paint);
-
-    if (entry.rendered.isValid())
-        drawDevicePixelImage (g, entry.rendered, scale, area.getPosition() + entry.offset);
+    for (const auto& piece : entryFor (area, key, opaque, scale, paint).pieces)
+        drawDevicePixelImage (g, piece.image, scale, area.getPosition() + piece.offset);
 }
 
 const PaintedImageCache::Entry& PaintedImageCache::entryFor (juce::Rectangle<int> area, const Key& key, bool opaque, float scale,
@@ -210,10 +268,10 @@ const PaintedImageCache::Entry& PaintedImageCache::entryFor (juce::Rectangle<int
     const auto width = juce::jmax (1, static_cast<int> (std::ceil (static_cast<float> (area.getWidth()) * scale)));
     const auto height = juce::jmax (1, static_cast<int> (std::ceil (static_cast<float> (area.getHeight()) * scale)));
 
-    Entry entry { key, hash, juce::Image (opaque ? juce::Image::RGB : juce::Image::ARGB, width, height, true, juce::SoftwareImageType()), {} };
+    juce::Image rendered (opaque ? juce::Image::RGB : juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
 
     {
-        juce::Graphics picture (entry.rendered);
+        juce::Graphics picture (rendered);
 
         if (scale != 1.0f)
             picture.addTransform (juce::AffineTransform::scale (scale));
@@ -221,12 +279,21 @@ const PaintedImageCache::Entry& PaintedImageCache::entryFor (juce::Rectangle<int
         paint (picture);
     }
 
-    // Cropping moves the picture by whole device pixels, which only whole context pixels keep.
+    Entry entry { key, hash, {} };
+
+    // Cropping and splitting move pieces by whole device pixels, which only whole context
+    // pixels keep.
     if (! opaque && scale == 1.0f)
     {
-        const auto drawn = drawnPixelBounds (entry.rendered);
-        entry.offset = drawn.getPosition();
-        entry.rendered = drawn.isEmpty() ? juce::Image() : entry.rendered.getClippedImage (drawn);
+        const auto drawn = drawnPixelBounds (rendered);
+
+        if (! drawn.isEmpty())
+            for (auto& piece : splitAtOpaqueMiddle (rendered.getClippedImage (drawn)))
+                entry.pieces.push_back ({ piece.image, piece.offset + drawn.getPosition() });
+    }
+    else
+    {
+        entry.pieces.push_back ({ rendered, {} });
     }
 
     ++renderCount;

@@ -89,13 +89,22 @@ public:
     /** Pictures made so far (a repeated paint with the same key makes none). */
     int getRenderCount() const noexcept { return renderCount; }
 
+    /** Part of a picture and its place within the area, in device pixels. */
+    struct Piece
+    {
+        juce::Image image;
+        juce::Point<int> offset;
+    };
+
 private:
+
     struct Entry
     {
         Key key;
         size_t hash = 0;
-        juce::Image rendered;            ///< empty where nothing was drawn
-        juce::Point<int> offset;         ///< of the kept part within the area, in device pixels
+        /** Drawn in order: the picture whole, or its opaque middle as RGB (copied, not
+            blended) and the four bands around it. None where nothing was drawn. */
+        std::vector<Piece> pieces;
     };
 
     using Entries = std::list<Entry>;
