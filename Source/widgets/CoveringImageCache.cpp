@@ -206,7 +206,7 @@ std::vector<PaintedImageCache::Piece> splitAtOpaqueMiddle (const juce::Image& pi
 
     for (const auto& band : bands)
         if (! band.isEmpty())
-            pieces.push_back ({ picture.getClippedImage (band), band.getPosition() });
+            pieces.push_back ({ picture.getClippedImage (band).createCopy(), band.getPosition() });
 
     return pieces;
 }
@@ -228,7 +228,17 @@ void PaintedImageCache::draw (juce::Graphics& g, juce::Rectangle<int> area, cons
         return;
     }
 
-    for (const auto& piece : entryFor (area, key, opaque, scale, paint).pieces)
+    const auto& pieces = entryFor (area, key, opaque, scale, paint).pieces;
+
+    if (pieces.empty())
+        return;
+
+    // An image is drawn at the context's current opacity: the colour the caller set last must
+    // not fade the picture, which holds its own colours.
+    const juce::Graphics::ScopedSaveState state (g);
+    g.setOpacity (1.0f);
+
+    for (const auto& piece : pieces)
         drawDevicePixelImage (g, piece.image, scale, area.getPosition() + piece.offset);
 }
 
@@ -288,7 +298,8 @@ const PaintedImageCache::Entry& PaintedImageCache::entryFor (juce::Rectangle<int
         const auto drawn = drawnPixelBounds (rendered);
 
         if (! drawn.isEmpty())
-            for (auto& piece : splitAtOpaqueMiddle (rendered.getClippedImage (drawn)))
+            // Copies, not views: the pieces stand alone and the full picture is freed.
+            for (auto& piece : splitAtOpaqueMiddle (rendered.getClippedImage (drawn).createCopy()))
                 entry.pieces.push_back ({ piece.image, piece.offset + drawn.getPosition() });
     }
     else
