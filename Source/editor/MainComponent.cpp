@@ -11,6 +11,8 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
       sendMidiToHost (std::move (sendMidiToHostToUse)),
       notifyHostParameterChange (std::move (notifyHostParameterChangeToUse))
 {
+    setLookAndFeel (&surfaceLook);
+
     for (auto& bank : wedgePresetAssignments)
         bank.fill (-1);
 
@@ -138,6 +140,7 @@ MainComponent::~MainComponent()
     releaseSurfaceLooks();
     releaseValueBoxLook (*this);
     releaseSelectorButtonLookAndFeel();
+    setLookAndFeel (nullptr);
 
     closeMidiPorts();
 }

@@ -86,6 +86,7 @@
 
 #include <map>
 #include "widgets/A6CustomRangeSlider.h"
+#include "widgets/A6SurfaceLookAndFeel.h"
 #include "widgets/CoveringImageCache.h"
 #include "widgets/A6ImageKnobLookAndFeel.h"
 #include "widgets/A6ImageSliderLookAndFeel.h"
@@ -230,6 +231,9 @@ public:
         geometry and the look stay the same. */
     void paintSurfaceBackground (juce::Graphics& g, const SurfaceLayout& layout) const;
     PaintedImageCache surfaceBackgroundCache;
+    /** The look of every child without one of its own; declared before the children, so
+        that it outlives them. */
+    A6SurfaceLookAndFeel surfaceLook;
     void layoutTopBar (const SurfaceLayout& layout);
     void layoutPageBody (const SurfaceLayout& layout);
     void layoutBottomBar (const SurfaceLayout& layout);

@@ -275,6 +275,7 @@ void MainComponent::configureTopBarWidgets()
     }
 
     logoImage.setImagePlacement (juce::RectanglePlacement::centred | juce::RectanglePlacement::onlyReduceInSize);
+    logoImage.setBufferedToImage (true); // a large photograph scaled down: kept as pixels
     logoImage.setInterceptsMouseClicks (true, false);
     logoImage.addMouseListener (this, false);
     addAndMakeVisible (logoImage);

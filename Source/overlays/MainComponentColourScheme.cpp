@@ -95,6 +95,9 @@ juce::Image MainComponent::ledOnColour (const juce::Component& led) const
 
 void MainComponent::setLedState (juce::ImageComponent& led, bool lit)
 {
+    // An LED is a photograph scaled down on every paint; kept as pixels, it is blitted until
+    // its image or size changes.
+    led.setBufferedToImage (true);
     led.setImage (lit ? ledOnColour (led) : ledOffImage, juce::RectanglePlacement::stretchToFit);
 }
 

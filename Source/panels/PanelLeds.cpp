@@ -72,5 +72,6 @@ juce::Image PanelLedLook::litLedImage (const juce::Component& led) const
 
 void PanelLedLook::showLed (juce::ImageComponent& led, bool lit) const
 {
+    led.setBufferedToImage (true); // the photograph is scaled once, not on every paint
     led.setImage (lit ? litLedImage (led) : ledOffImage, juce::RectanglePlacement::stretchToFit);
 }

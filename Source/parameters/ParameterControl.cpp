@@ -530,6 +530,7 @@ void ParameterControl::refreshLeds()
 
 void ParameterControl::showLed (juce::ImageComponent& led, bool lit, const juce::Image& onImage, const juce::Image& offImage)
 {
+    led.setBufferedToImage (true); // the photograph is scaled once, not on every paint
     led.setImage (lit ? ledImageFor (led, onImage) : offImage, juce::RectanglePlacement::stretchToFit);
 }
 

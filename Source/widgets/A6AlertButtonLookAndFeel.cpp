@@ -27,9 +27,9 @@ void A6AlertButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Bu
 
 void A6AlertButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
 {
-    g.setColour (LookDrawing::isEnabledWithParents (button) ? juce::Colours::white
-                                                            : juce::Colours::white.withAlpha (static_cast<juce::uint8> (87)));
-    g.setFont (LookDrawing::makeFont (13.0f, true));
-    g.drawFittedText (button.getButtonText(), 7, 2, juce::jmax (0, button.getWidth() - 14),
-                      juce::jmax (0, button.getHeight() - 4), juce::Justification::centred, 1);
+    LookDrawing::drawFittedText (g, button.getButtonText(), LookDrawing::makeFont (13.0f, true),
+                                 LookDrawing::isEnabledWithParents (button) ? juce::Colours::white
+                                                                            : juce::Colours::white.withAlpha (static_cast<juce::uint8> (87)),
+                                 { 7, 2, juce::jmax (0, button.getWidth() - 14), juce::jmax (0, button.getHeight() - 4) },
+                                 juce::Justification::centred, 1);
 }

@@ -13,13 +13,31 @@ void A6ImageSliderLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y
                                                  float sliderPos, float, float,
                                                  juce::Slider::SliderStyle style, juce::Slider& slider)
 {
+    // The slot and the resampled cap are drawn once per place of the cap and blitted from
+    // then on; resampling the cap image cost more than the rest of the slider.
+    const auto visualSize = getPositiveFloatProperty (slider, PropertyKeys::layoutEditorVisualSize, 48.0f);
+
+    PaintedImageCache::Key key;
+    key.add (slider.getLocalBounds()).add (juce::Rectangle<int> (x, y, width, height)).add (sliderPos)
+       .add (static_cast<std::int64_t> (style)).add (visualSize);
+
+    pictures.draw (g, slider.getLocalBounds(), key, false, false, [&] (juce::Graphics& picture)
+    {
+        drawSliderDirectly (picture, x, y, width, height, sliderPos, style == juce::Slider::LinearVertical,
+                            static_cast<float> (style == juce::Slider::LinearVertical ? slider.getWidth() : slider.getHeight()),
+                            visualSize);
+    });
+}
+
+void A6ImageSliderLookAndFeel::drawSliderDirectly (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
+                                                   bool vertical, float across, float visualSize) const
+{
     const auto fx = static_cast<float> (x);
     const auto fy = static_cast<float> (y);
     const auto fw = static_cast<float> (width);
     const auto fh = static_cast<float> (height);
     const auto cx = fx + fw / 2.0f;
     const auto cy = fy + fh / 2.0f;
-    const auto vertical = style == juce::Slider::LinearVertical;
 
     const auto slot = vertical ? juce::Rectangle<float> (cx - 4.0f, fy, 8.0f, fh)
                                : juce::Rectangle<float> (fx, cy - 4.0f, fw, 8.0f);
@@ -31,8 +49,7 @@ void A6ImageSliderLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y
     if (! capImage.isValid())
         return;
 
-    const auto across = static_cast<float> (vertical ? slider.getWidth() : slider.getHeight());
-    const auto length = juce::jmin (across, getPositiveFloatProperty (slider, PropertyKeys::layoutEditorVisualSize, 48.0f));
+    const auto length = juce::jmin (across, visualSize);
     const auto thickness = static_cast<float> (capImage.getWidth()) * length / static_cast<float> (capImage.getHeight());
 
     juce::Graphics::ScopedSaveState state (g);

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "widgets/CoveringImageCache.h"
+
 /** Draws linear sliders as a dark slot with the photograph of a fader cap. */
 class A6ImageSliderLookAndFeel : public juce::LookAndFeel_V4
 {
@@ -16,7 +18,11 @@ public:
     const juce::Image& getCapImage() const noexcept { return capImage; }
 
 private:
+    void drawSliderDirectly (juce::Graphics&, int x, int y, int width, int height, float sliderPos, bool vertical,
+                             float across, float visualSize) const;
+
     juce::Image capImage;
+    PaintedImageCache pictures { 256 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (A6ImageSliderLookAndFeel)
 };

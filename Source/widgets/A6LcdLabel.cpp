@@ -3,6 +3,7 @@
 #include "editor/ComponentPropertyKeys.h"
 #include "widgets/LcdColourPalette.h"
 #include "widgets/LcdPaletteStyling.h"
+#include "widgets/LookDrawingHelpers.h"
 
 A6LcdLabel::A6LcdLabel()
 {
@@ -104,9 +105,7 @@ void A6LcdLabel::paint (juce::Graphics& g)
         return;
     }
 
-    g.setColour (getLitColour());
-    g.setFont (getFont());
-    g.drawFittedText (getText(),
-                      juce::Rectangle<int> (4, 2, juce::jmax (0, getWidth() - 8), juce::jmax (0, getHeight() - 4)),
-                      getJustificationType(), 1, 0.8f);
+    LookDrawing::drawFittedText (g, getText(), getFont(), getLitColour(),
+                                 { 4, 2, juce::jmax (0, getWidth() - 8), juce::jmax (0, getHeight() - 4) },
+                                 getJustificationType(), 1, 0.8f);
 }

@@ -29,9 +29,9 @@ void A6MacroButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Bu
 void A6MacroButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
 {
     const auto fontSize = getPositiveFloatProperty (button, PropertyKeys::layoutEditorFontSize, 12.5f);
-    g.setColour (button.findColour (button.getToggleState() ? juce::TextButton::textColourOnId
-                                                            : juce::TextButton::textColourOffId));
-    g.setFont (LookDrawing::makeFont (fontSize, true));
-    g.drawFittedText (button.getButtonText(), 6, 2, juce::jmax (0, button.getWidth() - 12),
-                      juce::jmax (0, button.getHeight() - 4), juce::Justification::centred, 1);
+    LookDrawing::drawFittedText (g, button.getButtonText(), LookDrawing::makeFont (fontSize, true),
+                                 button.findColour (button.getToggleState() ? juce::TextButton::textColourOnId
+                                                                            : juce::TextButton::textColourOffId),
+                                 { 6, 2, juce::jmax (0, button.getWidth() - 12), juce::jmax (0, button.getHeight() - 4) },
+                                 juce::Justification::centred, 1);
 }

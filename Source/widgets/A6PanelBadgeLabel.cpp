@@ -3,6 +3,7 @@
 #include "editor/ComponentPropertyKeys.h"
 #include "widgets/LcdColourPalette.h"
 #include "widgets/LcdPaletteStyling.h"
+#include "widgets/LookDrawingHelpers.h"
 
 A6PanelBadgeLabel::A6PanelBadgeLabel()
 {
@@ -71,7 +72,6 @@ void A6PanelBadgeLabel::paint (juce::Graphics& g)
     if (area.isEmpty())
         return;
 
-    g.setColour (enabled ? findColour (juce::Label::textColourId) : juce::Colour (0xffd0d0d0));
-    g.setFont (getFont());
-    g.drawFittedText (getText(), area, getJustificationType(), 1);
+    LookDrawing::drawFittedText (g, getText(), getFont(), enabled ? findColour (juce::Label::textColourId) : juce::Colour (0xffd0d0d0),
+                                 area, getJustificationType(), 1);
 }

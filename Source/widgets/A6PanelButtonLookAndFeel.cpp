@@ -95,10 +95,9 @@ void A6PanelButtonLookAndFeel::drawToggleButton (juce::Graphics& g, juce::Toggle
         return;
 
     const auto fontSize = getPositiveFloatProperty (button, PropertyKeys::layoutEditorFontSize, 14.0f);
-    g.setColour (juce::Colours::white);
-    g.setFont (LookDrawing::makeFont (fontSize, true));
-    g.drawFittedText (text, 6, 6, juce::jmax (0, button.getWidth() - 12), juce::jmax (0, button.getHeight() - 12),
-                      juce::Justification::centred, 1);
+    LookDrawing::drawFittedText (g, text, LookDrawing::makeFont (fontSize, true), juce::Colours::white,
+                                 { 6, 6, juce::jmax (0, button.getWidth() - 12), juce::jmax (0, button.getHeight() - 12) },
+                                 juce::Justification::centred, 1);
 }
 
 void A6PanelButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
@@ -116,8 +115,7 @@ void A6PanelButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButt
         offset = static_cast<int> (std::lround (static_cast<double> (*value))); // halves away from zero
 
     // The key faces are photographs of dark keys: the legend stays white even when disabled.
-    g.setColour (juce::Colours::white);
-    g.setFont (LookDrawing::makeFont (fontSize, true));
-    g.drawFittedText (text, 2, 2 + offset, juce::jmax (0, button.getWidth() - 4), juce::jmax (0, button.getHeight() - 4),
-                      juce::Justification::centred, 1);
+    LookDrawing::drawFittedText (g, text, LookDrawing::makeFont (fontSize, true), juce::Colours::white,
+                                 { 2, 2 + offset, juce::jmax (0, button.getWidth() - 4), juce::jmax (0, button.getHeight() - 4) },
+                                 juce::Justification::centred, 1);
 }

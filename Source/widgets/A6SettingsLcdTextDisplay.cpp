@@ -2,6 +2,7 @@
 
 #include "widgets/LcdColourPalette.h"
 #include "widgets/LcdPaletteStyling.h"
+#include "widgets/LookDrawingHelpers.h"
 
 #include <cmath>
 
@@ -121,13 +122,10 @@ void A6SettingsLcdTextDisplay::paint (juce::Graphics& g)
 
         case SettingsLcdLayout::multiLine:
             paintPanel (g);
-            g.setColour (getEffectiveTextColour());
-            g.setFont (getFont());
-            g.drawFittedText (getText(),
-                              juce::Rectangle<int> (horizontalInset, verticalInset,
-                                                    juce::jmax (getWidth() - 2 * horizontalInset, 0),
-                                                    juce::jmax (getHeight() - 2 * verticalInset, 0)),
-                              getJustificationType(), maxLines, 0.82f);
+            LookDrawing::drawFittedText (g, getText(), getFont(), getEffectiveTextColour(),
+                                         { horizontalInset, verticalInset, juce::jmax (getWidth() - 2 * horizontalInset, 0),
+                                           juce::jmax (getHeight() - 2 * verticalInset, 0) },
+                                         getJustificationType(), maxLines, 0.82f);
             return;
 
         case SettingsLcdLayout::singleLine:
@@ -155,10 +153,9 @@ bool A6SettingsLcdTextDisplay::getTypesetArea (int& innerWidth, int& availableHe
 }
 
 void A6SettingsLcdTextDisplay::drawFittedLine (juce::Graphics& g, const juce::String& text,
-                                               juce::Rectangle<int> bounds, float fontHeight)
+                                               juce::Rectangle<int> bounds, float fontHeight, juce::Colour colour)
 {
-    g.setFont (boldFont (fontHeight));
-    g.drawFittedText (text, bounds, juce::Justification::centredLeft, 1, 0.82f);
+    LookDrawing::drawFittedText (g, text, boldFont (fontHeight), colour, bounds, juce::Justification::centredLeft, 1, 0.82f);
 }
 
 void A6SettingsLcdTextDisplay::drawSectionedLayout (juce::Graphics& g)
@@ -198,8 +195,7 @@ void A6SettingsLcdTextDisplay::drawSectionedLayout (juce::Graphics& g)
             continue;
         }
 
-        g.setColour (colour);
-        drawFittedLine (g, line.text, placed.bounds, placed.fontHeight);
+        drawFittedLine (g, line.text, placed.bounds, placed.fontHeight, colour);
     }
 }
 
@@ -214,13 +210,13 @@ void A6SettingsLcdTextDisplay::drawDetailsLayout (juce::Graphics& g)
 
     const auto lines = buildDetailsLines (innerWidth);
     const auto page = placeDetailsLines (lines, horizontalInset, verticalInset, innerWidth, availableHeight);
-    g.setColour (getEffectiveTextColour());
+    const auto colour = getEffectiveTextColour();
 
     for (const auto& placed : page.lines)
     {
         const auto& line = lines[placed.index];
 
         if (line.kind != DetailsLine::blank)
-            drawFittedLine (g, line.text, placed.bounds, placed.fontHeight);
+            drawFittedLine (g, line.text, placed.bounds, placed.fontHeight, colour);
     }
 }

@@ -68,7 +68,8 @@ private:
     bool getTypesetArea (int& innerWidth, int& availableHeight) const;
     void drawSectionedLayout (juce::Graphics& g);
     void drawDetailsLayout (juce::Graphics& g);
-    void drawFittedLine (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> bounds, float fontHeight);
+    void drawFittedLine (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> bounds, float fontHeight,
+                         juce::Colour colour);
 
     int maxLines = 1;
     int horizontalInset = 5;

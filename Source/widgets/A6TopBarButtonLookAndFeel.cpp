@@ -48,9 +48,6 @@ void A6TopBarButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::B
     else
         fill = face;
 
-    g.setColour (fill);
-    g.fillRoundedRectangle (area, 4.0f);
-
     juce::Colour outline;
     float thickness = 1.0f;
 
@@ -70,8 +67,17 @@ void A6TopBarButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::B
         thickness = black ? 2.2f : (bright ? 1.6f : 1.2f);
     }
 
-    g.setColour (outline);
-    g.drawRoundedRectangle (area, 4.0f, thickness);
+    // Dozens of these repaint with the surface; their faces repeat, so they are kept.
+    PaintedImageCache::Key key;
+    key.add (button.getLocalBounds()).add (fill).add (outline).add (thickness);
+
+    faces.draw (g, button.getLocalBounds(), key, false, true, [area, fill, outline, thickness] (juce::Graphics& picture)
+    {
+        picture.setColour (fill);
+        picture.fillRoundedRectangle (area, 4.0f);
+        picture.setColour (outline);
+        picture.drawRoundedRectangle (area, 4.0f, thickness);
+    });
 }
 
 void A6TopBarButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
@@ -84,8 +90,7 @@ void A6TopBarButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextBut
         colour = colour.withAlpha (static_cast<juce::uint8> (117));
 
     const auto fontSize = getPositiveFloatProperty (button, PropertyKeys::layoutEditorFontSize, 13.5f);
-    g.setColour (colour);
-    g.setFont (LookDrawing::makeFont (fontSize, true));
-    g.drawFittedText (button.getButtonText(), 8, 2, juce::jmax (0, button.getWidth() - 16),
-                      juce::jmax (0, button.getHeight() - 4), juce::Justification::centred, 1);
+    LookDrawing::drawFittedText (g, button.getButtonText(), LookDrawing::makeFont (fontSize, true), colour,
+                                 { 8, 2, juce::jmax (0, button.getWidth() - 16), juce::jmax (0, button.getHeight() - 4) },
+                                 juce::Justification::centred, 1);
 }

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "widgets/CoveringImageCache.h"
+
 /** The dark buttons of the top bar: a flat rounded face with a light outline.
 
     A button whose property "a6UseDirectButtonColours" is set paints with its own button
@@ -17,5 +19,7 @@ public:
                          bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
 private:
+    PaintedImageCache faces { 64 };
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (A6TopBarButtonLookAndFeel)
 };

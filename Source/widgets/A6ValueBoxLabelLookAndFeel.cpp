@@ -74,8 +74,6 @@ void A6ValueBoxLabelLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& labe
     }
     else
     {
-        g.setColour (lit);
-        g.setFont (label.getFont());
-        g.drawFittedText (label.getText(), area, label.getJustificationType(), 1, 0.8f);
+        LookDrawing::drawFittedText (g, label.getText(), label.getFont(), lit, area, label.getJustificationType(), 1, 0.8f);
     }
 }

@@ -96,6 +96,122 @@ PaintedImageCache::Key& PaintedImageCache::Key::add (juce::Rectangle<float> area
     return add (area.getX()).add (area.getY()).add (area.getWidth()).add (area.getHeight());
 }
 
+PaintedImageCache::Key& PaintedImageCache::Key::add (const juce::String& text)
+{
+    texts.add (text);
+    return *this;
+}
+
+PaintedImageCache::Key& PaintedImageCache::Key::add (const juce::Font& font)
+{
+    add (font.getTypefaceName()).add (font.getTypefaceStyle());
+    return add (font.getHeight()).add (font.getHorizontalScale()).add (font.getExtraKerningFactor())
+          .add (static_cast<std::int64_t> (font.getStyleFlags()));
+}
+
+size_t PaintedImageCache::Key::hash() const noexcept
+{
+    size_t result = values.size();
+
+    const auto mix = [&result] (size_t value) { result ^= value + 0x9e3779b97f4a7c15ull + (result << 6) + (result >> 2); };
+
+    for (const auto value : values)
+        mix (std::hash<std::int64_t>() (value));
+
+    for (const auto& text : texts)
+        mix (static_cast<size_t> (text.hashCode64()));
+
+    return result;
+}
+
+namespace
+{
+/** The smallest area of an ARGB image holding a pixel that is not fully transparent. */
+juce::Rectangle<int> drawnPixelBounds (const juce::Image& image)
+{
+    const juce::Image::BitmapData data (image, juce::Image::BitmapData::readOnly);
+    int left = data.width, right = -1, top = data.height, bottom = -1;
+
+    for (int y = 0; y < data.height; ++y)
+    {
+        const auto* pixel = reinterpret_cast<const juce::PixelARGB*> (data.getLinePointer (y));
+
+        for (int x = 0; x < data.width; ++x, pixel = juce::addBytesToPointer (pixel, data.pixelStride))
+        {
+            if (pixel->getAlpha() == 0)
+                continue;
+
+            left = juce::jmin (left, x);
+            right = juce::jmax (right, x);
+            top = juce::jmin (top, y);
+            bottom = juce::jmax (bottom, y);
+        }
+    }
+
+    return right < left ? juce::Rectangle<int>() : juce::Rectangle<int>::leftTopRightBottom (left, top, right + 1, bottom + 1);
+}
+
+bool isOpaqueArea (const juce::Image::BitmapData& data, juce::Rectangle<int> area)
+{
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (reinterpret_cast<const juce::PixelARGB*> (data.getPixelPointer (x, y))->getAlpha() != 255)
+                return false;
+
+    return true;
+}
+
+/** The picture in pieces: where the middle of a panel is opaque, it is copied rather than
+    blended, which costs a fraction of blending for large panels. */
+std::vector<PaintedImageCache::Piece> splitAtOpaqueMiddle (const juce::Image& picture)
+{
+    const auto whole = picture.getBounds();
+    juce::Rectangle<int> middle;
+
+    {
+        const juce::Image::BitmapData data (picture, juce::Image::BitmapData::readOnly);
+
+        // Rounded corners and soft edges leave a narrow band; text never has an opaque middle.
+        for (int inset = 0; inset <= 12; ++inset)
+        {
+            const auto candidate = whole.reduced (inset);
+
+            if (candidate.getWidth() * candidate.getHeight() * 2 < whole.getWidth() * whole.getHeight())
+                break;
+
+            if (isOpaqueArea (data, candidate))
+            {
+                middle = candidate;
+                break;
+            }
+
+            // A middle with a transparent pixel near its centre will not become opaque.
+            if (picture.getPixelAt (whole.getCentreX(), whole.getCentreY()).getAlpha() != 255)
+                break;
+        }
+    }
+
+    if (middle.isEmpty())
+        return { { picture, {} } };
+
+    std::vector<PaintedImageCache::Piece> pieces;
+    pieces.push_back ({ picture.getClippedImage (middle).convertedToFormat (juce::Image::RGB), middle.getPosition() });
+
+    const juce::Rectangle<int> bands[] {
+        { 0, 0, whole.getWidth(), middle.getY() },
+        { 0, middle.getBottom(), whole.getWidth(), whole.getBottom() - middle.getBottom() },
+        { 0, middle.getY(), middle.getX(), middle.getHeight() },
+        { middle.getRight(), middle.getY(), whole.getRight() - middle.getRight(), middle.getHeight() },
+    };
+
+    for (const auto& band : bands)
+        if (! band.isEmpty())
+            pieces.push_back ({ picture.getClippedImage (band).createCopy(), band.getPosition() });
+
+    return pieces;
+}
+} // namespace
+
 void PaintedImageCache::draw (juce::Graphics& g, juce::Rectangle<int> area, const Key& key, bool opaque, bool exactOnly,
                               const std::function<void (juce::Graphics&)>& paint)
 {
@@ -112,34 +228,87 @@ void PaintedImageCache::draw (juce::Graphics& g, juce::Rectangle<int> area, cons
         return;
     }
 
-    auto found = std::find_if (entries.begin(), entries.end(), [&key] (const Entry& entry) { return entry.key == key; });
+    const auto& pieces = entryFor (area, key, opaque, scale, paint).pieces;
 
-    if (found != entries.end())
+    if (pieces.empty())
+        return;
+
+    // An image is drawn at the context's current opacity: the colour the caller set last must
+    // not fade the picture, which holds its own colours.
+    const juce::Graphics::ScopedSaveState state (g);
+    g.setOpacity (1.0f);
+
+    for (const auto& piece : pieces)
+        drawDevicePixelImage (g, piece.image, scale, area.getPosition() + piece.offset);
+}
+
+const PaintedImageCache::Entry& PaintedImageCache::entryFor (juce::Rectangle<int> area, const Key& key, bool opaque, float scale,
+                                                             const std::function<void (juce::Graphics&)>& paint)
+{
+    const auto hash = key.hash();
+    const auto [first, last] = index.equal_range (hash);
+
+    for (auto it = first; it != last; ++it)
     {
-        std::rotate (found, found + 1, entries.end());
+        if (it->second->key == key)
+        {
+            // Most recently used last, so that the oldest goes first when the cache is full.
+            entries.splice (entries.end(), entries, it->second);
+            return entries.back();
+        }
+    }
+
+    if (entries.size() >= maximumEntries)
+    {
+        const auto oldest = entries.begin();
+        const auto [from, to] = index.equal_range (oldest->hash);
+
+        for (auto it = from; it != to; ++it)
+        {
+            if (it->second == oldest)
+            {
+                index.erase (it);
+                break;
+            }
+        }
+
+        entries.erase (oldest);
+    }
+
+    const auto width = juce::jmax (1, static_cast<int> (std::ceil (static_cast<float> (area.getWidth()) * scale)));
+    const auto height = juce::jmax (1, static_cast<int> (std::ceil (static_cast<float> (area.getHeight()) * scale)));
+
+    juce::Image rendered (opaque ? juce::Image::RGB : juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+
+    {
+        juce::Graphics picture (rendered);
+
+        if (scale != 1.0f)
+            picture.addTransform (juce::AffineTransform::scale (scale));
+
+        paint (picture);
+    }
+
+    Entry entry { key, hash, {} };
+
+    // Cropping and splitting move pieces by whole device pixels, which only whole context
+    // pixels keep.
+    if (! opaque && scale == 1.0f)
+    {
+        const auto drawn = drawnPixelBounds (rendered);
+
+        if (! drawn.isEmpty())
+            // Copies, not views: the pieces stand alone and the full picture is freed.
+            for (auto& piece : splitAtOpaqueMiddle (rendered.getClippedImage (drawn).createCopy()))
+                entry.pieces.push_back ({ piece.image, piece.offset + drawn.getPosition() });
     }
     else
     {
-        if (entries.size() >= maximumEntries)
-            entries.erase (entries.begin());
-
-        const auto width = juce::jmax (1, static_cast<int> (std::ceil (static_cast<float> (area.getWidth()) * scale)));
-        const auto height = juce::jmax (1, static_cast<int> (std::ceil (static_cast<float> (area.getHeight()) * scale)));
-
-        Entry entry { key, juce::Image (opaque ? juce::Image::RGB : juce::Image::ARGB, width, height, true, juce::SoftwareImageType()) };
-
-        {
-            juce::Graphics picture (entry.rendered);
-
-            if (scale != 1.0f)
-                picture.addTransform (juce::AffineTransform::scale (scale));
-
-            paint (picture);
-        }
-
-        ++renderCount;
-        entries.push_back (std::move (entry));
+        entry.pieces.push_back ({ rendered, {} });
     }
 
-    drawDevicePixelImage (g, entries.back().rendered, scale, area.getPosition());
+    ++renderCount;
+    entries.push_back (std::move (entry));
+    index.emplace (hash, std::prev (entries.end()));
+    return entries.back();
 }

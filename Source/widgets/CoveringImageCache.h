@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <list>
+#include <unordered_map>
 #include <vector>
 
 /** Draws an image that holds device pixels (made at the given pixel scale) with its top left
@@ -63,10 +65,15 @@ public:
         Key& add (juce::Colour colour) { return add (static_cast<std::int64_t> (colour.getARGB())); }
         Key& add (juce::Rectangle<int> area);
         Key& add (juce::Rectangle<float> area);
-        bool operator== (const Key& other) const noexcept { return values == other.values; }
+        /** Texts are compared whole, not by their hash alone. */
+        Key& add (const juce::String& text);
+        Key& add (const juce::Font& font);
+        bool operator== (const Key& other) const noexcept { return values == other.values && texts == other.texts; }
+        size_t hash() const noexcept;
 
     private:
         std::vector<std::int64_t> values;
+        juce::StringArray texts;
     };
 
     explicit PaintedImageCache (size_t entriesKept = 1) : maximumEntries (juce::jmax<size_t> (1, entriesKept)) {}
@@ -74,21 +81,39 @@ public:
     /** Draws what paint (g) draws inside area, where paint draws with the area's top left as
         its origin. opaque: the routine covers every pixel of the area. exactOnly: at a pixel
         scale other than 1 the routine paints directly instead, for small pictures whose place
-        between device pixels matters. */
+        between device pixels matters. A picture that is not opaque keeps only the part that
+        holds drawn pixels, so that text on a wide label blends only the pixels it covers. */
     void draw (juce::Graphics& g, juce::Rectangle<int> area, const Key& key, bool opaque, bool exactOnly,
                const std::function<void (juce::Graphics&)>& paint);
 
     /** Pictures made so far (a repeated paint with the same key makes none). */
     int getRenderCount() const noexcept { return renderCount; }
 
+    /** Part of a picture and its place within the area, in device pixels. */
+    struct Piece
+    {
+        juce::Image image;
+        juce::Point<int> offset;
+    };
+
 private:
+
     struct Entry
     {
         Key key;
-        juce::Image rendered;
+        size_t hash = 0;
+        /** Drawn in order: the picture whole, or its opaque middle as RGB (copied, not
+            blended) and the four bands around it. None where nothing was drawn. */
+        std::vector<Piece> pieces;
     };
 
+    using Entries = std::list<Entry>;
+
+    const Entry& entryFor (juce::Rectangle<int> area, const Key& key, bool opaque, float scale,
+                           const std::function<void (juce::Graphics&)>& paint);
+
     const size_t maximumEntries;
-    std::vector<Entry> entries;
+    Entries entries; ///< the most recently used last
+    std::unordered_multimap<size_t, Entries::iterator> index;
     int renderCount = 0;
 };

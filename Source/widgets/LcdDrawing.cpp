@@ -209,7 +209,9 @@ int drawLcdGlyphs (juce::Graphics& g, const std::string& asciiBytes, float penX,
     return column;
 }
 
-void drawLcdText (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area, const LcdTextStyle& style)
+namespace
+{
+void drawLcdTextDirectly (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area, const LcdTextStyle& style)
 {
     const auto placement = placeLcdText (text, area, style);
 
@@ -230,6 +232,27 @@ void drawLcdText (juce::Graphics& g, const juce::String& text, juce::Rectangle<i
 
     g.setColour (style.litColour);
     drawLcdGlyphs (g, toLcdAscii (placement->text), placement->x, placement->y, p, style.fontVariant);
+}
+} // namespace
+
+void drawLcdText (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area, const LcdTextStyle& style)
+{
+    if (text.isEmpty() || area.isEmpty())
+        return;
+
+    // A line of dots is hundreds of small rectangles, each with soft edges; every value box
+    // draws one on each repaint. The picture is kept while the text and its look stay the same.
+    static PaintedImageCache pictures (512);
+
+    PaintedImageCache::Key key;
+    key.add (text).add (area.withZeroOrigin()).add (static_cast<std::int64_t> (style.justification.getFlags()))
+       .add (style.litColour).add (style.unlitColour).add (static_cast<std::int64_t> (style.fontVariant))
+       .add (static_cast<std::int64_t> (style.drawUnlitGrid)).add (style.minimumPixelSize).add (style.unlitGridMinimumPixelSize)
+       .add (style.verticalOffset).add (style.fitFactor).add (style.forcedPixelSize);
+
+    // A pixel of room around the area, for dots whose soft edges meet its border.
+    pictures.draw (g, area.expanded (1), key, false, true, [&] (juce::Graphics& picture)
+                   { drawLcdTextDirectly (picture, text, area.withPosition (1, 1), style); });
 }
 
 void drawLcdPanelBackground (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour background,

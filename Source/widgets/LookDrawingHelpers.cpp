@@ -1,5 +1,7 @@
 #include "widgets/LookDrawingHelpers.h"
 
+#include "widgets/CoveringImageCache.h"
+
 #include <cmath>
 
 namespace LookDrawing
@@ -32,5 +34,31 @@ bool readBoolProperty (const juce::Component& component, const juce::Identifier&
 juce::Font makeFont (float height, bool bold)
 {
     return juce::Font (height, bold ? juce::Font::bold : juce::Font::plain);
+}
+
+void drawFittedText (juce::Graphics& g, const juce::String& text, const juce::Font& font, juce::Colour colour,
+                     juce::Rectangle<int> area, juce::Justification justification, int maximumLines,
+                     float minimumHorizontalScale)
+{
+    if (text.isEmpty() || area.isEmpty() || colour.isTransparent())
+        return;
+
+    // Fitted text may reach outside its area (a line taller than the area, glyph edges): the
+    // picture has room for that around the area.
+    const auto margin = static_cast<int> (std::ceil (font.getHeight())) + 2;
+    const auto picture = area.expanded (margin);
+
+    PaintedImageCache::Key key;
+    key.add (text).add (font).add (colour).add (area.withZeroOrigin())
+       .add (static_cast<std::int64_t> (justification.getFlags())).add (static_cast<std::int64_t> (maximumLines))
+       .add (minimumHorizontalScale);
+
+    static PaintedImageCache pictures (1024);
+    pictures.draw (g, picture, key, false, true, [&] (juce::Graphics& p)
+    {
+        p.setColour (colour);
+        p.setFont (font);
+        p.drawFittedText (text, area.withPosition (margin, margin), justification, maximumLines, minimumHorizontalScale);
+    });
 }
 } // namespace LookDrawing

@@ -16,4 +16,12 @@ juce::Image decodePng (const void* data, size_t size);
 
 /** Font of the default typeface; bold or plain. */
 juce::Font makeFont (float height, bool bold);
+
+/** Draws what g.drawFittedText would draw in this font and colour. A surface page holds more
+    texts than JUCE keeps laid out, so laying them out and rasterising their glyphs again cost
+    milliseconds on every repaint: each text is drawn once into a picture that is blitted while
+    the text, its font, colour and area's size stay the same. */
+void drawFittedText (juce::Graphics& g, const juce::String& text, const juce::Font& font, juce::Colour colour,
+                     juce::Rectangle<int> area, juce::Justification justification, int maximumLines,
+                     float minimumHorizontalScale = 0.0f);
 } // namespace LookDrawing

@@ -50,8 +50,7 @@ void SectionHeader::paint (juce::Graphics& g)
         g.drawRoundedRectangle (bar, 4.0f, 1.5f);
     }
 
-    g.setColour (juce::Colours::white);
-    g.setFont (LookDrawing::makeFont (16.0f, true));
-    g.drawFittedText (title, 10, 0, juce::jmax (0, width - 20), juce::jmax (0, height),
-                      juce::Justification::centredLeft, 1);
+    LookDrawing::drawFittedText (g, title, LookDrawing::makeFont (16.0f, true), juce::Colours::white,
+                                 { 10, 0, juce::jmax (0, width - 20), juce::jmax (0, height) },
+                                 juce::Justification::centredLeft, 1);
 }

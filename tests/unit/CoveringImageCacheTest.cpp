@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "widgets/CoveringImageCache.h"
+#include "widgets/LookDrawingHelpers.h"
 
 namespace
 {
@@ -212,4 +213,77 @@ TEST (PaintedImageCache, ExactOnlyPicturesPaintDirectlyInScaledContexts)
     any.draw (g, { 3, 4, 46, 31 }, key, true, false, routine);
     EXPECT_EQ (any.getRenderCount(), 1);
     EXPECT_EQ (painted, 3);
+}
+
+TEST (PaintedImageCache, KeysThatDifferOnlyInTextKeepTheirOwnPicturesAndTheOldestGoesFirst)
+{
+    PaintedImageCache cache (2);
+    juce::Image image (juce::Image::ARGB, 40, 20, true);
+    juce::Graphics g (image);
+
+    const auto drawKeyed = [&] (const juce::String& text)
+    {
+        PaintedImageCache::Key key;
+        key.add (text).add (juce::Colours::white);
+        cache.draw (g, { 0, 0, 40, 20 }, key, false, true, [] (juce::Graphics& picture) { picture.fillAll (juce::Colours::red); });
+    };
+
+    drawKeyed ("CUTOFF");
+    drawKeyed ("CUTOFF");
+    drawKeyed ("RESONANCE");
+    EXPECT_EQ (cache.getRenderCount(), 2);
+
+    // Full: the least recently used picture ("CUTOFF", as "RESONANCE" came later) makes room.
+    drawKeyed ("DRIVE");
+    drawKeyed ("RESONANCE");
+    EXPECT_EQ (cache.getRenderCount(), 3);
+    drawKeyed ("CUTOFF");
+    EXPECT_EQ (cache.getRenderCount(), 4);
+}
+
+TEST (LookDrawingFittedText, DrawsWhatDrawFittedTextDrawsAndFollowsTextColourFontAndSize)
+{
+    struct Case
+    {
+        juce::String text;
+        juce::Colour colour;
+        float fontHeight;
+        juce::Rectangle<int> area;
+    };
+
+    // The same place each time: a kept picture must never stand in for a changed text, colour,
+    // font or area. The last area is too small for its line, which then reaches outside it.
+    const Case cases[] {
+        { "CUTOFF", juce::Colours::white, 14.0f, { 10, 8, 90, 20 } },
+        { "CUTOFF", juce::Colours::orange, 14.0f, { 10, 8, 90, 20 } },
+        { "RESONANCE", juce::Colours::orange, 14.0f, { 10, 8, 90, 20 } },
+        { "RESONANCE", juce::Colours::orange, 18.0f, { 10, 8, 90, 20 } },
+        { "RESONANCE", juce::Colours::orange, 18.0f, { 10, 8, 60, 20 } },
+        { "ENV 1 TO CUTOFF", juce::Colours::white.withAlpha (0.5f), 16.0f, { 10, 8, 110, 9 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto font = LookDrawing::makeFont (c.fontHeight, true);
+
+        juce::Image cached (juce::Image::RGB, 140, 40, true);
+        juce::Image direct (juce::Image::RGB, 140, 40, true);
+        cached.clear (cached.getBounds(), juce::Colour (0xff303438));
+        direct.clear (direct.getBounds(), juce::Colour (0xff303438));
+
+        {
+            juce::Graphics g (cached);
+            g.setColour (juce::Colours::black.withAlpha (0.3f)); // what the caller drew last must not fade it
+            LookDrawing::drawFittedText (g, c.text, font, c.colour, c.area, juce::Justification::centred, 1, 0.7f);
+        }
+        {
+            juce::Graphics g (direct);
+            g.setColour (c.colour);
+            g.setFont (font);
+            g.drawFittedText (c.text, c.area, juce::Justification::centred, 1, 0.7f);
+        }
+
+        SCOPED_TRACE (c.text + " " + juce::String (c.fontHeight) + " " + c.area.toString());
+        EXPECT_LE (largestDifference (cached, direct), 1);
+    }
 }
