@@ -111,7 +111,10 @@ void writeValue (juce::MemoryOutputStream& out, const juce::var& value)
 juce::int64 leadingInteger (const juce::String& text)
 {
     constexpr auto limit = std::numeric_limits<juce::int64>::max() / 10;
-    auto p = text.trimStart().getCharPointer();
+    // The trimmed text is kept: with leading white space it is a new string, and a pointer
+    // into a temporary would read freed memory.
+    const auto trimmed = text.trimStart();
+    auto p = trimmed.getCharPointer();
     const bool negative = *p == '-';
 
     if (*p == '-' || *p == '+')
