@@ -180,16 +180,7 @@ bool MainComponent::applyMacroValue (const juce::String& targetId, double x)
             if (! sendImmediately.getToggleState())
                 sendControlNrpn (info, raw);
 
-            refreshOscTuningReadouts();
-            refreshOscTuningPanels();
-            refreshOscWavesPanels();
-            refreshOscEnvPitchPanels();
-            refreshOsc2ToOsc1FmPanel();
-            refreshNoiseExtModPanel();
-            refreshArpeggiatorRows();
-            refreshEnvelopeModels();
-            refreshLfoModels();
-            refreshPerformancePage();
+            refreshDisplayModelsAfterEdit (true);
             refreshEffectsRouting();
         }
 
