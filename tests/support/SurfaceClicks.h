@@ -31,4 +31,44 @@ inline void pressAt (MainComponent& surface, juce::Point<int> point, int clicks 
     if (target != &surface && alive != nullptr)
         surface.mouseDown (event);
 }
+
+/** A click at a point of the surface as the mouse makes it: the keyboard focus moves first
+    (as JUCE moves it on a real press, when the surface is on screen), then the press and the
+    release reach the component on top there and the surface. JUCE buttons fire on the
+    release, so this, not pressAt, is what clicks a button. */
+inline void clickAt (MainComponent& surface, juce::Point<int> point, int clicks = 1,
+                     juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
+{
+    auto* target = surface.getComponentAt (point);
+    ASSERT_NE (target, nullptr) << "nothing at " << point.toString();
+    juce::Component::SafePointer<juce::Component> alive (target);
+
+    if (target->getMouseClickGrabsKeyboardFocus() && target->isShowing())
+        target->grabKeyboardFocus();
+
+    const auto down = mouseEventAt (*target, surface, point, clicks, mods);
+
+    if (alive != nullptr)
+        target->mouseDown (down);
+
+    if (alive != nullptr && target != &surface)
+        surface.mouseDown (down);
+
+    if (alive == nullptr)
+        return;
+
+    const auto up = mouseEventAt (*target, surface, point, clicks, mods.withoutMouseButtons());
+    target->mouseUp (up);
+
+    if (alive != nullptr && target != &surface)
+        surface.mouseUp (up);
+}
+
+/** A click at the centre of a component of the surface: whatever lies on top there takes it,
+    as it would take a real click. */
+inline void clickOn (MainComponent& surface, const juce::Component& component, int clicks = 1)
+{
+    ASSERT_TRUE (surface.isParentOf (&component)) << "not on the surface";
+    clickAt (surface, surface.getLocalPoint (&component, component.getLocalBounds().getCentre()), clicks);
+}
 } // namespace orvane::test
