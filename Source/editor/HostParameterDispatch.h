@@ -25,7 +25,7 @@ void applyHostParameterChange (Editor& editor, const juce::String& targetId, int
         if (editor.applyValueToEffectTarget (*cell, value))
             return;
 
-    if (const auto field = editor.resolveModTargetId (targetId))
+    if (const auto field = parseModTargetId (targetId))
         if (editor.applyValueToModTarget (*field, value))
             return;
 

@@ -163,7 +163,6 @@ public:
     std::optional<InterfaceNrpnDescription> describeInterfaceNrpn (int nrpn);
     bool applyValueToInterfaceTarget (const InterfaceNrpnDescription& description, int value);
     bool applyValueToEffectTarget (const EffectCellRef& cell, int value);
-    std::optional<ModRouteField> resolveModTargetId (const juce::String& id);
     bool applyValueToModTarget (const ModRouteField& field, int value);
     void applyParameterValueAndSend (const juce::String& parameterId, int rawValue);
 
@@ -830,7 +829,6 @@ public:
     void applyIncomingInterfaceNrpn (int nrpn, int value, bool startReadback);
 
     // Locks shared with the MIDI thread
-    juce::CriticalSection intakeRequestLock;
     juce::CriticalSection captureRequestLock;
     juce::CriticalSection diagnosticLineLock;
     juce::CriticalSection controllerHistoryLock;
@@ -862,7 +860,6 @@ public:
     void expireEditBufferRequest();
     /** Takes everything the dump that has just arrived was asked for. Any thread. */
     EditBufferPurposes takeEditBufferPurposes (bool requestPending);
-    IntakeCaptureRequest takeIntakeRequest();
     SysExExportRequest takeCaptureRequest();
 
     void applyProgramEditBuffer (const ProgramEditBufferMessage& message);
@@ -873,9 +870,8 @@ public:
     /** MonotonicClock time after which a pending request counts as unanswered. */
     std::atomic<juce::int64> editBufferRequestDeadline { 0 };
     /** Capture purposes of the pending request; each requester sets its own. */
-    std::atomic<bool> bassReferenceCaptureRequested { false }, verificationCaptureRequested { false };
+    std::atomic<bool> bassReferenceCaptureRequested { false };
     std::atomic<bool> fxMapCaptureRequested { false }, filterMapCaptureRequested { false };
-    IntakeCaptureRequest pendingIntakeRequest;   // guarded by intakeRequestLock
     std::atomic<bool> sysExExportPending { false };
     SysExExportRequest pendingSysExExport;       // guarded by captureRequestLock
     /** The number of the digital-effects readback in progress. */
@@ -919,8 +915,6 @@ public:
     // Services of other subsystems that the SysEx responses call.
     bool updateProgramNameFromDump (const juce::MemoryBlock& dump);
     void writeSysExExportFile (const juce::String& path, const juce::MemoryBlock& bytes, const juce::String& kindLabel);
-    CaptureResult saveVerificationCapture (const juce::MemoryBlock& dump, const DecodedProgram& program);
-    CaptureResult saveCategoryIntakeCapture (const juce::MemoryBlock& dump, const DecodedProgram& program, int category);
     void setGenerationStatus (const juce::String& text, double progress, bool busy, bool error);
     void refreshGenerationPageButtons();
 

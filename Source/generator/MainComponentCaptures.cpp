@@ -227,34 +227,6 @@ CaptureResult MainComponent::saveBassIntakeCapture (const juce::MemoryBlock& dum
                                                                    getGeneratorIntakeCategoryDirectory (0)));
 }
 
-CaptureResult MainComponent::saveVerificationCapture (const juce::MemoryBlock& dump, const DecodedProgram& decoded)
-{
-    CaptureKind kind;
-    kind.folder = getGeneratorIntakeDirectory().getChildFile (LibraryFolderNames::programDumpVerification);
-    kind.label = "VERIFY CAPTURE";
-    kind.folderDescription = "Program dump verification directory";
-    kind.schema = "a6.program-dump-verification.v1";
-    kind.type = "program-dump-verification";
-    kind.category = "verification";
-    kind.fallbackStem = "verification";
-    return writeCaptureFiles (dump, decoded, kind);
-}
-
-CaptureResult MainComponent::saveCategoryIntakeCapture (const juce::MemoryBlock& dump, const DecodedProgram& decoded, int category)
-{
-    // Filed like the bass reference, in the category's own intake folder.
-    const auto word = generatorCategoryFolderName (category).toLowerCase();
-    CaptureKind kind;
-    kind.folder = getGeneratorIntakeCategoryDirectory (category);
-    kind.label = word.toUpperCase() + " INTAKE";
-    kind.folderDescription = word + " intake directory";
-    kind.schema = "a6.generator-intake." + word + ".v1";
-    kind.type = "generator-reference";
-    kind.category = word;
-    kind.fallbackStem = word + "-reference";
-    return writeCaptureFiles (dump, decoded, kind);
-}
-
 CaptureKind MainComponent::checklistCaptureKind (CaptureRequestKind kind, int step, const CaptureStep& captureStep) const
 {
     const auto& texts = textsFor (kind);

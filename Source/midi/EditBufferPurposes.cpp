@@ -2,8 +2,7 @@
 
 bool EditBufferPurposes::hasAnyPurpose() const noexcept
 {
-    return bassReferenceCapture || verificationCapture || fxMapCapture || filterMapCapture || hasReadback()
-        || intake.requested || sysExExport.requested;
+    return bassReferenceCapture || fxMapCapture || filterMapCapture || hasReadback() || sysExExport.requested;
 }
 
 juce::String describeEditBufferReceived (const EditBufferPurposes& purposes, bool refresh)
@@ -15,14 +14,10 @@ juce::String describeEditBufferReceived (const EditBufferPurposes& purposes, boo
 
     if (purposes.bassReferenceCapture)
         text << " and bass reference capture";
-    if (purposes.verificationCapture)
-        text << " and verification capture";
     if (purposes.fxMapCapture)
         text << " and FX map capture";
     if (purposes.filterMapCapture)
         text << " and filter map capture";
-    if (purposes.intake.requested)
-        text << " and " << purposes.intake.categoryLabel << " intake capture";
     if (purposes.sysExExport.requested)
         text << " and SysEx export";
 

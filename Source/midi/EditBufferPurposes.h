@@ -4,15 +4,6 @@
 
 #include <juce_core/juce_core.h>
 
-/** A pending intake capture: the generator category it is tagged with and its labels. */
-struct IntakeCaptureRequest
-{
-    bool requested = false;
-    int category = 0;
-    juce::String label;
-    juce::String categoryLabel;
-};
-
 /** A pending export of the A6's current Program as raw SysEx. */
 struct SysExExportRequest
 {
@@ -26,19 +17,17 @@ struct SysExExportRequest
 struct EditBufferPurposes
 {
     bool bassReferenceCapture = false;
-    bool verificationCapture = false;
     bool fxMapCapture = false;
     bool filterMapCapture = false;
     /** The digital-effects readback that asked, -1 for none. */
     int readbackId = -1;
     /** The readback progress number current when the dump arrived, -1 without a readback. */
     int readbackNumber = -1;
-    IntakeCaptureRequest intake;
     SysExExportRequest sysExExport;
 
     bool hasReadback() const noexcept { return readbackId >= 0; }
 
-    /** True when a capture, an intake, an export or a readback waits for the dump. */
+    /** True when a capture, an export or a readback waits for the dump. */
     bool hasAnyPurpose() const noexcept;
 };
 

@@ -51,12 +51,6 @@ void MainComponent::expireEditBufferRequest()
     abandonSysExExportRequest();
 }
 
-IntakeCaptureRequest MainComponent::takeIntakeRequest()
-{
-    const juce::ScopedLock lock (intakeRequestLock);
-    return std::exchange (pendingIntakeRequest, {});
-}
-
 SysExExportRequest MainComponent::takeCaptureRequest()
 {
     if (! sysExExportPending.exchange (false))
@@ -82,10 +76,8 @@ EditBufferPurposes MainComponent::takeEditBufferPurposes (bool requestPending)
     }
 
     purposes.bassReferenceCapture = bassReferenceCaptureRequested.exchange (false);
-    purposes.verificationCapture = verificationCaptureRequested.exchange (false);
     purposes.fxMapCapture = fxMapCaptureRequested.exchange (false);
     purposes.filterMapCapture = filterMapCaptureRequested.exchange (false);
-    purposes.intake = takeIntakeRequest();
     purposes.sysExExport = takeCaptureRequest();
     return purposes;
 }
@@ -210,10 +202,6 @@ void MainComponent::applyProgramEditBuffer (const ProgramEditBufferMessage& mess
     if (purposes.bassReferenceCapture)
         finishFiledCapture (saveBassIntakeCapture (dump, message.program), "BASS reference captured.", "BASS reference could not be saved.");
 
-    if (purposes.verificationCapture)
-        finishFiledCapture (saveVerificationCapture (dump, message.program), "Verification capture saved.",
-                            "Verification capture could not be saved.");
-
     if (purposes.fxMapCapture)
     {
         const auto result = saveFxMapCapture (dump, message.program);
@@ -227,11 +215,6 @@ void MainComponent::applyProgramEditBuffer (const ProgramEditBufferMessage& mess
         finishFiledCapture (result, isFilterMapChecklistComplete() ? "Filter map checklist complete." : "Filter map capture saved. Next step ready.",
                             "Filter map capture could not be saved.");
     }
-
-    if (purposes.intake.requested)
-        finishFiledCapture (saveCategoryIntakeCapture (dump, message.program, purposes.intake.category),
-                            purposes.intake.categoryLabel + " baseline reference tagged.",
-                            purposes.intake.categoryLabel + " baseline reference could not be saved.");
 }
 
 void MainComponent::reportProgramEditBufferFailure (const ProgramEditBufferFailureMessage& message)
@@ -268,10 +251,6 @@ void MainComponent::reportProgramEditBufferFailure (const ProgramEditBufferFailu
         finishRawFiledCapture ("BASS INTAKE", saveBassIntakeCapture (dump, nothingDecoded), "BASS reference captured with raw data only.",
                                "BASS reference could not be saved.");
 
-    if (purposes.verificationCapture)
-        finishRawFiledCapture ("VERIFY CAPTURE", saveVerificationCapture (dump, nothingDecoded),
-                               "Verification capture saved with raw data only.", "Verification capture could not be saved.");
-
     if (purposes.fxMapCapture)
     {
         const auto result = saveFxMapCapture (dump, nothingDecoded);
@@ -286,12 +265,5 @@ void MainComponent::reportProgramEditBufferFailure (const ProgramEditBufferFailu
         finishRawFiledCapture ("FILTER MAP", result,
                                isFilterMapChecklistComplete() ? "Filter map checklist complete." : "Filter map capture saved with raw data only.",
                                "Filter map capture could not be saved.");
-    }
-
-    if (purposes.intake.requested)
-    {
-        const auto& label = purposes.intake.categoryLabel;
-        finishRawFiledCapture (label + " INTAKE", saveCategoryIntakeCapture (dump, nothingDecoded, purposes.intake.category),
-                               label + " reference tagged with raw data only.", label + " reference could not be saved.");
     }
 }

@@ -146,8 +146,3 @@ bool MainComponent::applyValueToInterfaceTarget (const InterfaceNrpnDescription&
     refreshEffectsRouting();
     return true;
 }
-
-std::optional<ModRouteField> MainComponent::resolveModTargetId (const juce::String& id)
-{
-    return parseModTargetId (id);
-}

@@ -378,8 +378,7 @@ TEST_F (SysExResponses, EditBufferPurposes)
 
     auto captures = refresh;
     captures.addArray ({ "setGenerationStatus BASS reference captured. 1.00 idle normal",
-                         "setGenerationStatus FX map capture saved. Next step ready. 1.00 idle normal",
-                         "setGenerationStatus PAD baseline reference tagged. 1.00 idle normal" });
+                         "setGenerationStatus FX map capture saved. Next step ready. 1.00 idle normal" });
 
     const Case cases[] {
         { "nothing pending", [] (MainComponent&) {}, false, false,
@@ -407,30 +406,29 @@ TEST_F (SysExResponses, EditBufferPurposes)
           {
               e.bassReferenceCaptureRequested = true;
               e.fxMapCaptureRequested = true;
-              e.pendingIntakeRequest = { true, 2, "Pads", "PAD" };
               e.pendingSysExExport = { false, exportTarget (e).getFullPathName(), "A6 Program" };
               e.sysExExportPending = true;
               e.requestProgramEditBuffer ("for bass reference capture", -1);
           },
           false, true,
           "REFRESH: received Program edit buffer; queued mapped OSC/ENV/LFO/S&H UI refresh and bass reference capture and FX map capture"
-          " and PAD intake capture and SysEx export.",
+          " and SysEx export.",
           syncPhaseIdle, 0, false, true, true, captures },
 
         { "a broken dump during the sync", syncWaits, true, true,
           "SYNC: received Program edit buffer, but the mapped controls could not be parsed.", syncPhaseComplete, 1, false, false, false, {} },
 
-        { "a broken dump for a readback, a verification capture and an export",
+        { "a broken dump for a readback, a bass reference capture and an export",
           [] (MainComponent& e)
           {
-              e.verificationCaptureRequested = true;
+              e.bassReferenceCaptureRequested = true;
               e.pendingSysExExport = { false, exportTarget (e).getFullPathName(), "A6 Program" };
               e.sysExExportPending = true;
               e.effectReadbackNumber = 4;
               e.requestProgramEditBuffer ("to read", 2);
           },
           true, true, "SYNC: received Program edit buffer, but the mapped controls could not be parsed.", syncPhaseIdle, 0, false, false, false,
-          { "setGenerationStatus Verification capture saved with raw data only. 1.00 idle error" },
+          { "setGenerationStatus BASS reference captured with raw data only. 1.00 idle error" },
           "Digital Effects readback received an A6 Program dump that could not be parsed.\n" },
     };
 
@@ -473,10 +471,8 @@ TEST_F (SysExResponses, EditBufferPurposes)
         EXPECT_EQ (log.contains ("FX MAP: step 000 baseline\n"), c.calls.contains ("setGenerationStatus FX map capture saved. Next step ready. 1.00 idle normal"))
             << c.name;
 
-        EXPECT_EQ (log.contains ("PAD INTAKE: saved reference \"Edit Buffer\""),
-                   c.calls.contains ("setGenerationStatus PAD baseline reference tagged. 1.00 idle normal")) << c.name;
-        EXPECT_EQ (log.contains ("VERIFY CAPTURE: saved reference "),
-                   c.calls.contains ("setGenerationStatus Verification capture saved with raw data only. 1.00 idle error")) << c.name;
+        EXPECT_EQ (log.contains ("BASS INTAKE: Program edit buffer was saved, but mapped controls could not be parsed.\n"),
+                   c.calls.contains ("setGenerationStatus BASS reference captured with raw data only. 1.00 idle error")) << c.name;
 
         // The Generation page status lines of the case: the last one stays on the page.
         juce::StringArray statuses;
@@ -501,10 +497,9 @@ TEST_F (SysExResponses, EditBufferPurposes)
         // Every purpose is consumed by the first dump, whatever it held.
         EXPECT_FALSE (editor->editBufferRequestPending.load()) << c.name;
         EXPECT_EQ (editor->editBufferReadbackId.load(), -1) << c.name;
-        EXPECT_FALSE (editor->bassReferenceCaptureRequested.load() || editor->verificationCaptureRequested.load()
-                      || editor->fxMapCaptureRequested.load() || editor->filterMapCaptureRequested.load()) << c.name;
+        EXPECT_FALSE (editor->bassReferenceCaptureRequested.load() || editor->fxMapCaptureRequested.load()
+                      || editor->filterMapCaptureRequested.load()) << c.name;
         EXPECT_FALSE (editor->sysExExportPending.load()) << c.name;
-        EXPECT_FALSE (editor->takeIntakeRequest().requested) << c.name;
 
         EXPECT_EQ (editor->syncState.phase.load(), c.phase) << c.name;
         EXPECT_EQ (editor->syncState.syncEditBufferCount.load(), c.syncCount) << c.name;

@@ -177,13 +177,12 @@ TEST (SysExResponseTexts, EditBufferLogLine)
 
     EditBufferPurposes all;
     all.readbackId = 0;
-    all.bassReferenceCapture = all.verificationCapture = all.fxMapCapture = all.filterMapCapture = true;
-    all.intake = { true, 2, "Pads", "PAD" };
+    all.bassReferenceCapture = all.fxMapCapture = all.filterMapCapture = true;
     all.sysExExport = { true, "/tmp/x.syx", "A6 Program" };
     EXPECT_TRUE (all.hasAnyPurpose());
     EXPECT_EQ (describeEditBufferReceived (all, true),
                "REFRESH: received Program edit buffer; queued Digital Effects parameter readback and bass reference capture"
-               " and verification capture and FX map capture and filter map capture and PAD intake capture and SysEx export.\n");
+               " and FX map capture and filter map capture and SysEx export.\n");
 
     EditBufferPurposes exportOnly;
     exportOnly.sysExExport.requested = true;

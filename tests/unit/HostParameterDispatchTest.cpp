@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/HostParameterDispatch.h"
+#include "parameters/ModulationRoutes.h"
 
 namespace
 {
@@ -15,7 +16,6 @@ struct RecordingEditor
     bool interfaceApplies = true;
     bool effectResolves = false;
     bool effectApplies = true;
-    bool modResolves = false;
     bool modApplies = true;
 
     std::optional<InterfaceNrpnDescription> describeInterfaceNrpn (int nrpn)
@@ -50,16 +50,6 @@ struct RecordingEditor
         return effectApplies;
     }
 
-    std::optional<ModRouteField> resolveModTargetId (const juce::String& id)
-    {
-        calls.add ("resolve mod " + id);
-        if (! modResolves)
-            return std::nullopt;
-        ModRouteField field;
-        field.nrpn = 2000;
-        return field;
-    }
-
     bool applyValueToModTarget (const ModRouteField& field, int value)
     {
         flagSeenInsideApply = applyingHostParameterChange;
@@ -77,37 +67,44 @@ struct RecordingEditor
 struct DispatchCase
 {
     const char* name;
-    const char* targetId;
+    juce::String targetId;
     std::function<void (RecordingEditor&)> configure;
     juce::StringArray expectedCalls;
 };
 
 TEST (HostParameterDispatch, TriesInterfaceThenEffectThenModThenPlainParameter)
 {
+    // A real route field: the dispatcher reads "__mod:" ids itself.
+    const auto modId = makeModTargetId (modRouteTable.front().name, 4);
+    const auto modField = parseModTargetId (modId);
+    ASSERT_TRUE (modField.has_value());
+    const auto modCall = "mod " + juce::String (modField->nrpn) + "=77";
+
     const DispatchCase cases[] = {
         { "described interface NRPN", "__interface:1932", [] (RecordingEditor&) {},
           { "describe 1932", "interface 1932=77" } },
         { "interface without description falls back", "__interface:9999",
           [] (RecordingEditor& e) { e.hasDescription = false; },
-          { "describe 9999", "resolve effect __interface:9999", "resolve mod __interface:9999", "parameter __interface:9999=77" } },
+          { "describe 9999", "resolve effect __interface:9999", "parameter __interface:9999=77" } },
         { "interface apply refused falls back", "__interface:1932",
           [] (RecordingEditor& e) { e.interfaceApplies = false; },
-          { "describe 1932", "interface 1932=77", "resolve effect __interface:1932", "resolve mod __interface:1932",
-            "parameter __interface:1932=77" } },
+          { "describe 1932", "interface 1932=77", "resolve effect __interface:1932", "parameter __interface:1932=77" } },
         { "effect cell", "__effect:3611:1:2", [] (RecordingEditor& e) { e.effectResolves = true; },
           { "resolve effect __effect:3611:1:2", "effect 3611=77" } },
-        { "effect apply refused goes on to mod", "__effect:3611:1:2",
-          [] (RecordingEditor& e) { e.effectResolves = true; e.effectApplies = false; e.modResolves = true; },
-          { "resolve effect __effect:3611:1:2", "effect 3611=77", "resolve mod __effect:3611:1:2", "mod 2000=77" } },
-        { "mod field", "__mod:OSC1 MOD1:4", [] (RecordingEditor& e) { e.modResolves = true; },
-          { "resolve effect __mod:OSC1 MOD1:4", "resolve mod __mod:OSC1 MOD1:4", "mod 2000=77" } },
-        { "mod apply refused falls back", "__mod:OSC1 MOD1:4",
-          [] (RecordingEditor& e) { e.modResolves = true; e.modApplies = false; },
-          { "resolve effect __mod:OSC1 MOD1:4", "resolve mod __mod:OSC1 MOD1:4", "mod 2000=77", "parameter __mod:OSC1 MOD1:4=77" } },
+        { "effect apply refused goes on to mod", modId,
+          [] (RecordingEditor& e) { e.effectResolves = true; e.effectApplies = false; },
+          { "resolve effect " + modId, "effect 3611=77", modCall } },
+        { "mod field", modId, [] (RecordingEditor&) {},
+          { "resolve effect " + modId, modCall } },
+        { "mod apply refused falls back", modId,
+          [] (RecordingEditor& e) { e.modApplies = false; },
+          { "resolve effect " + modId, modCall, "parameter " + modId + "=77" } },
+        { "an unknown route is no mod field", "__mod:NO SUCH ROUTE:level", [] (RecordingEditor&) {},
+          { "resolve effect __mod:NO SUCH ROUTE:level", "parameter __mod:NO SUCH ROUTE:level=77" } },
         { "plain parameter id", "osc1.semitone", [] (RecordingEditor&) {},
-          { "resolve effect osc1.semitone", "resolve mod osc1.semitone", "parameter osc1.semitone=77" } },
+          { "resolve effect osc1.semitone", "parameter osc1.semitone=77" } },
         { "a negative interface id is not an interface", "__interface:-12", [] (RecordingEditor&) {},
-          { "resolve effect __interface:-12", "resolve mod __interface:-12", "parameter __interface:-12=77" } },
+          { "resolve effect __interface:-12", "parameter __interface:-12=77" } },
     };
 
     for (const auto& c : cases)
