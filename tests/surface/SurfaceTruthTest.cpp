@@ -150,17 +150,16 @@ TEST_F (SurfaceTruth, ADraggedValueStaysInsideItsCustomRange)
 {
     auto& e = *editor;
 
-    // A parameter control's knob: every continuous control whose display range holds 80 gets a
-    // custom maximum of 80 (or a minimum of 20) and is dragged to that end.
+    // A parameter control: every continuous control whose rising display range holds 20..80 gets
+    // a custom maximum of 80 (then a minimum of 20), and its knob and slider are dragged to that
+    // end. The raw value nearest 80 can read 80.01.
     int checked = 0;
 
     for (auto& owned : e.parameterControls)
     {
         auto& control = *owned;
         const auto& info = control.getInfo();
-        const auto low = std::min (info.displayMin, info.displayMax), high = std::max (info.displayMin, info.displayMax);
-
-        if (info.controlKind != controlContinuous || ! (low < 20.0 && high > 80.0))
+        if (info.controlKind != controlContinuous || ! (info.displayMin < 20.0 && info.displayMax > 80.0))
             continue;
 
         const auto display = [&control, &info]
@@ -185,7 +184,7 @@ TEST_F (SurfaceTruth, ADraggedValueStaysInsideItsCustomRange)
 
     EXPECT_GT (checked, 10);
 
-    // A section knob whose range is typed in seconds: ENV 1's decay time, custom maximum 80 s.
+    // The envelope knobs, whose range is typed in seconds: a custom maximum of 80 s.
     click (e.pageTabButtons[envelopesTab]);
 
     for (auto& row : e.envelopePanel.rows)
