@@ -79,11 +79,12 @@ TEST_F (SurfaceTruth, WhatAPaneOrTitleShowsFollowsTheLastClick)
 
     const Step steps[] = {
         { "NOTES in the top pane shows its four scope buttons",
-          [&] { chooseItem (e.sidebarTopList, "NOTES"); }, scopeButtonsShown, "4" },
+          [&] { chooseItem (e.sidebarTopList, "NOTES"); writeSnapshot (e, "sidebar-notes-pane.png"); }, scopeButtonsShown, "4" },
         { "back to PARAMETER DETAILS hides them",
           [&] { chooseItem (e.sidebarTopList, "PARAMETER DETAILS"); }, scopeButtonsShown, "0" },
         { "a BANK arrow answered YES does not bring them back",
-          [&] { click (e.bankStepUpButton); answerYesIfAsked(); }, scopeButtonsShown, "0" },
+          [&] { click (e.bankStepUpButton); answerYesIfAsked(); writeSnapshot (e, "sidebar-details-after-bank-step.png"); },
+          scopeButtonsShown, "0" },
         { "nor does the other BANK arrow",
           [&] { click (e.bankStepDownButton); answerYesIfAsked(); }, scopeButtonsShown, "0" },
 
