@@ -234,8 +234,9 @@ TEST_F (SurfaceTruth, TheSampleAndHoldTabShowsTheWavePanelInactive)
 //==============================================================================================
 TEST_F (SurfaceTruth, NoWidgetOfTheSurfaceTakesTheKeyboardFocusOfItsOwn)
 {
-    // Only text fields and the overlays that handle keys may take the focus; a button that
-    // holds it clicks itself on Return.
+    // Only text fields and the overlays that handle keys may hold the focus; a button that
+    // holds it clicks itself on Return, a drop-down takes the arrow keys. (The window tests
+    // click them on screen.)
     juce::StringArray grabbing;
 
     std::function<void (juce::Component&)> visit = [&] (juce::Component& component)
@@ -243,7 +244,7 @@ TEST_F (SurfaceTruth, NoWidgetOfTheSurfaceTakesTheKeyboardFocusOfItsOwn)
         const auto isWidget = dynamic_cast<juce::Button*> (&component) != nullptr || dynamic_cast<juce::Slider*> (&component) != nullptr
                            || dynamic_cast<juce::ComboBox*> (&component) != nullptr;
 
-        if (isWidget && (component.getWantsKeyboardFocus() || component.getMouseClickGrabsKeyboardFocus()))
+        if (isWidget && component.getWantsKeyboardFocus())
             grabbing.add (component.getName().isNotEmpty() ? component.getName() : juce::String (typeid (component).name()));
 
         for (auto* child : component.getChildren())
