@@ -97,8 +97,10 @@ TEST_F (SurfaceTruth, WhatAPaneOrTitleShowsFollowsTheLastClick)
           [&] { click (e.modOverlay.closeButton); click (e.pageTabButtons[envelopesTab]); click (e.envelopePanel.modButtons[0]); },
           modsTitle, "ENV 1 MODS" },
 
-        { "GENERATION opens under its title",
-          [&] { click (e.modOverlay.closeButton); click (e.topMenuButtons[4]); }, settingsTitle, "Generation" },
+        { "PROGRAM SETTINGS opens under its title",
+          [&] { click (e.modOverlay.closeButton); click (e.topMenuButtons[1]); }, settingsTitle, "Program Settings" },
+        { "GENERATION after it opens under its own",
+          [&] { click (e.topMenuButtons[4]); }, settingsTitle, "Generation" },
         { "and keeps it after the BASS category button",
           [&] { click (e.generatorCategoryButtons[0]); pumpFor (50); }, settingsTitle, "Generation" },
     };
