@@ -7,6 +7,7 @@
 
 #include "editor/OrvaneScaledHost.h"
 #include "parameters/ModulationRoutes.h"
+#include "support/AlertProbe.h"
 #include "support/ComboChoice.h"
 #include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
@@ -168,6 +169,15 @@ TEST_F (WindowKeyboardFocus, EscapeClosesAnOpenUserPresetOverlay)
     click (e.envelopePresetOverlay->presetList);
     juce::PopupMenu::dismissAllActiveMenus();
     pumpFor (100);
+
+    // A DELETE question asked over it and cancelled: the keys come back to the overlay.
+    if (e.envelopePresetOverlay->deleteButton.isEnabled())
+    {
+        click (e.envelopePresetOverlay->deleteButton);
+        ASSERT_NE (e.alertOverlay, nullptr);
+        answerAlert (e, 0);
+        ASSERT_NE (e.envelopePresetOverlay, nullptr);
+    }
 
     EXPECT_TRUE (press (juce::KeyPress (juce::KeyPress::escapeKey)));
     EXPECT_TRUE (pumpUntil ([&e] { return e.envelopePresetOverlay == nullptr; }, 2000));
