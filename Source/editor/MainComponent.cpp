@@ -1,6 +1,7 @@
 #include "editor/MainComponent.h"
 
 #include "editor/DesignFit.h"
+#include "widgets/WidgetFocus.h"
 
 MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
                               std::function<void (const juce::MidiMessage&)> sendMidiToHostToUse,
@@ -82,6 +83,9 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
 
     // Last, so that the layout panes and the overlay lie above every other child.
     wireLayoutEditor();
+
+    // Keys belong to the surface, an open overlay or the text field the user clicked.
+    keepKeyboardFocusOffWidgets (*this);
 
     // Nothing received or applied while building may stay pending for the first tick.
     resetMidiHandOverState();

@@ -1655,6 +1655,8 @@ public:
     void showOkAlert (const juce::String& title, const juce::String& message);
     /** Gives the alert on screen the whole surface, the front and the keyboard focus (on resize). */
     void layoutAlertOverlay();
+    /** Gives the keyboard focus back to an overlay left open under an answered alert. */
+    void giveKeysToOpenOverlay();
 
     std::unique_ptr<A6AlertOverlay> alertOverlay;
 

@@ -2,6 +2,7 @@
 
 #include "editor/HostInterfaces.h"
 #include "editor/MainComponent.h"
+#include "widgets/WidgetFocus.h"
 
 /** Owns the editor surface and shows its 1280 by 1024 design rectangle uniformly scaled
     into its own bounds. A plug-in host reaches the editor through its three interfaces. */
@@ -31,6 +32,8 @@ private:
     void updateScaleTransform();
 
     MainComponent mainComponent;
+    /** The window takes the keyboard focus when it shows; the surface's keys need it. */
+    SurfaceFocusKeeper focusKeeper { mainComponent };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvaneScaledHost)
 };

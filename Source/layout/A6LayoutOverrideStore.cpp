@@ -97,6 +97,10 @@ void setFontHeight (juce::Component& component, float height)
     }
 }
 
+/** Set on a component while it shows a stored text override, so that the end of the
+    override can give it back its default text. */
+const juce::Identifier textOverriddenKey { "layoutEditorTextOverridden" };
+
 void setText (juce::Component& component, const juce::String& text)
 {
     if (auto* label = dynamic_cast<juce::Label*> (&component))
@@ -823,7 +827,23 @@ void A6LayoutOverrideStore::applyStyleOverride (const LayoutTarget& target)
         setOrRemoveProperty (*component, PropertyKeys::layoutEditorTextVerticalShift, asVar (style.textVerticalShift));
 
     if (info.allowsText)
-        setText (*component, style.text.value_or (target.defaultText));
+    {
+        // Without an override the text is the program's own, and it may have moved on since
+        // the target was registered (a title that names the section or page a panel shows):
+        // only a stored text, or the removal of one, writes it.
+        auto& properties = component->getProperties();
+
+        if (style.text.has_value())
+        {
+            setText (*component, *style.text);
+            properties.set (textOverriddenKey, true);
+        }
+        else if (properties.contains (textOverriddenKey))
+        {
+            setText (*component, target.defaultText);
+            properties.remove (textOverriddenKey);
+        }
+    }
 
     if (info.allowsBold)
         setBold (*component, style.bold.value_or (target.defaultBold));

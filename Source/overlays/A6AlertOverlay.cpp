@@ -1,6 +1,7 @@
 #include "overlays/A6AlertOverlay.h"
 
 #include "widgets/LookDrawingHelpers.h"
+#include "widgets/WidgetFocus.h"
 
 #include <cmath>
 
@@ -42,6 +43,8 @@ A6AlertOverlay::A6AlertOverlay (const juce::String& titleText, const juce::Strin
         buttonWidths.push_back (buttonWidthForText (entry.text));
         buttonComponents.push_back (std::move (button));
     }
+
+    keepKeyboardFocusOffWidgets (*this); // Return and Escape stay with the overlay
 }
 
 A6AlertOverlay::~A6AlertOverlay()

@@ -2,6 +2,7 @@
 
 #include "widgets/LcdPaletteStyling.h"
 #include "widgets/LookDrawingHelpers.h"
+#include "widgets/WidgetFocus.h"
 
 A6ProgramRenameOverlay::A6ProgramRenameOverlay (const juce::String& currentNameToShow, const juce::String& subtitleText,
                                                 juce::Colour accentColour, int maximumNameLength,
@@ -63,6 +64,7 @@ A6ProgramRenameOverlay::A6ProgramRenameOverlay (const juce::String& currentNameT
                                                                  &validationLabel, &renameButton, &cancelButton })
         addAndMakeVisible (*child);
 
+    keepKeyboardFocusOffWidgets (*this); // keys stay with the overlay and its name field
     updateValidation();
 }
 

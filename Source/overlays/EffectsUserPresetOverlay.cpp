@@ -2,6 +2,7 @@
 
 #include "tools/UserPresets.h"
 #include "widgets/LookDrawingHelpers.h"
+#include "widgets/WidgetFocus.h"
 
 namespace
 {
@@ -111,6 +112,7 @@ EffectsUserPresetOverlay::EffectsUserPresetOverlay (const juce::String& titleToS
                                                                  &deleteButton, &confirmButton, &cancelButton, &closeButton })
         addAndMakeVisible (*child);
 
+    keepKeyboardFocusOffWidgets (*this); // keys stay with the overlay and its name field
     showPresetList (-1);
 }
 

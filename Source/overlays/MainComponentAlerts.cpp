@@ -36,6 +36,9 @@ void MainComponent::showAlertOverlay (const juce::String& title, const juce::Str
 
             if (callback != nullptr)
                 callback (result);
+
+            if (safeThis != nullptr && safeThis->alertOverlay == nullptr)
+                safeThis->giveKeysToOpenOverlay();
         });
     };
 
@@ -44,6 +47,21 @@ void MainComponent::showAlertOverlay (const juce::String& title, const juce::Str
 
     addAndMakeVisible (*alertOverlay);
     layoutAlertOverlay();
+}
+
+void MainComponent::giveKeysToOpenOverlay()
+{
+    // A question asked over an open overlay (DELETE in a user preset list) takes the keys while
+    // it is shown; once answered they go back to that overlay, so that Escape closes it.
+    for (auto* open : std::initializer_list<juce::Component*> { programRenameOverlay.get(), effectsPresetOverlay.get(),
+                                                                envelopePresetOverlay.get(), sectionPresetOverlay.get() })
+    {
+        if (open != nullptr && open->isShowing())
+        {
+            open->grabKeyboardFocus();
+            return;
+        }
+    }
 }
 
 void MainComponent::showOkAlert (const juce::String& title, const juce::String& message)

@@ -380,11 +380,15 @@ void MainComponent::layoutNotesPane (juce::Rectangle<int> area)
 
     refreshNotesScopeButtons();
 
+    // Only this layout shows the scope buttons: a refresh from elsewhere (a bank change, a
+    // paste) must not bring them up over another pane.
     for (int k = 0; k < 4; ++k)
     {
         const auto column = k % 2, row = k / 2;
-        notesScopeButtons[static_cast<size_t> (k)].setBounds (x + 8 + column * (leftWidth + columnGap), y + 7 + row * (rowHeight + rowGap),
-                                                              column == 0 ? leftWidth : rightWidth, rowHeight);
+        auto& button = notesScopeButtons[static_cast<size_t> (k)];
+        button.setBounds (x + 8 + column * (leftWidth + columnGap), y + 7 + row * (rowHeight + rowGap),
+                          column == 0 ? leftWidth : rightWidth, rowHeight);
+        button.setVisible (true);
     }
 
     const auto editorGap = juce::jmin (8, clampAtLeastZero (h - b));

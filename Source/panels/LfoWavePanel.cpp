@@ -367,6 +367,29 @@ void LfoWavePanel::selectLfo (int slot)
         group->knob.setContextKey (selectedLfo);
 
     userPresetsButton.setEnabled (selectedLfo < 3);
+
+    // The sample-and-hold slot has its own panel; here the controls would take edits that go
+    // nowhere, so they are shown inactive and take none.
+    const auto editable = selectedLfo < 3;
+    const auto alpha = editable ? 1.0f : 0.45f;
+
+    for (auto* box : { &waveTypeBox, &polarizationBox })
+    {
+        box->setEnabled (editable);
+        box->setAlpha (alpha);
+    }
+
+    for (auto* group : groups())
+    {
+        for (auto* control : std::initializer_list<juce::Component*> { &group->caption, &group->knob, &group->slider })
+        {
+            control->setEnabled (editable);
+            control->setAlpha (alpha);
+        }
+
+        group->valueBox.setEnabled (editable); // an LCD label dims its own text
+    }
+
     refreshControls();
     refreshSelectionHighlight();
 }

@@ -1,6 +1,9 @@
 // The PARAMETER DETAILS page: which parameter or target is selected, and its details text.
 #include "editor/MainComponent.h"
 
+#include "panels/KnobControlGroup.h"
+#include "panels/LfoSampleHoldPanel.h"
+#include "panels/LfoWavePanel.h"
 #include "parameters/ParameterControlRules.h"
 #include "parameters/ParameterTexts.h"
 #include "device/Rounding.h"
@@ -10,6 +13,20 @@ namespace
 /** The interface value the EFFECTS page selects by default. */
 constexpr auto voiceMixLevelName = "VOICE MIX LEVEL";
 constexpr auto voiceMixLevelNrpn = 3072;
+
+/** The text the LFOs page shows for an LFO or S&H rate: hertz along the A6's rate curves,
+    where the parameter's own control would read the raw value linearly. Empty for any
+    other parameter. */
+juce::String ratePanelValueText (const juce::String& id, int raw)
+{
+    if (id == "lfo1.rate" || id == "lfo2.rate" || id == "lfo3.rate")
+        return formatKnobGroupValue (LfoRateCurve::rateHzFromRaw (raw), 2, " Hz");
+
+    if (id == "sh.rate")
+        return formatKnobGroupValue (sampleHoldRawToRate (raw), 2, " Hz");
+
+    return {};
+}
 } // namespace
 
 void MainComponent::configureParameterDetailsWidgets()
@@ -51,8 +68,11 @@ juce::String MainComponent::parameterValueText (const A6ParameterInfo& info, int
     // The live control's text (its square-width centre can differ from the row's); without a
     // control, the text a control of that row would show.
     const auto* control = findParameterControlForCString (info.id);
-    const auto controlText = control != nullptr ? control->valueTextForRaw (rawValue)
-                                                : controlValueText (info, rawValue, info.displayMin, info.displayMax);
+    auto controlText = ratePanelValueText (info.id, rawValue);
+
+    if (controlText.isEmpty())
+        controlText = control != nullptr ? control->valueTextForRaw (rawValue)
+                                         : controlValueText (info, rawValue, info.displayMin, info.displayMax);
     return composeParameterValueText (info, rawValue, controlText);
 }
 

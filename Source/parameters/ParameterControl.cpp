@@ -27,6 +27,45 @@ int optionCountOf (const A6ParameterInfo& info) noexcept
 {
     return std::clamp (info.optionCount, 0, static_cast<int> (info.options.size()));
 }
+
+/** The raw grid and the display grid do not line up: the raw value nearest a custom range's
+    end can read just outside it (80.01 for a maximum of 80). This gives the nearest raw value
+    (a few steps at most) whose display value lies inside lo..hi, or raw itself when it already
+    does or none nearby does. */
+template <typename DisplayOfRaw>
+int nearestRawInsideRange (int raw, int rawMin, int rawMax, double lo, double hi, DisplayOfRaw displayOf)
+{
+    const auto low = std::min (lo, hi), high = std::max (lo, hi);
+    const auto tolerance = 1.0e-9 * std::max (1.0, high - low);
+    const auto inside = [&] (int r)
+    {
+        const auto display = displayOf (r);
+        return display >= low - tolerance && display <= high + tolerance;
+    };
+
+    if (inside (raw))
+        return raw;
+
+    for (int distance = 1; distance <= 8; ++distance)
+        for (const auto candidate : { raw - distance, raw + distance })
+            if (candidate >= rawMin && candidate <= rawMax && inside (candidate))
+                return candidate;
+
+    return raw;
+}
+
+/** A raw value of the control moved inside its custom range, as above; unchanged without one.
+    Display values are the normal (truthful) ones, as the value box shows them. */
+int rawInsideCustomRange (const ParameterControl& control, int raw)
+{
+    if (! (control.getCustomMin().has_value() || control.getCustomMax().has_value()))
+        return raw;
+
+    const auto& info = control.getInfo();
+    return nearestRawInsideRange (raw, info.rawMin, std::max (info.rawMin, info.rawMax), control.getCurrentRangeMin(),
+                                  control.getCurrentRangeMax(),
+                                  [&info] (int r) { return controlRawToDisplay (info, r, info.displayMin, info.displayMax); });
+}
 } // namespace
 
 //==============================================================================
@@ -293,14 +332,16 @@ double ParameterControl::widgetValueForRaw (int raw, bool isKnob) const
 
 int ParameterControl::rawForWidgetPosition (double position, bool isKnob) const
 {
+    int raw = 0;
+
     switch (isKnob ? knobScaleOf (info) : sliderScaleOf (info))
     {
-        case WidgetScale::raw:             return clampRaw (roundHalfAwayToInt (position));
-        case WidgetScale::negatedDisplay:  return displayToRawValue (-position);
-        case WidgetScale::display:         break;
+        case WidgetScale::raw:             raw = clampRaw (roundHalfAwayToInt (position)); break;
+        case WidgetScale::negatedDisplay:  raw = displayToRawValue (-position); break;
+        case WidgetScale::display:         raw = displayToRawValue (position); break;
     }
 
-    return displayToRawValue (position);
+    return rawInsideCustomRange (*this, raw);
 }
 
 double ParameterControl::knobValueForRaw (int raw) const
@@ -627,8 +668,8 @@ juce::NormalisableRange<double> ParameterControl::widgetRange (bool isKnob) cons
 
     if (scale == WidgetScale::raw)
     {
-        start = displayToRawValue (currentRangeMin);
-        end = displayToRawValue (currentRangeMax);
+        start = rawInsideCustomRange (*this, displayToRawValue (currentRangeMin));
+        end = rawInsideCustomRange (*this, displayToRawValue (currentRangeMax));
         interval = 1.0;
     }
     else if (scale == WidgetScale::negatedDisplay)
@@ -693,7 +734,7 @@ void ParameterControl::applyRangeToSliders (bool notify)
         const auto clamped = clampBetweenEnds (display, lo, hi);
 
         if (clamped != display)
-            rawValue = displayToRawValue (clamped);
+            rawValue = rawInsideCustomRange (*this, displayToRawValue (clamped));
 
         moveWidgetsSilently();
         refreshValueText();

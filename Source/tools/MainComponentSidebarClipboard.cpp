@@ -285,7 +285,6 @@ void MainComponent::refreshNotesScopeButtons()
     {
         auto& button = notesScopeButtons[static_cast<size_t> (scope)];
         const auto allowed = isNotesScopeAllowed (scope, bank);
-        button.setVisible (true);
         button.setEnabled (allowed);
         button.setAlpha (allowed ? 1.0f : 0.45f);
         button.setToggleState (scope == notesScope, juce::dontSendNotification);

@@ -40,6 +40,35 @@ juce::NormalisableRange<double> withBounds (juce::NormalisableRange<double> rang
     range.end = end;
     return range;
 }
+
+/** The slider value of a custom range end typed in displayed units. A converter that lands on
+    the nearest step can land on one that reads just outside the typed end (80.01 seconds for a
+    maximum of 80): the nearest step within a few either way that reads inside it is taken
+    then (steps of the range's interval, else 1). */
+double sliderValueForDisplayedEnd (double displayed, bool isMaximum, const std::function<double (double)>& toDisplay,
+                                   const std::function<double (double)>& fromDisplay, const juce::NormalisableRange<double>& normal)
+{
+    const auto value = fromDisplay (displayed);
+    const auto tolerance = 1.0e-9 * juce::jmax (1.0, std::abs (displayed));
+    const auto inside = [&] (double v)
+    {
+        const auto shown = toDisplay (v);
+        return isMaximum ? shown <= displayed + tolerance : shown >= displayed - tolerance;
+    };
+
+    if (inside (value))
+        return value;
+
+    const auto step = normal.interval > 0.0 ? normal.interval : 1.0;
+    const auto low = juce::jmin (normal.start, normal.end), high = juce::jmax (normal.start, normal.end);
+
+    for (int distance = 1; distance <= 8; ++distance)
+        for (const auto candidate : { value - distance * step, value + distance * step })
+            if (candidate >= low && candidate <= high && inside (candidate))
+                return candidate;
+
+    return value;
+}
 } // namespace
 
 A6CustomRangeSlider::A6CustomRangeSlider() = default;
@@ -234,10 +263,10 @@ juce::String A6CustomRangeSlider::validateCustomRange (std::optional<double> min
         return "Maximum must be within the normal range.";
 
     if (minimum.has_value())
-        minimum = fromDisplayValue (*minimum);
+        minimum = sliderValueForDisplayedEnd (*minimum, false, toDisplayValue, fromDisplayValue, *normalRange);
 
     if (maximum.has_value())
-        maximum = fromDisplayValue (*maximum);
+        maximum = sliderValueForDisplayedEnd (*maximum, true, toDisplayValue, fromDisplayValue, *normalRange);
 
     return validateCustomRangeValues (minimum, maximum, newCurve);
 }

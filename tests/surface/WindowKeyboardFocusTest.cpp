@@ -1,0 +1,201 @@
+// Keys on a real window: the surface holds the keyboard focus from the moment its window shows,
+// a click on a switch, knob or drop-down leaves the keys where they were (Return changes
+// nothing the user did not aim at), an open overlay takes its own keys and a text area takes
+// typing on the first click. These need a display: they run under Xvfb (see
+// tests/CMakeLists.txt) and are skipped elsewhere.
+#include <gtest/gtest.h>
+
+#include "editor/OrvaneScaledHost.h"
+#include "parameters/ModulationRoutes.h"
+#include "support/AlertProbe.h"
+#include "support/ComboChoice.h"
+#include "support/SurfaceClicks.h"
+#include "support/TestEnvironment.h"
+
+using namespace orvane::test;
+
+namespace
+{
+constexpr size_t lfosTab = 1, oscillatorsTab = 2, envelopesTab = 4;
+
+class WindowKeyboardFocus : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (! isDisplayAvailable())
+            GTEST_SKIP() << "needs a display";
+
+        internWindowManagerAtoms();
+        host = std::make_unique<OrvaneScaledHost> (true, midi.callback(), false, nullptr);
+        window = std::make_unique<juce::DocumentWindow> ("Orvane", juce::Colours::black, 0, true);
+        window->setUsingNativeTitleBar (true);
+        window->setContentNonOwned (host.get(), true);
+        window->setVisible (true);
+        pumpUntil ([this] { return surface().hasKeyboardFocus (false); }, 3000);
+        pumpFor (50);
+        midi.take();
+    }
+
+    void TearDown() override
+    {
+        juce::PopupMenu::dismissAllActiveMenus();
+        window.reset();
+        host.reset();
+    }
+
+    MainComponent& surface() { return host->getMainComponent(); }
+
+    /** A key as the window delivers it: to the focused component, then up its parents. */
+    bool press (const juce::KeyPress& key)
+    {
+        auto* peer = window->getPeer();
+        const auto used = peer != nullptr && peer->handleKeyPress (key);
+        pumpFor (20);
+        return used;
+    }
+
+    void click (juce::Component& component)
+    {
+        clickOn (surface(), component);
+        pumpFor (100); // paced NRPNs go out meanwhile
+    }
+
+    static juce::String nameOf (const juce::Component* component)
+    {
+        if (component == nullptr)
+            return "nothing";
+
+        return component->getName().isNotEmpty() ? component->getName() : juce::String (typeid (*component).name());
+    }
+
+    TemporaryAppData appData;
+    MidiRecorder midi;
+    std::unique_ptr<OrvaneScaledHost> host;
+    std::unique_ptr<juce::DocumentWindow> window;
+};
+} // namespace
+
+//==============================================================================================
+TEST_F (WindowKeyboardFocus, TheSurfaceHoldsTheKeysFromTheFirstShow)
+{
+    auto& e = surface();
+    ASSERT_TRUE (e.hasKeyboardFocus (false)) << "focus on " << nameOf (juce::Component::getCurrentlyFocusedComponent());
+
+    // Up nudges the selected parameter at once, without a first click into the window.
+    auto* control = e.findParameterControl (e.selectedParameterId);
+    ASSERT_NE (control, nullptr) << e.selectedParameterId;
+    control->setRawValueSilently ((control->getInfo().rawMin + control->getInfo().rawMax) / 2);
+    const auto before = control->getRawValue();
+    EXPECT_TRUE (press (juce::KeyPress (juce::KeyPress::upKey)));
+    EXPECT_EQ (control->getRawValue(), before + 1) << e.selectedParameterId;
+}
+
+TEST_F (WindowKeyboardFocus, ReturnAfterAClickOnAWidgetChangesNothing)
+{
+    auto& e = surface();
+    auto* triangle = e.findParameterControl ("osc1.triangle");
+    auto* semitone = e.findParameterControl ("osc1.semitone");
+    ASSERT_NE (triangle, nullptr);
+    ASSERT_NE (semitone, nullptr);
+
+    struct Case
+    {
+        const char* what;
+        size_t page;
+        juce::Component* widget;
+    };
+
+    const Case cases[] = {
+        { "the TRI switch", oscillatorsTab, &triangle->toggleButton },
+        { "a knob", oscillatorsTab, &semitone->knob },
+        { "a slider", oscillatorsTab, &semitone->slider },
+        { "a page tab", envelopesTab, &e.pageTabButtons[envelopesTab] },
+        { "the wave type drop-down", lfosTab, &e.lfoWavePanel.waveTypeBox },
+    };
+
+    for (const auto& c : cases)
+    {
+        click (e.pageTabButtons[c.page]);
+        click (*c.widget);
+        juce::PopupMenu::dismissAllActiveMenus(); // a drop-down's list, closed unchosen
+        pumpFor (100);
+
+        const auto triangleBefore = triangle->getRawValue();
+        midi.take();
+
+        EXPECT_TRUE (e.hasKeyboardFocus (false)) << c.what << ": focus on " << nameOf (juce::Component::getCurrentlyFocusedComponent());
+        press (juce::KeyPress (juce::KeyPress::returnKey));
+        press (juce::KeyPress (juce::KeyPress::returnKey));
+        pumpFor (100);
+
+        EXPECT_TRUE (midi.take().empty()) << c.what << ": Return sent something";
+        EXPECT_EQ (triangle->getRawValue(), triangleBefore) << c.what;
+    }
+}
+
+TEST_F (WindowKeyboardFocus, ReturnInTheModsOverlayLeavesItsEnableSwitchAlone)
+{
+    auto& e = surface();
+    click (e.pageTabButtons[envelopesTab]);
+    click (e.envelopePanel.modButtons[0]);
+    ASSERT_TRUE (e.modOverlay.isVisible());
+
+    const auto routeEnabled = [&e]
+    {
+        const auto index = modRouteIndex (e.modOverlay.currentDestination());
+        return index >= 0 && e.modOverlay.routeStates()[static_cast<size_t> (index)].enabled;
+    };
+
+    click (e.modOverlay.enableSwitch);
+    const auto enabled = routeEnabled();
+    midi.take();
+
+    press (juce::KeyPress (juce::KeyPress::returnKey));
+    press (juce::KeyPress (juce::KeyPress::returnKey));
+
+    EXPECT_EQ (routeEnabled(), enabled);
+    EXPECT_TRUE (midi.take().empty());
+}
+
+TEST_F (WindowKeyboardFocus, EscapeClosesAnOpenUserPresetOverlay)
+{
+    auto& e = surface();
+    click (e.pageTabButtons[envelopesTab]);
+    click (e.envelopePresetButtons[0]);
+    ASSERT_NE (e.envelopePresetOverlay, nullptr);
+
+    // Its drop-down used first: the keys still reach the overlay.
+    click (e.envelopePresetOverlay->presetList);
+    juce::PopupMenu::dismissAllActiveMenus();
+    pumpFor (100);
+
+    // A DELETE question asked over it and cancelled: the keys come back to the overlay.
+    if (e.envelopePresetOverlay->deleteButton.isEnabled())
+    {
+        click (e.envelopePresetOverlay->deleteButton);
+        ASSERT_NE (e.alertOverlay, nullptr);
+        answerAlert (e, 0);
+        ASSERT_NE (e.envelopePresetOverlay, nullptr);
+    }
+
+    EXPECT_TRUE (press (juce::KeyPress (juce::KeyPress::escapeKey)));
+    EXPECT_TRUE (pumpUntil ([&e] { return e.envelopePresetOverlay == nullptr; }, 2000));
+    EXPECT_TRUE (e.hasKeyboardFocus (false)) << "focus on " << nameOf (juce::Component::getCurrentlyFocusedComponent());
+}
+
+TEST_F (WindowKeyboardFocus, TheFirstClickIntoNotesAfterADropDownTakesTyping)
+{
+    auto& e = surface();
+    chooseItem (e.sidebarTopList, "NOTES");
+    pumpFor (50);
+    ASSERT_TRUE (e.notesEditor.isShowing());
+
+    click (e.sidebarBottomList);
+    juce::PopupMenu::dismissAllActiveMenus();
+    pumpFor (100);
+
+    click (e.notesEditor);
+    press (juce::KeyPress ('x', {}, 'x'));
+    EXPECT_TRUE (e.notesEditor.getText().contains ("x")) << "focus on " << nameOf (juce::Component::getCurrentlyFocusedComponent());
+}
