@@ -167,8 +167,20 @@ TEST_F (AlertOverlayGeometry, AWordWiderThanTheMessageAreaWrapsInsideThePanel)
 
         EXPECT_EQ (lettersOutside, 0) << text;
 
-        // Nothing is lost: the wrapped lines make the panel taller than one line would.
-        auto oneLine = makeAlert ({ { "OK", 0 } }, false, "Layout saved.");
-        EXPECT_GT (alert->preferredPanelHeight (panel.getWidth()), oneLine->preferredPanelHeight (panel.getWidth())) << text;
+        // Nothing is lost: the word goes on over the next lines of the message area.
+        const auto messageTop = panel.getY() + 18 + 50;
+        const auto buttonsTop = alert->getButtonComponents().front()->getY();
+        auto firstRow = -1, lastRow = -1;
+
+        for (int y = messageTop; y < buttonsTop; ++y)
+            for (int x = panel.getX() + 26; x < panel.getRight() - 26; ++x)
+                if (image.getPixelAt (x, y).getBrightness() > 0.5f)
+                {
+                    firstRow = firstRow < 0 ? y : firstRow;
+                    lastRow = y;
+                    break;
+                }
+
+        EXPECT_GT (lastRow - firstRow, 16) << text;
     }
 }
