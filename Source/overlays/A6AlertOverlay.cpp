@@ -26,7 +26,7 @@ juce::String breakWord (const juce::String& word, const juce::Font& font, float 
 {
     juce::String result, rest (word);
 
-    while (font.getStringWidthFloat (rest) > lineWidth)
+    while (rest.length() > 1 && font.getStringWidthFloat (rest) > lineWidth)
     {
         int fits = 1;
 
