@@ -256,8 +256,8 @@ void MainComponent::resized()
     // and restyle it.
     registerLayoutTargets();
 
-    // The digital-effects area keeps one set of layout overrides per algorithm: the algorithm's
-    // own ones take what the general overrides leave unset, and the algorithm's layout is laid
+    // The digital-effects area keeps one set of layout overrides per algorithm: the general
+    // overrides fill in what an algorithm leaves unset, and the algorithm's own layout is laid
     // over the general one, after the grid labels that an override collapsed are put back.
     applyDigitalEffectLayoutOverrides();
     fixLastNrpnLayout();
