@@ -65,6 +65,7 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     createParameterControls();
     seedFactoryUserPresets();
     selectDefaultDetailsForPage (currentPageGroup);
+    repaintSquareWaveDisplay();
     loadStartupEnvironment();
     refreshSendButtons();
     configureIncomingMidiWidgets();

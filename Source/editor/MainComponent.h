@@ -2570,6 +2570,8 @@ public:
     void refreshOscEnvPitchPanel (int oscillator, OscEnvPitchPanel& panel);
     void refreshOscEnvPitchPanels();
     void refreshNoiseExtModPanel();
+    /** Repaints OSC 1's square-wave picture ("editor.osc.squareDisplay") as a whole. */
+    void repaintSquareWaveDisplay();
 
     //==============================================================================================
     // OSC 2 sync and OSC 2 TO OSC 1 FM panels, the MIX SETTINGS overlay with its Mix sends and

@@ -256,13 +256,14 @@ void MainComponent::resized()
     // and restyle it.
     registerLayoutTargets();
 
-    // The digital-effects area keeps one set of layout overrides per algorithm.
+    // The digital-effects area keeps one set of layout overrides per algorithm: the general
+    // overrides fill in what an algorithm leaves unset, and the algorithm's own layout is laid
+    // over the general one, after the grid labels that an override collapsed are put back.
     applyDigitalEffectLayoutOverrides();
-    applyDigitalEffectLayout();
-    applyDigitalEffectsGridBounds();
-
     fixLastNrpnLayout();
     layoutOverrideStore.applyLayoutOverrides();
+    applyDigitalEffectsGridBounds();
+    applyDigitalEffectLayout();
     applyButtonStyleOverrides();
 
     // Layout overrides may have moved the headers: the preset buttons follow them, and the
@@ -284,6 +285,10 @@ void MainComponent::resized()
     layoutSettingsPanel();
     placeCreditsPanel();
 
+    // The edit pane's lists name targets by their place in this pass's registration: they are
+    // rebuilt from it, or a pick would land on whatever took that place.
+    layoutEditPanel.refresh();
+    layoutEditPanel.refreshSelectionInfo();
     updateLayoutEditOverlay();
 
     for (auto* overlay : { &syncOverlay, &bankTransferOverlay, &wedgeTransferOverlay, &effectReadbackOverlay })

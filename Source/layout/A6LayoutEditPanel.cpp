@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 namespace
@@ -28,14 +29,19 @@ void configureBox (juce::TextEditor& box, int maxLength, const juce::String& all
     box.setInputRestrictions (maxLength, allowed);
 }
 
-/** A working column: rows taken from the top, each at most as high as what is left. */
+/** A working column: rows taken from the top, each at most as high as what is left. A pane
+    too short for the page's rows has every row and gap shrunk by one factor (shrink out of
+    full), so that no row is squeezed while the others keep their height. */
 struct Column
 {
     int y = 0, width = 0, left = 0;
+    int shrink = 1, full = 1;
+
+    int scaled (int height) const { return height * shrink / full; }
 
     juce::Rectangle<int> row (int height)
     {
-        const auto taken = juce::jmin (height, left);
+        const auto taken = juce::jmin (scaled (height), left);
         const juce::Rectangle<int> area { 0, y, width, taken };
         y += taken;
         left -= taken;
@@ -44,7 +50,7 @@ struct Column
 
     void gap (int height)
     {
-        const auto taken = juce::jmin (height, left);
+        const auto taken = juce::jmin (scaled (height), left);
         y += taken;
         left -= taken;
     }
@@ -778,7 +784,17 @@ void A6LayoutEditPanel::resized()
     for (auto* control : allControls())
         control->setBounds ({});
 
-    Column column { 2, juce::jmax (0, getWidth()), juce::jmax (0, getHeight() - 4) };
+    // The page's rows are laid out once in a column without limit to learn their height.
+    const auto available = juce::jmax (0, getHeight() - 4);
+    const auto needed = placeRows (std::numeric_limits<int>::max() / 2, 1, 1);
+    placeRows (available, juce::jmin (needed, available), juce::jmax (1, needed));
+    updateEditModeVisibility();
+}
+
+int A6LayoutEditPanel::placeRows (int columnHeight, int shrink, int full)
+{
+    Column column { 2, juce::jmax (0, getWidth()), columnHeight, shrink, full };
+    const auto top = column.y;
     auto& b = buttons;
     auto first = true;
 
@@ -855,5 +871,5 @@ void A6LayoutEditPanel::resized()
         placeThirds (nextRow (22), b[selectButton], b[deselectButton], b[resetButton]);
     }
 
-    updateEditModeVisibility();
+    return column.y - top;
 }

@@ -91,6 +91,9 @@ public:
 
 private:
     void rebuildItemList();
+    /** Lays the current page's rows out in a column of this height, every row and gap shrunk
+        by shrink / full; returns the height the rows took. */
+    int placeRows (int columnHeight, int shrink, int full);
     void updateEditModeVisibility();
     void itemChosen();
     void groupPresetChosen();

@@ -126,7 +126,7 @@ LayoutTargetInfo textDisplay()      { return makeLayoutTargetInfo ("Text", true,
 LayoutTargetInfo textDisplayPanel() { return makeLayoutTargetInfo ("Text Display", true, false, {}, false, true); }
 LayoutTargetInfo dynamicText()      { return makeLayoutTargetInfo ("Dynamic Text Display", true, false, {}, false, true); }
 LayoutTargetInfo imageButton()      { return makeLayoutTargetInfo ("Button", false, true, "SIZE", false, false); }
-LayoutTargetInfo textButton (const juce::String& caption) { return makeLayoutTargetInfo ("Button", true, true, caption, true, false); }
+LayoutTargetInfo textButton()       { return makeLayoutTargetInfo ("Button", true, true, "SIZE", true, false); }
 LayoutTargetInfo panelButton()      { return makeLayoutTargetInfo ("Button", true, true, "SIZE", true, false); }
 LayoutTargetInfo keypadButton()     { return makeLayoutTargetInfo ("Button", true, true, "SIZE", false, false); }
 LayoutTargetInfo sectionHeader()    { return makeLayoutTargetInfo ("Section Header", true, false, {}, true, true); }

@@ -36,7 +36,7 @@ LayoutTargetInfo textDisplay();        ///< role "Text"
 LayoutTargetInfo textDisplayPanel();   ///< role "Text Display", for the sidebar tools
 LayoutTargetInfo dynamicText();
 LayoutTargetInfo imageButton();
-LayoutTargetInfo textButton (const juce::String& caption = "SIZE");
+LayoutTargetInfo textButton();
 LayoutTargetInfo panelButton();
 LayoutTargetInfo keypadButton();
 LayoutTargetInfo sectionHeader();

@@ -304,6 +304,8 @@ void MainComponent::registerPanelTargets()
     registerVisibleLayoutTarget ("editor.osc2.waves", "OSC 2 Waves Panel", &oscWavesPanels[1], none);
     registerVisibleLayoutTarget ("editor.osc1.envPitch", "OSC 1 Env Pitch Panel", &oscEnvPitchPanels[0], none);
     registerVisibleLayoutTarget ("editor.osc2.envPitch", "OSC 2 Env Pitch Panel", &oscEnvPitchPanels[1], none);
+    // OSC 1's picture only: OSC 2's takes an automatic id inside its panel.
+    registerVisibleLayoutTarget ("editor.osc.squareDisplay", "OSC Square Wave Display", &oscWavesPanels[0].squareWaveDisplay, none);
     registerVisibleLayoutTarget ("editor.osc.modHeader", "OSC Modulation Header", &nzextModulationHeader, Presets::sectionHeader());
     registerVisibleLayoutTarget ("editor.osc.modulation", "OSC Modulation Panel", &noiseExtModPanel, none);
     registerVisibleLayoutTarget ("editor.osc.fmHeader", "OSC 2 TO OSC 1 FM Header", &osc2ToOsc1FmHeader, Presets::sectionHeader());
@@ -615,7 +617,7 @@ void MainComponent::registerPerformancePageTargets()
     toggle ("arp.trigger", "Arp Trigger", arpTriggerToggle);
 
     registerPerformanceTarget ("arpTrigger.panel", "Arpeggiator Trigger Panel", &arpeggiatorTriggerPanel, Presets::panel());
-    registerPerformanceTarget ("croutes.button", "CROUTES Button", &croutesButton, Presets::textButton ("CROUTES"));
+    registerPerformanceTarget ("croutes.button", "CROUTES Button", &croutesButton, Presets::textButton());
 
     layoutOverrideStore.registerBuiltinGroup ("editor.performance.page", "Performance Page Controls", performanceLayoutIds);
 }
@@ -634,10 +636,10 @@ void MainComponent::registerBottomBarTargets()
     };
 
     add (&browser, "bottom.programSelection", "Program Browser Button", &programSelectionButton, Presets::textButton());
-    add (&browser, "bottom.mixSettings", "Mix Settings Button", &mixSettingsButton, Presets::textButton ("MIX SETTINGS"));
-    add (&browser, "bottom.sequencer", "Sequencer Button", &sequencerButton, Presets::textButton ("SEQUENCER"));
-    add (&browser, "bottom.tracking", "Tracking Button", &trackingButton, Presets::textButton ("TRACKING"));
-    add (&browser, "bottom.clearKnobs", "Clear Knobs Button", &clearKnobsButton, Presets::textButton ("CLEAR KNOBS"));
+    add (&browser, "bottom.mixSettings", "Mix Settings Button", &mixSettingsButton, Presets::textButton());
+    add (&browser, "bottom.sequencer", "Sequencer Button", &sequencerButton, Presets::textButton());
+    add (&browser, "bottom.tracking", "Tracking Button", &trackingButton, Presets::textButton());
+    add (&browser, "bottom.clearKnobs", "Clear Knobs Button", &clearKnobsButton, Presets::textButton());
     add (&number, "bottom.programNumber", "Program Number Display", &programNumberDisplay, Presets::displayLabel());
     add (&browser, "bottom.patchName", "Patch Name Display", &currentProgramDisplay, Presets::textDisplay());
     add (&bank, "bottom.bankName", "Bank Name Display", &programSelectorBankLabel, Presets::displayLabel());

@@ -15,6 +15,76 @@ int buttonBlockHeight (int rows)
 {
     return buttonHeight * rows + buttonGap * juce::jmax (0, rows - 1);
 }
+
+bool isPathSeparator (juce::juce_wchar c)
+{
+    return c == '/' || c == '\\';
+}
+
+/** One word cut into pieces no wider than a line: after the last path separator that fits,
+    else after the last character that fits (at least one character per piece). */
+juce::String breakWord (const juce::String& word, const juce::Font& font, float lineWidth)
+{
+    juce::String result, rest (word);
+
+    while (rest.length() > 1 && font.getStringWidthFloat (rest) > lineWidth)
+    {
+        int fits = 1;
+
+        while (fits < rest.length() && font.getStringWidthFloat (rest.substring (0, fits + 1)) <= lineWidth)
+            ++fits;
+
+        for (int i = fits; i > 1; --i)
+        {
+            if (isPathSeparator (rest[i - 1]))
+            {
+                fits = i;
+                break;
+            }
+        }
+
+        result << rest.substring (0, fits) << "\n";
+        rest = rest.substring (fits);
+    }
+
+    return result + rest;
+}
+
+/** The text with line feeds inside every word wider than a line. Word wrapping breaks only
+    at blanks, so a long file path would otherwise run on past the panel's edge. */
+juce::String breakOverlongWords (const juce::String& text, const juce::Font& font, float lineWidth)
+{
+    juce::String result, word;
+
+    const auto flushWord = [&]
+    {
+        result << (font.getStringWidthFloat (word) > lineWidth ? breakWord (word, font, lineWidth) : word);
+        word.clear();
+    };
+
+    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
+    {
+        const auto c = *p;
+
+        if (juce::CharacterFunctions::isWhitespace (c))
+        {
+            flushWord();
+            result << juce::String::charToString (c);
+        }
+        else
+        {
+            word << juce::String::charToString (c);
+        }
+    }
+
+    flushWord();
+    return result;
+}
+
+juce::Font messageFont()
+{
+    return LookDrawing::makeFont (16.0f, true);
+}
 } // namespace
 
 A6AlertOverlay::A6AlertOverlay (const juce::String& titleText, const juce::String& messageToShow, juce::Colour accentColour,
@@ -105,10 +175,11 @@ int A6AlertOverlay::countButtonRows (int panelWidth) const
     return juce::jmax (1, static_cast<int> (wrapButtonsIntoRows (panelWidth).size()));
 }
 
-juce::AttributedString A6AlertOverlay::messageText() const
+juce::AttributedString A6AlertOverlay::messageText (float lineWidth) const
 {
     juce::AttributedString text;
-    text.append (message, LookDrawing::makeFont (16.0f, true), juce::Colours::white);
+    const auto font = messageFont();
+    text.append (breakOverlongWords (message, font, lineWidth), font, juce::Colours::white);
     text.setWordWrap (juce::AttributedString::byWord);
     text.setJustification (juce::Justification::topLeft);
     text.setLineSpacing (0.0f);
@@ -117,8 +188,9 @@ juce::AttributedString A6AlertOverlay::messageText() const
 
 int A6AlertOverlay::preferredPanelHeight (int panelWidth) const
 {
+    const auto lineWidth = static_cast<float> (juce::jmax (panelWidth - 52, 240));
     juce::TextLayout layout;
-    layout.createLayout (messageText(), static_cast<float> (juce::jmax (panelWidth - 52, 240)), layoutHeightLimit);
+    layout.createLayout (messageText (lineWidth), lineWidth, layoutHeightLimit);
 
     const auto rows = countButtonRows (panelWidth);
     const auto height = static_cast<int> (std::ceil (layout.getHeight())) + buttonGap * juce::jmax (0, rows - 1)
@@ -174,8 +246,9 @@ void A6AlertOverlay::paint (juce::Graphics& g)
 
     // Laid out in full and not clipped: a message too long for a capped panel runs on over
     // the button block rather than losing its end.
+    const auto lineWidth = static_cast<float> (area.getWidth());
     juce::TextLayout layout;
-    layout.createLayout (messageText(), static_cast<float> (area.getWidth()), layoutHeightLimit);
+    layout.createLayout (messageText (lineWidth), lineWidth, layoutHeightLimit);
     layout.draw (g, { static_cast<float> (area.getX()), static_cast<float> (area.getY()),
                       static_cast<float> (area.getWidth()), layout.getHeight() });
 }

@@ -51,7 +51,7 @@ public:
 private:
     void deliver (int result);
     std::vector<std::vector<int>> wrapButtonsIntoRows (int panelWidth) const;
-    juce::AttributedString messageText() const;
+    juce::AttributedString messageText (float lineWidth) const;
     juce::Rectangle<int> messageArea (juce::Rectangle<int> panel) const;
 
     juce::String title, message;

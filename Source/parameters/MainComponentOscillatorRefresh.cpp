@@ -105,6 +105,11 @@ void MainComponent::refreshOscWavesPanels()
         refreshOscWavesPanel (oscillator, oscWavesPanel (oscillator));
 }
 
+void MainComponent::repaintSquareWaveDisplay()
+{
+    oscWavesPanels[0].squareWaveDisplay.repaint();
+}
+
 void MainComponent::refreshOscEnvPitchPanel (int oscillator, OscEnvPitchPanel& panel)
 {
     if (const auto found = findAll<3> (*this, oscillatorPrefix (oscillator) + "env1pitch.", { "enable", "amount", "offset" }))

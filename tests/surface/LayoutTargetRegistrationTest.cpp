@@ -52,6 +52,29 @@ protected:
         return target != nullptr ? target->id : juce::String();
     }
 
+    /** Loads a layout file that moves each id to its rectangle, as LOAD or the start-up would. */
+    void loadLayout (std::initializer_list<std::pair<const char*, juce::Rectangle<int>>> moves)
+    {
+        juce::Array<juce::var> targets;
+
+        for (const auto& [id, bounds] : moves)
+        {
+            auto entry = layoutRectangleToJson (bounds);
+            entry.getDynamicObject()->setProperty ("id", juce::String (id));
+            targets.add (entry);
+        }
+
+        auto* root = new juce::DynamicObject();
+        root->setProperty ("format", layoutOverridesFormat);
+        root->setProperty ("version", layoutOverridesVersion);
+        root->setProperty ("targets", targets);
+        const auto file = appData.getHome().getChildFile ("moves.json");
+        ASSERT_TRUE (file.replaceWithText (juce::JSON::toString (juce::var (root))));
+
+        juce::String error;
+        ASSERT_TRUE (editor->loadLayoutFile (file, error, true)) << error;
+    }
+
     orvane::test::TemporaryAppData appData;
     std::unique_ptr<MainComponent> editor = std::make_unique<MainComponent> (true, nullptr, false, nullptr);
 };
@@ -292,4 +315,93 @@ TEST_F (LayoutTargets, LayoutFileOverridesLandAtTheNextResize)
     EXPECT_FALSE (editor->layoutOverrideStore.hasBoundsOverride ("editor.auto.page3.30"));
     EXPECT_EQ (editor->layoutOverrideStore.findLayoutTarget (rowId)->component->getBounds(), row);
     EXPECT_EQ (editor->topMenuButtons[3].getBounds(), untouched);
+}
+
+TEST_F (LayoutTargets, OscOneSquareWaveDisplayHasItsFixedIdAndItsStoredBounds)
+{
+    const juce::Rectangle<int> moved (6, 10, 60, 48);
+    loadLayout ({ { "editor.osc.squareDisplay", moved } });
+    showPage (2);
+
+    auto& osc1 = editor->oscWavesPanels[0].squareWaveDisplay;
+    EXPECT_EQ (idOf (osc1), "editor.osc.squareDisplay");
+    EXPECT_EQ (editor->layoutOverrideStore.findLayoutTarget ("editor.osc.squareDisplay")->displayName, "OSC Square Wave Display");
+    EXPECT_EQ (osc1.getBounds(), moved);
+
+    // OSC 2's picture is another component: it keeps an id of its own inside its panel.
+    const auto osc2 = idOf (editor->oscWavesPanels[1].squareWaveDisplay);
+    EXPECT_TRUE (osc2.startsWith ("editor.osc2.waves.")) << osc2;
+    EXPECT_NE (editor->oscWavesPanels[1].squareWaveDisplay.getBounds(), moved);
+    EXPECT_TRUE (editor->layoutOverrideStore.registrationProblems().isEmpty())
+        << editor->layoutOverrideStore.registrationProblems().joinIntoString ("\n");
+}
+
+TEST_F (LayoutTargets, AnAlgorithmsOwnLayoutAndTheGridRepairComeAfterTheGeneralOverrides)
+{
+    showPage (5);
+    editor->setDigitalEffectAlgorithm (3, false, true);
+    editor->resized();
+
+    // The EFFECT drop-down keeps one id; the knob carries the algorithm's id.
+    const juce::Rectangle<int> general (100, 40, 120, 24), own (300, 44, 140, 26);
+    const juce::Rectangle<int> generalKnob (20, 300, 40, 40), ownKnob (80, 320, 44, 44);
+    loadLayout ({ { "editor.effects.digital.effect.dropdown", general },
+                  { "effects.digital.effect.03.editor.effects.digital.effect.dropdown", own },
+                  { "editor.effects.digital.row.2.slot.3.knob", generalKnob },
+                  { "effects.digital.effect.03.editor.effects.digital.row.2.slot.3.knob", ownKnob } });
+    editor->resized();
+    EXPECT_EQ (editor->effectSelector.getBounds(), own);
+    EXPECT_EQ (editor->digitalEffectKnobs[1][2].getBounds(), ownKnob);
+
+    // In layout mode the grid carries its shared ids: an override that collapses a row label
+    // is undone by the grid's repair, which comes after it.
+    editor->diagnosticModeToggle.setToggleState (true, juce::dontSendNotification);
+    editor->onDiagnosticModeToggled();
+    editor->toggleLayoutMode();
+    ASSERT_TRUE (editor->isEffectsLayoutEditOpen());
+
+    auto& rowLabel = editor->digitalEffectColumnTitles[0];
+    ASSERT_EQ (idOf (rowLabel), "editor.effects.digital.row.1.label");
+    const auto placed = editor->storedEffectTitleBounds[0];
+    ASSERT_GE (placed.getWidth(), 5);
+    editor->layoutOverrideStore.setTargetBounds ("editor.effects.digital.row.1.label", placed.withSize (4, 4), false);
+    editor->resized();
+    EXPECT_EQ (rowLabel.getBounds(), placed);
+}
+
+TEST_F (LayoutTargets, VisualSizeCaptionsFollowTheKindOfTarget)
+{
+    showPage (0);
+
+    struct Case
+    {
+        const char* id;
+        const char* caption;
+    };
+
+    const Case cases[] {
+        { "editor.performance.croutes.button", "SIZE" },     // text buttons
+        { "bottom.mixSettings", "SIZE" },
+        { "bottom.sequencer", "SIZE" },
+        { "bottom.tracking", "SIZE" },
+        { "bottom.clearKnobs", "SIZE" },
+        { "top.menu.1", "SIZE" },
+        { "bottom.programGroup.button.1", "SIZE" },          // keypad button
+        { "bottom.programLed", "DIAM" },                     // sized LED
+        { "editor.performance.clock.tempo.knob", "SIZE" },   // knob
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto* target = editor->layoutOverrideStore.findLayoutTarget (c.id);
+        ASSERT_NE (target, nullptr) << c.id;
+        EXPECT_TRUE (target->info.allowsVisualSize) << c.id;
+        EXPECT_EQ (target->info.visualSizeLabel, c.caption) << c.id;
+    }
+
+    // The attributes pane names the visual size by that caption, not by the button's text.
+    editor->layoutAttributesPanel.setSelectedIds ({ "editor.performance.croutes.button" });
+    const auto attributes = editor->layoutAttributesPanel.text.getText();
+    EXPECT_TRUE (attributes.contains ("\nSIZE: ")) << attributes;
+    EXPECT_FALSE (attributes.contains ("CROUTES: ")) << attributes;
 }

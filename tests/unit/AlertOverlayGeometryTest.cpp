@@ -137,3 +137,50 @@ TEST_F (AlertOverlayGeometry, LongMessagesGrowThePanelUpToTheCap)
     alert->setSize (1280, 400);
     EXPECT_EQ (alert->panelBounds().getHeight(), 280) << "capped at the overlay height minus 120";
 }
+
+TEST_F (AlertOverlayGeometry, AWordWiderThanTheMessageAreaWrapsInsideThePanel)
+{
+    // A backup path as the layout save reports it: one word far wider than the panel.
+    const juce::String path ("/home/someone/.config/Orvane/Library/Layouts/Backups/A6-Layout-Default-Backup-20240511-101530-"
+                             "with-a-name-long-enough-to-pass-the-edge.json");
+    const auto message = "Layout saved. Verified 214 visible layout items in /home/someone/Layouts/Default.layout.json. Backup: "
+                         + path + ". Mirrored 1 sidebar items to the other sidebar pane.";
+
+    for (const auto& text : { message, path, path.replaceCharacter ('/', '-') })
+    {
+        auto alert = makeAlert ({ { "OK", 0 } }, false, text);
+        alert->setSize (1280, 1024);
+        const auto panel = alert->panelBounds();
+
+        juce::Image image (juce::Image::ARGB, alert->getWidth(), alert->getHeight(), true);
+        {
+            juce::Graphics g (image);
+            alert->paintEntireComponent (g, false);
+        }
+
+        // The dimmed surface around the panel stays dark: no letter lands right of the panel.
+        auto lettersOutside = 0;
+
+        for (int y = panel.getY(); y < panel.getBottom(); ++y)
+            for (int x = panel.getRight() + 1; x < image.getWidth(); ++x)
+                lettersOutside += image.getPixelAt (x, y).getBrightness() > 0.5f ? 1 : 0;
+
+        EXPECT_EQ (lettersOutside, 0) << text;
+
+        // Nothing is lost: the word goes on over the next lines of the message area.
+        const auto messageTop = panel.getY() + 18 + 50;
+        const auto buttonsTop = alert->getButtonComponents().front()->getY();
+        auto firstRow = -1, lastRow = -1;
+
+        for (int y = messageTop; y < buttonsTop; ++y)
+            for (int x = panel.getX() + 26; x < panel.getRight() - 26; ++x)
+                if (image.getPixelAt (x, y).getBrightness() > 0.5f)
+                {
+                    firstRow = firstRow < 0 ? y : firstRow;
+                    lastRow = y;
+                    break;
+                }
+
+        EXPECT_GT (lastRow - firstRow, 16) << text;
+    }
+}

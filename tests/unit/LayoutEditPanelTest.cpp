@@ -314,7 +314,7 @@ TEST_F (LayoutEditPane, SearchAndGroupPresetsPickTargets)
     EXPECT_EQ (chosen.size(), 1) << "filling the lists sends nothing";
 }
 
-TEST_F (LayoutEditPane, PagesShowTheirControlsAndAShortPaneGivesItsLastRowsNoHeight)
+TEST_F (LayoutEditPane, PagesShowTheirControlsAndAShortPaneShrinksEveryRowAlike)
 {
     panel.setEditMode (1);
     EXPECT_TRUE (panel.fontBox.isVisible());
@@ -331,9 +331,33 @@ TEST_F (LayoutEditPane, PagesShowTheirControlsAndAShortPaneGivesItsLastRowsNoHei
     EXPECT_TRUE (panel.selectTab.getToggleState());
     EXPECT_FALSE (panel.sizeTab.getToggleState());
 
-    // 24 + 4 + 28 + 4 + 26 + 4 + 22 + 4 + 22 + 4 = 142 below y 2: the title gets what is left.
-    panel.setSize (280, 4 + 142 + 10);
-    EXPECT_EQ (panel.titleLabel.getHeight(), 10);
-    EXPECT_EQ (panel.groupLabel.getHeight(), 0);
-    EXPECT_EQ (panel.buttons[A6LayoutEditPanel::resetAllButton].getHeight(), 0);
+    // A pane shorter than its page's rows, as the sidebar's LAYOUT EDIT pane is: every row
+    // and gap shrinks by one factor, so the last rows are as high as the others and all fit.
+    for (const auto mode : { 0, 1 })
+    {
+        SCOPED_TRACE (mode);
+        panel.setEditMode (mode);
+        panel.setSize (280, 313);
+        const auto rowHeight = panel.titleLabel.getHeight();
+        EXPECT_GE (rowHeight, 16);
+        EXPECT_LT (rowHeight, 22);
+        EXPECT_LT (panel.searchBox.getHeight(), 24);
+
+        for (const auto id : { A6LayoutEditPanel::deselectButton, A6LayoutEditPanel::undoButton, A6LayoutEditPanel::saveButton,
+                               A6LayoutEditPanel::loadButton, A6LayoutEditPanel::saveAsButton, A6LayoutEditPanel::revertButton,
+                               A6LayoutEditPanel::resetButton })
+            EXPECT_EQ (panel.buttons[static_cast<size_t> (id)].getHeight(), rowHeight) << panel.buttons[static_cast<size_t> (id)].getButtonText();
+
+        auto lowest = 0;
+
+        for (auto* child : panel.getChildren())
+            if (child->isVisible())
+                lowest = juce::jmax (lowest, child->getBottom());
+
+        EXPECT_LE (lowest, 313 - 2);
+    }
+
+    // A pane of almost no height leaves its rows almost nothing, and nothing outside it.
+    panel.setSize (280, 30);
+    EXPECT_LE (panel.buttons[A6LayoutEditPanel::resetButton].getBottom(), 30);
 }
