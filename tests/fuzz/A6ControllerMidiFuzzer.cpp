@@ -1,5 +1,6 @@
-// libFuzzer target: a stream of controller messages (three bytes each: status, controller,
-// value) through the NRPN assembler and the controller decoder, both in every mode.
+// libFuzzer target: a stream of channel messages (three bytes each: status, controller,
+// value) through the NRPN assembler and the controller decoder, in each controller mode
+// and in learning.
 #include "FuzzCheck.h"
 #include "midi/ControllerDecoder.h"
 #include "midi/NrpnAssembler.h"
@@ -18,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput (const juce::uint8* data, size_t size)
 
     for (size_t i = 1; i + 3 <= size; i += 3)
     {
-        const auto message = juce::MidiMessage (data[i] | 0x80, data[i + 1] & 0x7f, data[i + 2] & 0x7f);
+        // Channel messages only (0x80 to 0xEF): system messages are not three bytes long.
+        const auto message = juce::MidiMessage (0x80 + data[i] % 0x70, data[i + 1] & 0x7f, data[i + 2] & 0x7f);
 
         if (const auto nrpn = assembler.process (message))
             check (nrpn->channel >= 1 && nrpn->channel <= 16);

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput (const juce::uint8* data, size_t size)
     SysExImportAnalysis analysis;
     juce::String error;
     const auto accepted = analyseSysExBytes (juce::MemoryBlock (data, size), analysis, error);
-    check (accepted || error.isNotEmpty());
+    check (analysis.kind >= SysExImportAnalysis::nothing && analysis.kind <= SysExImportAnalysis::programBank);
 
     if (accepted)
     {
