@@ -6,6 +6,7 @@
 #include "generator/ProgramGenerator.h"
 #include "library/DocumentJson.h"
 #include "library/LibraryNames.h"
+#include "library/SafeFileWriter.h"
 #include "parameters/A6ParameterTable.h"
 #include "widgets/LcdColourPalette.h"
 
@@ -345,7 +346,7 @@ void MainComponent::saveGeneratorFeedback (const juce::String& rating, const juc
 
     const auto document = makeGeneratorFeedbackDocument (record, documentClock().toISO8601 (true), rating, badReason, badReasonLabel);
 
-    if (! generatorFeedbackFile.replaceWithText (libraryDocumentText (document)))
+    if (! replaceFileTextSafely (generatorFeedbackFile, libraryDocumentText (document)))
     {
         setGenerationStatus ("Could not save feedback.", 1.0, false, true);
         appendMonitorLog (record.categoryLabel + " FEEDBACK: could not save " + generatorFeedbackFile.getFullPathName() + "\n\n");

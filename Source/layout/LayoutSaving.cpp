@@ -22,7 +22,15 @@ juce::File makeLayoutBackup (const juce::File& layoutFile, juce::Time now)
 
     const auto stem = getLayoutFileStem (layoutFile) + ".backup-" + now.formatted ("%Y%m%d-%H%M%S");
     const auto backup = firstUnusedNumberedFile (folder, stem, layoutFileSuffix);
-    return layoutFile.copyFileTo (backup) ? backup : juce::File();
+
+    // Copied through the safe writer: a plain copy onto a full disk leaves an empty backup
+    // that looks like a good one.
+    juce::MemoryBlock content;
+
+    if (! layoutFile.loadFileAsData (content) || static_cast<juce::int64> (content.getSize()) != layoutFile.getSize())
+        return {};
+
+    return replaceFileContentSafely (backup, content.getData(), content.getSize()) ? backup : juce::File();
 }
 
 std::optional<juce::Rectangle<int>> findSavedLayoutBounds (const juce::var& document, const juce::String& id)

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <limits>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -137,7 +136,6 @@ juce::int64 leadingInteger (const juce::String& text)
 }
 
 constexpr int maximumJsonDepth = 64;
-constexpr int maximumIntegerDigits = 18;
 constexpr int maximumExponentDigits = 9;
 
 /** The framework's white-space test, which asks the C library for every character, without
@@ -152,22 +150,6 @@ bool isWhitespaceCharacter (juce::juce_wchar c)
     return (c > 0x20 && c < 0x7f) ? false : juce::CharacterFunctions::isWhitespace (c);
 }
 
-/** Past a run of ASCII characters inside a string that neither close it nor escape. */
-juce::String::CharPointerType skipPlainAscii (juce::String::CharPointerType p, juce::juce_wchar quote)
-{
-    auto* byte = p.getAddress();
-
-    for (;; ++byte)
-    {
-        const auto b = static_cast<unsigned char> (*byte);
-
-        if (b == 0 || b >= 0x80 || b == '\\' || b == static_cast<unsigned char> (quote))
-            break;
-    }
-
-    return juce::String::CharPointerType (byte);
-}
-
 /** A decoded character as the parser compares it: a malformed UTF-8 byte can decode to a
     digit, and the parser then takes it for one. */
 bool isDigitCharacter (juce::juce_wchar c)
@@ -175,131 +157,49 @@ bool isDigitCharacter (juce::juce_wchar c)
     return c >= '0' && c <= '9';
 }
 
-/** Skips a run of digits; false when it has more than the limit without its leading zeros. */
+/** Whether the exponent of the decimal number at p (its digits, an optional fraction, then
+    perhaps "e" or "E", a sign and digits) has at most as many digits, leading zeros not
+    counted, as the framework's number reader can add up without overflowing. Steps as the
+    reader does, by whole decoded characters, and stops at the text's end. */
 template <typename CharPointer>
-bool skipDigits (CharPointer& p, int limit)
+bool hasReadableExponent (CharPointer p)
 {
+    auto c = p.getAndAdvance();
+
+    while (isDigitCharacter (c))
+        c = p.getAndAdvance();
+
+    if (c == '.')
+        for (c = p.getAndAdvance(); isDigitCharacter (c);)
+            c = p.getAndAdvance();
+
+    if (c != 'e' && c != 'E')
+        return true;
+
+    c = p.getAndAdvance();
+
+    if (c == '-' || c == '+')
+        c = p.getAndAdvance();
+
     int significant = 0;
 
-    for (; isDigitCharacter (*p); ++p)
-        if ((significant > 0 || *p != '0') && ++significant > limit)
+    for (; isDigitCharacter (c); c = p.getAndAdvance())
+        if ((significant > 0 || c != '0') && ++significant > maximumExponentDigits)
             return false;
 
     return true;
 }
 
-/** Skips one number as the framework's parser reads it (a minus sign and white space before
-    the digits, a fraction, an exponent); false when the parser could not read it safely. */
-template <typename CharPointer>
-bool skipNumber (CharPointer& p)
-{
-    if (*p == '-')
-    {
-        ++p;
-        p = p.findEndOfWhitespace();
-
-        if (! isDigitCharacter (*p))
-            return false;
-    }
-
-    if (! skipDigits (p, maximumIntegerDigits))
-        return false;
-
-    if (*p == '.')
-    {
-        ++p;
-        skipDigits (p, std::numeric_limits<int>::max());
-    }
-
-    if (*p == 'e' || *p == 'E')
-    {
-        ++p;
-
-        if (*p == '-' || *p == '+')
-            ++p;
-
-        return skipDigits (p, maximumExponentDigits);
-    }
-
-    return true;
-}
-
-/** Whether the framework's parser can take the text without exhausting its stack, overflowing
-    its number reader or asserting on an empty property name. Strings in either kind of quotes
-    are skipped as the parser reads them; outside strings, every minus sign and digit begins a
-    number. */
-bool isSafeForJsonParser (const juce::String& text)
-{
-    std::vector<juce::juce_wchar> open;   // the '{' and '[' not closed yet
-    juce::juce_wchar previous = 0;        // the last character outside strings and white space
-
-    for (auto p = text.getCharPointer(); ! p.isEmpty();)
-    {
-        const auto c = *p;
-
-        if (c == '"' || c == '\'')
-        {
-            const auto start = ++p;
-
-            for (;;)
-            {
-                p = skipPlainAscii (p, c);
-
-                if (p.isEmpty() || *p == c)
-                    break;
-
-                if (*p == '\\' && (++p).isEmpty())
-                    break;
-
-                ++p;
-            }
-
-            const auto namesAProperty = ! open.empty() && open.back() == '{' && (previous == '{' || previous == ',');
-
-            if (p == start && namesAProperty)
-                return false;
-
-            if (! p.isEmpty())
-                ++p;
-
-            previous = '"';
-        }
-        else if (c == '-' || isDigitCharacter (c))
-        {
-            if (! skipNumber (p))
-                return false;
-
-            previous = '0';
-        }
-        else
-        {
-            if (c == '[' || c == '{')
-            {
-                if (static_cast<int> (open.size()) >= maximumJsonDepth)
-                    return false;
-
-                open.push_back (c);
-            }
-            else if ((c == ']' || c == '}') && ! open.empty())
-            {
-                open.pop_back();
-            }
-
-            if (! isWhitespaceCharacter (c))
-                previous = c;
-
-            ++p;
-        }
-    }
-
-    return true;
-}
-/** Reads JSON exactly as the framework's parser does (the same grammar, leniencies, numbers,
-    escapes and errors, the same values in the same order) but without its per-string cost:
+/** Reads JSON as the framework's parser does (the same grammar, leniencies, numbers, escapes
+    and errors, the same values in the same order) but without its per-string cost:
     a string of plain ASCII becomes a juce::String in one copy, other strings are built in one
     reused buffer, short texts and property names are shared with equal ones read before
     instead of being made again for each object. A library folder holds thousands of
-    documents with hundreds of objects each, and opening it was dominated by that cost. */
+    documents with hundreds of objects each, and opening it was dominated by that cost.
+
+    Unlike the framework's parser it refuses what that one cannot take safely: nesting that
+    would exhaust the stack, an integer beyond the 64-bit range, an exponent with more digits
+    than its number reader can add up. */
 class DocumentParser
 {
 public:
@@ -330,6 +230,7 @@ public:
             return {};
         }
 
+        const NestingLevel level (*this);
         auto* object = new juce::DynamicObject();
         juce::var result (object);
         readObjectMembers ([&] (const juce::Identifier& name)
@@ -343,6 +244,9 @@ public:
 
         return result;
     }
+
+    /** Any value, as the framework's JSON::fromString reads it. */
+    juce::var parseValue() { return parseAny(); }
 
     juce::var parseObjectOrArray()
     {
@@ -368,6 +272,22 @@ private:
     bool building = true;
     bool buildingName = false; ///< a property name is always built: it says whether it is wanted
     std::string buffer;
+    int depth = 0; ///< the objects and arrays open around the current value
+
+    /** One more open object or array while it lives; too many are refused. */
+    struct NestingLevel
+    {
+        explicit NestingLevel (DocumentParser& p) : parser (p)
+        {
+            if (++parser.depth > maximumJsonDepth)
+                throw Error {};
+        }
+
+        ~NestingLevel() { --parser.depth; }
+
+        DocumentParser& parser;
+        JUCE_DECLARE_NON_COPYABLE (NestingLevel)
+    };
 
     void skipWhitespace()
     {
@@ -680,6 +600,7 @@ private:
             throw Error {};
 
         auto value = static_cast<juce::int64> (readChar() - '0');
+        bool overflowed = false; // a decimal number may have more digits; an integer may not
 
         for (;;)
         {
@@ -689,12 +610,19 @@ private:
 
             if (juce::isPositiveAndBelow (digit, 10))
             {
-                value = value * 10 + digit;
+                if (value > (std::numeric_limits<juce::int64>::max() - digit) / 10)
+                    overflowed = true;
+                else
+                    value = value * 10 + digit;
+
                 continue;
             }
 
             if (c == 'e' || c == 'E' || c == '.')
             {
+                if (! hasReadableExponent (start))
+                    throw Error {};
+
                 location = start;
                 const auto asDouble = juce::CharacterFunctions::readDoubleValue (location);
                 return building ? juce::var (isNegative ? -asDouble : asDouble) : juce::var();
@@ -708,6 +636,9 @@ private:
 
             throw Error {};
         }
+
+        if (overflowed)
+            throw Error {};
 
         if (! building)
             return {};
@@ -775,6 +706,8 @@ private:
 
     juce::var parseObject()
     {
+        const NestingLevel level (*this);
+
         if (! building)
         {
             readObjectMembers ([this] (const juce::Identifier&) { expectColonThenValue(); }, false);
@@ -800,6 +733,7 @@ private:
 
     juce::var parseArray()
     {
+        const NestingLevel level (*this);
         juce::var result;
 
         if (building)
@@ -858,9 +792,6 @@ juce::var parseLibraryDocument (const juce::String& text)
 
 juce::var parseBoundedJsonProperties (const juce::String& text, const juce::Array<juce::Identifier>& names)
 {
-    if (! isSafeForJsonParser (text))
-        return {};
-
     try
     {
         return DocumentParser (text.getCharPointer()).parseNamedProperties (names);
@@ -873,10 +804,19 @@ juce::var parseBoundedJsonProperties (const juce::String& text, const juce::Arra
 
 juce::var parseBoundedJson (const juce::String& text)
 {
-    if (! isSafeForJsonParser (text))
-        return {};
-
     return parseLibraryDocument (text);
+}
+
+juce::var parseBoundedJsonValue (const juce::String& text)
+{
+    try
+    {
+        return DocumentParser (text.getCharPointer()).parseValue();
+    }
+    catch (const DocumentParser::Error&)
+    {
+        return {};
+    }
 }
 
 juce::int64 documentInteger (const juce::var& value)

@@ -10,16 +10,21 @@
     15 decimal places). */
 juce::String libraryDocumentText (const juce::var& document);
 
-/** The JSON value of a document's text; void when the text is not valid JSON. */
+/** The JSON value of a document's text (an object or an array); void when the text is not
+    valid JSON or is JSON that the framework's recursive parser cannot take safely: arrays
+    and objects nested deeper than 64 levels (which would exhaust its stack), a minus sign
+    not followed by a digit, an integer beyond the 64-bit range or an exponent of more than
+    9 digits (leading zeros not counted), which its number reader would overflow, and an
+    empty property name, which it cannot take. Any bytes may be handed in. */
 juce::var parseLibraryDocument (const juce::String& text);
 
-/** The JSON value of a text from outside (a saved plug-in state, a layout file), or void
-    when it is not JSON or is one that the framework's recursive parser cannot take safely:
-    arrays and objects nested deeper than 64 levels (which would exhaust its stack), a minus
-    sign not followed by a digit, an integer part of more than 18 digits or an exponent of
-    more than 9 digits (leading zeros not counted), which its number reader would overflow,
-    and an empty property name, which it cannot take. */
+/** The same reading as parseLibraryDocument, under the name its callers reading text from
+    outside the library (a saved plug-in state, a layout file) know it by. */
 juce::var parseBoundedJson (const juce::String& text);
+
+/** Any JSON value (a number, text or boolean alone too), as the framework's JSON::fromString
+    reads it, with the limits of parseLibraryDocument; void when it cannot be read. */
+juce::var parseBoundedJsonValue (const juce::String& text);
 
 /** Only the named top-level properties of the object parseBoundedJson would read from the
     text, with the values it would give them; the rest is checked but not built, which makes

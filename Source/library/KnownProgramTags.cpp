@@ -1,5 +1,6 @@
 #include "library/KnownProgramTags.h"
 
+#include "library/DocumentJson.h"
 #include "library/LibraryFolders.h"
 #include "library/ProgramDigests.h"
 #include "library/SafeFileWriter.h"
@@ -52,7 +53,8 @@ bool TagAssociationTable::parse (const juce::String& jsonText, const juce::Strin
     errorText.clear();
 
     // Any JSON value is read, so that a scalar can be told apart from text that is no JSON.
-    const auto document = juce::JSON::fromString (jsonText);
+    // The file is the user's to edit: deep nesting or a huge number is refused, not parsed.
+    const auto document = parseBoundedJsonValue (jsonText);
 
     if (document.isVoid() || document.isUndefined())
     {
@@ -203,15 +205,8 @@ bool installDefaultKnownProgramTags (const juce::File& libraryRoot)
     if (target.exists())
         return false;
 
-    if (! target.getParentDirectory().createDirectory())
-        return false;
-
-    juce::TemporaryFile temporary (target);
-
-    if (! temporary.getFile().appendText (withCrLfLineEnds (defaultKnownProgramTagsText()), false, false, nullptr))
-        return false;
-
-    return temporary.overwriteTargetFileWithTemporary();
+    // A failed write must leave no file: one that exists, even empty, is never replaced.
+    return replaceFileTextSafely (target, withCrLfLineEnds (defaultKnownProgramTagsText()));
 }
 
 TagAssociationTable loadKnownProgramTags (const juce::File& libraryRoot)

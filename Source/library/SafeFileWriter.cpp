@@ -11,8 +11,33 @@ juce::File makeTemporaryFileBeside (const juce::File& target)
                                                                 ".tmp", false);
 }
 
-bool replaceThroughTemporaryFile (const juce::File& target, const void* data, size_t numBytes, bool waitForDisk)
+/** The file a symbolic link finally points at (the file itself when it is none), so that a
+    link to another disk or a synced folder gets the new content there instead of being
+    replaced by a file of its own. Empty for a loop of links. */
+juce::File fileBehindLinks (const juce::File& file)
 {
+    constexpr int maximumLinks = 40; // as many as the system follows before it gives up
+
+    auto resolved = file;
+
+    for (int i = 0; i < maximumLinks; ++i)
+    {
+        if (! resolved.isSymbolicLink())
+            return resolved;
+
+        resolved = resolved.getLinkedTarget();
+    }
+
+    return {};
+}
+
+bool replaceThroughTemporaryFile (const juce::File& link, const void* data, size_t numBytes, bool waitForDisk)
+{
+    if (link == juce::File())
+        return false;
+
+    const auto target = fileBehindLinks (link);
+
     if (target == juce::File() || target.isDirectory())
         return false;
 

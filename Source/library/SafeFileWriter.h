@@ -5,6 +5,7 @@
 /** Replaces the whole content of a file so that it is either fully replaced or left exactly
     as it was: the bytes go to a hidden temporary file in the target's folder, which is then
     renamed over the target. The target's folder is created (with its parents) when missing.
+    A target that is a symbolic link is written where the link points, and stays a link.
 
     Refuses an empty file and a target that is a folder. The temporary file never outlives
     the call. True when the target now holds exactly the given bytes. */

@@ -4,6 +4,9 @@
 #include "library/DocumentJson.h"
 #include "overlays/Preferences.h"
 
+#include <cstring>
+#include <limits>
+
 namespace
 {
 constexpr const char* stateTag = "OrvanePluginState";
@@ -32,6 +35,17 @@ bool hasAtMostMarkupOpenings (const juce::String& text, int limit)
 
     return true;
 }
+
+/** Whether the bytes are whole UTF-8 characters without a zero byte among them: the
+    framework's text classes step over a stray lead byte by the length it announces, past
+    the end of what the host handed over. */
+bool isWholeUtf8Text (const char* bytes, size_t size)
+{
+    return size <= static_cast<size_t> (std::numeric_limits<int>::max())
+        && std::memchr (bytes, 0, size) == nullptr
+        && juce::CharPointer_UTF8::isValidString (bytes, static_cast<int> (size));
+}
+
 } // namespace
 
 juce::MemoryBlock writePluginStateBlob (int editorWidth, int editorHeight, const juce::var& editorState)
@@ -63,6 +77,23 @@ juce::MemoryBlock writePluginStateBlob (int editorWidth, int editorHeight, const
     return block;
 }
 
+bool holdsMarkupBeyondElements (const juce::String& text)
+{
+    auto rest = text;
+
+    if (rest.startsWith ("<?xml"))
+    {
+        const auto endOfDeclaration = rest.indexOf ("?>");
+
+        if (endOfDeclaration < 0)
+            return true;
+
+        rest = rest.substring (endOfDeclaration + 2);
+    }
+
+    return rest.contains ("<?") || rest.contains ("<!");
+}
+
 std::optional<PluginStateContents> readPluginStateBlob (const void* data, size_t sizeInBytes)
 {
     if (data == nullptr || sizeInBytes <= binaryXmlHeaderSize || sizeInBytes > maximumStateBytes)
@@ -79,10 +110,14 @@ std::optional<PluginStateContents> readPluginStateBlob (const void* data, size_t
         return std::nullopt;
 
     const auto textLength = juce::jmin (declaredLength, sizeInBytes - binaryXmlHeaderSize);
-    const auto text = juce::String::fromUTF8 (reinterpret_cast<const char*> (bytes + binaryXmlHeaderSize),
-                                              static_cast<int> (textLength));
+    const auto* textBytes = reinterpret_cast<const char*> (bytes + binaryXmlHeaderSize);
 
-    if (! hasAtMostMarkupOpenings (text, maximumMarkupOpenings))
+    if (! isWholeUtf8Text (textBytes, textLength))
+        return std::nullopt;
+
+    const auto text = juce::String::fromUTF8 (textBytes, static_cast<int> (textLength));
+
+    if (! hasAtMostMarkupOpenings (text, maximumMarkupOpenings) || holdsMarkupBeyondElements (text))
         return std::nullopt;
 
     const auto xml = juce::parseXML (text);

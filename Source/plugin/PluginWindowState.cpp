@@ -1,6 +1,7 @@
 #include "plugin/PluginWindowState.h"
 
 #include "overlays/Preferences.h"
+#include "plugin/PluginStateBlob.h"
 
 #include <cmath>
 
@@ -49,7 +50,12 @@ std::optional<EditorSize> readPluginWindowState (const juce::File& file)
     if (file == juce::File() || ! file.existsAsFile() || file.getSize() > maximumWindowStateFileSize)
         return std::nullopt;
 
-    const auto xml = juce::XmlDocument::parse (file);
+    const auto text = file.loadFileAsString();
+
+    if (holdsMarkupBeyondElements (text))
+        return std::nullopt;
+
+    const auto xml = juce::parseXML (text);
 
     if (xml == nullptr || ! xml->hasTagName (windowStateTag))
         return std::nullopt;

@@ -74,7 +74,9 @@ void forEachObjectIn (const juce::var& document, const char* member, Visitor&& v
 
 juce::String normaliseUserPresetName (const juce::String& name)
 {
-    return name.trim().substring (0, userPresetNameMaximumLength);
+    // Trimmed again after the cut, so that a blank left at the cut is not stored: every reader
+    // trims, and the name read back must be the name stored.
+    return name.trim().substring (0, userPresetNameMaximumLength).trim();
 }
 
 bool isSameUserPresetName (const juce::String& a, const juce::String& b)

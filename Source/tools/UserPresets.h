@@ -63,7 +63,7 @@ struct SectionUserPreset
 
 inline constexpr int userPresetNameMaximumLength = 24;
 
-/** The name as a preset stores it: trimmed, then its first 24 characters. */
+/** The name as a preset stores it: trimmed, then its first 24 characters, trimmed again. */
 juce::String normaliseUserPresetName (const juce::String& name);
 
 /** Whether two names are the same preset name for storing: equal when every character is

@@ -720,6 +720,19 @@ TEST_F (PluginHost, BrokenStateBlobsChangeNothing)
         return out.getMemoryBlock();
     };
 
+    const auto bytes = [] (std::initializer_list<int> values)
+    {
+        juce::MemoryBlock block;
+
+        for (const auto value : values)
+        {
+            const auto byte = static_cast<juce::uint8> (value);
+            block.append (&byte, 1);
+        }
+
+        return block;
+    };
+
     const juce::String ours ("<OrvanePluginState editorWidth=\"800\" editorHeight=\"640\"/>");
     juce::MemoryBlock noise (100000);
     juce::Random (3).fillBitsRandomly (noise.getData(), noise.getSize());
@@ -735,6 +748,14 @@ TEST_F (PluginHost, BrokenStateBlobsChangeNothing)
         { "another root", withHeader ("VC2!", 54, "<AnotherPlugin editorWidth=\"800\" editorHeight=\"640\"/>") },
         { "deep markup", withHeader ("VC2!", 0x7fffffffu, "<OrvanePluginState>" + juce::String::repeatedString ("<a>", 500000)) },
         { "noise", noise },
+        // Bytes that sent the framework's XML parser into an endless loop or past the end of the
+        // buffer: the host must get setStateInformation back, with nothing changed.
+        { "an instruction before text", bytes ({ 0x56, 0x43, 0x32, 0x21, 0x0f, 0x05, 0x00, 0x20, 0x3c, 0x4f, 0x20, 0x3e,
+                                                  0x3c, 0x3f, 0x3f, 0x3e, 0x22 }) },
+        { "our state holding <?x?>a", withHeader ("VC2!", 0x7fffffffu, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                                         "<OrvanePluginState editorWidth=\"800\" editorHeight=\"640\">"
+                                                                         "<?x?>a</OrvanePluginState>") },
+        { "stray lead bytes", bytes ({ 0x56, 0x43, 0x32, 0x21, 0x6e, 0xff, 0x6c, 0x6f, 0xff }) },
     };
 
     for (const auto& [name, blob] : cases)

@@ -235,6 +235,46 @@ TEST_F (Documents, AnUnreadableDefaultIsKeptAsideAndLogged)
     EXPECT_EQ (fileBytes (aside), corruptBytes);
 }
 
+TEST_F (Documents, ADamagedDefaultIsMovedAsideAndTheEditorStartsWithAGeneratedOne)
+{
+    // What a damaged start-up environment can hold: the reader must refuse it, not crash on
+    // every start or read a wrapped-around number.
+    const std::pair<const char*, juce::String> cases[] {
+        { "50,000 nested brackets", juce::String::repeatedString ("[", 50000) },
+        { "an integer beyond 64 bits", R"({"format": "A6Exchange", "bankNumber": 18446744073709551617, "banks": []})" },
+        { "an exponent of 10 digits", R"({"format": "A6Exchange", "a": 1e8888888888, "banks": []})" },
+    };
+
+    for (const auto& [what, damaged] : cases)
+    {
+        SCOPED_TRACE (what);
+
+        // The program closes, the file is damaged, and a new editor starts from the root the
+        // settings remember, as the program does.
+        editor.reset();
+        ASSERT_TRUE (environments().createDirectory().wasOk());
+        ASSERT_TRUE (defaultFile().replaceWithText (damaged));
+        const auto damagedBytes = fileBytes (defaultFile());
+        makeEditor();
+
+        EXPECT_EQ (editor->currentEnvironmentFile, defaultFile());
+        EXPECT_EQ (at (editor->programNames, 0, 0), juce::String (factoryProgramName (0, 0)));
+        EXPECT_EQ (defaultFile().loadFileAsString(), libraryDocumentText (editor->buildExchangeDocument()));
+
+        const auto aside = environments().findChildFiles (juce::File::findFiles, false, "Default unreadable *.a6x");
+        ASSERT_EQ (aside.size(), 1);
+        EXPECT_EQ (fileBytes (aside[0]), damagedBytes);
+        EXPECT_TRUE (logText().contains ("STARTUP: default exchange parse failed; generated fallback loaded at ")) << logText();
+        EXPECT_TRUE (logText().contains ("The unreadable Default.a6x was kept as " + aside[0].getFullPathName() + "\n")) << logText();
+
+        // The next start reads the generated environment without a word.
+        editor.reset();
+        makeEditor();
+        EXPECT_FALSE (logText().contains ("STARTUP:"));
+        ASSERT_TRUE (aside[0].deleteFile());
+    }
+}
+
 TEST_F (Documents, AnUnreadableDefaultThatCannotMoveIsNeverOverwritten)
 {
     ASSERT_TRUE (environments().createDirectory().wasOk());

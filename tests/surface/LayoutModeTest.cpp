@@ -5,6 +5,7 @@
 #include "LayoutEditingFixture.h"
 #include "layout/LayoutSaving.h"
 #include "support/AlertProbe.h"
+#include "support/ScopedFileSizeLimit.h"
 #include "support/ScopedReadOnlyFolder.h"
 
 using namespace orvane::test;
@@ -362,6 +363,28 @@ TEST_F (LayoutMode, AFolderThatCannotTakeABackupIsNotWritten)
     EXPECT_FALSE (e.saveLayout ("Layout saved."));
     EXPECT_EQ (alertMessage (e), "Could not create a backup, so the layout was not written.");
     EXPECT_EQ (e.currentLayoutFile.loadFileAsString(), previous);
+}
+
+TEST_F (LayoutMode, AFullDiskNeitherFakesABackupNorTouchesTheLayout)
+{
+    auto& e = *editor;
+    const auto previous = e.currentLayoutFile.loadFileAsString();
+    const auto backups = e.currentLayoutFile.getSiblingFile ("Backups");
+    const auto backupsBefore = backups.getNumberOfChildFiles (juce::File::findFiles);
+
+    {
+        const ScopedFileSizeLimit full (64);
+
+        if (! full.isEffective())
+            GTEST_SKIP() << "the file size cannot be limited here";
+
+        EXPECT_FALSE (e.saveLayout ("Layout saved."));
+    }
+
+    // Not "restored from backup": there is no backup to restore from.
+    EXPECT_EQ (alertMessage (e), "Could not create a backup, so the layout was not written.");
+    EXPECT_EQ (e.currentLayoutFile.loadFileAsString(), previous);
+    EXPECT_EQ (backups.getNumberOfChildFiles (juce::File::findFiles), backupsBefore);
 }
 
 TEST_F (LayoutMode, SaveAsNamesAndAFailedSaveAsKeepsTheCurrentFile)

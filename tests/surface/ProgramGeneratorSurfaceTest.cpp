@@ -6,6 +6,7 @@
 #include "library/DocumentJson.h"
 #include "parameters/ParameterControlRules.h"
 #include "support/MidiStreams.h"
+#include "support/ScopedFileSizeLimit.h"
 #include "support/SnapshotFiles.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualDelayScheduler.h"
@@ -364,6 +365,32 @@ TEST_F (ProgramGeneratorSurface, AFolderThatCannotBeMadeIsReported)
 
     EXPECT_EQ (status(), "Could not create the feedback folder.");
     EXPECT_EQ (editor->statusLog.getText(), "BASS FEEDBACK: could not create " + feedbackFolder().getFullPathName() + "\n\n");
+}
+
+TEST_F (ProgramGeneratorSurface, AFeedbackFileThatCannotBeRewrittenKeepsTheEarlierRating)
+{
+    editor->generateProgram();
+    scheduler.advance (5000);
+    editor->saveGeneratorFeedback ("safe", "", "");
+    const auto files = feedbackFolder().findChildFiles (juce::File::findFiles, false);
+    ASSERT_EQ (files.size(), 1);
+    const auto before = files[0].loadFileAsString();
+    editor->statusLog.clear();
+
+    {
+        // A full disk: the rating must not be reported saved over an emptied file.
+        const ScopedFileSizeLimit full (64);
+
+        if (! full.isEffective())
+            GTEST_SKIP() << "the file size cannot be limited here";
+
+        editor->saveGeneratorFeedback ("bad", "", "");
+    }
+
+    EXPECT_EQ (status(), "Could not save feedback.");
+    EXPECT_EQ (editor->statusLog.getText(), "BASS FEEDBACK: could not save " + files[0].getFullPathName() + "\n\n");
+    EXPECT_EQ (files[0].loadFileAsString(), before);
+    EXPECT_EQ (feedbackFolder().findChildFiles (juce::File::findFiles, false).size(), 1);
 }
 
 TEST_F (ProgramGeneratorSurface, PageButtonStates)

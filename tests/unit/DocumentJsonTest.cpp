@@ -2,6 +2,8 @@
 
 #include "library/DocumentJson.h"
 
+#include <limits>
+
 TEST (DocumentJson, SingleLineFormWithUtf8AndEscapes)
 {
     auto* inner = new juce::DynamicObject();
@@ -283,4 +285,48 @@ TEST (DocumentJson, ReadsMangledDocumentsAsTheFrameworkParserDoes)
 
     // Not only failures: some mangled texts still parse, and their values are compared too.
     EXPECT_GT (compared, 10);
+}
+
+TEST (DocumentJson, DamagedDocumentsAreRefusedInsteadOfCrashingOrOverflowing)
+{
+    // What a damaged or hostile .a6p/.a6m/.a6b/.a6x file can hold: every reader of documents
+    // must refuse it rather than exhaust its stack or overflow its number reader.
+    struct Case
+    {
+        const char* what;
+        juce::String text;
+        bool parsed;
+    };
+
+    const Case cases[] {
+        { "50,000 nested brackets", juce::String::repeatedString ("[", 50000), false },
+        { "50,000 nested objects", juce::String::repeatedString ("{\"a\": ", 50000), false },
+        { "64 levels", "{\"a\": " + juce::String::repeatedString ("[", 63) + juce::String::repeatedString ("]", 63) + "}", true },
+        { "65 levels", "{\"a\": " + juce::String::repeatedString ("[", 64) + juce::String::repeatedString ("]", 64) + "}", false },
+        { "an integer beyond 64 bits", R"({"a": 9999999999999999999})", false },
+        { "a bank number that wrapped to 1", R"({"format": "A6Exchange", "bankNumber": 18446744073709551617})", false },
+        { "a negative integer beyond 64 bits", R"({"a": -9223372036854775808})", false },
+        { "the largest 64-bit integer", R"({"a": 9223372036854775807})", true },
+        { "a long integer part of a decimal", R"({"a": 123456789012345678901234567890.5})", true },
+        { "an exponent of 10 digits", R"({"a": 1e8888888888})", false },
+        { "an exponent of 9 digits", R"({"a": 1e-888888888})", true },
+        { "an exponent with leading zeros", R"({"a": 1.5e0000000000002})", true },
+    };
+
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (! parseLibraryDocument (c.text).isVoid(), c.parsed) << c.what;
+        EXPECT_EQ (! parseBoundedJsonProperties (c.text, { "a" }).isVoid(), c.parsed && c.text.startsWith ("{")) << c.what;
+        EXPECT_EQ (! parseBoundedJsonValue (c.text).isVoid(), c.parsed) << c.what;
+    }
+
+    EXPECT_EQ (static_cast<juce::int64> (parseLibraryDocument (R"({"a": 9223372036854775807})")["a"]),
+               std::numeric_limits<juce::int64>::max());
+    EXPECT_DOUBLE_EQ (static_cast<double> (parseLibraryDocument (R"({"a": 1.5e0000000000002})")["a"]), 150.0);
+
+    // Any value alone, as the tag table's reader takes it, with the same limits.
+    EXPECT_EQ (parseBoundedJsonValue (" 42 "), juce::var (42));
+    EXPECT_EQ (parseBoundedJsonValue ("\"programs\""), juce::var ("programs"));
+    EXPECT_TRUE (parseBoundedJsonValue ("-").isVoid());
+    EXPECT_TRUE (parseBoundedJsonValue ("99999999999999999999").isVoid());
 }

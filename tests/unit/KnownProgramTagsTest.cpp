@@ -2,6 +2,7 @@
 
 #include "library/KnownProgramTags.h"
 #include "library/LibraryFolders.h"
+#include "support/ScopedFileSizeLimit.h"
 
 #include <vector>
 
@@ -220,6 +221,45 @@ TEST (KnownProgramTags, DefaultTableIsInstalledOnceWithCrLfLineEnds)
     ASSERT_TRUE (temporary.table.replaceWithText (""));
     EXPECT_FALSE (installDefaultKnownProgramTags (temporary.root));
     EXPECT_EQ (temporary.table.getSize(), 0);
+}
+
+TEST (KnownProgramTags, AFailedInstallLeavesNoFileSoTheNextOneTriesAgain)
+{
+    TemporaryRoot temporary;
+
+    {
+        // A full disk: an empty table left behind would never be replaced.
+        const orvane::test::ScopedFileSizeLimit full (100);
+
+        if (! full.isEffective())
+            GTEST_SKIP() << "the file size cannot be limited here";
+
+        EXPECT_FALSE (installDefaultKnownProgramTags (temporary.root));
+    }
+
+    EXPECT_FALSE (temporary.table.exists());
+    EXPECT_EQ (temporary.root.getNumberOfChildFiles (juce::File::findFiles), 0);
+
+    EXPECT_TRUE (installDefaultKnownProgramTags (temporary.root));
+    EXPECT_EQ (temporary.table.getSize(), 540);
+}
+
+TEST (KnownProgramTags, ADamagedTableIsRefusedNotParsed)
+{
+    // The user edits this file by hand; deep nesting or a huge number must not crash the reader.
+    const std::pair<const char*, juce::String> cases[] {
+        { "50,000 nested brackets", juce::String::repeatedString ("[", 50000) },
+        { "a huge integer", R"({"programs": [{"name": "x", "program": 18446744073709551617}]})" },
+        { "a huge exponent", R"([1e8888888888])" },
+    };
+
+    for (const auto& [what, text] : cases)
+    {
+        TagAssociationTable table;
+        juce::String error;
+        EXPECT_FALSE (table.parse (text, "test", error)) << what;
+        EXPECT_EQ (error, "The tag association table is not valid JSON.") << what;
+    }
 }
 
 TEST (KnownProgramTags, LoadingFallsBackToTheCompiledInCopy)

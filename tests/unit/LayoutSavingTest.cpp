@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "layout/LayoutSaving.h"
+#include "support/ScopedFileSizeLimit.h"
 
 namespace
 {
@@ -51,6 +52,28 @@ TEST_F (LayoutSaving, BackupsTakeTheTimeAndANumberWhenTheNameIsTaken)
     EXPECT_EQ (second, backups.getChildFile ("Stage.backup-" + now.formatted ("%Y%m%d-%H%M%S") + "-2.layout.json"));
     EXPECT_EQ (first.loadFileAsString(), "first");
     EXPECT_EQ (second.loadFileAsString(), "second");
+}
+
+TEST_F (LayoutSaving, ABackupThatCannotBeWrittenWholeIsNoBackup)
+{
+    const auto text = "{\"format\": \"A6LayoutOverrides\", \"targets\": [" + juce::String::repeatedString ("{}, ", 100) + "{}]}";
+    ASSERT_TRUE (layout.replaceWithText (text));
+
+    {
+        // A full disk: a plain copy would leave an empty file that looks like a backup.
+        const orvane::test::ScopedFileSizeLimit full (100);
+
+        if (! full.isEffective())
+            GTEST_SKIP() << "the file size cannot be limited here";
+
+        EXPECT_EQ (makeLayoutBackup (layout, now), juce::File());
+    }
+
+    EXPECT_EQ (folder.getChildFile ("Backups").getNumberOfChildFiles (juce::File::findFiles), 0);
+    EXPECT_EQ (layout.loadFileAsString(), text);
+
+    // Once there is room, the backup is the whole file.
+    EXPECT_EQ (makeLayoutBackup (layout, now).loadFileAsString(), text);
 }
 
 TEST_F (LayoutSaving, VerificationNamesTheFirstProblem)

@@ -3,6 +3,11 @@
 #include "library/DocumentJson.h"
 #include "plugin/PluginStateBlob.h"
 
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
 namespace
 {
 juce::MemoryBlock binaryXml (const juce::String& xmlText, std::optional<juce::uint32> declaredLength = std::nullopt)
@@ -172,4 +177,79 @@ TEST (PluginStateBlob, DeeplyNestedJsonIsRefusedNotParsed)
     ASSERT_TRUE (contents.has_value());
     EXPECT_EQ (contents->editorWidth, 1500);
     EXPECT_TRUE (contents->editorState.isVoid());
+}
+
+namespace
+{
+/** Reads the bytes on a thread of its own: false when the reader has not returned in time
+    (the thread is left behind, spinning, so that the suite can go on and report it). */
+bool readsWithin (const juce::MemoryBlock& block, std::chrono::seconds limit, std::optional<PluginStateContents>& result)
+{
+    auto done = std::make_shared<std::promise<std::optional<PluginStateContents>>>();
+    auto future = done->get_future();
+    std::thread ([block, done] { done->set_value (readPluginStateBlob (block.getData(), block.getSize())); }).detach();
+
+    if (future.wait_for (limit) != std::future_status::ready)
+        return false;
+
+    result = future.get();
+    return true;
+}
+
+juce::MemoryBlock bytes (std::initializer_list<int> values)
+{
+    juce::MemoryBlock block;
+
+    for (const auto value : values)
+    {
+        const auto byte = static_cast<juce::uint8> (value);
+        block.append (&byte, 1);
+    }
+
+    return block;
+}
+} // namespace
+
+TEST (PluginStateBlob, HostBytesThatHungOrOverranTheFrameworkAreRefusedPromptly)
+{
+    const juce::String declaration ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    const juce::String root ("<OrvanePluginState editorWidth=\"1500\" editorHeight=\"1200\">");
+
+    struct Case
+    {
+        const char* what;
+        juce::MemoryBlock block;
+    };
+
+    const Case cases[] {
+        // "<O ><??>\"": a processing instruction followed by text inside an element.
+        { "a processing instruction before text", bytes ({ 0x56, 0x43, 0x32, 0x21, 0x0f, 0x05, 0x00, 0x20, 0x3c, 0x4f, 0x20, 0x3e,
+                                                           0x3c, 0x3f, 0x3f, 0x3e, 0x22 }) },
+        { "our state holding <?x?>a", binaryXml (declaration + root + "<?x?>a</OrvanePluginState>") },
+        { "an instruction between children", binaryXml (root + "<EditorStateJson>{}</EditorStateJson><?p x?>\n t</OrvanePluginState>") },
+        { "a declaration never closed", binaryXml ("<?xml version=\"1.0\"" + root + "</OrvanePluginState>") },
+        // An entity that expands into itself; comments and CDATA are not ours either.
+        { "a self-referring entity", binaryXml ("<!DOCTYPE OrvanePluginState [<!ENTITY e \"<a>&e;</a>\">]>" + root
+                                                + "&e;</OrvanePluginState>") },
+        { "a comment", binaryXml (root + "<!-- note --></OrvanePluginState>") },
+        // Stray UTF-8 lead bytes, the last one at the very end of what the host handed over.
+        { "stray lead bytes", bytes ({ 0x56, 0x43, 0x32, 0x21, 0x6e, 0xff, 0x6c, 0x6f, 0xff }) },
+        { "a lead byte cut off", bytes ({ 0x56, 0x43, 0x32, 0x21, 0x04, 0x00, 0x00, 0x00, 0x3c, 0x4f, 0x2f, 0xe2 }) },
+    };
+
+    for (const auto& c : cases)
+    {
+        std::optional<PluginStateContents> contents;
+        ASSERT_TRUE (readsWithin (c.block, std::chrono::seconds (10), contents)) << c.what << " did not return";
+        EXPECT_FALSE (contents.has_value()) << c.what;
+    }
+
+    // Our own state, with its declaration and text that is not ASCII, still reads.
+    auto named = juce::var (new juce::DynamicObject());
+    named.getDynamicObject()->setProperty ("bankName", juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 \xe2\x99\xab")));
+    const auto written = writePluginStateBlob (1500, 1200, named);
+    std::optional<PluginStateContents> contents;
+    ASSERT_TRUE (readsWithin (written, std::chrono::seconds (10), contents));
+    ASSERT_TRUE (contents.has_value());
+    EXPECT_EQ (contents->editorState["bankName"].toString(), named["bankName"].toString());
 }

@@ -96,6 +96,8 @@ TEST (PluginWindowStateFile, ReadsOnlyAUsableSize)
         { "<SomethingElse editorWidth=\"1500\" editorHeight=\"1200\"/>", std::nullopt },
         { "<OrvanePluginWindowState editorWidth=\"1500\" editorHeight=\"1200\">", std::nullopt },
         { "not xml at all", std::nullopt },
+        // A processing instruction before text: the framework's parser would never return.
+        { "<OrvanePluginWindowState editorWidth=\"1500\" editorHeight=\"1200\"><?x?>a</OrvanePluginWindowState>", std::nullopt },
         { "", std::nullopt },
     };
 

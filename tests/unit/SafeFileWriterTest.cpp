@@ -2,8 +2,11 @@
 
 #include "library/BackgroundFileWriter.h"
 #include "library/SafeFileWriter.h"
+#include "support/ScopedFileSizeLimit.h"
 #include "support/ScopedReadOnlyFolder.h"
 #include "support/TestEnvironment.h"
+
+#include <unistd.h>
 
 using namespace orvane::test;
 
@@ -130,4 +133,73 @@ TEST_F (SafeFileWriter, TheBackgroundWriterWritesEveryBatchInOrderBeforeItGoes)
     EXPECT_EQ (folder.getChildFile ("trace-39.json").loadFileAsString(), "trace 39");
     EXPECT_EQ (folder.getChildFile ("after-blocked").loadFileAsString(), "y");
     EXPECT_EQ (folderContents().size(), 43); // 40 traces, latest, the folder, the file after it: no temporary file left
+}
+
+TEST_F (SafeFileWriter, WritesThroughASymbolicLinkToTheFileItPointsAt)
+{
+    // The user keeps the library file on another disk or in a synced folder, linked in here.
+    const auto elsewhere = appData.getHome().getChildFile ("Synced").getChildFile ("Default.a6x");
+    ASSERT_TRUE (replaceFileTextSafely (elsewhere, "{\"old\": 1}"));
+    ASSERT_TRUE (folder.createDirectory().wasOk());
+
+    struct Case
+    {
+        const char* what;
+        juce::String pointsAt;
+    };
+
+    const Case cases[] {
+        { "an absolute link", elsewhere.getFullPathName() },
+        { "a relative link", "../../Synced/Default.a6x" },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto link = folder.getChildFile ("Default.a6x");
+        link.deleteFile();
+        ASSERT_EQ (::symlink (c.pointsAt.toRawUTF8(), link.getFullPathName().toRawUTF8()), 0) << c.what;
+
+        const juce::String text ("{\"written through\": \"" + juce::String (c.what) + "\"}");
+        ASSERT_TRUE (replaceFileTextSafely (link, text)) << c.what;
+
+        EXPECT_TRUE (link.isSymbolicLink()) << c.what;
+        EXPECT_EQ (elsewhere.loadFileAsString(), text) << c.what;
+        EXPECT_EQ (link.loadFileAsString(), text) << c.what;
+        EXPECT_EQ (folderContents(), juce::StringArray ("Default.a6x")) << c.what;
+    }
+
+    // A link that points at a missing file creates it there; a loop of links is refused.
+    const auto missing = appData.getHome().getChildFile ("Synced").getChildFile ("New.a6p");
+    const auto dangling = folder.getChildFile ("New.a6p");
+    ASSERT_EQ (::symlink (missing.getFullPathName().toRawUTF8(), dangling.getFullPathName().toRawUTF8()), 0);
+    ASSERT_TRUE (replaceFileTextSafely (dangling, "{}"));
+    EXPECT_EQ (missing.loadFileAsString(), "{}");
+    EXPECT_TRUE (dangling.isSymbolicLink());
+
+    const auto loopA = folder.getChildFile ("A.a6p");
+    const auto loopB = folder.getChildFile ("B.a6p");
+    ASSERT_EQ (::symlink (loopB.getFullPathName().toRawUTF8(), loopA.getFullPathName().toRawUTF8()), 0);
+    ASSERT_EQ (::symlink (loopA.getFullPathName().toRawUTF8(), loopB.getFullPathName().toRawUTF8()), 0);
+    EXPECT_FALSE (replaceFileTextSafely (loopA, "{}"));
+    EXPECT_TRUE (loopA.isSymbolicLink());
+}
+
+TEST_F (SafeFileWriter, AFullDiskLeavesTheOldFileWholeAndNoTemporaryFile)
+{
+    const auto target = folder.getChildFile ("Default.a6x");
+    const auto before = "{\"format\": \"A6Exchange\", \"notes\": \"" + juce::String::repeatedString ("x", 300) + "\"}";
+    ASSERT_TRUE (replaceFileTextSafely (target, before));
+
+    {
+        const ScopedFileSizeLimit full (64);
+
+        if (! full.isEffective())
+            GTEST_SKIP() << "the file size cannot be limited here";
+
+        EXPECT_FALSE (replaceFileTextSafely (target, before.replace ("x", "y")));
+        EXPECT_FALSE (replaceFileContentWithoutWaitingForDisk (target, before.toRawUTF8(), before.getNumBytesAsUTF8()));
+    }
+
+    EXPECT_EQ (target.loadFileAsString(), before);
+    EXPECT_EQ (folderContents(), juce::StringArray ("Default.a6x"));
 }

@@ -93,6 +93,16 @@ TEST (UserPresetNames, FileNamesKeepEveryNameInsideItsFolder)
     EXPECT_TRUE (userPresetFileName (stored).startsWith ("ABCDEFGHIJKLMNOPQRSTUVWX-"));
     EXPECT_EQ (normaliseUserPresetName ("   "), "");
 
+    // A blank at the cut is not stored: the name stored is the name every reader gives back,
+    // so a later capture under the same typed name finds its own reloaded preset.
+    const auto typed = "Big Warm Pad For String Section";
+    EXPECT_EQ (normaliseUserPresetName (typed), "Big Warm Pad For String");
+    const EnvelopeUserPreset preset { normaliseUserPresetName (typed), { { "env2.attacktime", 100 } } };
+    const auto reloaded = readEnvelopeUserPreset (parseBoundedJson (userPresetDocumentText (envelopeUserPresetDocument (1, preset))), 1);
+    ASSERT_TRUE (reloaded.has_value());
+    EXPECT_EQ (reloaded->name, preset.name);
+    EXPECT_EQ (normaliseUserPresetName (typed), reloaded->name);
+
     EXPECT_TRUE (isSameUserPresetName ("warm hall", "WARM HALL"));
     EXPECT_FALSE (isSameUserPresetName ("warm hall", "WARM HALL 2"));
 }
