@@ -101,7 +101,8 @@ void MainComponent::generateProgram()
     record.seed = seedText;
     record.recipeId = recipe.id;
     record.recipeDescription = recipe.description;
-    record.appProgramName = programNameLabel.getText().trim();
+    // The name the Program has, not the caption above it.
+    record.appProgramName = currentProgramDisplay.getText().trim();
     record.appBank = selectedBankDefaultName();
     record.appBankNumber = selectedBank;
     record.appProgram = juce::jlimit (0, 127, getSelectedProgram());
@@ -129,7 +130,8 @@ void MainComponent::generateProgram()
     lastGeneratorRating.clear();
     lastGeneratorBadReason.clear();
 
-    refreshDisplayModelsAfterEdit (true);
+    // The macro knobs, panel and status follow the generated values too.
+    refreshAllDisplayModels();
     refreshGeneratorRatingButtons();
 
     logText << categoryLabel << " GENERATOR complete: applied " << applied << " NRPN values to the editor";

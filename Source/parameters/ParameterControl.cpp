@@ -370,9 +370,17 @@ void ParameterControl::refreshWidgets()
     }
 }
 
-void ParameterControl::storeAndRefresh (int raw)
+void ParameterControl::storeRawValue (int raw)
 {
     rawValue = raw;
+
+    if (onRawValueStored != nullptr)
+        onRawValueStored (raw);
+}
+
+void ParameterControl::storeAndRefresh (int raw)
+{
+    storeRawValue (raw);
     refreshWidgets();
     refreshValueText();
 }
@@ -396,13 +404,13 @@ void ParameterControl::setDisplayValueSilently (double display)
 
         if (raw != rawValue)
         {
-            rawValue = raw;
+            storeRawValue (raw);
             moveWidgetsSilently();
         }
     }
     else
     {
-        rawValue = clampRaw (defaultRawOfKind (info));
+        storeRawValue (clampRaw (defaultRawOfKind (info)));
     }
 
     refreshWidgets();
@@ -446,7 +454,7 @@ void ParameterControl::applySliderValue (double position, bool fromKnob)
     const auto& widget = fromKnob ? knob : slider;
     position = clampBetweenEnds (position, widget.getMinimum(), widget.getMaximum());
 
-    rawValue = rawForWidgetPosition (position, fromKnob);
+    storeRawValue (rawForWidgetPosition (position, fromKnob));
     moveWidgetsSilently();
     refreshValueText();
     notifyEdit();
@@ -466,13 +474,13 @@ void ParameterControl::readValueFromWidgets()
             const auto expected = widgetRange (fromKnob).snapToLegalValue (widgetValueForRaw (rawValue, fromKnob));
 
             if (position != expected)
-                rawValue = rawForWidgetPosition (position, fromKnob);
+                storeRawValue (rawForWidgetPosition (position, fromKnob));
             break;
         }
 
         case controlToggle:
         case controlLatchedButton:
-            rawValue = toggleButton.getToggleState() ? info.onRaw : info.offRaw;
+            storeRawValue (toggleButton.getToggleState() ? info.onRaw : info.offRaw);
             break;
 
         case controlEnumButtons:
@@ -491,7 +499,7 @@ void ParameterControl::readValueFromWidgets()
                 }
             }
 
-            rawValue = clampRaw (raw);
+            storeRawValue (clampRaw (raw));
             break;
         }
 
@@ -693,7 +701,7 @@ void ParameterControl::applyRangeToSliders (bool notify)
         const auto clamped = clampBetweenEnds (display, lo, hi);
 
         if (clamped != display)
-            rawValue = displayToRawValue (clamped);
+            storeRawValue (displayToRawValue (clamped));
 
         moveWidgetsSilently();
         refreshValueText();
@@ -936,7 +944,10 @@ void ParameterControl::mouseDown (const juce::MouseEvent& event)
     }
 
     if (onShowDetails != nullptr)
+    {
+        const juce::ScopedValueSetter<bool> modPress (reportingModButtonPress, within (modButton));
         onShowDetails (info, rawValue);
+    }
 }
 
 void ParameterControl::resized()
