@@ -463,6 +463,9 @@ public:
     bool programEdited = false;
     /** Set while the morph knob, a macro or the envelope panel writes into the controls. */
     bool morphInProgress = false, macroInProgress = false, envelopePanelEditInProgress = false;
+    /** Set while a press on a control's own MOD button shows its details: that press toggles
+        the MODS overlay itself, so the details must not close it first. */
+    bool modButtonPressInProgress = false;
 
     /** MIDI SETTINGS' "Send immediately": on at every start; while off, edits on the surface
         are not sent (SEND buttons, interface widgets and routes still send). */

@@ -102,7 +102,8 @@ void MainComponent::generateProgram()
     record.seed = seedText;
     record.recipeId = recipe.id;
     record.recipeDescription = recipe.description;
-    record.appProgramName = programNameLabel.getText().trim();
+    // The name the Program has, not the caption above it.
+    record.appProgramName = currentProgramDisplay.getText().trim();
     record.appBank = selectedBankDefaultName();
     record.appBankNumber = selectedBank;
     record.appProgram = juce::jlimit (0, 127, getSelectedProgram());
@@ -130,7 +131,8 @@ void MainComponent::generateProgram()
     lastGeneratorRating.clear();
     lastGeneratorBadReason.clear();
 
-    refreshDisplayModelsAfterEdit (true);
+    // The macro knobs, panel and status follow the generated values too.
+    refreshAllDisplayModels();
     refreshGeneratorRatingButtons();
 
     logText << categoryLabel << " GENERATOR complete: applied " << applied << " NRPN values to the editor";

@@ -240,7 +240,9 @@ void MainComponent::readCurrentMix (bool showProgress)
 {
     if (showProgress)
     {
+        // What the overlay showed belongs to the Mix read before; a failed read must not leave it on show.
         keptMixImage = {};
+        mixSettingsOverlay.clearLoadedMix();
         setMixSettingsStatus ("READING CURRENT MIX FROM A6...");
     }
 

@@ -73,6 +73,14 @@ bool MainComponent::applyPendingControlValues (bool followIncoming, int holdTick
 
         if (received != -1)
         {
+            // The verification view and the macros follow the A6 whether or not the value is
+            // applied: a macro waiting in assign mode takes the parameter the A6 moved.
+            const auto value = juce::jlimit (static_cast<int> (info.rawMin), static_cast<int> (info.rawMax), received);
+            showVerificationLastEdit (info, value);
+
+            if (! assignParameterToSelectedMacro (info, value))
+                syncMacroKnobsWithParameter (info, value);
+
             // While a Program loads, only the envelope loop and shape values get through: the
             // A6 sends those after the dump.
             const auto apply = followIncoming
@@ -141,9 +149,6 @@ void MainComponent::applyIncomingControlValue (int row, int rawValue)
     lastAppliedControlValues[static_cast<size_t> (row)] = value;
     ++appliedControlValueCounts[static_cast<size_t> (row)];
 
-    if (juce::StringRef (info.id) == juce::StringRef ("osc2toosc1.assign"))
-        osc2ToOsc1AssignShared.store (held);
-
     // The envelope panel keeps a curve type per stage; the A6's smoothing and shape values set them.
     storeEnvelopeStageShape (info.id, held);
 
@@ -154,6 +159,9 @@ void MainComponent::refreshDisplaysAfterIncomingValues()
 {
     refreshPanelDisplayModels();
     refreshPerformancePage();
+    syncAllMacroKnobs();
+    requestModulationDisplayRefresh();
+    requestEnvelopeDisplayRefresh();
 }
 
 //==============================================================================================

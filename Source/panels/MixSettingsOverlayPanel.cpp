@@ -158,6 +158,22 @@ void MixSettingsOverlayPanel::ChannelRow::setChannelNumber (int channel)
     channelValue.setText (juce::String (channel), juce::dontSendNotification);
 }
 
+void MixSettingsOverlayPanel::ChannelRow::clearChannelView (int channel)
+{
+    const juce::ScopedValueSetter<bool> scope (updating, true);
+
+    channelValue.setText (juce::String (channel), juce::dontSendNotification);
+    programValue.setText ({}, juce::dontSendNotification);
+
+    for (auto* box : { &lowKey, &highKey, &midiChannel, &output })
+        box->setSelectedId (0, juce::dontSendNotification);
+
+    useKeysButton.setToggleState (false, juce::dontSendNotification);
+    enableButton.setToggleState (false, juce::dontSendNotification);
+    showLed (useKeysLed, false);
+    showLed (enableLed, false);
+}
+
 void MixSettingsOverlayPanel::ChannelRow::setEditable (bool shouldBeEditable)
 {
     editable = shouldBeEditable;
@@ -331,6 +347,22 @@ void MixSettingsOverlayPanel::setStatusMessage (const juce::String& text)
 void MixSettingsOverlayPanel::showReadingStatus()
 {
     setStatusMessage ("READING CURRENT MIX FROM A6...");
+}
+
+void MixSettingsOverlayPanel::clearLoadedMix()
+{
+    channelViews = {};
+    hasMixData = false;
+    editable = false;
+
+    for (int i = 0; i < rowCount; ++i)
+    {
+        auto& row = *rows[static_cast<size_t> (i)];
+        row.clearChannelView (channelOffset + i + 1);
+        row.setEditable (false);
+    }
+
+    refreshChannelView();
 }
 
 void MixSettingsOverlayPanel::rememberChannelEdit (int channelIndex, const std::function<void (MixChannelView&)>& edit)

@@ -40,6 +40,8 @@ public:
         /** Shows a view (dropdown values clamped to their items) without reporting anything. */
         void setChannelView (const MixChannelView& view);
         void setChannelNumber (int channel);
+        /** Shows the channel number and no values: nothing of another Mix stays on show. */
+        void clearChannelView (int channel);
         /** Enables or disables the dropdowns and toggles and switches their palettes. */
         void setEditable (bool shouldBeEditable);
         bool isEditable() const noexcept { return editable; }
@@ -91,6 +93,9 @@ public:
     /** A status instead of the title: the rows keep what they show and become read-only. */
     void setStatusMessage (const juce::String& text);
     void showReadingStatus();
+    /** Forgets the Mix on show: the rows show only their channel numbers and are read-only
+        until the next decoded Mix. */
+    void clearLoadedMix();
 
     void refreshChannelRows();
     void refreshChannelView();

@@ -114,6 +114,15 @@ void MainComponent::createParameterControls()
         c.onSendRequested = [this] (const A6ParameterInfo& info, int raw) { onControlSendRequested (info, raw); };
         c.onModButton = [this] (const A6ParameterInfo& info) { onControlModButton (info); };
 
+        // NRPN 1932 fans out by the FM assign switch on the MIDI thread, which reads this copy
+        // rather than the control: it follows every change, from the panel, a document, a
+        // preset, the morph knob, the host or the A6.
+        if (id == "osc2toosc1.assign")
+        {
+            c.onRawValueStored = [this] (int raw) { osc2ToOsc1AssignShared.store (raw); };
+            osc2ToOsc1AssignShared.store (c.getRawValue());
+        }
+
         c.setVisible (true);
         pageContent.addAndMakeVisible (c);
         parameterControls.push_back (std::move (control));
@@ -184,6 +193,9 @@ void MainComponent::onControlSendRequested (const A6ParameterInfo& info, int raw
 
 void MainComponent::onControlShowDetails (const A6ParameterInfo& info, int rawValue)
 {
+    const auto* control = findParameterControl (info.id);
+    const juce::ScopedValueSetter<bool> modPress (modButtonPressInProgress,
+                                                  control != nullptr && control->isReportingModButtonPress());
     refreshParameterDetailsPanel (info, rawValue, currentParameterChangeSource(), true);
 }
 

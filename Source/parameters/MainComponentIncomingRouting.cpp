@@ -517,28 +517,33 @@ bool MainComponent::setInterfaceNrpnValue (int nrpn, int value, bool startReadba
             break;
     }
 
-    // A cell of the current algorithm's grid: a CONFIG row first, then columns 1..5. Looking up
-    // a CONFIG row's NRPN is costly, and other NRPNs can name no cell.
+    // The cells of the current algorithm's grid: CONFIG rows, then columns 1..5. Looking up a
+    // CONFIG row's NRPN is costly, and other NRPNs can name no cell. Two cells can share one
+    // NRPN (a CONFIG output and the first PARAM1 row in some algorithms): each takes the value.
     if (nrpn < firstDigitalEffectValueNrpn || nrpn > lastDigitalEffectValueNrpn)
         return false;
 
-    const auto applyCell = [this, nrpn, value] (int column, int row)
+    auto anyCell = false;
+
+    const auto applyCell = [this, value, &anyCell] (int column, int row)
     {
         applyDigitalEffectCellRaw (column, row, value);
         reportDigitalEffectCellToHost (column, row, value);
-        syncMorphSlotsWithInterfaceNrpn (nrpn, value);
-        return true;
+        anyCell = true;
     };
 
     for (int row = 0; row < effectGridSize; ++row)
         if (! isEmptyEffectLabel (digitalEffectCellLabel (0, row)) && digitalEffectConfigNrpn (row) == nrpn)
-            return applyCell (0, row);
+            applyCell (0, row);
 
     for (int column = 1; column < effectGridSize; ++column)
         for (int row = 0; row < effectGridSize; ++row)
             if (! isEmptyEffectLabel (digitalEffectCellLabel (column, row))
                 && NrpnMessages::digitalEffectAlgorithmNrpn + 6 * column + row == nrpn)
-                return applyCell (column, row);
+                applyCell (column, row);
 
-    return false;
+    if (anyCell)
+        syncMorphSlotsWithInterfaceNrpn (nrpn, value);
+
+    return anyCell;
 }

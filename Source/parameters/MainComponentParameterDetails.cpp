@@ -143,7 +143,8 @@ void MainComponent::refreshParameterDetailsPanel (const A6ParameterInfo& info, i
         return;
     }
 
-    hideModOverlay();
+    if (! modButtonPressInProgress)
+        hideModOverlay();
 
     selectedParameterId = info.id;
     helpKey = info.id;

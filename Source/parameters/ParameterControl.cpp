@@ -411,9 +411,17 @@ void ParameterControl::refreshWidgets()
     }
 }
 
-void ParameterControl::storeAndRefresh (int raw)
+void ParameterControl::storeRawValue (int raw)
 {
     rawValue = raw;
+
+    if (onRawValueStored != nullptr)
+        onRawValueStored (raw);
+}
+
+void ParameterControl::storeAndRefresh (int raw)
+{
+    storeRawValue (raw);
     refreshWidgets();
     refreshValueText();
 }
@@ -437,13 +445,13 @@ void ParameterControl::setDisplayValueSilently (double display)
 
         if (raw != rawValue)
         {
-            rawValue = raw;
+            storeRawValue (raw);
             moveWidgetsSilently();
         }
     }
     else
     {
-        rawValue = clampRaw (defaultRawOfKind (info));
+        storeRawValue (clampRaw (defaultRawOfKind (info)));
     }
 
     refreshWidgets();
@@ -487,7 +495,7 @@ void ParameterControl::applySliderValue (double position, bool fromKnob)
     const auto& widget = fromKnob ? knob : slider;
     position = clampBetweenEnds (position, widget.getMinimum(), widget.getMaximum());
 
-    rawValue = rawForWidgetPosition (position, fromKnob);
+    storeRawValue (rawForWidgetPosition (position, fromKnob));
     moveWidgetsSilently();
     refreshValueText();
     notifyEdit();
@@ -507,13 +515,13 @@ void ParameterControl::readValueFromWidgets()
             const auto expected = widgetRange (fromKnob).snapToLegalValue (widgetValueForRaw (rawValue, fromKnob));
 
             if (position != expected)
-                rawValue = rawForWidgetPosition (position, fromKnob);
+                storeRawValue (rawForWidgetPosition (position, fromKnob));
             break;
         }
 
         case controlToggle:
         case controlLatchedButton:
-            rawValue = toggleButton.getToggleState() ? info.onRaw : info.offRaw;
+            storeRawValue (toggleButton.getToggleState() ? info.onRaw : info.offRaw);
             break;
 
         case controlEnumButtons:
@@ -532,7 +540,7 @@ void ParameterControl::readValueFromWidgets()
                 }
             }
 
-            rawValue = clampRaw (raw);
+            storeRawValue (clampRaw (raw));
             break;
         }
 
@@ -734,7 +742,7 @@ void ParameterControl::applyRangeToSliders (bool notify)
         const auto clamped = clampBetweenEnds (display, lo, hi);
 
         if (clamped != display)
-            rawValue = rawInsideCustomRange (*this, displayToRawValue (clamped));
+            storeRawValue (rawInsideCustomRange (*this, displayToRawValue (clamped)));
 
         moveWidgetsSilently();
         refreshValueText();
@@ -977,7 +985,10 @@ void ParameterControl::mouseDown (const juce::MouseEvent& event)
     }
 
     if (onShowDetails != nullptr)
+    {
+        const juce::ScopedValueSetter<bool> modPress (reportingModButtonPress, within (modButton));
         onShowDetails (info, rawValue);
+    }
 }
 
 void ParameterControl::resized()

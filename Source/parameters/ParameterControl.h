@@ -43,6 +43,11 @@ public:
     std::function<void (const A6ParameterInfo&)> onModButton;
     /** The custom range or curve was set or removed. */
     std::function<void()> onCustomRangeChanged;
+    /** Every raw value the control comes to hold, however it got there: an edit, the A6, a
+        document, a preset, the host. Called even when no other callback is. */
+    std::function<void (int)> onRawValueStored;
+    /** True while a press on the MOD button itself reports through onShowDetails. */
+    bool isReportingModButtonPress() const noexcept { return reportingModButtonPress; }
 
     //==============================================================================
     const A6ParameterInfo& getInfo() const noexcept { return info; }
@@ -241,6 +246,7 @@ private:
     void applyWidgetRanges();
     void moveWidgetsSilently();
     void storeAndRefresh (int raw);
+    void storeRawValue (int raw);
     int clampRaw (int raw) const noexcept;
     int rawForWidgetPosition (double position, bool isKnob) const;
     double widgetValueForRaw (int raw, bool isKnob) const;
@@ -254,6 +260,7 @@ private:
     A6ParameterInfo info;
 
     bool suppressCallbacks = false;
+    bool reportingModButtonPress = false;
     bool toggleUsesLed = false, sawUsesLeds = false, valueBoxUsesPalette = false;
     int rawValue = 0;
 

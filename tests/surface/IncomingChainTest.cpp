@@ -7,6 +7,7 @@
 #include "device/ValueMapping.h"
 #include "editor/MainComponent.h"
 #include "effects/DigitalEffectLabels.h"
+#include "effects/DigitalEffectTable.h"
 #include "support/EditorPorts.h"
 #include "support/InMemoryMidiBackend.h"
 #include "support/MidiStreams.h"
@@ -378,6 +379,49 @@ TEST_F (IncomingChain, EffectCellsByTheLabelsOfTheCurrentAlgorithm)
     a6Sends (nrpn, 1234);
 
     EXPECT_EQ (reports, (std::vector<HostReport> { { "__interface:" + juce::String (nrpn), 1234 } }));
+
+    EXPECT_TRUE (backend.allSent().empty());
+}
+
+TEST_F (IncomingChain, ASharedEffectNrpnReachesEveryCellThatCarriesIt)
+{
+    auto& e = *editor;
+
+    // Two algorithms where the CONFIG OUT R cell and PARAM1's first row both carry NRPN 3609.
+    struct Case
+    {
+        const char* algorithm;
+        int value;
+    };
+
+    const Case cases[] { { "Delay:Delay", 2000 }, { "Chorus:Chorus", 3100 } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.algorithm);
+        auto algorithm = -1;
+
+        for (int a = 0; a < 29; ++a)
+            if (juce::String (algorithmName (a)) == c.algorithm)
+                algorithm = a;
+
+        ASSERT_GE (algorithm, 0);
+        e.setDigitalEffectAlgorithm (algorithm, false, true);
+        ASSERT_EQ (e.describeDigitalEffectCell (0, 3)->nrpn, 3609);
+        ASSERT_EQ (e.describeDigitalEffectCell (1, 0)->nrpn, 3609);
+        pumpFor (20);
+        backend.clearSent();
+        clearRecords();
+
+        a6Sends (3609, c.value);
+
+        // Both knobs show the value, each in its own steps, and the host hears of both.
+        EXPECT_NEAR (e.describeDigitalEffectCell (0, 3)->currentRaw, c.value, 41);
+        EXPECT_NEAR (e.describeDigitalEffectCell (1, 0)->currentRaw, c.value, 41);
+        EXPECT_EQ (reports, (std::vector<HostReport> { { "__interface:3609", c.value },
+                                                       { makeEffectTargetId (0, 3, 3609), c.value },
+                                                       { makeEffectTargetId (1, 0, 3609), c.value } }));
+    }
 
     EXPECT_TRUE (backend.allSent().empty());
 }

@@ -2,6 +2,7 @@
 // its status line, and macros following their targets without sending.
 #include <gtest/gtest.h>
 
+#include "device/NrpnMessages.h"
 #include "editor/MainComponent.h"
 #include "overlays/SidebarPageId.h"
 #include "support/MidiStreams.h"
@@ -231,6 +232,57 @@ TEST_F (Macros, ModesDriveTheStatusLineClearAndCaptions)
     EXPECT_TRUE (std::all_of (e.macroTargets.begin(), e.macroTargets.end(), [] (const juce::String& t) { return t.isEmpty(); }));
     EXPECT_EQ (e.macroSliders[1].getValue(), 0.0) << "a cleared macro rests at 0";
     EXPECT_EQ (e.selectedTargetId, "__macro2") << "a pressed macro is the MIDI CONTROL target";
+}
+
+TEST_F (Macros, AKnobTurnedOnTheA6IsAssignedAndFollowed)
+{
+    auto& e = *editor;
+    e.setVisible (true);
+
+    const auto a6Turns = [&e] (const char* id, int value)
+    {
+        for (const auto& message : NrpnMessages::makeNrpnMessages (1, e.findParameterControl (id)->getInfo().nrpn, value))
+            e.handleHostMidiMessage (message);
+
+        e.timerCallback();
+    };
+
+    const auto knob = [&e] (int index) { return e.macroSliders[static_cast<size_t> (index)].getValue(); };
+    const auto pending = [&e] (int kind) { return e.asyncRefreshPending[static_cast<size_t> (kind)].load() != 0; };
+
+    // ASSIGN MODE and macro 3 pressed on the panel; then the A6's RESONANCE knob turns.
+    clickOn (e, e.macroAssignModeButton);
+    clickOn (e, e.macroLabels[2]);
+    ASSERT_EQ (status(), "SELECT PARAMETER");
+
+    a6Turns ("filter1.resonance", 1024);
+    EXPECT_EQ (e.macroTargets[2], "filter1.resonance");
+    EXPECT_EQ (status(), "PARAMETER ASSIGNED.");
+    EXPECT_EQ (rawOf ("filter1.resonance"), 1024);
+    EXPECT_DOUBLE_EQ (knob (2), 100.0 * 1024 / 4095);
+    EXPECT_TRUE (e.fxMapCurrentParameterLabel.getText().endsWith ("filter1.resonance / raw 1024"));
+    EXPECT_TRUE (pending (MainComponent::modulationRefresh) && pending (MainComponent::envelopeRefresh))
+        << "the modulation and envelope displays are asked to follow";
+    pumpFor (20);
+
+    // A value that is not applied still moves the macro and the verification line.
+    const auto notApplied = [&] (const char* why, int value)
+    {
+        SCOPED_TRACE (why);
+        a6Turns ("filter1.resonance", value);
+        EXPECT_EQ (rawOf ("filter1.resonance"), 1024);
+        EXPECT_DOUBLE_EQ (knob (2), 100.0 * value / 4095);
+        EXPECT_TRUE (e.fxMapCurrentParameterLabel.getText().endsWith ("/ raw " + juce::String (value)));
+    };
+
+    e.followIncomingToggle.setToggleState (false, juce::dontSendNotification);
+    notApplied ("Follow incoming off", 3000);
+    e.followIncomingToggle.setToggleState (true, juce::dontSendNotification);
+
+    e.incomingHoldTicks = 5;   // what a Program refresh request leaves
+    notApplied ("held after a refresh request", 2000);
+
+    EXPECT_TRUE (a6Received.take().empty()) << "nothing goes back to the A6";
 }
 
 TEST_F (Macros, CaptionsNameTheirTargetsAndShowWhichAreActive)

@@ -266,14 +266,21 @@ TEST_F (MixSettings, SwitchEditsReadTheMixBackOnceTheyStop)
     EXPECT_EQ (a6.currentMix[33] & 0x80, 0x80);
 }
 
-TEST_F (MixSettings, ReadFailuresKeepTheLastMixReadOnly)
+TEST_F (MixSettings, ReadingAndReadFailuresShowNoEarlierMix)
 {
     openLoaded();
 
     // A silent A6: the time-out after 5000 ms; a second read 2 s later voids the first one.
+    // While it reads, and after it failed, nothing of the Mix read before stays on show.
     a6.silent = true;
     clickMixSettings();
     clickMixSettings();
+    EXPECT_FALSE (overlay().hasLoadedMix());
+    EXPECT_EQ (overlay().getRow (0).highKey.getText(), "");
+    EXPECT_EQ (overlay().getRow (0).programValue.getText(), "");
+    EXPECT_FALSE (overlay().getRow (2).enableButton.getToggleState());
+    EXPECT_EQ (overlay().getRow (1).channelValue.getText(), "2");
+    EXPECT_TRUE (writeSnapshot (*editor, "mix-settings-overlay-reading.png").existsAsFile());
     scheduler.advance (2000);
     clickMixSettings();
     clickMixSettings();
@@ -284,7 +291,15 @@ TEST_F (MixSettings, ReadFailuresKeepTheLastMixReadOnly)
     EXPECT_EQ (status(), statusOf ("TIMED OUT WAITING FOR THE A6 MIX RESPONSE."));
     EXPECT_TRUE (takeLog().endsWith ("Mix Settings: timed out waiting for the current A6 Mix edit buffer.\n"));
     EXPECT_FALSE (overlay().isEditable());
-    EXPECT_EQ (overlay().getRow (0).highKey.getText(), "C7") << "the last Mix read stays";
+    EXPECT_FALSE (overlay().hasLoadedMix());
+    EXPECT_EQ (overlay().getRow (0).highKey.getText(), "") << "the Mix read before is not shown as the A6's";
+
+    // An edit remembered now has no Mix to go into; a shift shows no other Mix's channels.
+    overlay().rememberChannelEdit (0, [] (MixChannelView& view) { view.highKey = 20; });
+    overlay().shiftButton.onClick();
+    EXPECT_EQ (overlay().getRow (0).highKey.getText(), "");
+    EXPECT_EQ (overlay().getRow (0).channelValue.getText(), "9");
+    overlay().shiftButton.onClick();
 
     // A broken answer.
     a6.silent = false;
@@ -294,8 +309,17 @@ TEST_F (MixSettings, ReadFailuresKeepTheLastMixReadOnly)
     deliverAnswers();
     EXPECT_EQ (status(), statusOf ("THE A6 MIX RESPONSE COULD NOT BE READ."));
     EXPECT_FALSE (overlay().isEditable());
-    EXPECT_EQ (overlay().getRow (0).highKey.getText(), "C7");
+    EXPECT_FALSE (overlay().hasLoadedMix());
+    EXPECT_EQ (overlay().getRow (0).highKey.getText(), "");
     EXPECT_FALSE (overlay().getRow (0).highKey.isEnabled());
+
+    // A good answer shows the Mix again.
+    a6.brokenDumps = BrokenDump::none;
+    clickMixSettings();
+    clickMixSettings();
+    deliverAnswers();
+    EXPECT_TRUE (overlay().isEditable());
+    EXPECT_EQ (overlay().getRow (0).highKey.getText(), "C7");
 }
 
 TEST_F (MixSettings, WithoutAnOutputNothingIsSentOrKept)

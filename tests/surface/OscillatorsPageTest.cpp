@@ -7,6 +7,7 @@
 #include "editor/MainComponent.h"
 #include "support/MidiStreams.h"
 #include "support/SnapshotFiles.h"
+#include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
 
 using namespace orvane::test;
@@ -365,6 +366,50 @@ TEST_F (OscillatorsPage, SyncAndFmPanelsShowTheControlsValues)
     editor->updateModRouteIndicator ("OSC1 OSC2FM", false);
     EXPECT_FALSE (lit (fm.modLed));
     EXPECT_EQ (host.size(), 0u) << sent();
+}
+
+TEST_F (OscillatorsPage, TheA6sFmAmountMovesTheDestinationsTheAssignSwitchShows)
+{
+    auto& e = *editor;
+    auto& fm = e.osc2ToOsc1FmPanel;
+    const auto lit = [&e] (const juce::ImageComponent& led) { return ! (led.getImage() == e.ledOffImage); };
+    e.setSize (1280, 1024);
+    e.setVisible (true);
+    clickOn (e, e.pageTabButtons[2]);
+
+    const auto assignPoint = e.getLocalPoint (&fm.assignButton, fm.assignButton.getLocalBounds().getCentre());
+    ASSERT_EQ (e.getComponentAt (assignPoint), &fm.assignButton);
+
+    // Each press moves ASSIGN on; the A6's FM AMOUNT knob then reaches exactly the
+    // destinations whose LEDs the panel lights (LIN FM, EXP FM, PWM).
+    const char* destinations[] { "osc2toosc1.linfm", "osc2toosc1.expfm", "osc2toosc1.pwm" };
+    auto amount = 100;
+
+    const auto a6TurnsFmAmount = [&]
+    {
+        amount += 300;
+        hostSendsNrpn (1932, amount);
+        e.timerCallback();
+    };
+
+    for (int press = 0; press < 8; ++press)
+    {
+        clickOn (e, fm.assignButton);
+        SCOPED_TRACE ("ASSIGN " + juce::String (control ("osc2toosc1.assign").getRawValue()).toStdString());
+        a6TurnsFmAmount();
+
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ (control (destinations[i]).getRawValue() == amount, lit (fm.amountGroups[i].assignLed)) << destinations[i];
+
+        EXPECT_EQ (control ("osc2toosc1.softamount").getRawValue(), amount);
+    }
+
+    // A value set without the panel (a document, a preset, the host) counts the same: PWM only.
+    hold ("osc2toosc1.assign", 1536);
+    a6TurnsFmAmount();
+    EXPECT_EQ (control ("osc2toosc1.pwm").getRawValue(), amount);
+    EXPECT_NE (control ("osc2toosc1.linfm").getRawValue(), amount);
+    EXPECT_NE (control ("osc2toosc1.expfm").getRawValue(), amount);
 }
 
 TEST_F (OscillatorsPage, SyncAndFmPanelsSitInTheirBands)

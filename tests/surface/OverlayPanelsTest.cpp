@@ -71,6 +71,67 @@ TEST_F (OverlayPanels, TheModsOverlayOpensTogglesAndSitsAtTheViewportsFoot)
     EXPECT_FALSE (e.modOverlay.isVisible());
 }
 
+TEST_F (OverlayPanels, AControlsModButtonOpensAndClosesTheModsOverlay)
+{
+    auto& e = *editor;
+    e.setVisible (true);
+    auto& control = *e.findParameterControl ("prefilter.osc1");
+
+    const auto onTop = [&e] (juce::Component& c)
+    {
+        auto* hit = e.getComponentAt (e.getLocalPoint (&c, c.getLocalBounds().getCentre()));
+        return hit == &c || c.isParentOf (hit);
+    };
+
+    // The user turns to the page that shows the control.
+    for (auto& tab : e.pageTabButtons)
+    {
+        if (onTop (control.modButton))
+            break;
+
+        clickOn (e, tab);
+    }
+
+    ASSERT_TRUE (onTop (control.modButton));
+
+    // A real click on a part of a control: JUCE hands the press and the release to the part on
+    // top there, then to its mouse listeners, and the control listens to each of its parts.
+    const auto clickPart = [&e] (ParameterControl& owner, juce::Component& part)
+    {
+        const auto point = e.getLocalPoint (&part, part.getLocalBounds().getCentre());
+        auto* target = e.getComponentAt (point);
+        ASSERT_TRUE (target == &part || part.isParentOf (target));
+        const auto down = mouseEventAt (*target, e, point, 1);
+        target->mouseDown (down);
+        static_cast<juce::MouseListener&> (owner).mouseDown (down);
+        const auto up = mouseEventAt (*target, e, point, 1, juce::ModifierKeys());
+        target->mouseUp (up);
+        static_cast<juce::MouseListener&> (owner).mouseUp (up);
+    };
+
+    // Each press shows the control's details; the second one closes what the first opened.
+    clickPart (control, control.modButton);
+    EXPECT_TRUE (e.modOverlay.isVisible());
+    EXPECT_EQ (e.modOverlay.currentDestination(), "OSC 1 LEVEL MOD");
+    EXPECT_EQ (e.selectedParameterId, "prefilter.osc1");
+    EXPECT_TRUE (writeSnapshot (e, "mods-overlay-from-mod-button.png").existsAsFile());
+
+    ASSERT_TRUE (onTop (control.modButton)) << "the overlay covers the button that closes it";
+    clickPart (control, control.modButton);
+    EXPECT_FALSE (e.modOverlay.isVisible());
+    EXPECT_EQ (e.selectedParameterId, "prefilter.osc1");
+
+    // A press on any other part of a control still closes it.
+    clickPart (control, control.modButton);
+    ASSERT_TRUE (e.modOverlay.isVisible());
+    auto& other = *e.findParameterControl ("prefilter.osc2");
+    ASSERT_TRUE (onTop (other.nameLabel));
+    clickPart (other, other.nameLabel);
+    EXPECT_FALSE (e.modOverlay.isVisible());
+    EXPECT_EQ (e.selectedParameterId, "prefilter.osc2");
+    EXPECT_EQ (sent(), "");
+}
+
 TEST_F (OverlayPanels, AnEnvelopeSectionFollowsTheEnvelopeTab)
 {
     auto& e = *editor;

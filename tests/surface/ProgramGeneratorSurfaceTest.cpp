@@ -229,7 +229,16 @@ TEST_F (ProgramGeneratorSurface, AGenerationAppliesRecordsLogsAndThenSends)
     editor->selectedBank = 1;
     editor->selectedProgramTens = 40;
     editor->selectedProgramUnits = 2;
-    editor->programNameLabel.setText ("  My Bass  ", juce::dontSendNotification);
+    // A named Program on show; a macro on a value the generation changes, its knob elsewhere.
+    editor->a6ModeKnown = true;
+    editor->programNames[1][42] = "  My Bass  ";
+    editor->refreshProgramNameDisplay (true);
+    editor->macroTargets[2] = "performance.monovox";
+    editor->macroSliders[2].setValue (0.0, juce::dontSendNotification);
+    editor->macroStatusMessage.clear();
+    editor->selectedMacro = 2;
+    editor->refreshMacroStatusText();
+    const auto statusBefore = editor->macroDisplay.getText();
     editor->statusLog.clear();
     editor->generateProgram();
 
@@ -245,6 +254,8 @@ TEST_F (ProgramGeneratorSurface, AGenerationAppliesRecordsLogsAndThenSends)
     EXPECT_EQ (record.generationId, "20260309-143005-learned-moving-modulated-bass-seed-1700000000000");
     EXPECT_EQ (record.recipeId, "learned_moving_modulated_bass");
     EXPECT_EQ (record.seed, "1700000000000");
+    // The name the Program has, as its display shows it, not the caption above the display.
+    EXPECT_EQ (record.appProgramName, editor->currentProgramDisplay.getText().trim());
     EXPECT_EQ (record.appProgramName, "My Bass");
     EXPECT_EQ (record.appBankNumber, 1);
     EXPECT_EQ (record.appProgram, 42);
@@ -264,9 +275,13 @@ TEST_F (ProgramGeneratorSurface, AGenerationAppliesRecordsLogsAndThenSends)
     EXPECT_TRUE (log.contains ("BASS GENERATOR complete: applied " + juce::String (record.sendableNrpnCount) + " NRPN values to the editor"));
     EXPECT_TRUE (log.contains (". Queued " + juce::String (record.sendableNrpnCount) + " sendable NRPN values for the A6 transfer.\n\n"));
 
-    // The surface holds the generated values.
-    EXPECT_EQ (editor->findParameterControl ("performance.monovox")->getRawValue(),
-               controlDisplayToRaw (editor->findParameterControl ("performance.monovox")->getInfo(), 16));
+    // The surface holds the generated values, and the macro on one of them follows it.
+    const auto& monovox = *editor->findParameterControl ("performance.monovox");
+    EXPECT_EQ (monovox.getRawValue(), controlDisplayToRaw (monovox.getInfo(), 16));
+    const auto& info = monovox.getInfo();
+    EXPECT_NEAR (editor->macroSliders[2].getValue(),
+                 100.0 * (monovox.getRawValue() - info.rawMin) / static_cast<double> (info.rawMax - info.rawMin), 1.0e-9);
+    EXPECT_NE (editor->macroDisplay.getText(), statusBefore);
 
     scheduler.advance (5000);
     EXPECT_EQ (status(), "BASS ready to play.");
