@@ -214,6 +214,8 @@ void MainComponent::resized()
 {
     const auto layout = currentSurfaceLayout();
 
+    // The MONITOR tool may be shown from the start: the log writes from the first pass on.
+    updateMonitorShownFlag();
     layoutTopBar (layout);
     refreshLayoutButton();
 
@@ -230,7 +232,7 @@ void MainComponent::resized()
             overlay->toFront (false);
     }
 
-    layoutAlertOverlay();
+    layoutOwnedOverlays();
 
     layoutA6SettingsPage();
     layoutProgramSettingsPage();
@@ -256,13 +258,13 @@ void MainComponent::resized()
     // and restyle it.
     registerLayoutTargets();
 
-    // The digital-effects area keeps one set of layout overrides per algorithm.
+    // The digital-effects area keeps one set of layout overrides per algorithm: they are
+    // applied after the general ones, so that an algorithm's own placement wins.
     applyDigitalEffectLayoutOverrides();
-    applyDigitalEffectLayout();
-    applyDigitalEffectsGridBounds();
-
     fixLastNrpnLayout();
     layoutOverrideStore.applyLayoutOverrides();
+    applyDigitalEffectsGridBounds();
+    applyDigitalEffectLayout();
     applyButtonStyleOverrides();
 
     // Layout overrides may have moved the headers: the preset buttons follow them, and the
@@ -290,7 +292,8 @@ void MainComponent::resized()
         if (overlay->isVisible())
             overlay->toFront (false);
 
-    layoutAlertOverlay();
+    // Last, so that what the pass placed or raised never lies above an open overlay.
+    layoutOwnedOverlays();
 
     if (monitorShown.load())
         noteWindowSizeForLog (getWidth(), getHeight());
