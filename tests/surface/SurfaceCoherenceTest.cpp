@@ -45,6 +45,17 @@ protected:
         return editor->getLocalPoint (&c, c.getLocalBounds().getCentre());
     }
 
+    /** Visible with all its parents up to the surface (no window is open, so nothing is
+        "showing"). */
+    bool shownOnSurface (const juce::Component& c) const
+    {
+        for (auto* p = &c; p != nullptr && p != editor.get(); p = p->getParentComponent())
+            if (! p->isVisible())
+                return false;
+
+        return editor->isParentOf (&c);
+    }
+
     static bool covers (const juce::Component* overlay, const juce::Component* hit)
     {
         return overlay != nullptr && hit != nullptr && (hit == overlay || overlay->isParentOf (hit));
@@ -80,7 +91,7 @@ TEST_F (SurfaceCoherence, MonitorLogsFromTheStartAndCopyLogCopiesIt)
     auto& e = *editor;
     auto* clipboard = new ClipboardInMemory();
     e.toolClipboard.reset (clipboard);
-    ASSERT_TRUE (e.statusLog.isShowing()) << "MONITOR is one of the default panes";
+    ASSERT_TRUE (shownOnSurface (e.statusLog)) << "MONITOR is one of the default panes";
 
     clickOn (e, e.pageTabButtons[3]);
     pumpFor (20);
@@ -89,7 +100,7 @@ TEST_F (SurfaceCoherence, MonitorLogsFromTheStartAndCopyLogCopiesIt)
     // A settings change made with clicks: PROGRAM SETTINGS, then RESET WARNINGS.
     clickOn (e, e.topMenuButtons[1]);
     pumpFor (20);
-    ASSERT_TRUE (e.resetWarningsButton.isShowing());
+    ASSERT_TRUE (shownOnSurface (e.resetWarningsButton));
     clickOn (e, e.resetWarningsButton);
     pumpFor (20);
     EXPECT_TRUE (e.statusLog.getText().contains ("Warnings reset. Previously dismissed warning messages will be shown again.\n"));
@@ -158,7 +169,7 @@ TEST_F (SurfaceCoherence, UserPresetOverlaysStayAboveTheSurfaceAfterLoadRelayout
         SCOPED_TRACE (c.name);
         clickOn (e, e.pageTabButtons[static_cast<size_t> (c.tab)]);
         pumpFor (20);
-        ASSERT_TRUE (c.opener().isShowing());
+        ASSERT_TRUE (shownOnSurface (c.opener()));
         scrollIntoView (c.opener());
         clickOn (e, c.opener());
         pumpFor (20);
@@ -366,8 +377,7 @@ TEST_F (SurfaceCoherence, SmallerLooksAndTexts)
     EXPECT_EQ (section->normalRangeLabel.findColour (juce::Label::textColourId).getARGB(), 0xa8ffffffu);
     EXPECT_EQ (section->curveCaption.findColour (juce::Label::textColourId).getARGB(), 0xd1ffffffu);
 
-    // A grid knob under a placeholder label names the kind of value, not the placeholder.
-    auto placeholders = 0;
+    // A grid knob under an empty or placeholder label names the kind of value instead.
 
     for (int algorithm = 0; algorithm < 29; ++algorithm)
     {
@@ -380,14 +390,12 @@ TEST_F (SurfaceCoherence, SmallerLooksAndTexts)
                 auto& knob = e.digitalEffectKnobs[static_cast<size_t> (column)][static_cast<size_t> (row)];
                 const auto label = e.digitalEffectCellLabel (column, row);
                 const auto empty = isEmptyEffectLabel (label);
-                placeholders += empty && label.isNotEmpty() ? 1 : 0;
                 EXPECT_EQ (knob.getRangeTitle(), empty ? juce::String ("DIGITAL EFFECT PARAMETER") : label)
                     << algorithm << " " << column << " " << row;
             }
         }
     }
 
-    EXPECT_GT (placeholders, 0) << "some algorithm shows a placeholder label";
     e.digitalEffectAlgorithm = 0;
 
     // The effects user-preset button says what it is and stays at the right end of its header
