@@ -1660,6 +1660,9 @@ public:
     void layoutAlertOverlay();
     /** Gives the keyboard focus back to an overlay left open under an answered alert. */
     void giveKeysToOpenOverlay();
+    /** Gives each open user-preset, alert and rename overlay the whole surface and the front,
+        in that order, so that nothing placed by a layout pass lies above them. */
+    void layoutOwnedOverlays();
 
     std::unique_ptr<A6AlertOverlay> alertOverlay;
 
@@ -2595,6 +2598,9 @@ public:
     /** Places the overlay at the bottom of the page viewport, its layer and the MIX SETTINGS
         button in front while it shows. */
     void placeMixSettingsOverlay (juce::Rectangle<int> viewport);
+    /** While the Mix settings overlay is open: its dismiss layer, the overlay and then the MIX
+        SETTINGS button (which closes it) to the front. */
+    void raiseMixSettingsOverlay();
     /** A row change: sends the Mix field and, once sent, keeps the value in the cached Mix
         image and the overlay's view of the channel. */
     void sendMixRowChange (const juce::String& label, int channel, int parameter, int value, int cachedByteInBlock);

@@ -204,6 +204,7 @@ void MainComponent::applyLayoutColourSetting()
 
     setLayoutTextWhite (heckBlack);
     recolourLayoutTextLabels (*this);
+    refreshMidiLearnLabelColours();
     repaint();
 }
 
@@ -227,7 +228,8 @@ void MainComponent::applyLayoutColourToWidgets()
                           &sendShownValuesButton, &clearLogButton, &copyLogButton, &helpExpandButton, &helpCloseButton,
                           &programSyncButton, &bankSyncButton, &systemSyncButton, &unsavedWarningsToggle,
                           &autoSaveToolsToggle, &resetWarningsButton, &programSelectionButton, &mixSettingsButton,
-                          &croutesButton, &sequencerButton, &trackingButton, &clearKnobsButton, &midiLearnButton,
+                          &croutesButton, &sequencerButton, &trackingButton, &clearKnobsButton,
+                          &effectsUserPresetsButton, &midiLearnButton,
                           &midiControlClearButton, &macroAssignModeButton, &macroClearButton,
                           &createTagHashFileButton, &tagReferenceButton, &captureFilterMapButton, &captureFxMapButton,
                           &analogDistortionOptionButton, &digitalEffectsOptionButton, &forceMonoButton, &forcePolyButton })
@@ -272,6 +274,12 @@ void MainComponent::applyLayoutColourToWidgets()
     refreshUnsavedWarningsToggle();
     refreshAutoSaveToolsToggle();
     refreshGeneratorOptionToggles();
+    refreshMidiLearnLabelColours();
+    refreshProgramList();
+
+    // The look given to the bottom bar's selector buttons above must not hide the styles the
+    // layout gives them.
+    applyButtonStyleOverrides();
     updatePageTabButtons();
     refreshLfoTabButtons();
     refreshEnvelopeTabButtons();

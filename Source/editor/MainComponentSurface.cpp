@@ -214,6 +214,8 @@ void MainComponent::resized()
 {
     const auto layout = currentSurfaceLayout();
 
+    // The MONITOR tool may be shown from the start: the log writes from the first pass on.
+    updateMonitorShownFlag();
     layoutTopBar (layout);
     refreshLayoutButton();
 
@@ -230,7 +232,7 @@ void MainComponent::resized()
             overlay->toFront (false);
     }
 
-    layoutAlertOverlay();
+    layoutOwnedOverlays();
 
     layoutA6SettingsPage();
     layoutProgramSettingsPage();
@@ -295,7 +297,8 @@ void MainComponent::resized()
         if (overlay->isVisible())
             overlay->toFront (false);
 
-    layoutAlertOverlay();
+    // Last, so that what the pass placed or raised never lies above an open overlay.
+    layoutOwnedOverlays();
 
     if (monitorShown.load())
         noteWindowSizeForLog (getWidth(), getHeight());

@@ -87,9 +87,6 @@ void setFontIfDifferent (juce::Label& label, const juce::Font& font)
 //==============================================================================================
 void MainComponent::buildDigitalEffectsPage()
 {
-    // Like the section preset buttons, the look draws the button; the name is only for the
-    // layout editor and the tooltip says what it opens.
-    effectsUserPresetsButton.setButtonText ({});
     effectsUserPresetsButton.setTooltip ("OPEN EFFECTS USER PRESETS");
     effectsUserPresetsButton.setLookAndFeel (&largeGreyButtonLook);
     effectsUserPresetsButton.setColour (juce::TextButton::buttonColourId, getLayoutBaseColour());
@@ -160,7 +157,7 @@ void MainComponent::buildDigitalEffectsPage()
             knob.setRangeTitleProvider ([this, column, row]
             {
                 const auto label = digitalEffectCellLabel (column, row);
-                return label.isEmpty() ? juce::String ("DIGITAL EFFECT PARAMETER") : label;
+                return isEmptyEffectLabel (label) ? juce::String ("DIGITAL EFFECT PARAMETER") : label;
             });
             knob.onValueChange = [this, column, row] { onDigitalEffectCellChanged (column, row); };
 

@@ -1,21 +1,12 @@
 // Alerts and confirmations of the editor surface.
 #include "editor/MainComponent.h"
 
-namespace
-{
-/** The title band of an alert takes the layout's base colour. */
-juce::Colour alertAccentColour (MainComponent&)
-{
-    // CLASSIC BLUE, the layout colour the surface starts with.
-    return juce::Colour (0xff17457d);
-}
-} // namespace
-
 void MainComponent::showAlertOverlay (const juce::String& title, const juce::String& message, std::vector<AlertButton> buttons,
                                       std::function<void (int)> onResult, bool compact)
 {
     juce::Component::SafePointer<MainComponent> safeThis (this);
-    const auto accent = alertAccentColour (*this);
+    // The title band takes the layout's base colour.
+    const auto accent = getLayoutBaseColour();
 
     // The alert on screen goes without a word: its caller never hears from it.
     alertOverlay.reset();
@@ -79,4 +70,20 @@ void MainComponent::layoutAlertOverlay()
 
     if (alertOverlay->isShowing())
         alertOverlay->grabKeyboardFocus();
+}
+
+void MainComponent::layoutOwnedOverlays()
+{
+    for (auto* overlay : std::initializer_list<juce::Component*> { effectsPresetOverlay.get(), envelopePresetOverlay.get(),
+                                                                  sectionPresetOverlay.get() })
+    {
+        if (overlay != nullptr)
+        {
+            overlay->setBounds (getLocalBounds());
+            overlay->toFront (false);
+        }
+    }
+
+    layoutAlertOverlay();
+    layoutProgramRenameOverlay();
 }

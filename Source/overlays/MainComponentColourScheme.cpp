@@ -106,13 +106,23 @@ void MainComponent::applyColourScheme (bool refreshImages)
     const auto defaultName = defaultLedColourName (defaultLedColourList.getSelectedId());
 
     refreshBankKindButtons();
+
+    // The LEDs that follow a state light again, in the new colour.
+    setLedState (tagEditLed, isTagEditMode());
+    refreshMidiLearnButton();
+    setLedState (macroAssignLed, macroAssignMode);
     refreshVoiceOutputLed();
-    refreshVoiceMixOutputLeds();
-    refreshAnalogDistortionOutputLeds();
 
     // The LED groups of the pages light in the new colour.
+    refreshVoiceMixOutputLeds();
+    refreshAnalogDistortionOutputLeds();
     refreshFilterModLeds();
     refreshPerformanceSwitches();
+    refreshClockModIndicator();
+    refreshPortamentoEnableState();
+    refreshPortamentoModIndicator();
+    refreshPitchWheelOscSwitches();
+    refreshArpeggiatorSwitches();
     applyOscillatorPanelLedColours();
 
     for (auto& control : parameterControls)

@@ -142,7 +142,7 @@ void MainComponent::layoutAllSidebarPanes (const SurfaceLayout& layout)
     auto detailsClaimed = false, monitorClaimed = false;
     layoutSidebarPanes (panes.top, sidebarTopList, sidebarPlaceholders[0], detailsClaimed, monitorClaimed);
     layoutSidebarPanes (panes.bottom, sidebarBottomList, sidebarPlaceholders[1], detailsClaimed, monitorClaimed);
-    layoutExpandedParameterHelp (layout.body, layout.bottomBar.getY());
+    layoutExpandedParameterHelp (layout.bodyInner, layout.bottomBar.getY());
 }
 
 void MainComponent::layoutSidebarPanes (juce::Rectangle<int> pane, juce::ComboBox& list, juce::Label& placeholder,

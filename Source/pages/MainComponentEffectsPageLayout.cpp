@@ -6,6 +6,7 @@
 #include "effects/EffectGridBands.h"
 #include "effects/EffectRouting.h"
 #include "overlays/SidebarPageId.h"
+#include "pages/PageWidgets.h"
 
 namespace
 {
@@ -190,8 +191,7 @@ void MainComponent::layoutEffectsPage (juce::Rectangle<int> page)
     auto header = cutTop (R, 28);
     const auto lw = juce::jmin (w, 2 * w / 3);
     digitalEffectsHeader.setBounds (header.getX(), header.getY(), lw, header.getHeight());
-    effectsUserPresetsButton.setBounds (juce::jmax (header.getX(), header.getX() + lw - 48), header.getY() + header.getHeight() / 2 - 10, 44, 20);
-    effectsUserPresetsButton.toFront (false);
+    anchorPresetButton (effectsUserPresetsButton, digitalEffectsHeader);
     const auto g = juce::jmin (12, w - lw);
     routingHeader.setBounds (header.getX() + lw + g, header.getY(), w - lw - g, header.getHeight());
 

@@ -41,7 +41,7 @@ void MainComponent::buildOscillatorPanels()
         wireOscWavesPanel (oscillator);
 
         auto& envPitch = oscEnvPitchPanel (oscillator);
-        envPitch.setButtonLookAndFeel (smallLightGreyButtonLook);
+        envPitch.setButtonLookAndFeel (smallDarkGreyButtonLook);
         envPitch.setKnobLookAndFeel (knobLook);
         envPitch.setSliderLookAndFeel (sliderLook);
         pageContent.addChildComponent (envPitch);

@@ -312,6 +312,10 @@ void MainComponent::layoutSectionPresetButtons()
             envelopePanel.layoutHeaderCornerButton();
             break;
 
+        case pageEffects:
+            anchorPresetButton (effectsUserPresetsButton, digitalEffectsHeader);
+            break;
+
         default:
             break;
     }

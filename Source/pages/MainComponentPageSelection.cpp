@@ -218,6 +218,9 @@ void MainComponent::raiseBottomBarControls()
 
     for (auto* component : order)
         component->toFront (false);
+
+    // An open Mix settings overlay stays above the bar: a click on the bar closes it.
+    raiseMixSettingsOverlay();
 }
 
 void MainComponent::highlightSectionTabs (const juce::Array<juce::Button*>& tabs, int selectedIndex)

@@ -50,9 +50,13 @@ void MainComponent::placeMixSettingsOverlay (juce::Rectangle<int> viewport)
     const auto shown = mixSettingsOverlay.isVisible();
     overlayPanelsDismissLayer.setVisible (shown);
     overlayPanelsDismissLayer.setBounds (shown ? getLocalBounds() : juce::Rectangle<int>());
+    raiseMixSettingsOverlay();
+}
 
+void MainComponent::raiseMixSettingsOverlay()
+{
     // The MIX SETTINGS button stays clickable above the layer, so that it closes the overlay.
-    if (shown)
+    if (mixSettingsOverlay.isVisible())
     {
         overlayPanelsDismissLayer.toFront (false);
         mixSettingsOverlay.toFront (false);

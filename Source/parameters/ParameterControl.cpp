@@ -831,8 +831,12 @@ std::unique_ptr<CustomRangePopup> ParameterControl::createRangePopup()
             safe->clearCustomRange();
     };
 
-    return std::make_unique<CustomRangePopup> (texts, static_cast<A6KnobResponseCurve> (responseCurve),
-                                               std::move (apply), std::move (clear));
+    auto popup = std::make_unique<CustomRangePopup> (texts, static_cast<A6KnobResponseCurve> (responseCurve),
+                                                     std::move (apply), std::move (clear));
+
+    // A parameter's own popup shows its normal range at full brightness.
+    popup->setLabelColours (juce::Colours::white, juce::Colours::white.withAlpha (static_cast<juce::uint8> (0xdb)));
+    return popup;
 }
 
 void ParameterControl::showRangePopup (juce::Component& widget)

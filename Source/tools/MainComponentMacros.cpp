@@ -515,6 +515,7 @@ void MainComponent::refreshMacroPanel()
     const auto base = getLayoutBaseColour();
     const auto highlight = getLayoutHighlightColour();
     macroAssignModeButton.setToggleState (macroAssignMode, juce::dontSendNotification);
+    setLedState (macroAssignLed, macroAssignMode);
 
     for (auto* button : { &macroAssignModeButton, &macroClearButton })
     {

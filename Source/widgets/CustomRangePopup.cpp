@@ -48,16 +48,18 @@ CustomRangePopup::CustomRangePopup (const Texts& texts, A6KnobResponseCurve init
         normalText << "  " << texts.suffix.toUpperCase();
 
     normalRangeLabel.setText (normalText, juce::dontSendNotification);
-    normalRangeLabel.setColour (juce::Label::textColourId, juce::Colours::white.withAlpha (static_cast<juce::uint8> (0xa8)));
     normalRangeLabel.setFont (LookDrawing::makeFont (12.0f, true));
     normalRangeLabel.setJustificationType (juce::Justification::centredLeft);
 
     for (auto* caption : { &minimumCaption, &maximumCaption, &curveCaption })
     {
-        caption->setColour (juce::Label::textColourId, juce::Colours::white.withAlpha (static_cast<juce::uint8> (0xd1)));
         caption->setFont (LookDrawing::makeFont (12.0f, true));
         caption->setJustificationType (juce::Justification::centredLeft);
     }
+
+    // The section knobs' popup keeps these texts dimmer than the title.
+    setLabelColours (juce::Colours::white.withAlpha (static_cast<juce::uint8> (0xa8)),
+                     juce::Colours::white.withAlpha (static_cast<juce::uint8> (0xd1)));
 
     styleEditor (minimumEditor);
     styleEditor (maximumEditor);
@@ -193,6 +195,14 @@ void CustomRangePopup::dismiss()
 
     if (auto* box = findParentComponentOfClass<juce::CallOutBox>())
         box->dismiss();
+}
+
+void CustomRangePopup::setLabelColours (juce::Colour normalRange, juce::Colour captions)
+{
+    normalRangeLabel.setColour (juce::Label::textColourId, normalRange);
+
+    for (auto* caption : { &minimumCaption, &maximumCaption, &curveCaption })
+        caption->setColour (juce::Label::textColourId, captions);
 }
 
 void CustomRangePopup::resized()

@@ -51,6 +51,9 @@ public:
 
     A6KnobResponseCurve getCurve() const noexcept { return curve; }
 
+    /** Colours of the NORMAL RANGE line and of the three captions. */
+    void setLabelColours (juce::Colour normalRange, juce::Colour captions);
+
     /** True once the popup asked its call-out box to close. */
     bool wasDismissed() const noexcept { return dismissed; }
 

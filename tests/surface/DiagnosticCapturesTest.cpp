@@ -13,6 +13,7 @@
 #include "support/ScopedReadOnlyFolder.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualDelayScheduler.h"
+#include "support/StatusLogReading.h"
 #include "widgets/LcdColourPalette.h"
 
 using namespace orvane::test;
@@ -55,7 +56,7 @@ protected:
         backend.connect (a6.get(), "out-a6");
 
         editor = std::make_unique<MainComponent> (true, nullptr, false, nullptr);
-        editor->monitorShown = true;
+        clearStartupLog (*editor);
         editor->runAfterDelay = scheduler.hook();
         editor->documentClock = [this] { return now; };
         ASSERT_TRUE (openFirstA6Ports (*editor));
@@ -199,7 +200,7 @@ TEST_F (DiagnosticCaptures, AnEarlierRequestsTimerDoesNotEndALaterRequest)
 TEST_F (DiagnosticCaptures, NoOutputAndAFinishedChecklistRequestNothing)
 {
     MainComponent unconnected { true, nullptr, false, nullptr };
-    unconnected.monitorShown = true;
+    clearStartupLog (unconnected);
     unconnected.runAfterDelay = scheduler.hook();
     const auto delaysBefore = scheduler.requestedDelays().size();
     unconnected.requestBassIntake();

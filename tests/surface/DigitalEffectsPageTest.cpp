@@ -10,6 +10,7 @@
 #include "support/MidiStreams.h"
 #include "support/SnapshotFiles.h"
 #include "support/TestEnvironment.h"
+#include "support/StatusLogReading.h"
 
 using namespace orvane::test;
 
@@ -277,7 +278,7 @@ TEST_F (EffectsPage, WedgeAssignmentHostReportAndMacros)
     // Delay:Delay's CONFIG OUT R (3609) is cleared by the sender, not as a parameter change.
     useAlgorithm (algorithmNamed ("Delay:Delay"));
     editor->diagnosticMode = true;
-    editor->monitorShown = true;
+    clearStartupLog (*editor);
     editor->statusLog.clear();
     knob (0, 3).setValue (50.0, juce::sendNotificationSync);
     EXPECT_TRUE (wedgeCleared());

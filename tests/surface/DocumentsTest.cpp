@@ -8,6 +8,7 @@
 #include "support/ScopedReadOnlyFolder.h"
 #include "support/SimulatedA6.h"
 #include "support/TestEnvironment.h"
+#include "support/StatusLogReading.h"
 
 #include <memory>
 
@@ -58,7 +59,7 @@ protected:
     void makeEditor()
     {
         editor = std::make_unique<MainComponent> (true, nullptr, false, nullptr);
-        editor->monitorShown = true;
+        clearStartupLog (*editor);
         editor->documentClock = fixedTime;
         editor->fileChooserLauncher = std::make_unique<Forwarding> (dialogs);
     }

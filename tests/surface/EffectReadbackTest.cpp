@@ -11,6 +11,7 @@
 #include "support/SimulatedA6.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualDelayScheduler.h"
+#include "support/StatusLogReading.h"
 
 using namespace orvane::test;
 
@@ -47,7 +48,7 @@ public:
         editor = std::make_unique<MainComponent> (true, cable.callback(), false, nullptr);
         editor->runAfterDelay = scheduler.hook();
         editor->readbackCheckDocumentsFolder = [this] { return documents; };
-        editor->monitorShown = true;
+        clearStartupLog (*editor);
         editor->setSize (1280, 1024);
         editor->windowSizeLogPending = false;
         editor->selectPage (9);

@@ -10,6 +10,7 @@
 #include "support/EditorPorts.h"
 #include "support/InMemoryMidiBackend.h"
 #include "support/TestEnvironment.h"
+#include "support/StatusLogReading.h"
 
 #include <algorithm>
 #include <numeric>
@@ -159,7 +160,8 @@ TEST_F (IncomingMidi, DispatchTable)
         editor = std::make_unique<MainComponent> (true, host.callback(), false, nullptr);
         editor->inputListenChannel = c.listenChannel;
         editor->a6GlobalState.bankSelectType = c.bankSelectType;
-        editor->monitorShown = c.monitorShown;
+        clearStartupLog (*editor);
+        showMonitorPane (*editor, c.monitorShown);
         editor->midiInputMonitorFlag = c.tracing;
         // The selection link acts on (and reports) messages on the A6's Program channel.
         editor->a6GlobalState.programChannel = juce::jmax (1, c.messages.front().getChannel());
@@ -208,7 +210,8 @@ TEST_F (IncomingMidi, DispatchTable)
     for (const auto& c : sysExCases)
     {
         editor = std::make_unique<MainComponent> (true, host.callback(), false, nullptr);
-        editor->monitorShown = c.monitorShown;
+        clearStartupLog (*editor);
+        showMonitorPane (*editor, c.monitorShown);
         editor->midiInputMonitorFlag = c.tracing;
         editor->syncState.waitingForEditBuffer = c.syncWaits;
         editor->mixReadRequest.pending = c.mixReadPending;
@@ -274,7 +277,7 @@ TEST_F (IncomingMidi, ControllerPortMessagesAndNeverHostMessages)
     takeHandOvers();
 
     const auto programChange = juce::MidiMessage::programChange (1, 9);
-    editor->monitorShown = true;
+    clearStartupLog (*editor);
     editor->midiInputMonitorFlag = true;
     backend.deliverFrom ("in-keys", programChange);
     backend.deliverFrom ("in-a6", programChange);
@@ -431,7 +434,7 @@ TEST_F (IncomingMidi, EchoWindowsAndHold)
 
 TEST_F (IncomingMidi, MonitorLinesAndLearning)
 {
-    editor->monitorShown = true;
+    clearStartupLog (*editor);
     editor->midiInputMonitorFlag = true;
 
     hostSendsNrpn (1, 1920, 2048);
@@ -646,7 +649,7 @@ TEST_F (IncomingMidi, LastNrpnLabel)
 
 TEST_F (IncomingMidi, SettledWindowSizeLoggedOnce)
 {
-    editor->monitorShown = true;
+    clearStartupLog (*editor);
     editor->statusLog.clear();
 
     editor->noteWindowSizeForLog (1000, 800);

@@ -97,7 +97,7 @@ protected:
     {
         editor = std::make_unique<MainComponent> (true, withMidiRoute ? cable.callback() : nullptr, false, nullptr);
         editor->runAfterDelay = scheduler.hook();
-        editor->monitorShown = true;
+        clearStartupLog (*editor);
         editor->documentClock = fixedTime;
         editor->setSize (1280, 1024);
         editor->fileChooserLauncher = std::make_unique<Forwarding> (dialogs);

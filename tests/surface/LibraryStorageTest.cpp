@@ -4,6 +4,7 @@
 #include "overlays/Preferences.h"
 #include "support/FakeFileChooserLauncher.h"
 #include "support/TestEnvironment.h"
+#include "support/StatusLogReading.h"
 
 #include <memory>
 
@@ -36,7 +37,7 @@ protected:
     LibraryStorage()
     {
         editor->fileChooserLauncher = std::make_unique<ForwardingLauncher> (dialogs);
-        editor->monitorShown = true;
+        clearStartupLog (*editor);
 
         // Every test names its own library root.
         editor->settingsFile->setValue (PreferenceKeys::libraryRootDirectory, root.getFullPathName());

@@ -12,6 +12,7 @@
 #include "support/SimulatedA6.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualDelayScheduler.h"
+#include "support/StatusLogReading.h"
 
 using namespace orvane::test;
 
@@ -60,7 +61,7 @@ protected:
     {
         editor = std::make_unique<MainComponent> (true, std::move (route), false, nullptr);
         editor->runAfterDelay = scheduler.hook();
-        editor->monitorShown = true;
+        clearStartupLog (*editor);
         editor->setSize (1280, 1024);
         editor->windowSizeLogPending = false; // the fixture's own resize is not under test here
         cable.take();

@@ -8,6 +8,7 @@
 #include "support/AlertProbe.h"
 #include "support/InMemoryMidiBackend.h"
 #include "support/TestEnvironment.h"
+#include "support/StatusLogReading.h"
 
 #include <thread>
 
@@ -81,7 +82,7 @@ protected:
         alerts = {};
         editor = std::make_unique<MainComponent> (true, nullptr, false, nullptr);
         editor->addComponentListener (&alerts);
-        editor->monitorShown = true;
+        clearStartupLog (*editor);
         return *editor;
     }
 
@@ -140,7 +141,7 @@ TEST_F (MidiPorts, ScanReportReplacesTheLogAndFillsTheSelectors)
     EXPECT_EQ (e.a6OutputDeviceList.getNumItems(), 2);
 
     // With the MONITOR hidden the report is dropped.
-    e.monitorShown = false;
+    showMonitorPane (e, false);
     e.statusLog.clear();
     e.refreshMidiDevices();
     EXPECT_EQ (log(), "");
@@ -362,7 +363,7 @@ TEST_F (MidiPorts, OpenFailuresAndSelections)
 TEST_F (MidiPorts, PluginModeOpensNothing)
 {
     MainComponent plugin { false, [] (const juce::MidiMessage&) {}, false, {} };
-    plugin.monitorShown = true;
+    clearStartupLog (plugin);
 
     plugin.refreshMidiDevices();
     EXPECT_FALSE (plugin.openA6MidiInput());

@@ -56,7 +56,7 @@ protected:
     {
         editor = std::make_unique<MainComponent> (true, withOutput ? cable.callback() : nullptr, false, nullptr);
         editor->runAfterDelay = scheduler.hook();
-        editor->monitorShown = true;
+        clearStartupLog (*editor);
         editor->setSize (1280, 1024);
         editor->a6ModeKnown = true;
         editor->programNames[0][0] = {};

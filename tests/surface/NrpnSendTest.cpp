@@ -10,6 +10,7 @@
 #include "support/ParameterRow.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualDelayScheduler.h"
+#include "support/StatusLogReading.h"
 
 using namespace orvane::test;
 
@@ -107,7 +108,7 @@ TEST_F (NrpnSend, EveryMessageTakesExactlyOneRoute)
 TEST_F (NrpnSend, NothingToSendToLogsInsteadOfSending)
 {
     MainComponent standalone { true, {}, false, {} };
-    standalone.monitorShown = true;
+    clearStartupLog (standalone);
     EXPECT_FALSE (standalone.hasMidiOutput());
 
     standalone.sendControlNrpn (parameterRow ("osc1.semitone"), 100);
@@ -120,7 +121,7 @@ TEST_F (NrpnSend, NothingToSendToLogsInsteadOfSending)
     EXPECT_EQ (standalone.interfaceEchoDeadline.load(), 0);
 
     // A parameter without NRPN says so, whether or not an output exists.
-    editor->monitorShown = true;
+    clearStartupLog (*editor);
     editor->sendControlNrpn (parameterRow ("performance.portamento.time"), 100);
     EXPECT_EQ (log(), "Time is present for layout testing but is not wired to an A6 NRPN yet.\n");
     EXPECT_EQ (host.size(), 0u);
@@ -233,7 +234,7 @@ TEST_F (NrpnSend, InterfaceSendCallsItsNeighboursInOrder)
 
 TEST_F (NrpnSend, SendLogAndMonitorLines)
 {
-    editor->monitorShown = true;
+    clearStartupLog (*editor);
     editor->diagnosticMode = true;
     editor->midiOutputMonitorFlag = true;
 
@@ -384,7 +385,7 @@ TEST_F (NrpnSend, DelayedSendsDoNothingOnceTheEditorIsGone)
 
 TEST_F (NrpnSend, DiagnosticNudge)
 {
-    editor->monitorShown = true;
+    clearStartupLog (*editor);
     editor->diagnosticMode = true;
 
     struct Case
@@ -437,7 +438,7 @@ TEST_F (NrpnSend, DiagnosticNudge)
 
     // Without any output: its own line, nothing sent.
     MainComponent standalone { true, {}, false, {} };
-    standalone.monitorShown = true;
+    clearStartupLog (standalone);
     standalone.lastReceivedNrpn.number.store (1920);
     standalone.lastReceivedNrpn.value.store (5);
     EXPECT_TRUE (standalone.sendDiagnosticNrpnNudge (1));

@@ -10,6 +10,7 @@
 #include "support/ParameterRow.h"
 #include "support/SimulatedA6.h"
 #include "support/TestEnvironment.h"
+#include "support/StatusLogReading.h"
 
 using namespace orvane::test;
 
@@ -243,7 +244,7 @@ TEST_F (ControlWiring, EditRefreshesDetailsAndDisplaysInOrder)
 
 TEST_F (ControlWiring, SendImmediatelyOffHoldsEditsUntilSend)
 {
-    editor->monitorShown = true;
+    clearStartupLog (*editor);
     clearRecords();
     editor->sendImmediately.setToggleState (false, juce::sendNotification);
 
@@ -284,7 +285,7 @@ TEST_F (ControlWiring, SendImmediatelyOffHoldsEditsUntilSend)
 
 TEST_F (ControlWiring, UnwiredRowsSendNothing)
 {
-    editor->monitorShown = true;
+    clearStartupLog (*editor);
     clearRecords();
 
     auto& time = control ("performance.portamento.time");
@@ -456,7 +457,7 @@ TEST_F (ControlWiring, ClearKnobsIsEnabledExactlyWhileAKnobHasACustomRange)
 //==============================================================================================
 TEST_F (ControlWiring, CopyAndPasteBetweenCompatibleParameters)
 {
-    editor->monitorShown = true;
+    clearStartupLog (*editor);
     control ("filter1.keytrack").setRawValueSilently (1234);
 
     clearRecords();
@@ -541,7 +542,7 @@ TEST_F (ControlWiring, ValueTextsConsultTheLiveControl)
 //==============================================================================================
 TEST_F (ControlWiring, TransferSendsEveryWiredControl)
 {
-    editor->monitorShown = true;
+    clearStartupLog (*editor);
     control ("osc1.semitone").setRawValueSilently (3000);
     control ("postfilter.noiseext").setRawValueSilently (2048);
     clearRecords();
@@ -567,7 +568,7 @@ TEST_F (ControlWiring, TransferSendsEveryWiredControl)
 
     // No output: refused, nothing sent, no success reported.
     MainComponent standalone { true, {}, false, {} };
-    standalone.monitorShown = true;
+    clearStartupLog (standalone);
     EXPECT_FALSE (standalone.transferEditorValuesToA6());
     EXPECT_EQ (standalone.statusLog.getText(),
                "No MIDI output is open. Open the A6 MIDI output before transferring current MIDI values.\n");

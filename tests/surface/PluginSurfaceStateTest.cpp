@@ -4,6 +4,7 @@
 
 #include "editor/OrvaneScaledHost.h"
 #include "support/TestEnvironment.h"
+#include "support/StatusLogReading.h"
 
 using namespace orvane::test;
 
@@ -128,7 +129,7 @@ TEST_F (PluginSurfaceState, TheRestoreIsLoggedOnlyInDiagnosticModeWithTheMonitor
     const auto logAfterRestore = [&] (bool diagnostic, bool monitor)
     {
         editor.diagnosticMode = diagnostic;
-        editor.monitorShown.store (monitor);
+        showMonitorPane (editor, monitor);
         editor.statusLog.clear();
         EXPECT_TRUE (host->restoreEditorState (json (savedDocument)));
         return editor.statusLog.getText();

@@ -10,6 +10,7 @@
 #include "support/SnapshotFiles.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualDelayScheduler.h"
+#include "support/StatusLogReading.h"
 #include "widgets/LcdColourPalette.h"
 
 using namespace orvane::test;
@@ -40,7 +41,7 @@ protected:
             [this] (const juce::String& id, int value) { hostReports.add (id + "=" + juce::String (value)); });
         made->runAfterDelay = scheduler.hook();
         made->outputSendChannel.store (1);
-        made->monitorShown = true;
+        clearStartupLog (*made);
         made->generatorSeedClock = [] { return recipeFiveSeed; };
         made->documentClock = [] { return juce::Time (2026, 2, 9, 14, 30, 5, 120, true); };
         return made;

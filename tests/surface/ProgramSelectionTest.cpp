@@ -11,6 +11,7 @@
 #include "support/AlertProbe.h"
 #include "support/SnapshotFiles.h"
 #include "support/TestEnvironment.h"
+#include "support/StatusLogReading.h"
 
 using namespace orvane::test;
 
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         editor = std::make_unique<MainComponent> (true, a6.callback(), false, nullptr);
-        editor->monitorShown = true;
+        clearStartupLog (*editor);
         editor->a6GlobalState.bankSelectType = 0;
         editor->a6GlobalState.programChannel = 1;
         editor->a6GlobalState.mixChannel = 2;

@@ -9,6 +9,7 @@
 #include "support/ProgramImageBuilder.h"
 #include "support/EditorPorts.h"
 #include "support/InMemoryMidiBackend.h"
+#include "support/StatusLogReading.h"
 
 #include <map>
 
@@ -346,7 +347,7 @@ TEST (ProgramSyncOverPorts, SimulatedA6AnswersThroughTheInputCallback)
     backend.connect (&a6, "out-a6");
 
     MainComponent editor (true, nullptr, false, nullptr);
-    editor.monitorShown = true;
+    clearStartupLog (editor);
     ASSERT_TRUE (openFirstA6Ports (editor));
     editor.alertOverlay.reset();   // the Initial A6 Sync question; the test starts the sync itself
 

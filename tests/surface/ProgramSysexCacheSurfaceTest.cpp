@@ -5,6 +5,7 @@
 #include "editor/MainComponent.h"
 #include "support/SimulatedA6.h"
 #include "support/TestEnvironment.h"
+#include "support/StatusLogReading.h"
 
 using namespace orvane::test;
 
@@ -69,7 +70,7 @@ TEST_F (ProgramSysexCacheSurface, DocumentSysexReportsOnlyWhenAsked)
     both.insert (both.end(), nine.begin(), nine.end());
     const auto twoDumps = documentWith (juce::Base64::toBase64 (both.data(), both.size()));
 
-    editor.monitorShown = true;
+    clearStartupLog (editor);
     juce::MemoryBlock out;
 
     ASSERT_TRUE (editor.decodeProgramSysexFromDocument (twoDumps, 9, out, false));

@@ -7,6 +7,7 @@
 #include "support/InMemoryMidiBackend.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualDelayScheduler.h"
+#include "support/StatusLogReading.h"
 
 using namespace orvane::test;
 
@@ -65,7 +66,7 @@ protected:
     {
         editor = std::make_unique<MainComponent> (true, withOutput ? a6.callback() : nullptr, false, nullptr);
         editor->runAfterDelay = scheduler.hook();
-        editor->monitorShown = true;
+        clearStartupLog (*editor);
         editor->midiInputMonitorFlag = true;
         a6.take();
     }
@@ -223,7 +224,8 @@ TEST_F (SelectionLink, MonitoredEditBufferRefreshAfterAProgramSelection)
     for (const auto& c : cases)
     {
         startEditor (true);
-        editor->monitorShown = c.monitorShown;
+        clearStartupLog (*editor);
+        showMonitorPane (*editor, c.monitorShown);
         editor->midiInputMonitorFlag = c.inputMonitor;
         editor->midiOutputMonitorFlag = c.outputMonitor;
         select (c.bank, 17);

@@ -9,6 +9,7 @@
 #include "support/MidiStreams.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualDelayScheduler.h"
+#include "support/StatusLogReading.h"
 
 using namespace orvane::test;
 
@@ -24,7 +25,7 @@ protected:
     std::unique_ptr<MainComponent> makeEditor()
     {
         auto made = std::make_unique<MainComponent> (true, host.callback(), false, nullptr);
-        made->monitorShown = true;
+        clearStartupLog (*made);
         return made;
     }
 
@@ -97,7 +98,7 @@ TEST_F (SettingsHandlers, DiagnosticModeOffMakesTheA6ModeUnknownAndOffersTheInit
     backend.setOutputs (midiDevices ({ { "A6 Out", "out-a6" } }));
     VirtualDelayScheduler scheduler;
     editor = std::make_unique<MainComponent> (true, nullptr, false, nullptr);
-    editor->monitorShown = true;
+    clearStartupLog (*editor);
     editor->runAfterDelay = scheduler.hook();
 
     editor->refreshMidiDevices();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/MainComponent.h"
+#include "overlays/SidebarPageId.h"
 #include "support/TestEnvironment.h"
 
 #include <thread>
@@ -15,7 +16,18 @@ protected:
     TemporaryAppData appData;
     MainComponent editor { true, {}, false, {} };
 
+    void SetUp() override
+    {
+        // The start-up size reaches the log once it has settled; what follows starts after it.
+        pumpUntil ([this] { return logText().contains ("Window size:"); }, 2000);
+        editor.statusLog.clear();
+        editor.statusLogLength = 0;
+    }
+
     juce::String logText() const { return editor.statusLog.getText(); }
+
+    void hideMonitor() { editor.sidebarBottomList.setSelectedId (sidebarMorphKnob, juce::sendNotificationSync); }
+    void showMonitor() { editor.sidebarBottomList.setSelectedId (sidebarMonitor, juce::sendNotificationSync); }
 
     /** Puts text into the log as if it had been appended, without the trim. */
     void setLog (const juce::String& text)
@@ -44,11 +56,12 @@ TEST_F (StatusLog, AppendsAtTheEndWhateverIsSelected)
 
 TEST_F (StatusLog, MonitorLogNeedsTheMonitorShown)
 {
-    editor.appendMonitorLog ("hidden\n");
-    EXPECT_EQ (logText(), "");
-
-    editor.monitorShown = true;
+    // MONITOR is one of the panes an editor starts with.
     editor.appendMonitorLog ("shown\n");
+    EXPECT_EQ (logText(), "shown\n");
+
+    hideMonitor();
+    editor.appendMonitorLog ("hidden\n");
     EXPECT_EQ (logText(), "shown\n");
 }
 
@@ -110,7 +123,6 @@ TEST_F (StatusLog, DriftedCountIsCorrectedWithoutTrimming)
 
 TEST_F (StatusLog, LinesFromAnotherThreadArriveInOrderWithinTheBound)
 {
-    editor.monitorShown = true;
 
     std::thread producer ([this]
     {
@@ -132,7 +144,6 @@ TEST_F (StatusLog, LinesFromAnotherThreadArriveInOrderWithinTheBound)
 
 TEST_F (StatusLog, TimerFlushesQueuedLinesFromAConcurrentProducer)
 {
-    editor.monitorShown = true;
     std::atomic<bool> done { false };
 
     std::thread producer ([this, &done]
@@ -158,13 +169,11 @@ TEST_F (StatusLog, TimerFlushesQueuedLinesFromAConcurrentProducer)
 
 TEST_F (StatusLog, LinesOfferedWhileTheMonitorIsHiddenAreGone)
 {
-    EXPECT_FALSE (editor.queueDiagnosticLine ("never\n"));
-
-    editor.monitorShown = true;
     EXPECT_TRUE (editor.queueDiagnosticLine ("queued before hiding\n"));
-    editor.monitorShown = false;
+    hideMonitor();
+    EXPECT_FALSE (editor.queueDiagnosticLine ("never\n"));
     editor.flushQueuedDiagnosticLines();
-    editor.monitorShown = true;
+    showMonitor();
     editor.flushQueuedDiagnosticLines();
 
     EXPECT_EQ (logText(), "");

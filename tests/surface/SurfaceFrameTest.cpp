@@ -8,6 +8,7 @@
 #include "support/ParameterRow.h"
 #include "support/SnapshotFiles.h"
 #include "support/TestEnvironment.h"
+#include "support/StatusLogReading.h"
 #include "widgets/LcdColourPalette.h"
 #include "widgets/LcdPaletteStyling.h"
 
@@ -136,7 +137,7 @@ TEST_F (SurfaceFrame, SelectPageSwitchesTabsRefreshesAndLogs)
         { 9, 5, 6, "EFFECTS", {} }, // the same tab again does everything again
     };
 
-    editor->monitorShown = true;
+    clearStartupLog (*editor);
 
     // Held without a refresh: only a page that refreshes the FM panel shows it.
     editor->findParameterControl ("osc2toosc1.assign")->setRawValueSilently (1536);
@@ -182,7 +183,7 @@ TEST_F (SurfaceFrame, SelectPageSwitchesTabsRefreshesAndLogs)
     }
 
     // A tab click selects its page; without MONITOR no line is written.
-    editor->monitorShown = false;
+    showMonitorPane (*editor, false);
     editor->statusLog.clear();
     editor->pageTabButtons[3].triggerClick();
     pumpFor (20);

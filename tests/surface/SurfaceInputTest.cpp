@@ -7,6 +7,7 @@
 #include "support/AlertProbe.h"
 #include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
+#include "support/StatusLogReading.h"
 
 using namespace orvane::test;
 
@@ -143,7 +144,7 @@ TEST_F (SurfaceInput, ArrowKeysMoveTheProgramBrowserWhileItIsOpenAndNudgeInDiagn
     // Diagnostic mode: the arrows re-send the last NRPN instead.
     e.closeProgramSelectionPanel();
     e.diagnosticModeToggle.setToggleState (true, juce::sendNotificationSync);
-    e.monitorShown = true;
+    clearStartupLog (e);
     EXPECT_TRUE (e.keyPressed (arrow (KeyPress::upKey)));
     EXPECT_EQ (semitone->getRawValue(), 2048);
     EXPECT_TRUE (e.statusLog.getText().contains ("Diagnostic NRPN nudge"));

@@ -11,6 +11,7 @@
 #include "support/AlertProbe.h"
 #include "support/SimulatedA6.h"
 #include "support/TestEnvironment.h"
+#include "support/StatusLogReading.h"
 
 #include <mutex>
 
@@ -63,7 +64,7 @@ public:
     {
         editor = std::make_unique<MainComponent> (true, withOutput ? host.callback() : nullptr, false, nullptr);
         editor->stopTimer();
-        editor->monitorShown = true;
+        clearStartupLog (*editor);
         editor->windowSizeLogPending = false;
         // A later relayout at the same size must not log the window size halfway through a
         // test that compares the log, however long the machine takes to run it.

@@ -100,7 +100,7 @@ protected:
         editor->stopTimer();
         editor->runAfterDelay = scheduler.hook();
         editor->syncClock = [this] { return scheduler.now() + 1000; };
-        editor->monitorShown = true;
+        clearStartupLog (*editor);
         editor->documentClock = fixedTime;
         editor->setSize (1280, 1024);
         editor->fileChooserLauncher = std::make_unique<Forwarding> (dialogs);

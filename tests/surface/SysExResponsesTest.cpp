@@ -13,6 +13,7 @@
 #include "support/InMemoryMidiBackend.h"
 #include "support/ProgramImageBuilder.h"
 #include "support/TestEnvironment.h"
+#include "support/StatusLogReading.h"
 
 #include <map>
 
@@ -76,7 +77,7 @@ protected:
     std::unique_ptr<MainComponent> makeEditor()
     {
         auto made = std::make_unique<MainComponent> (true, host.callback(), false, nullptr);
-        made->monitorShown = true;
+        clearStartupLog (*made);
         made->statusLog.clear();
         made->statusLogLength = 0;
         return made;
@@ -617,7 +618,7 @@ TEST_F (SysExResponses, EditBufferRequestSendsHoldsAndIsGivenUp)
 
     // Without an output it only reports.
     MainComponent unconnected { true, {}, false, {} };
-    unconnected.monitorShown = true;
+    clearStartupLog (unconnected);
     unconnected.statusLog.clear();
     unconnected.editBufferReadbackId = 5;
     unconnected.requestProgramEditBuffer ("for SysEx export", 5);

@@ -10,6 +10,7 @@
 #include "support/InMemoryMidiBackend.h"
 #include "support/ProgramImageBuilder.h"
 #include "support/TestEnvironment.h"
+#include "support/StatusLogReading.h"
 
 using namespace orvane::test;
 
@@ -44,7 +45,7 @@ public:
         backend.connect (a6.get(), "out-a6");
 
         editor = std::make_unique<MainComponent> (true, nullptr, false, nullptr);
-        editor->monitorShown = true;
+        clearStartupLog (*editor);
         ASSERT_TRUE (openFirstA6Ports (*editor));
         editor->alertOverlay.reset();   // the Initial A6 Sync question is not this test's
     }

@@ -13,6 +13,7 @@
 #include "support/SnapshotFiles.h"
 #include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
+#include "support/StatusLogReading.h"
 #include "tools/UserPresets.h"
 
 using namespace orvane::test;
@@ -312,7 +313,7 @@ TEST_F (UserPresets, SectionCaptureAndApplyOnTheWire)
 
     // A wheel-assign preset: parameters first, then the interface values, Send immediately off.
     editor->diagnosticMode = true;
-    editor->monitorShown = true;
+    clearStartupLog (*editor);
     editor->sendImmediately.setToggleState (false, juce::dontSendNotification);
     editor->pitchWheelOsc1Enabled = false;
     editor->sectionUserPresets["wheel-assign"] = { { "W", { { "performance.wheel.scale", 99999 } }, { { 3845, 1 }, { 3846, 0 } } } };

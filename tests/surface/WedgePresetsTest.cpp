@@ -12,6 +12,7 @@
 #include "support/SnapshotFiles.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualDelayScheduler.h"
+#include "support/StatusLogReading.h"
 
 #include <thread>
 
@@ -45,7 +46,7 @@ protected:
     {
         editor = std::make_unique<MainComponent> (true, cable.callback(), false, nullptr);
         editor->runAfterDelay = scheduler.hook();
-        editor->monitorShown = true;
+        clearStartupLog (*editor);
         editor->setSize (1280, 1024);
         editor->windowSizeLogPending = false;
         editor->selectPage (9);
