@@ -251,9 +251,6 @@ TEST_F (SlotStateSurvival, AWedgeAssignmentSurvivesEveryDumpTheEditorApplies)
 
         road.applyDump();
 
-        if (editor->settingsPanel.isVisible())
-            editor->closeSettingsPanel();
-
         EXPECT_EQ (editor->wedgePresetAssignments[0][5], road.expected);
         EXPECT_EQ (wedgeOnScreen(), road.expected) << "the WEDGE PRESET list shows the slot's assignment";
         EXPECT_EQ (wedgeOnDisk (0, 5), road.expected) << "the environment holds it";
