@@ -830,6 +830,9 @@ public:
     bool syncWaitsForEditBuffer() const;
     /** The queued-NRPN handler chain; message thread. */
     void applyIncomingInterfaceNrpn (int nrpn, int value, bool startReadback);
+    /** The same chain without clearing the Wedge assignment: for values that come with a
+        whole Program, whose own assignment they belong to. */
+    void routeInterfaceNrpn (int nrpn, int value, bool startReadback);
 
     // Locks shared with the MIDI thread
     juce::CriticalSection captureRequestLock;
@@ -1313,6 +1316,8 @@ public:
     bool saveEnvironment();
     /** Writes "Before A6 Sync <time>.a6x"; the file written, or an empty file on failure. */
     juce::File backupEnvironmentBeforeSync();
+    /** Stores the editor values and the tools on screen into the tool slot. */
+    void storeLiveStateInToolSlot();
     void chooseEnvironmentFileToSave();
     void loadEnvironmentFile (const juce::File& file);
     void logStartupStep (const juce::String& step, double milliseconds);
@@ -2734,6 +2739,8 @@ public:
     void updateSidebarToolSlot();
     /** Writes "controlPages" into a document for a slot that has tool state worth keeping. */
     void putControlPages (juce::DynamicObject* document, int bank, int program);
+    /** The "controlPages" value putControlPages writes for a slot; void when it writes none. */
+    juce::var controlPagesFor (int bank, int program);
     bool restoreSidebarToolStateForCurrentSlot();
     void resetSidebarToolState();
     /** Every user change of a tool ends here: stored for the slot and marked for Auto Save. */

@@ -147,11 +147,9 @@ void MainComponent::applyWedgePreset (int preset)
     wedgeTransferNextValue = 0;
     wedgeTransferOverlay.setVisible (false);
 
-    // The effects no longer come from the user preset that was chosen before.
-    selectedEffectsUserPreset = -1;
-
     const auto* found = findEffectPreset (preset);
 
+    // A preset without data changes nothing, so the chosen effects user preset still holds.
     if (found == nullptr)
     {
         appendMonitorLog ("WEDGE PRESET " + threeDigits (preset) + ": captured A6 settings have not been embedded yet; nothing was sent.\n");
@@ -163,6 +161,8 @@ void MainComponent::applyWedgePreset (int preset)
     for (const auto& pair : found->values)
         applyInterfaceValue (pair.nrpn, juce::jlimit (0, 4095, pair.value), false);
 
+    // The effects no longer come from the user preset that was chosen before.
+    selectedEffectsUserPreset = -1;
     refreshEffectsRouting();
     repaint();
 

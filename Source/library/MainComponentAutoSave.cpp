@@ -134,7 +134,7 @@ void MainComponent::updateProgramDocumentFromSlot (juce::DynamicObject* document
     keys.program = program;
     keys.notes = slotNotes[static_cast<size_t> (bank)][static_cast<size_t> (program)];
     keys.tags = slotTags[static_cast<size_t> (bank)][static_cast<size_t> (program)];
-    keys.controlPages = slotToolStates[static_cast<size_t> (bank)][static_cast<size_t> (program)];
+    keys.controlPages = controlPagesFor (bank, program);
     updateSlotDocumentKeys (*document, keys);
 }
 

@@ -53,7 +53,7 @@ juce::var MainComponent::writeBankDocument()
         slot.notes = at (slotNotes, bank, program);
         slot.wedgePreset = writeWedgePresetAssignment (bank, program);
         slot.parameters = at (slotParameters, bank, program);
-        slot.controlPages = at (slotToolStates, bank, program);
+        slot.controlPages = controlPagesFor (bank, program);
 
         if (! isMix)
             findReceivedProgramSysex (bank, program, slot.programDump);
@@ -72,6 +72,9 @@ juce::var MainComponent::writeBankDocument()
 
 void MainComponent::chooseBankFileToSave()
 {
+    // Notes still being typed belong in the file.
+    commitNotesEdit();
+
     const auto stem = makeFileNameStem (bankDisplayName (clampLibraryBank (selectedBank)), "bank");
     const auto start = getLibraryRootDirectory().getChildFile ("Banks").getChildFile (stem + ".a6b");
 

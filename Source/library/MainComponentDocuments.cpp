@@ -39,6 +39,11 @@ std::unique_ptr<EnvironmentContent> snapshotEnvironment (MainComponent& editor)
     content->selectedBank = clampLibraryBank (editor.selectedBank);
     content->selectedProgram = editor.getSelectedProgram();
 
+    // The slot the tools show is written as they stand now, whether or not it was stored.
+    const auto toolBank = clampLibraryBank (editor.toolSlotBank);
+    const auto toolProgram = clampLibraryProgram (editor.toolSlotProgram);
+    at (content->slotToolStates, toolBank, toolProgram) = editor.controlPagesFor (toolBank, toolProgram);
+
     for (int bank = 0; bank <= lastProgramBank; ++bank)
         for (int program = 0; program < librarySlotsPerBank; ++program)
             editor.findReceivedProgramSysex (bank, program, at (content->programDumps, bank, program));
@@ -236,12 +241,6 @@ bool MainComponent::readExchangeDocument (const juce::var& document)
 
     toolSlotBank = selectedBank;
     toolSlotProgram = getSelectedProgram();
-
-    // The tools now show the selected slot's stored state: storing them when the selection
-    // moves on keeps that state instead of overwriting it with the tools shown before.
-    if (! restoreSidebarToolStateForCurrentSlot())
-        resetSidebarToolState();
-
     return true;
 }
 
@@ -253,7 +252,7 @@ bool MainComponent::saveEnvironment()
     if (currentEnvironmentFile == juce::File())
         currentEnvironmentFile = getDefaultEnvironmentFile();
 
-    storeEditorParametersInSlot (toolSlotBank, toolSlotProgram);
+    storeLiveStateInToolSlot();
 
     if (unreadableEnvironmentFile != juce::File())
     {
@@ -272,6 +271,13 @@ bool MainComponent::saveEnvironment()
     return false;
 }
 
+void MainComponent::storeLiveStateInToolSlot()
+{
+    // What the user set on screen is what the written environment holds.
+    storeEditorParametersInSlot (toolSlotBank, toolSlotProgram);
+    storeCurrentSidebarToolState();
+}
+
 juce::File MainComponent::backupEnvironmentBeforeSync()
 {
     ensureLibraryFolders();
@@ -280,13 +286,16 @@ juce::File MainComponent::backupEnvironmentBeforeSync()
     const auto backup = firstUnusedNumberedFile (getDefaultEnvironmentFile().getParentDirectory(),
                                                  "Before A6 Sync " + stamp, ".a6x");
 
-    storeEditorParametersInSlot (toolSlotBank, toolSlotProgram);
+    storeLiveStateInToolSlot();
 
     return writeDocument (backup, buildExchangeDocument()) ? backup : juce::File();
 }
 
 void MainComponent::chooseEnvironmentFileToSave()
 {
+    // Notes still being typed belong in the file.
+    commitNotesEdit();
+
     const auto fileName = currentEnvironmentFile == juce::File() ? juce::String ("A6 Environment.a6x")
                                                                  : currentEnvironmentFile.getFileName();
     const auto proposed = getDefaultEnvironmentFile().getParentDirectory().getChildFile (fileName);
@@ -315,6 +324,7 @@ void MainComponent::loadEnvironmentFile (const juce::File& file)
     }
 
     currentEnvironmentFile = file;
+    restoreSidebarToolStateForCurrentSlot();
     applyStoredEditorParameterValues();
     resized();
     saveEnvironment();

@@ -41,6 +41,9 @@ void MainComponent::loadStartupEnvironment()
         readExchangeDocument (generated);
     }
 
+    // The selected slot's tools go on the surface, so that its first display stores them
+    // again rather than the empty tools of a new editor.
+    restoreSidebarToolStateForCurrentSlot();
     applyStoredEditorParameterValues();
 }
 

@@ -99,7 +99,7 @@ void MainComponent::applyDecodedProgramToEditor (const DecodedProgram& program)
         if (entry.kind == 1)
             applyStoredDigitalEffectParameters (algorithm, entry.byteIndex, entry.value);
         else
-            applyIncomingInterfaceNrpn (entry.nrpn, entry.value, false);
+            routeInterfaceNrpn (entry.nrpn, entry.value, false);
     }
 
     for (const auto& route : program.modRoutes)

@@ -51,7 +51,9 @@ void MainComponent::saveProgramOrMixFile (bool isMix)
     const auto payloadIncluded = isMix && hasCachedMixForSlot (bank, program);
     const auto kind = kindText (isMix);
 
-    // The file gets the slot as it is now, whatever changes while the chooser is open.
+    // The file gets the slot as it is now, whatever changes while the chooser is open:
+    // notes still being typed included.
+    commitNotesEdit();
     const auto document = writeProgramDocument (isMix);
     const auto start = getLibraryRootDirectory().getChildFile (folderOf (isMix))
                                                 .getChildFile (defaultDocumentFileStem (isMix) + extensionOf (isMix));

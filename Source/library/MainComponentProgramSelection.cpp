@@ -285,6 +285,8 @@ void MainComponent::refreshLibraryDisplays()
     refreshProgramList();
     refreshNotesScopeButtons();
     showNotesTextForCurrentScope();
+    // A loaded document may have brought the slot another Wedge preset.
+    refreshWedgePresetSelector();
 }
 
 //==============================================================================================

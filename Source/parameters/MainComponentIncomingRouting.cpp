@@ -48,6 +48,11 @@ void MainComponent::applyIncomingInterfaceNrpn (int nrpn, int value, bool startR
     if (isDigitalEffectValueNrpn (nrpn))
         clearWedgePresetAssignment ("digital-effect value changed");
 
+    routeInterfaceNrpn (nrpn, value, startReadback);
+}
+
+void MainComponent::routeInterfaceNrpn (int nrpn, int value, bool startReadback)
+{
     if (followA6EnvelopePage (nrpn, value) || applyEngineNrpn (nrpn, value) || applyIncomingModRouteNrpn (nrpn, value)
         || applyIncomingPerformanceNrpn (nrpn, value) || applyIncomingMixNrpn (nrpn, value))
         return;

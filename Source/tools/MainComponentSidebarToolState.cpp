@@ -363,7 +363,9 @@ void MainComponent::putControlPages (juce::DynamicObject* document, int bank, in
     if (document == nullptr || ! isSlotInTable (bank, program))
         return;
 
-    if (bank == juce::jlimit (0, 4, selectedBank) && program == getSelectedProgram())
+    // The tools on screen belong to the tool slot, which a selection on its way to another
+    // slot has not left yet.
+    if (bank == toolSlotBank && program == toolSlotProgram)
     {
         const auto anyMacro = std::any_of (macroTargets.begin(), macroTargets.end(), [] (const auto& t) { return t.isNotEmpty(); });
 
@@ -375,6 +377,13 @@ void MainComponent::putControlPages (juce::DynamicObject* document, int bank, in
 
     if (hasSidebarToolStateForSlot (bank, program))
         document->setProperty ("controlPages", slotToolStates[static_cast<size_t> (bank)][static_cast<size_t> (program)]);
+}
+
+juce::var MainComponent::controlPagesFor (int bank, int program)
+{
+    juce::DynamicObject::Ptr holder (new juce::DynamicObject());
+    putControlPages (holder.get(), bank, program);
+    return holder->getProperty ("controlPages");
 }
 
 bool MainComponent::restoreSidebarToolStateForCurrentSlot()

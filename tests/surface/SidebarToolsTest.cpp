@@ -738,7 +738,7 @@ TEST_F (SidebarTools, TheSelectedSlotsToolsSurviveARestart)
 {
     editor->morphSlots[2] = { MorphSlot::interfaceNrpn, {}, "VOICE MIX PAN", 3073, true, 5, 4000, 5 };
     editor->macroTargets[7] = "__morph";
-    editor->storeCurrentSidebarToolState();
+    // The save itself keeps the tools as they are on screen.
     ASSERT_TRUE (editor->saveEnvironment());
     editor.reset();
 

@@ -370,11 +370,14 @@ TEST_F (WedgePresets, StopsAndFailures)
     EXPECT_FALSE (log.contains ("MultiTapDly transfer complete"));
     EXPECT_TRUE (log.contains ("Concert Hall transfer complete"));
 
-    // An unknown preset logs and sends nothing.
+    // An unknown preset logs and sends nothing, and changes nothing: the chosen effects user
+    // preset still describes the effects.
+    editor->selectedEffectsUserPreset = 2;
     editor->applyWedgePreset (228);
     scheduler.advance (1000);
     EXPECT_TRUE (cable.take().empty());
     EXPECT_EQ (takeLog(), "WEDGE PRESET 228: captured A6 settings have not been embedded yet; nothing was sent.\n");
+    EXPECT_EQ (editor->selectedEffectsUserPreset, 2);
 }
 
 //==============================================================================================

@@ -1,0 +1,336 @@
+// What the user sets on a slot is what gets saved: a Wedge preset assignment survives every
+// Program dump the editor applies (a slot's cached dump on selection, a Program document, a
+// Bank document, an edit buffer from the A6), and the tools assigned on the current Program
+// reach every file written without another slot being selected first.
+#include <gtest/gtest.h>
+
+#include "editor/MainComponent.h"
+#include "library/DocumentJson.h"
+#include "midi/MonotonicClock.h"
+#include "overlays/SidebarPageId.h"
+#include "support/AlertProbe.h"
+#include "support/FakeFileChooserLauncher.h"
+#include "support/SimulatedA6.h"
+#include "support/SnapshotFiles.h"
+#include "support/SurfaceClicks.h"
+#include "support/TestEnvironment.h"
+
+#include <thread>
+
+using namespace orvane::test;
+
+namespace
+{
+constexpr int librarianPage = 3;
+constexpr int loadProgramCommand = 1;
+constexpr int saveBankCommand = 4;
+constexpr int loadBankCommand = 5;
+
+juce::var readJson (const juce::File& file)
+{
+    return parseLibraryDocument (file.loadFileAsString());
+}
+
+juce::String base64Of (const Bytes& bytes)
+{
+    return juce::Base64::toBase64 (bytes.data(), bytes.size());
+}
+
+/** The "wedgePreset" object of a slot, as documents carry it. */
+juce::String wedgeJson (int preset)
+{
+    return "{\"schema\": \"a6.wedge-preset-assignment.v1\", \"group\": \"Alesis Wedge\", \"program\": " + juce::String (preset) + "}";
+}
+
+class SlotStateSurvival : public ::testing::Test
+{
+protected:
+    TemporaryAppData appData;
+    std::unique_ptr<MainComponent> editor;
+    FakeFileChooserLauncher* dialogs = nullptr;
+
+    void SetUp() override { start(); }
+
+    /** An editor on an empty library: the environment of the round before is gone. */
+    void startWithEmptyLibrary()
+    {
+        const auto environment = editor->getDefaultEnvironmentFile();
+        editor.reset();
+        ASSERT_TRUE (environment.deleteFile());
+        start();
+    }
+
+    /** The two panes show MACROS and MORPH KNOB, as the user chooses them in the pane lists. */
+    void showMacrosAndMorphKnob()
+    {
+        editor->sidebarTopList.setSelectedId (sidebarMacros, juce::sendNotificationSync);
+        editor->sidebarBottomList.setSelectedId (sidebarMorphKnob, juce::sendNotificationSync);
+        pumpFor (20);
+    }
+
+    static bool visibleOnSurface (const juce::Component& component, const MainComponent& surface)
+    {
+        for (auto* c = &component; c != nullptr && c != &surface; c = c->getParentComponent())
+            if (! c->isVisible())
+                return false;
+
+        return true;
+    }
+
+    /** A two-state button of a parameter control that a click on the surface reaches. */
+    juce::Button* clickableParameterButton (juce::String& parameterId)
+    {
+        for (auto& control : editor->parameterControls)
+        {
+            if (control == nullptr)
+                continue;
+
+            const auto kind = control->getInfo().controlKind;
+            juce::Button* button = kind == controlToggle || kind == controlLatchedButton ? static_cast<juce::Button*> (&control->toggleButton)
+                                 : kind == controlEnumButtons                           ? &control->choiceButtons[1]
+                                                                                        : nullptr;
+
+            if (button == nullptr || ! visibleOnSurface (*button, *editor) || button->getWidth() < 4)
+                continue;
+
+            if (editor->getComponentAt (editor->getLocalPoint (button, button->getLocalBounds().getCentre())) == button)
+            {
+                parameterId = control->getInfo().id;
+                return button;
+            }
+        }
+
+        return nullptr;
+    }
+
+    /** MACROS: ASSIGN, the macro, the parameter, ASSIGN off. */
+    void assignMacroThroughItsControls (int macro, juce::Button& parameter)
+    {
+        clickOn (*editor, editor->macroAssignModeButton);
+        ASSERT_TRUE (editor->macroAssignMode);
+        clickOn (*editor, editor->macroLabels[static_cast<size_t> (macro)]);
+        clickOn (*editor, parameter);
+        clickOn (*editor, editor->macroAssignModeButton);
+        ASSERT_FALSE (editor->macroAssignMode);
+    }
+
+    /** MORPH KNOB: ASSIGN, the slot, the parameter, ASSIGN off. */
+    void assignMorphSlotThroughItsControls (int slot, juce::Button& parameter)
+    {
+        clickOn (*editor, editor->morphModeButtons[1]);
+        ASSERT_TRUE (editor->morphAssignMode);
+        clickOn (*editor, editor->morphSlotDisplays[static_cast<size_t> (slot)]);
+        clickOn (*editor, parameter);
+        clickOn (*editor, editor->morphModeButtons[1]);
+        ASSERT_FALSE (editor->morphAssignMode);
+    }
+
+    void start()
+    {
+        editor.reset();
+        editor = std::make_unique<MainComponent> (true, nullptr, false, nullptr);
+        editor->setSize (1280, 1024);
+        editor->setVisible (true); // as in its window, so that points find what lies there
+        editor->fileChooserLauncher.reset (dialogs = new FakeFileChooserLauncher());
+        pumpFor (20);
+    }
+
+    juce::File libraryFile (const juce::String& folder, const juce::String& name) const
+    {
+        return editor->getLibraryRootDirectory().getChildFile (folder).getChildFile (name);
+    }
+
+    /** The user picks a Wedge preset in the WEDGE PRESET list of the EFFECTS page. */
+    void pickWedgePreset (int preset)
+    {
+        editor->selectPage (9);
+        editor->wedgePresetSelector.setSelectedId (preset + 1, juce::sendNotificationSync);
+        pumpFor (20);
+    }
+
+    /** A storage button of the Librarian settings page, clicked where it lies. */
+    void clickStorageButton (int command)
+    {
+        if (! editor->isSettingsPageOpen (librarianPage))
+            clickOn (*editor, editor->topMenuButtons[static_cast<size_t> (librarianPage)]);
+
+        ASSERT_TRUE (editor->isSettingsPageOpen (librarianPage));
+        clickOn (*editor, editor->storageActionButtons[static_cast<size_t> (command)]);
+        pumpFor (20);
+    }
+
+    /** The A6 sends its Program edit buffer; its messages arrive on a thread of their own. */
+    void a6SendsEditBuffer (const Bytes& dump)
+    {
+        std::thread midi ([this, &dump]
+        {
+            editor->handleIncomingMidiMessage (nullptr, juce::MidiMessage (dump.data(), static_cast<int> (dump.size())));
+        });
+        midi.join();
+        pumpFor (100);
+    }
+
+    /** The environment written once the requested save is due. */
+    void waitForDueEnvironmentSave()
+    {
+        MonotonicClock::advanceForTesting (1000);
+        ASSERT_TRUE (pumpUntil ([this] { return ! editor->environmentSaveRequest.pending; }, 3000));
+    }
+
+    /** The slot's Wedge preset in the current environment file; -1 when it has none. */
+    int wedgeOnDisk (int bank, int program) const
+    {
+        const auto slot = readJson (editor->currentEnvironmentFile)["banks"][bank]["slots"][program];
+        return slot.getDynamicObject() != nullptr && slot["wedgePreset"].isObject() ? static_cast<int> (slot["wedgePreset"]["program"]) : -1;
+    }
+
+    int wedgeOnScreen() const { return editor->wedgePresetSelector.getSelectedId() - 1; }
+};
+} // namespace
+
+//==============================================================================================
+TEST_F (SlotStateSurvival, AWedgeAssignmentSurvivesEveryDumpTheEditorApplies)
+{
+    const auto dumpFor = [] (const juce::String& name, int program) { return storedProgramDump (neutralProgramImage (name), 0, program); };
+
+    const auto programDocument = libraryFile ("Programs", "Hall Pad.a6p");
+    ASSERT_TRUE (programDocument.getParentDirectory().createDirectory().wasOk());
+    ASSERT_TRUE (programDocument.replaceWithText ("{\"type\": \"program\", \"name\": \"Hall Pad\", \"wedgePreset\": " + wedgeJson (42)
+                                                  + ", \"sysexBase64\": \"" + base64Of (dumpFor ("Hall Pad", 5)) + "\"}"));
+
+    const auto bankDocument = libraryFile ("Banks", "Halls.a6b");
+    ASSERT_TRUE (bankDocument.getParentDirectory().createDirectory().wasOk());
+    ASSERT_TRUE (bankDocument.replaceWithText ("{\"type\": \"program-bank\", \"name\": \"Halls\", \"slots\": [{\"index\": 5, \"name\": "
+                                               "\"Bank Hall\", \"wedgePreset\": " + wedgeJson (77) + ", \"sysexBase64\": \""
+                                               + base64Of (dumpFor ("Bank Hall", 5)) + "\"}]}"));
+
+    const struct
+    {
+        const char* road;
+        std::function<void()> applyDump;
+        int expected; // the picked preset, or the document's own
+    } roads[] {
+        { "the slot's cached dump when it is selected again", [this]
+          {
+              clickOn (*editor, editor->programUpButton);
+              ASSERT_EQ (editor->getSelectedProgram(), 6);
+              clickOn (*editor, editor->programDownButton);
+              ASSERT_EQ (editor->getSelectedProgram(), 5);
+          }, 114 },
+        { "a Program document loaded into the slot", [this, &programDocument]
+          {
+              clickStorageButton (loadProgramCommand);
+              ASSERT_TRUE (dialogs->answer (programDocument));
+              answerAlert (*editor, 0); // NOT NOW: nothing goes to the A6
+          }, 42 },
+        { "a Bank document loaded into the bank", [this, &bankDocument]
+          {
+              clickStorageButton (loadBankCommand);
+              ASSERT_TRUE (dialogs->answer (bankDocument));
+              ASSERT_EQ (alertTitle (*editor), "Load Bank");
+              answerAlert (*editor, 1);
+          }, 77 },
+        { "an edit buffer the A6 sends", [this]
+          {
+              a6SendsEditBuffer (editBufferDump (neutralProgramImage ("Refreshed")));
+              ASSERT_EQ (editor->programNames[0][5], "Refreshed") << "the edit buffer was applied";
+              waitForDueEnvironmentSave();
+          }, 114 },
+    };
+
+    for (const auto& road : roads)
+    {
+        SCOPED_TRACE (road.road);
+        startWithEmptyLibrary();
+        const auto cached = dumpFor ("Pad", 5);
+        editor->storeProgramSysex (0, 5, juce::MemoryBlock (cached.data(), cached.size()));
+        editor->applyProgramSelection (0, 5, "test");
+        pickWedgePreset (114);
+        ASSERT_EQ (editor->wedgePresetAssignments[0][5], 114);
+        ASSERT_EQ (wedgeOnDisk (0, 5), 114);
+
+        road.applyDump();
+
+        EXPECT_EQ (editor->wedgePresetAssignments[0][5], road.expected);
+        EXPECT_EQ (wedgeOnScreen(), road.expected) << "the WEDGE PRESET list shows the slot's assignment";
+        EXPECT_EQ (wedgeOnDisk (0, 5), road.expected) << "the environment holds it";
+
+        // And it is still there when the editor starts again.
+        editor->finishBackgroundFileWrites();
+        start();
+        EXPECT_EQ (editor->wedgePresetAssignments[0][5], road.expected);
+        EXPECT_EQ (wedgeOnScreen(), road.expected);
+    }
+
+    // A person looks at the EFFECTS page after the last road and the restart.
+    editor->selectPage (9);
+    pumpFor (50);
+    EXPECT_TRUE (writeSnapshot (*editor, "wedge-assignment-after-edit-buffer-and-restart.png").existsAsFile());
+}
+
+//==============================================================================================
+TEST_F (SlotStateSurvival, ToolsAssignedOnTheCurrentProgramReachEveryFileWritten)
+{
+    const struct
+    {
+        const char* save;
+        std::function<juce::var()> writeAndRead; // the current slot's object in the file written
+    } saves[] {
+        { "Save Bank", [this]
+          {
+              clickStorageButton (saveBankCommand);
+              const auto file = libraryFile ("Banks", "Tools.a6b");
+              EXPECT_TRUE (dialogs->answer (file));
+              return readJson (file)["slots"][0];
+          } },
+        { "Save Environment", [this]
+          {
+              // No control offers it; the operation is there all the same.
+              editor->chooseEnvironmentFileToSave();
+              const auto file = libraryFile ("Environments", "Tools.a6x");
+              EXPECT_TRUE (dialogs->answer (file));
+              return readJson (file)["banks"][0]["slots"][0];
+          } },
+        { "the backup before a sync", [this]
+          {
+              return readJson (editor->backupEnvironmentBeforeSync())["banks"][0]["slots"][0];
+          } },
+        { "an edit-buffer save, then a restart", [this]
+          {
+              a6SendsEditBuffer (editBufferDump (neutralProgramImage ("Refreshed")));
+              waitForDueEnvironmentSave();
+              editor->finishBackgroundFileWrites();
+              start();
+              return readJson (editor->currentEnvironmentFile)["banks"][0]["slots"][0];
+          } },
+    };
+
+    for (const auto& save : saves)
+    {
+        SCOPED_TRACE (save.save);
+        startWithEmptyLibrary();
+        ASSERT_EQ (editor->getSelectedProgram(), 0);
+        ASSERT_FALSE (editor->autoSaveTools) << "AUTO SAVE TOOLS is off by default";
+        showMacrosAndMorphKnob();
+
+        juce::String parameterId;
+        auto* parameter = clickableParameterButton (parameterId);
+        ASSERT_NE (parameter, nullptr) << "no parameter button on the surface";
+        assignMacroThroughItsControls (2, *parameter);
+        assignMorphSlotThroughItsControls (0, *parameter);
+        ASSERT_EQ (editor->macroTargets[2], parameterId);
+        ASSERT_EQ (editor->morphSlots[0].parameterId, parameterId);
+
+        const auto slot = save.writeAndRead();
+
+        EXPECT_EQ (slot["controlPages"]["macros"]["controls"][2]["parameterId"].toString(), parameterId);
+        EXPECT_EQ (slot["controlPages"]["morph"]["slots"][0]["parameterId"].toString(), parameterId);
+
+        // On the surface too: after the restart the tools are back.
+        EXPECT_EQ (editor->macroTargets[2], parameterId);
+        EXPECT_EQ (editor->morphSlots[0].parameterId, parameterId);
+    }
+
+    showMacrosAndMorphKnob();
+    EXPECT_TRUE (writeSnapshot (*editor, "tools-after-edit-buffer-save-and-restart.png").existsAsFile());
+}
