@@ -538,11 +538,11 @@ TEST_F (ProgramBrowserByClicks, ExpandShowsTheBrowserWhoseButtonsSelectTagAndFil
     ASSERT_TRUE (e.programSelectionPanel.isVisible());
     expectTagLit (pad, juce::Colour (0xffffffff), juce::Colour (0xff000000), "reopened under LCD COLOR BLACK");
     EXPECT_FALSE (e.programListButtons[18].isEnabled()) << "the filter is kept while the editor runs";
+    EXPECT_TRUE (writeSnapshot (e, "program-browser.png").existsAsFile());
 
     click (e.clearAllTagsBadge);
     EXPECT_TRUE (e.tagFilter.isEmpty());
     EXPECT_TRUE (e.programListButtons[18].isEnabled());
-    EXPECT_TRUE (writeSnapshot (e, "program-browser.png").existsAsFile());
 }
 
 TEST_F (ProgramBrowserByClicks, NamesTypedIntoTheBrowserRenameTheSlotAndTheBank)
@@ -576,7 +576,10 @@ TEST_F (ProgramBrowserByClicks, NamesTypedIntoTheBrowserRenameTheSlotAndTheBank)
     EXPECT_EQ (e.bankNameEditor.getText(), "My Studio Favour");
 
     // Outside the USER bank the program name cannot be typed over.
+    click (e.programSelectionButton);
+    ASSERT_FALSE (e.programSelectionPanel.isVisible());
     click (e.bankStepUpButton);
+    click (e.programSelectionButton);
     EXPECT_EQ (e.programSelectorBankLabel.getText(), "PRESET1");
     EXPECT_TRUE (e.programNameEditor.isReadOnly());
 }
