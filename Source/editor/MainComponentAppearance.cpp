@@ -398,6 +398,10 @@ void MainComponent::styleTagButtons()
         button.getProperties().set (PropertyKeys::a6UseDirectButtonColours, true);
         button.repaint();
     }
+
+    // The look's on colour is the unlit one: the filter or the current Program's tags light
+    // their buttons again.
+    refreshTagButtons();
 }
 
 void MainComponent::refreshTopMenuButtonColours()

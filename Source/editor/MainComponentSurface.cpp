@@ -206,6 +206,7 @@ void MainComponent::placeProgramSelectionPanel (const SurfaceLayout& layout)
     if (programSelectionPanel.isVisible())
         raiseTopBarOverlays();
 
+    setProgramBrowserVisible (programSelectionPanel.isVisible());
     layoutProgramBrowser (programSelectionPanel.getBounds());
     setLibraryControlsEnabled (programSelectionPanel.isVisible());
 }

@@ -176,11 +176,10 @@ void MainComponent::refreshProgramDisplay (bool logSelection)
 
     refreshProgramNumberDisplay();
 
-    if (slotChanged)
-    {
-        refreshProgramNameDisplay();
-        showBankName();
-    }
+    // Every refresh shows the slot's name (also the first one after start-up, which keeps its
+    // slot); only a new slot overrides a name that is being typed.
+    refreshProgramNameDisplay (slotChanged);
+    showBankName (slotChanged);
 
     refreshRenameHints();
     refreshTagButtons();

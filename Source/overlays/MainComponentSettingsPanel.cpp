@@ -609,6 +609,7 @@ void MainComponent::showProgramSelectionPanel()
     refreshProgramNameAndHints();
     bankNameEditor.setText (bankDisplayName (selectedBank), false);
     bankRenameTarget = -1;
+    setProgramBrowserVisible (true);
     layoutProgramSelectionPanel();
     updateProgramSelectionButton();
 
@@ -619,6 +620,7 @@ void MainComponent::showProgramSelectionPanel()
 void MainComponent::closeProgramSelectionPanel()
 {
     commitPendingRenames();
+    selectedTagIndex = -1;
 
     if (tagModeButton.getToggleState())
     {
@@ -627,6 +629,7 @@ void MainComponent::closeProgramSelectionPanel()
     }
 
     programSelectionPanel.setVisible (false);
+    setProgramBrowserVisible (false);
     updateProgramSelectionDismissLayer();
     setLibraryControlsEnabled (false);
     updateProgramSelectionButton();

@@ -9,7 +9,9 @@
 #include "library/LibraryFolders.h"
 #include "parameters/ModulationRoutes.h"
 #include "support/AlertProbe.h"
+#include "support/ComboChoice.h"
 #include "support/SnapshotFiles.h"
+#include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
 #include "support/StatusLogReading.h"
 
@@ -363,40 +365,223 @@ TEST_F (ProgramSelection, MonitorTogglesSetTheirFlagLedAndLogLine)
     }
 }
 
-TEST_F (ProgramSelection, OpenBrowserSnapshot)
+//==============================================================================================
+// The browser as a user reaches it: an editor with default settings, on screen, EXPAND clicked.
+class ProgramBrowserByClicks : public ::testing::Test
 {
-    for (int p = 0; p < 128; p += 9)
-        editor->slotTags[0][static_cast<size_t> (p)] = { "pad" };
+protected:
+    TemporaryAppData appData;
+    MidiRecorder a6;
+    std::unique_ptr<MainComponent> editor;
 
-    editor->setSelectedProgramNumber (37);
-    editor->programSelectionPanel.setVisible (true);
-    editor->setProgramBrowserVisible (true);
-    editor->layoutProgramBrowser (editor->programSelectionPanel.getBounds());
-    editor->tagButtons[3].setToggleState (true, juce::dontSendNotification);
-    editor->tagButtonClicked (3);
+    void SetUp() override
+    {
+        editor = std::make_unique<MainComponent> (true, a6.callback(), false, nullptr);
+        editor->setVisible (true); // as in its window, so that points find what lies there
+        pumpFor (20);
+        a6.take();
+    }
 
-    EXPECT_EQ (editor->programListButtons[17].getBounds(), juce::Rectangle<int> (181, 218, 147, 28));
-    EXPECT_FALSE (editor->tagNameEditor.isVisible());
-    EXPECT_TRUE (writeSnapshot (*editor, "program-browser.png").existsAsFile());
+    juce::StringArray sent()
+    {
+        juce::StringArray hex;
+        for (const auto& message : a6.take())
+            hex.add (hexBytes (message));
+        return hex;
+    }
+
+    void click (const juce::Component& component)
+    {
+        clickOn (*editor, component);
+        pumpFor (20);
+    }
+
+    /** Clicks into a name editor and types over its text, then Return. The surface has no
+        window here, so no click can give the editor the keyboard focus: the keys go to the
+        editor the click would have focused. */
+    void typeName (juce::TextEditor& field, const juce::String& name)
+    {
+        click (field);
+        field.keyPressed (juce::KeyPress ('a', juce::ModifierKeys::commandModifier, 0));
+
+        for (const auto character : name)
+            field.keyPressed (juce::KeyPress (static_cast<int> (character), {}, character));
+
+        field.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+        pumpFor (20);
+    }
+
+    void answer (int result)
+    {
+        ASSERT_NE (editor->alertOverlay, nullptr);
+        juce::Component::SafePointer<A6AlertOverlay> shown (editor->alertOverlay.get());
+        const auto& buttons = shown->getButtons();
+        const auto found = std::find_if (buttons.begin(), buttons.end(), [result] (const auto& b) { return b.result == result; });
+        ASSERT_NE (found, buttons.end()) << "no button with result " << result;
+
+        click (*shown->getButtonComponents()[static_cast<size_t> (std::distance (buttons.begin(), found))]);
+        ASSERT_TRUE (pumpUntil ([&] { return shown == nullptr; }, 3000));
+        pumpFor (20);
+    }
+
+    std::vector<juce::Component*> browserControls()
+    {
+        auto& e = *editor;
+        std::vector<juce::Component*> all { &e.tagsHeader,        &e.tagModeButton,    &e.editTagsLabel,  &e.tagEditLed,
+                                            &e.clearAllTagsBadge, &e.programNameLabel, &e.programNameEditor,
+                                            &e.bankNameLabel,     &e.bankNameEditor };
+        for (auto& button : e.programListButtons)
+            all.push_back (&button);
+        for (auto& button : e.tagButtons)
+            all.push_back (&button);
+        return all;
+    }
+
+    /** The environment document on disk, read back. */
+    juce::var environment()
+    {
+        editor->finishBackgroundFileWrites();
+        return juce::JSON::parse (editor->currentEnvironmentFile);
+    }
+
+    static juce::var slotOf (const juce::var& document, int bank, int program)
+    {
+        return document["banks"][bank]["slots"][program];
+    }
+
+    /** The highlight of a tag button: lit, and in the colours of the LCD COLOR. */
+    void expectTagLit (int tag, juce::Colour on, juce::Colour text, const char* when)
+    {
+        const auto& button = editor->tagButtons[static_cast<size_t> (tag)];
+        EXPECT_TRUE (button.getToggleState()) << when;
+        EXPECT_EQ (button.findColour (juce::TextButton::buttonOnColourId), on) << when;
+        EXPECT_EQ (button.findColour (juce::TextButton::textColourOnId), text) << when;
+    }
+};
+
+TEST_F (ProgramBrowserByClicks, ExpandShowsTheBrowserWhoseButtonsSelectTagAndFilter)
+{
+    auto& e = *editor;
+    const int pad = 3;
+    ASSERT_EQ (e.tagNames[pad], "pad");
+
+    // After start-up the name display shows the slot, here that the A6's mode is unknown.
+    EXPECT_EQ (e.currentProgramDisplay.getText(), "MODE UNKNOWN - PLEASE SYNC");
+    EXPECT_EQ (e.programNameEditor.getText(), e.programNames[0][0]);
+
+    for (auto* control : browserControls())
+        EXPECT_FALSE (control->isVisible()) << control->getName();
+
+    click (e.programSelectionButton);
+    ASSERT_TRUE (e.programSelectionPanel.isVisible());
+    EXPECT_EQ (e.programSelectionButton.getButtonText(), juce::String ("COLLAPSE"));
+
+    // Every control is shown inside the panel and takes the clicks at its place.
+    for (auto* control : browserControls())
+    {
+        EXPECT_TRUE (control->isVisible()) << control->getName();
+        EXPECT_TRUE (e.programSelectionPanel.getBounds().contains (control->getBounds())) << control->getBounds().toString();
+    }
+
+    EXPECT_EQ (e.getComponentAt (e.programListButtons[17].getBounds().getCentre()), &e.programListButtons[17]);
+    EXPECT_EQ (e.programListButtons[17].getBounds(), juce::Rectangle<int> (181, 218, 147, 28));
+    EXPECT_FALSE (e.tagNameEditor.isVisible());
+    EXPECT_FALSE (e.tagNameLabel.isVisible());
+
+    // A program button selects its slot on the A6 too.
+    click (e.programListButtons[17]);
+    EXPECT_EQ (e.describeSlot (e.selectedBank, e.getSelectedProgram()), "USER 017");
+    EXPECT_EQ (sent(), lines ({ programMode, "B0 00 00", "B0 20 00", "C0 11" }));
+    EXPECT_EQ (e.programNumberDisplay.getText(), "017");
+    EXPECT_EQ (e.currentProgramDisplay.getText(), e.programNames[0][17]) << "the A6's mode is known once selected";
+    EXPECT_EQ (e.programListButtons[17].findColour (juce::TextButton::buttonColourId), juce::Colour (0xffc9d900));
+    EXPECT_TRUE (e.programSelectionPanel.isVisible());
+
+    // EDIT TAGS: the tag buttons tag the current Program, which the environment keeps.
+    click (e.tagModeButton);
+    EXPECT_TRUE (e.tagEditLed.getImage() == e.ledOnColour (e.tagEditLed));
+    EXPECT_EQ (e.clearAllTagsBadge.getText(), "ERASE ALL TAGS");
+    click (e.tagButtons[pad]);
+    EXPECT_EQ (e.slotTags[0][17], juce::StringArray ("pad"));
+    EXPECT_EQ (slotOf (environment(), 0, 17)["tags"][0].toString(), "pad");
+    expectTagLit (pad, juce::Colour (0xffc9d900), juce::Colour (0xff1a2200), "the current Program's tag");
+    EXPECT_EQ (e.selectedTagIndex, pad);
+
+    // Filter mode: the tag lists only the Programs that carry it, and stays lit through a
+    // new layout, a colour change and a reopened panel.
+    click (e.tagModeButton);
+    EXPECT_EQ (e.clearAllTagsBadge.getText(), "CLEAR ALL TAGS");
+    click (e.tagButtons[pad]);
+    EXPECT_EQ (e.tagFilter, juce::StringArray ("pad"));
+    EXPECT_TRUE (e.programListButtons[17].isEnabled());
+    EXPECT_FALSE (e.programListButtons[18].isEnabled());
+    expectTagLit (pad, juce::Colour (0xffc9d900), juce::Colour (0xff1a2200), "filter");
+
+    e.setSize (e.getWidth() + 40, e.getHeight() + 30);
+    expectTagLit (pad, juce::Colour (0xffc9d900), juce::Colour (0xff1a2200), "after a new layout");
+    EXPECT_TRUE (e.tagButtons[pad].isVisible());
+
+    // COLLAPSE hides the browser and forgets the tag last clicked in edit mode.
+    click (e.programSelectionButton);
+    EXPECT_FALSE (e.programSelectionPanel.isVisible());
+    EXPECT_EQ (e.selectedTagIndex, -1);
+
+    for (auto* control : browserControls())
+        EXPECT_FALSE (control->isVisible()) << control->getName();
+
+    click (e.topMenuButtons[1]);
+    ASSERT_TRUE (e.lcdColourList.isVisible()) << "PROGRAM SETTINGS is open";
+    chooseItem (e.lcdColourList, "BLACK");
+    click (e.topMenuButtons[1]);
+    ASSERT_FALSE (e.settingsPanel.isVisible());
+
+    click (e.programSelectionButton);
+    ASSERT_TRUE (e.programSelectionPanel.isVisible());
+    expectTagLit (pad, juce::Colour (0xffffffff), juce::Colour (0xff000000), "reopened under LCD COLOR BLACK");
+    EXPECT_FALSE (e.programListButtons[18].isEnabled()) << "the filter is kept while the editor runs";
+    EXPECT_TRUE (writeSnapshot (e, "program-browser.png").existsAsFile());
+
+    click (e.clearAllTagsBadge);
+    EXPECT_TRUE (e.tagFilter.isEmpty());
+    EXPECT_TRUE (e.programListButtons[18].isEnabled());
+}
+
+TEST_F (ProgramBrowserByClicks, NamesTypedIntoTheBrowserRenameTheSlotAndTheBank)
+{
+    auto& e = *editor;
+
+    click (e.programSelectionButton);
+    click (e.programListButtons[5]);
+    ASSERT_EQ (sent().size(), 4);
+    ASSERT_FALSE (e.programNameEditor.isReadOnly()) << "a USER slot of an A6 whose mode is known";
+
+    typeName (e.programNameEditor, "Warm Pad");
+    EXPECT_EQ (e.programNames[0][5], "Warm Pad");
+    EXPECT_EQ (slotOf (environment(), 0, 5)["name"].toString(), "Warm Pad");
+    EXPECT_EQ (e.programListButtons[5].getButtonText(), "005  Warm Pad");
+    EXPECT_EQ (e.currentProgramDisplay.getText(), "Warm Pad");
+    EXPECT_EQ (sent().size(), 1) << "the A6's edit buffer is asked for, to take the name";
+
+    // A name longer than the A6 takes is cut at 16 characters by the editor itself.
+    typeName (e.bankNameEditor, "My Studio Favourites");
+    EXPECT_EQ (e.bankNames[0], "My Studio Favour");
+    EXPECT_EQ (environment()["banks"][0]["name"].toString(), "My Studio Favour");
+
+    // The rename is an edit of the current Program: leaving it asks first.
+    click (e.programListButtons[6]);
+    EXPECT_EQ (alertTitle (e), "Unsaved Program Changes");
+    answer (1);
+    EXPECT_EQ (e.describeSlot (e.selectedBank, e.getSelectedProgram()), "USER 006");
+    EXPECT_EQ (sent().size(), 4);
+    EXPECT_EQ (e.programNameEditor.getText(), e.programNames[0][6]);
+    EXPECT_EQ (e.bankNameEditor.getText(), "My Studio Favour");
+
+    // Outside the USER bank the program name cannot be typed over.
+    click (e.programSelectionButton);
+    ASSERT_FALSE (e.programSelectionPanel.isVisible());
+    click (e.bankStepUpButton);
+    click (e.programSelectionButton);
+    EXPECT_EQ (e.programSelectorBankLabel.getText(), "PRESET1");
+    EXPECT_TRUE (e.programNameEditor.isReadOnly());
 }
 } // namespace
-
-TEST_F (ProgramSelection, TheBrowserTakesClicksOnlyWhileItsPanelIsOpenAndKeepsItsFilter)
-{
-    editor->setSize (1280, 1024);
-    editor->slotTags[0][5] = { "bass" };
-    editor->tagFilter = { "bass" };
-
-    editor->showProgramSelectionPanel();
-    ASSERT_TRUE (editor->programSelectionPanel.isVisible());
-    editor->resized();   // every layout of the open panel enables it again
-
-    EXPECT_TRUE (editor->programListButtons[5].isEnabled());
-    EXPECT_FALSE (editor->programListButtons[6].isEnabled()) << "the filter still rejects it";
-    EXPECT_TRUE (editor->tagButtons[1].isEnabled());
-    EXPECT_FALSE (editor->tagButtons[3].isEnabled()) << "no Program of the bank carries pad";
-
-    editor->closeProgramSelectionPanel();
-    EXPECT_FALSE (editor->programListButtons[5].isEnabled());
-    EXPECT_FALSE (editor->tagButtons[1].isEnabled());
-}
