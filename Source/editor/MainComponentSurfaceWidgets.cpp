@@ -9,6 +9,7 @@
 #include "pages/PageVisibility.h"
 #include "widgets/LcdPaletteStyling.h"
 #include "widgets/LookDrawingHelpers.h"
+#include "widgets/ShownScaleComponentImage.h"
 
 namespace
 {
@@ -275,7 +276,7 @@ void MainComponent::configureTopBarWidgets()
     }
 
     logoImage.setImagePlacement (juce::RectanglePlacement::centred | juce::RectanglePlacement::onlyReduceInSize);
-    logoImage.setBufferedToImage (true); // a large photograph scaled down: kept as pixels
+    bufferAtShownScale (logoImage); // a large photograph scaled down: kept as pixels
     logoImage.setInterceptsMouseClicks (true, false);
     logoImage.addMouseListener (this, false);
     addAndMakeVisible (logoImage);

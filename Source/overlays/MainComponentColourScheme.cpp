@@ -4,6 +4,7 @@
 #include "editor/ComponentPropertyKeys.h"
 #include "overlays/ColourSchemes.h"
 #include "panels/PanelLeds.h"
+#include "widgets/ShownScaleComponentImage.h"
 
 namespace
 {
@@ -96,8 +97,8 @@ juce::Image MainComponent::ledOnColour (const juce::Component& led) const
 void MainComponent::setLedState (juce::ImageComponent& led, bool lit)
 {
     // An LED is a photograph scaled down on every paint; kept as pixels, it is blitted until
-    // its image or size changes.
-    led.setBufferedToImage (true);
+    // its image, size or pixel scale changes.
+    bufferAtShownScale (led);
     led.setImage (lit ? ledOnColour (led) : ledOffImage, juce::RectanglePlacement::stretchToFit);
 }
 

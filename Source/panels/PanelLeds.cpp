@@ -1,6 +1,7 @@
 #include "panels/PanelLeds.h"
 
 #include "editor/ComponentPropertyKeys.h"
+#include "widgets/ShownScaleComponentImage.h"
 
 juce::String normaliseLedColour (const juce::String& name)
 {
@@ -72,6 +73,6 @@ juce::Image PanelLedLook::litLedImage (const juce::Component& led) const
 
 void PanelLedLook::showLed (juce::ImageComponent& led, bool lit) const
 {
-    led.setBufferedToImage (true); // the photograph is scaled once, not on every paint
+    bufferAtShownScale (led); // the photograph is scaled once per pixel scale, not on every paint
     led.setImage (lit ? litLedImage (led) : ledOffImage, juce::RectanglePlacement::stretchToFit);
 }

@@ -10,6 +10,7 @@
 #include "widgets/CustomRangePopup.h"
 #include "widgets/LcdPaletteStyling.h"
 #include "widgets/LookDrawingHelpers.h"
+#include "widgets/ShownScaleComponentImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -579,7 +580,7 @@ void ParameterControl::refreshLeds()
 
 void ParameterControl::showLed (juce::ImageComponent& led, bool lit, const juce::Image& onImage, const juce::Image& offImage)
 {
-    led.setBufferedToImage (true); // the photograph is scaled once, not on every paint
+    bufferAtShownScale (led); // the photograph is scaled once per pixel scale, not on every paint
     led.setImage (lit ? ledImageFor (led, onImage) : offImage, juce::RectanglePlacement::stretchToFit);
 }
 

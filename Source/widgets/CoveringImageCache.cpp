@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 void drawDevicePixelImage (juce::Graphics& g, const juce::Image& image, float scale, juce::Point<int> topLeft)
 {
@@ -228,7 +229,15 @@ void PaintedImageCache::draw (juce::Graphics& g, juce::Rectangle<int> area, cons
         return;
     }
 
-    const auto& pieces = entryFor (area, key, opaque, scale, paint).pieces;
+    // Device pixels drawn for one scale would be shown too large or too small at another: a
+    // picture for any scale but 1 carries its scale in its key. Keys of one routine hold the
+    // same number of values, so a key with the scale added never equals a key without it.
+    auto scaledKey = scale == 1.0f ? std::optional<Key>() : std::optional<Key> (key);
+
+    if (scaledKey.has_value())
+        scaledKey->add (scale);
+
+    const auto& pieces = entryFor (area, scaledKey.has_value() ? *scaledKey : key, opaque, scale, paint).pieces;
 
     if (pieces.empty())
         return;

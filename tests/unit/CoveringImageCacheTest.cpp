@@ -215,6 +215,44 @@ TEST (PaintedImageCache, ExactOnlyPicturesPaintDirectlyInScaledContexts)
     EXPECT_EQ (painted, 3);
 }
 
+TEST (PaintedImageCache, APictureIsShownOnlyAtThePixelScaleItWasDrawnFor)
+{
+    // A window made smaller, then as large as before: the same key at three scales. Places on
+    // whole device pixels at each scale, so that the picture must match the routine exactly.
+    PaintedImageCache cache (4);
+    PaintedImageCache::Key key;
+    key.add (std::int64_t { 7 });
+    const juce::Rectangle<int> area { 8, 6, 46, 31 };
+
+    const auto draw = [&] (float scale, bool cached)
+    {
+        auto image = canvas();
+        juce::Graphics g (image);
+        g.addTransform (juce::AffineTransform::scale (scale));
+
+        if (cached)
+        {
+            cache.draw (g, area, key, false, false, [] (juce::Graphics& picture) { paintSample (picture, juce::Colours::teal); });
+        }
+        else
+        {
+            g.setOrigin (area.getPosition());
+            paintSample (g, juce::Colours::teal);
+        }
+
+        return image;
+    };
+
+    for (const auto scale : { 1.0f, 0.5f, 1.0f, 2.0f, 0.5f })
+    {
+        SCOPED_TRACE (scale);
+        EXPECT_LE (largestDifference (draw (scale, true), draw (scale, false)), 1);
+    }
+
+    // One picture per scale, each kept for the next time its scale is shown.
+    EXPECT_EQ (cache.getRenderCount(), 3);
+}
+
 TEST (PaintedImageCache, KeysThatDifferOnlyInTextKeepTheirOwnPicturesAndTheOldestGoesFirst)
 {
     PaintedImageCache cache (2);
