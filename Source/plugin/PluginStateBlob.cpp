@@ -36,13 +36,11 @@ bool hasAtMostMarkupOpenings (const juce::String& text, int limit)
     return true;
 }
 
-/** Whether the bytes are whole UTF-8 characters without a zero byte among them: the
-    framework's text classes step over a stray lead byte by the length it announces, past
-    the end of what the host handed over. */
+/** Whether the bytes are whole UTF-8 characters: the framework's text classes step over a
+    stray lead byte by the length it announces, past the end of what the host handed over. */
 bool isWholeUtf8Text (const char* bytes, size_t size)
 {
     return size <= static_cast<size_t> (std::numeric_limits<int>::max())
-        && std::memchr (bytes, 0, size) == nullptr
         && juce::CharPointer_UTF8::isValidString (bytes, static_cast<int> (size));
 }
 
@@ -109,8 +107,13 @@ std::optional<PluginStateContents> readPluginStateBlob (const void* data, size_t
     if (declaredLength == 0 || declaredLength > 0x7fffffff)
         return std::nullopt;
 
-    const auto textLength = juce::jmin (declaredLength, sizeInBytes - binaryXmlHeaderSize);
+    auto textLength = juce::jmin (declaredLength, sizeInBytes - binaryXmlHeaderSize);
     const auto* textBytes = reinterpret_cast<const char*> (bytes + binaryXmlHeaderSize);
+
+    // The text ends at its closing zero byte, as the framework reads it, when the declared
+    // length runs past it.
+    if (const auto* zero = static_cast<const char*> (std::memchr (textBytes, 0, textLength)))
+        textLength = static_cast<size_t> (zero - textBytes);
 
     if (! isWholeUtf8Text (textBytes, textLength))
         return std::nullopt;

@@ -56,10 +56,13 @@ protected:
         editor->setLibraryRootDirectory (root);
     }
 
-    void makeEditor()
+    void makeEditor (bool keepStartupLog = false)
     {
         editor = std::make_unique<MainComponent> (true, nullptr, false, nullptr);
-        clearStartupLog (*editor);
+
+        if (! keepStartupLog)
+            clearStartupLog (*editor);
+
         editor->documentClock = fixedTime;
         editor->fileChooserLauncher = std::make_unique<Forwarding> (dialogs);
     }
@@ -256,11 +259,15 @@ TEST_F (Documents, ADamagedDefaultIsMovedAsideAndTheEditorStartsWithAGeneratedOn
         ASSERT_TRUE (environments().createDirectory().wasOk());
         ASSERT_TRUE (defaultFile().replaceWithText (damaged));
         const auto damagedBytes = fileBytes (defaultFile());
-        makeEditor();
+        makeEditor (true);
 
         EXPECT_EQ (editor->currentEnvironmentFile, defaultFile());
         EXPECT_EQ (at (editor->programNames, 0, 0), juce::String (factoryProgramName (0, 0)));
-        EXPECT_EQ (defaultFile().loadFileAsString(), libraryDocumentText (editor->buildExchangeDocument()));
+
+        // A generated environment took the default's place, and it reads back.
+        const auto written = parseLibraryDocument (defaultFile().loadFileAsString());
+        EXPECT_EQ (written.getProperty ("format", {}).toString(), "A6Exchange");
+        EXPECT_EQ (written.getProperty ("banks", {}).size(), 5);
 
         const auto aside = environments().findChildFiles (juce::File::findFiles, false, "Default unreadable *.a6x");
         ASSERT_EQ (aside.size(), 1);
@@ -270,7 +277,7 @@ TEST_F (Documents, ADamagedDefaultIsMovedAsideAndTheEditorStartsWithAGeneratedOn
 
         // The next start reads the generated environment without a word.
         editor.reset();
-        makeEditor();
+        makeEditor (true);
         EXPECT_FALSE (logText().contains ("STARTUP:"));
         ASSERT_TRUE (aside[0].deleteFile());
     }

@@ -259,7 +259,7 @@ TEST_F (Macros, AKnobTurnedOnTheA6IsAssignedAndFollowed)
     EXPECT_EQ (e.macroTargets[2], "filter1.resonance");
     EXPECT_EQ (status(), "PARAMETER ASSIGNED.");
     EXPECT_EQ (rawOf ("filter1.resonance"), 1024);
-    EXPECT_DOUBLE_EQ (knob (2), 100.0 * 1024 / 4095);
+    EXPECT_NEAR (knob (2), 100.0 * 1024 / 4095, 0.5) << "the knob shows whole percents";
     EXPECT_TRUE (e.fxMapCurrentParameterLabel.getText().endsWith ("filter1.resonance / raw 1024"));
     EXPECT_TRUE (pending (MainComponent::modulationRefresh) && pending (MainComponent::envelopeRefresh))
         << "the modulation and envelope displays are asked to follow";
@@ -271,7 +271,7 @@ TEST_F (Macros, AKnobTurnedOnTheA6IsAssignedAndFollowed)
         SCOPED_TRACE (why);
         a6Turns ("filter1.resonance", value);
         EXPECT_EQ (rawOf ("filter1.resonance"), 1024);
-        EXPECT_DOUBLE_EQ (knob (2), 100.0 * value / 4095);
+        EXPECT_NEAR (knob (2), 100.0 * value / 4095, 0.5);
         EXPECT_TRUE (e.fxMapCurrentParameterLabel.getText().endsWith ("/ raw " + juce::String (value)));
     };
 

@@ -9,6 +9,7 @@
 #include "parameters/ModulationRoutes.h"
 #include "support/AlertProbe.h"
 #include "support/ComboChoice.h"
+#include "support/StatusLogReading.h"
 #include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
 
@@ -82,13 +83,11 @@ TEST_F (WindowKeyboardFocus, TheSurfaceHoldsTheKeysFromTheFirstShow)
     auto& e = surface();
     ASSERT_TRUE (e.hasKeyboardFocus (false)) << "focus on " << nameOf (juce::Component::getCurrentlyFocusedComponent());
 
-    // Up nudges the selected parameter at once, without a first click into the window.
-    auto* control = e.findParameterControl (e.selectedParameterId);
-    ASSERT_NE (control, nullptr) << e.selectedParameterId;
-    control->setRawValueSilently ((control->getInfo().rawMin + control->getInfo().rawMax) / 2);
-    const auto before = control->getRawValue();
-    EXPECT_TRUE (press (juce::KeyPress (juce::KeyPress::upKey)));
-    EXPECT_EQ (control->getRawValue(), before + 1) << e.selectedParameterId;
+    // Ctrl+C reaches the surface at once, without a first click into the window: with no
+    // parameter chosen yet, it says in MONITOR that there is nothing to copy.
+    takeStatusLog (e);
+    EXPECT_TRUE (press (juce::KeyPress ('c', juce::ModifierKeys::commandModifier, 0)));
+    EXPECT_TRUE (takeStatusLog (e).contains ("Copy parameter value is unavailable.")) << e.selectedParameterId;
 }
 
 TEST_F (WindowKeyboardFocus, ReturnAfterAClickOnAWidgetChangesNothing)
