@@ -49,7 +49,7 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     listenForProgramSettingsHover();
     listenForMidiSettingsHover();
     applySelectorButtonLookAndFeel();
-    pageViewport.setViewedComponent (&pageContent, false);
+    pageViewport.setViewedComponent (&pageAreaComponent, false);
     pageViewport.setScrollBarsShown (true, false);
     pageViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
     buildLfoPage();

@@ -216,7 +216,7 @@ public:
 
     // Page area
     juce::Viewport pageViewport;
-    juce::Component pageContent;
+    juce::Component pageAreaComponent;
 
     // Surface frame: the fixed arrangement of top bar, sidebar, page body and bottom bar,
     // painted by paint and filled by resized (SurfaceLayout.h holds the geometry)
@@ -881,7 +881,7 @@ public:
     std::atomic<bool> sysExExportPending { false };
     SysExExportRequest pendingSysExExport;       // guarded by captureRequestLock
     /** The number of the digital-effects readback in progress. */
-    std::atomic<int> effectReadbackNumber { 0 };
+    std::atomic<int> effectReadbackGeneration { 0 };
 
     static constexpr int editBufferRequestTimeoutMilliseconds = 8000;
     static constexpr int refreshHoldTicks = 120;
@@ -1147,7 +1147,7 @@ public:
     /** Help illustrations of topics 1..6 at index 0..5, dark lines and light lines. */
     std::array<juce::Image, 6> helpIllustrationImages, helpIllustrationWhiteImages;
     juce::Image ledOnImage, ledOffImage, ledRedImage, ledOrangeImage, ledWhiteImage;
-    juce::Image bottomBarGreyTexture;
+    juce::Image bottomBarTexture;
 
     //==============================================================================================
     // Digital effects (Source/effects)
@@ -1649,7 +1649,7 @@ public:
     juce::Slider generationRangeSlider;
     /** The FX MAP dump step, expected and current parameter lines, and the generator status
         ("READY"). */
-    juce::Label fxMapDumpStepLabel, fxMapExpectedParameterLabel, fxMapCurrentParameterLabel, generatorStatusLabel;
+    juce::Label captureStatusLabel, captureInstructionLabel, captureDetailLabel, generatorStatusLabel;
     double fxMapCaptureProgress = 0.0;
     juce::ProgressBar fxMapProgressBar { fxMapCaptureProgress };
 
@@ -1715,7 +1715,7 @@ public:
     // own members)
     void buildFiltersPageWidgets();
     /** Adds a header in the layout base colour. */
-    void addPageHeader (SectionHeader& header);
+    void addPageSectionHeader (SectionHeader& header);
     /** Adds an LFO or envelope tab: white text, clicking does not toggle it. */
     void addPageTab (juce::TextButton& tab, const juce::String& text, std::function<void()> onClick);
     /** Adds a section user-preset button: drawn by the large grey look, named and tooltipped

@@ -87,7 +87,7 @@ void MainComponent::decodeSurfaceImages()
     ledOrangeImage = decodeEmbeddedPng (A6LEDOrange_png, A6LEDOrange_pngSize);
     ledWhiteImage = decodeEmbeddedPng (A6LEDWhite_png, A6LEDWhite_pngSize);
 
-    bottomBarGreyTexture = decodeEmbeddedPng (BottomBarGreyTexture_png, BottomBarGreyTexture_pngSize);
+    bottomBarTexture = decodeEmbeddedPng (BottomBarGreyTexture_png, BottomBarGreyTexture_pngSize);
 
     for (auto* led : { &programBankLed, &mixBankLed, &midiLearnLed, &macroAssignLed, &midiInMonitorLed, &midiOutMonitorLed })
         setLedState (*led, false);
@@ -154,7 +154,7 @@ void MainComponent::applyLcdColourSettings()
     const auto& palette = getLcdPalette();
 
     for (auto* label : std::initializer_list<juce::Label*> { &currentProgramDisplay, &programSelectorBankLabel,
-                                                             &programNumberDisplay, &fxMapDumpStepLabel, &generatorStatusLabel })
+                                                             &programNumberDisplay, &captureStatusLabel, &generatorStatusLabel })
     {
         auto& marks = label->getProperties();
         marks.set (PropertyKeys::a6ValueBoxPaletteLabel, false);
@@ -350,7 +350,7 @@ void MainComponent::applyLayoutColourToSections()
     const auto base = getLayoutBaseColour();
     const auto heckBlack = isHeckBlackLayout();
 
-    for (auto* child : pageContent.getChildren())
+    for (auto* child : pageAreaComponent.getChildren())
     {
         if (auto* header = dynamic_cast<SectionHeader*> (child))
         {
@@ -364,7 +364,7 @@ void MainComponent::applyLayoutColourToSections()
         }
     }
 
-    pageContent.repaint();
+    pageAreaComponent.repaint();
 }
 
 void MainComponent::applyLayoutColourToProgramSelectionPanel()
@@ -377,7 +377,7 @@ void MainComponent::applyLayoutColourToProgramSelectionPanel()
     }
     else
     {
-        programSelectionPanel.setImage (bottomBarGreyTexture);
+        programSelectionPanel.setImage (bottomBarTexture);
         programSelectionPanel.setBackgroundColour (juce::Colour (0xff080a0b));
         programSelectionPanel.setTextColours (juce::Colour (0xff161616), juce::Colour (0xff303030));
     }

@@ -20,16 +20,16 @@ void MainComponent::drawTexturedPanel (juce::Graphics& g, juce::Rectangle<int> a
     g.setColour (fill);
     g.fillRoundedRectangle (area.toFloat(), panelCorner);
 
-    if (isHeckBlackLayout() || ! bottomBarGreyTexture.isValid())
+    if (isHeckBlackLayout() || ! bottomBarTexture.isValid())
         return;
 
     juce::Graphics::ScopedSaveState state (g);
     juce::Path clip;
     clip.addRoundedRectangle (area.toFloat(), panelCorner);
     g.reduceClipRegion (clip);
-    const auto target = textureCoveringRectangle ({ bottomBarGreyTexture.getWidth(), bottomBarGreyTexture.getHeight() }, area,
+    const auto target = textureCoveringRectangle ({ bottomBarTexture.getWidth(), bottomBarTexture.getHeight() }, area,
                                                   area.getCentre());
-    textureCoveringCache.draw (g, bottomBarGreyTexture, target, area);
+    textureCoveringCache.draw (g, bottomBarTexture, target, area);
 }
 
 void MainComponent::paint (juce::Graphics& g)
@@ -43,7 +43,7 @@ void MainComponent::paint (juce::Graphics& g)
     key.add (getLocalBounds()).add (layout.topBar).add (layout.bottomBar).add (layout.sidebar).add (layout.sidebarInner)
        .add (layout.body).add (static_cast<float> (layout.scale)).add (surfacePanelFill (heckBlack))
        .add (static_cast<std::int64_t> (heckBlack))
-       .add (static_cast<std::int64_t> (reinterpret_cast<std::intptr_t> (bottomBarGreyTexture.getPixelData())))
+       .add (static_cast<std::int64_t> (reinterpret_cast<std::intptr_t> (bottomBarTexture.getPixelData())))
        .add (static_cast<std::int64_t> (programSelectionPanel.isVisible())).add (programSelectionPanel.getBounds());
 
     surfaceBackgroundCache.draw (g, getLocalBounds(), key, true, false,
@@ -59,7 +59,7 @@ void MainComponent::paintSurfaceBackground (juce::Graphics& g, const SurfaceLayo
     g.setColour (juce::Colour (0xff080a0b));
     g.fillRoundedRectangle (layout.topBar.toFloat(), panelCorner);
 
-    if (bottomBarGreyTexture.isValid())
+    if (bottomBarTexture.isValid())
     {
         drawTexturedPanel (g, layout.bottomBar, fill);
     }
@@ -244,7 +244,7 @@ void MainComponent::resized()
     layoutPageBody (layout);
     applyPageContentHeight();
     updatePageScrollBar();
-    const auto content = pageContent.getLocalBounds();
+    const auto content = pageAreaComponent.getLocalBounds();
     layoutSelectedPage ({ 0, 2, juce::jmax (0, content.getWidth()), juce::jmax (0, content.getHeight() - 4) });
 
     syncEffectSelectors();

@@ -522,7 +522,7 @@ void MainComponent::configureSettingsPageWidgets()
     generationRangeSlider.setLookAndFeel (&sliderLook);
     addChildComponent (generationRangeSlider);
 
-    for (auto* label : { &fxMapDumpStepLabel, &fxMapExpectedParameterLabel, &fxMapCurrentParameterLabel, &generatorStatusLabel })
+    for (auto* label : { &captureStatusLabel, &captureInstructionLabel, &captureDetailLabel, &generatorStatusLabel })
     {
         label->setFont (boldFont (12.0f));
         label->setJustificationType (juce::Justification::centredLeft);

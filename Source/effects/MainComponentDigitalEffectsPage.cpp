@@ -184,7 +184,7 @@ void MainComponent::buildDigitalEffectsPage()
     }
 
     for (auto* widget : widgets)
-        pageContent.addChildComponent (widget);
+        pageAreaComponent.addChildComponent (widget);
 
     for (auto* widget : clickable)
         widget->addMouseListener (this, true);

@@ -22,7 +22,7 @@ int currentAlgorithmOf (int algorithm) noexcept
 //==============================================================================================
 void MainComponent::scheduleDigitalEffectsReadback (int algorithm)
 {
-    const auto readback = ++effectReadbackNumber;
+    const auto readback = ++effectReadbackGeneration;
     showEffectReadbackProgress (algorithm, readback);
 
     runAfterDelay (effectReadbackStartDelayMs, [self = postedMessageTarget, algorithm, readback]
@@ -34,7 +34,7 @@ void MainComponent::scheduleDigitalEffectsReadback (int algorithm)
 
 void MainComponent::showEffectReadbackProgress (int algorithm, int readback)
 {
-    if (readback != effectReadbackNumber.load())
+    if (readback != effectReadbackGeneration.load())
         return;
 
     const auto* name = algorithmName (algorithm);
@@ -50,7 +50,7 @@ void MainComponent::showEffectReadbackProgress (int algorithm, int readback)
 
 void MainComponent::startDigitalEffectsReadback (int algorithm, int readback, int attempt)
 {
-    if (readback != effectReadbackNumber.load())
+    if (readback != effectReadbackGeneration.load())
         return;
 
     // The algorithm was replaced before the start (a Wedge preset, a value from the A6): the
@@ -63,7 +63,7 @@ void MainComponent::startDigitalEffectsReadback (int algorithm, int readback, in
 
     const auto showStep = [this, readback] (double fraction, const juce::String& text)
     {
-        if (effectReadbackOverlay.isVisible() && readback == effectReadbackNumber.load())
+        if (effectReadbackOverlay.isVisible() && readback == effectReadbackGeneration.load())
         {
             effectReadbackOverlay.setProgress (fraction, text);
             effectReadbackOverlay.toFront (false);
@@ -113,7 +113,7 @@ void MainComponent::onDigitalEffectsReadbackTimeout (int algorithm, int readback
     {
         // The answer took the id and finishes the readback itself. Another request that took
         // it would leave the readback without an end: it ends here as timed out.
-        if (effectReadbackAnswered.load() == readback || readback != effectReadbackNumber.load())
+        if (effectReadbackAnswered.load() == readback || readback != effectReadbackGeneration.load())
             return;
     }
     else
@@ -121,7 +121,7 @@ void MainComponent::onDigitalEffectsReadbackTimeout (int algorithm, int readback
         editBufferRequestPending.exchange (false);
     }
 
-    if (readback != effectReadbackNumber.load())
+    if (readback != effectReadbackGeneration.load())
         return;
 
     appendMonitorLog ("Digital Effects readback timed out waiting for the A6 Program edit buffer.\n");
@@ -130,7 +130,7 @@ void MainComponent::onDigitalEffectsReadbackTimeout (int algorithm, int readback
 
 void MainComponent::finishEffectReadbackProgress (int readbackNumber, bool success, const juce::String& text)
 {
-    if (readbackNumber != effectReadbackNumber.load() || ! effectReadbackOverlay.isVisible())
+    if (readbackNumber != effectReadbackGeneration.load() || ! effectReadbackOverlay.isVisible())
         return;
 
     effectReadbackOverlay.setProgress (success ? 1.0 : 0.72, text);
@@ -145,7 +145,7 @@ void MainComponent::finishEffectReadbackProgress (int readbackNumber, bool succe
 
 void MainComponent::abandonEffectReadbackProgress (int readback)
 {
-    if (readback != effectReadbackNumber.load())
+    if (readback != effectReadbackGeneration.load())
         return;
 
     effectReadbackOverlay.setVisible (false);

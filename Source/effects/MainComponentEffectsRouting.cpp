@@ -41,7 +41,7 @@ juce::String partOr (const juce::StringArray& parts, int index, const char* fall
 
 void MainComponent::setUpEffectsRoutingDisplay (RoutingLcdDisplay& display, const juce::String& title)
 {
-    pageContent.addChildComponent (display);
+    pageAreaComponent.addChildComponent (display);
     display.setText (title, juce::dontSendNotification);
     display.setSignalFlowMode (title == "SIGNAL FLOW" || title == "ANALOG EFFECTS");
     display.setDigitalEffectsMode (title == "DIGITAL EFFECTS");

@@ -312,9 +312,9 @@ void MainComponent::showCaptureChecklistTexts (const std::optional<CaptureCheckl
     if (! texts)
         return;
 
-    fxMapDumpStepLabel.setText (texts->status, juce::dontSendNotification);
-    fxMapExpectedParameterLabel.setText (texts->instruction, juce::dontSendNotification);
-    fxMapCurrentParameterLabel.setText (texts->detail, juce::dontSendNotification);
+    captureStatusLabel.setText (texts->status, juce::dontSendNotification);
+    captureInstructionLabel.setText (texts->instruction, juce::dontSendNotification);
+    captureDetailLabel.setText (texts->detail, juce::dontSendNotification);
 }
 
 void MainComponent::showFxMapLastEdit (const juce::String& action, int nrpn, int value)
@@ -326,12 +326,12 @@ void MainComponent::showFxMapLastEdit (const juce::String& action, int nrpn, int
     const auto text = fxMapLastEditText (fxMapPlan(), fxMapStep, action, nrpn, value);
 
     if (text.isNotEmpty())
-        fxMapCurrentParameterLabel.setText (text, juce::dontSendNotification);
+        captureDetailLabel.setText (text, juce::dontSendNotification);
 }
 
 void MainComponent::showVerificationLastEdit (const A6ParameterInfo& info, int rawValue)
 {
-    fxMapCurrentParameterLabel.setText ("Editing: " + juce::String (info.name) + " / " + juce::String (info.id) + " / raw "
+    captureDetailLabel.setText ("Editing: " + juce::String (info.name) + " / " + juce::String (info.id) + " / raw "
                                             + juce::String (rawValue),
                                         juce::dontSendNotification);
 }

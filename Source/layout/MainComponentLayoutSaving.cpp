@@ -21,7 +21,7 @@ bool hasBackup (const juce::File& backup)
 struct CaptureRules
 {
     const A6LayoutOverrideStore& store;
-    const juce::Component& pageContent;
+    const juce::Component& pageAreaComponent;
     std::vector<const juce::Component*> excludedPanes;
 
     bool captures (const LayoutTarget& target) const
@@ -41,16 +41,16 @@ struct CaptureRules
             return false;
 
         // Outside the page only what the user already moved or restyled is kept.
-        return pageContent.isParentOf (component) || edited;
+        return pageAreaComponent.isParentOf (component) || edited;
     }
 };
 
 
-std::vector<LayoutBoundsChange> captureLayoutTargets (A6LayoutOverrideStore& store, const juce::Component& pageContent,
+std::vector<LayoutBoundsChange> captureLayoutTargets (A6LayoutOverrideStore& store, const juce::Component& pageAreaComponent,
                                                              std::vector<const juce::Component*> excludedPanes,
                                                              const juce::String& prefix)
 {
-    const CaptureRules rules { store, pageContent, std::move (excludedPanes) };
+    const CaptureRules rules { store, pageAreaComponent, std::move (excludedPanes) };
     std::vector<std::pair<juce::String, juce::Rectangle<int>>> captured;
 
     for (const auto& target : store.registeredTargets())
@@ -82,7 +82,7 @@ bool MainComponent::defaultLayoutFileWriter (const juce::File& file, const juce:
 
 std::vector<LayoutBoundsChange> MainComponent::captureVisibleLayoutBounds()
 {
-    return captureLayoutTargets (layoutOverrideStore, pageContent, { &layoutEditPanel, &layoutAttributesPanel, &parameterPropertiesPanel },
+    return captureLayoutTargets (layoutOverrideStore, pageAreaComponent, { &layoutEditPanel, &layoutAttributesPanel, &parameterPropertiesPanel },
                                  {});
 }
 
@@ -91,7 +91,7 @@ std::vector<LayoutBoundsChange> MainComponent::captureDigitalFxLayoutBounds()
     const auto prefix = digitalEffectLayoutPrefix();
     registerLayoutTargets();
     applyDigitalEffectLayoutOverrides();
-    return captureLayoutTargets (layoutOverrideStore, pageContent, { &layoutEditPanel, &layoutAttributesPanel, &parameterPropertiesPanel },
+    return captureLayoutTargets (layoutOverrideStore, pageAreaComponent, { &layoutEditPanel, &layoutAttributesPanel, &parameterPropertiesPanel },
                                  prefix);
 }
 
@@ -376,7 +376,7 @@ void MainComponent::loadLayoutFromFile (const juce::File& file)
         refreshMorphPanel();
 
     layoutEditOverlay.repaint();
-    pageContent.repaint();
+    pageAreaComponent.repaint();
     repaint();
 
     auto report = "Loaded layout file: " + file.getFullPathName() + ". Read " + juce::String (targets) + " saved positions, "

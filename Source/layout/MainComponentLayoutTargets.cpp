@@ -241,7 +241,7 @@ void MainComponent::registerLayoutTargets()
     registerSidebarPageTargets (sidebarTopList.getSelectedId(), "top", "Top Sidebar", sidebarTopList.getText());
     registerSidebarPageTargets (sidebarBottomList.getSelectedId(), "bottom", "Bottom Sidebar", sidebarBottomList.getText());
 
-    registerAutomaticLayoutTargets (pageContent, "editor.auto.page" + page, "editor.page" + page, "Editor");
+    registerAutomaticLayoutTargets (pageAreaComponent, "editor.auto.page" + page, "editor.page" + page, "Editor");
 
     registerPopupTargets (settingsPanel, "popup.topBar", "Top Bar Popup");
     registerPopupTargets (programSelectionPanel, "popup.bottomBar", "Bottom Bar Popup");
@@ -943,9 +943,9 @@ void MainComponent::registerPopupItemTargets()
                      { "feedbackNotBass", "Feedback Not Bass Button", &generatorRatingButtons[3] },
                      { "feedbackDoesNotPlay", "Feedback Does Not Play Button", &generatorRatingButtons[4] },
                      { "feedbackTooExperimental", "Feedback Too Experimental Button", &generatorRatingButtons[5] },
-                     { "dumpStep", "Dump Step Label", &fxMapDumpStepLabel },
-                     { "expectedParameter", "Expected Parameter Label", &fxMapExpectedParameterLabel },
-                     { "currentParameter", "Current Parameter Label", &fxMapCurrentParameterLabel },
+                     { "dumpStep", "Dump Step Label", &captureStatusLabel },
+                     { "expectedParameter", "Expected Parameter Label", &captureInstructionLabel },
+                     { "currentParameter", "Current Parameter Label", &captureDetailLabel },
                      { "progress", "Progress Bar", &fxMapProgressBar },
                      { "status", "Status Label", &generatorStatusLabel } });
     registerNumbered ("popup.topBar.generation.category.", "Generation Category Button ", generatorCategoryButtons, std::nullopt);

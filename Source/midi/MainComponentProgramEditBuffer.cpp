@@ -69,7 +69,7 @@ EditBufferPurposes MainComponent::takeEditBufferPurposes (bool requestPending)
     if (requestPending)
     {
         purposes.readbackId = editBufferReadbackId.exchange (-1);
-        purposes.readbackNumber = purposes.readbackId >= 0 ? effectReadbackNumber.load() : -1;
+        purposes.readbackNumber = purposes.readbackId >= 0 ? effectReadbackGeneration.load() : -1;
 
         if (purposes.readbackId >= 0)
             effectReadbackAnswered.store (purposes.readbackNumber);

@@ -348,8 +348,8 @@ void MainComponent::setGenerationPageVisible (bool on)
 std::vector<juce::Component*> MainComponent::generationDiagnosticComponents()
 {
     std::vector<juce::Component*> components { &generationCaptions[4], &generationCaptions[5], &tagReferenceButton,
-                                               &captureFilterMapButton, &captureFxMapButton, &fxMapDumpStepLabel,
-                                               &fxMapExpectedParameterLabel, &fxMapCurrentParameterLabel, &fxMapProgressBar,
+                                               &captureFilterMapButton, &captureFxMapButton, &captureStatusLabel,
+                                               &captureInstructionLabel, &captureDetailLabel, &fxMapProgressBar,
                                                &generatorStatusLabel };
 
     for (auto& button : generatorRatingButtons)
@@ -483,9 +483,9 @@ void MainComponent::layoutGenerationPage()
     place (tagReferenceButton, p.tagReference);
     place (captureFilterMapButton, p.captureFilterMap);
     place (captureFxMapButton, p.captureFxMap);
-    place (fxMapDumpStepLabel, p.fxMapStatusTitle);
-    place (fxMapExpectedParameterLabel, p.fxMapInstruction);
-    place (fxMapCurrentParameterLabel, p.fxMapTarget);
+    place (captureStatusLabel, p.fxMapStatusTitle);
+    place (captureInstructionLabel, p.fxMapInstruction);
+    place (captureDetailLabel, p.fxMapTarget);
     place (fxMapProgressBar, p.fxMapProgress);
     place (generatorStatusLabel, p.generatorStatus);
     place (generationHelpDisplay, frame.help);

@@ -54,7 +54,7 @@ int loopCountDisplayForId (int id)
 void MainComponent::buildEnvelopePanel()
 {
     auto& panel = envelopePanel;
-    pageContent.addChildComponent (panel);
+    pageAreaComponent.addChildComponent (panel);
 
     panel.setKnobLookAndFeel (&knobLook);
     panel.setSliderLookAndFeel (&sliderLook);

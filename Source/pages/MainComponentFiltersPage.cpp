@@ -23,7 +23,7 @@ constexpr int noiseExtSourceNrpn = 2182;
 void MainComponent::buildFiltersPageWidgets()
 {
     for (auto* header : { &filtersHeader, &filter1Header, &filter2Header, &postFilterMixHeader })
-        addPageHeader (*header);
+        addPageSectionHeader (*header);
 
     for (size_t k = 0; k < filterModRows.size(); ++k)
     {
@@ -32,13 +32,13 @@ void MainComponent::buildFiltersPageWidgets()
 
         row.button.setLookAndFeel (&smallLightGreyButtonLook);
         row.button.onClick = [this, route] { toggleModOverlay (route, filterModsSection); };
-        pageContent.addChildComponent (row.button);
+        pageAreaComponent.addChildComponent (row.button);
 
         stylePageLabel (row.caption, "MOD " + juce::String (k % 3 + 1), juce::Justification::centred);
-        pageContent.addChildComponent (row.caption);
+        pageAreaComponent.addChildComponent (row.caption);
 
         row.led.setImage (ledOffImage, juce::RectanglePlacement::stretchToFit);
-        pageContent.addChildComponent (row.led);
+        pageAreaComponent.addChildComponent (row.led);
     }
 
     addInterfaceToggle (filterFeedbackSwitch, "FILTER FEEDBACK", filterFeedbackNrpn, filterFeedbackOn);
@@ -62,7 +62,7 @@ void MainComponent::buildFiltersPageWidgets()
 void MainComponent::addSwitchCaption (juce::Label& caption, const juce::String& text)
 {
     stylePageLabel (caption, text, juce::Justification::centredLeft);
-    pageContent.addChildComponent (caption);
+    pageAreaComponent.addChildComponent (caption);
 }
 
 void MainComponent::addInterfaceToggle (InterfaceSwitchWidgets& widgets, const juce::String& name, int nrpn, bool& state)
@@ -72,10 +72,10 @@ void MainComponent::addInterfaceToggle (InterfaceSwitchWidgets& widgets, const j
     widgets.button.setButtonText ({});
     widgets.button.setLookAndFeel (&smallLightGreyButtonLook);
     widgets.button.onClick = [this, toggle = InterfaceToggle { &widgets, &state, nrpn, name }] { onInterfaceToggleClicked (toggle); };
-    pageContent.addChildComponent (widgets.button);
+    pageAreaComponent.addChildComponent (widgets.button);
 
     widgets.led.setImage (ledOffImage, juce::RectanglePlacement::stretchToFit);
-    pageContent.addChildComponent (widgets.led);
+    pageAreaComponent.addChildComponent (widgets.led);
 }
 
 void MainComponent::addFilterSelector (juce::ComboBox& selector, const juce::StringArray& items, std::function<void()> onChange)
@@ -84,7 +84,7 @@ void MainComponent::addFilterSelector (juce::ComboBox& selector, const juce::Str
     selector.addItemList (items, 1);
     selector.setSelectedId (1, juce::dontSendNotification);
     selector.onChange = std::move (onChange);
-    pageContent.addChildComponent (selector);
+    pageAreaComponent.addChildComponent (selector);
 }
 
 //==============================================================================================

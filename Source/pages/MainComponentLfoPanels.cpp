@@ -10,7 +10,7 @@ constexpr int lfoModsSection = 1;
 
 void MainComponent::buildLfoWaveAndSyncPanels()
 {
-    pageContent.addChildComponent (lfoWavePanel);
+    pageAreaComponent.addChildComponent (lfoWavePanel);
     lfoWavePanel.setBadgeColour (getLayoutBaseColour());
     lfoWavePanel.setButtonLookAndFeels (&smallBlackButtonLook, &smallDarkGreyButtonLook, &smallLightGreyButtonLook);
     lfoWavePanel.setKnobLookAndFeel (&knobLook);
@@ -54,7 +54,7 @@ void MainComponent::buildLfoWaveAndSyncPanels()
     };
     lfoWavePanel.onUserPresetsClicked = [this] { onWaveTypePresetClicked(); };
 
-    pageContent.addChildComponent (lfoSyncPanel);
+    pageAreaComponent.addChildComponent (lfoSyncPanel);
     lfoSyncPanel.onSyncSourceChanged = [this] (int raw) { setParameterRaw (lfoTriggerParameterId ("syncsource"), raw); };
     // The step size always goes out at once, and is not reported to the host.
     lfoSyncPanel.onStepSizeChanged = [this] (int raw) { applyParameterValueAndSend (lfoTriggerParameterId ("periodsize"), raw); };

@@ -28,7 +28,7 @@ void MainComponent::buildOscillatorPanels()
         auto& tuning = oscTuningPanel (oscillator);
         tuning.setKnobLookAndFeel (knobLook);
         tuning.setSliderLookAndFeel (sliderLook);
-        pageContent.addChildComponent (tuning);
+        pageAreaComponent.addChildComponent (tuning);
         wireOscTuningPanel (oscillator);
 
         auto& waves = oscWavesPanel (oscillator);
@@ -37,27 +37,27 @@ void MainComponent::buildOscillatorPanels()
         waves.setLedBaseImages (ledOnImage, ledOffImage);
         waves.setLedOnImages (ledRedImage, ledOrangeImage, ledWhiteImage);
         waves.showModRows();
-        pageContent.addChildComponent (waves);
+        pageAreaComponent.addChildComponent (waves);
         wireOscWavesPanel (oscillator);
 
         auto& envPitch = oscEnvPitchPanel (oscillator);
         envPitch.setButtonLookAndFeel (smallDarkGreyButtonLook);
         envPitch.setKnobLookAndFeel (knobLook);
         envPitch.setSliderLookAndFeel (sliderLook);
-        pageContent.addChildComponent (envPitch);
+        pageAreaComponent.addChildComponent (envPitch);
         wireOscEnvPitchPanel (oscillator);
     }
 
     noiseExtModPanel.setKnobLookAndFeel (knobLook);
     noiseExtModPanel.setValueBoxLookAndFeel (valueBoxLook);
-    pageContent.addChildComponent (noiseExtModPanel);
+    pageAreaComponent.addChildComponent (noiseExtModPanel);
     wireNoiseExtModPanel();
     buildOsc2FmAndSyncPanels();
 
     for (auto& label : oscTuningReadoutLabels)
     {
         label.setColour (juce::Label::textColourId, juce::Colour (0xff161616));
-        pageContent.addChildComponent (label);
+        pageAreaComponent.addChildComponent (label);
     }
 
     applyOscillatorPanelLedColours();
@@ -120,7 +120,7 @@ void MainComponent::buildOsc2FmAndSyncPanels()
     fm.setSliderLookAndFeel (sliderLook);
     fm.setLedBaseImages (ledOnImage, ledOffImage);
     fm.setLedOnImages (ledRedImage, ledOrangeImage, ledWhiteImage);
-    pageContent.addChildComponent (fm);
+    pageAreaComponent.addChildComponent (fm);
 
     fm.onModClicked = [this] { toggleModOverlay ("OSC1 OSC2FM", oscillatorModsSection); };
     fm.onLinearFmChanged = [this] (double amount) { setParameterDisplayValue ("osc2toosc1.linfm", amount); };
@@ -131,7 +131,7 @@ void MainComponent::buildOsc2FmAndSyncPanels()
     modsPanel.setButtonLookAndFeel (smallLightGreyButtonLook);
     modsPanel.setLedBaseImages (ledOnImage, ledOffImage);
     modsPanel.setLedOnImages (ledRedImage, ledOrangeImage, ledWhiteImage);
-    pageContent.addChildComponent (modsPanel);
+    pageAreaComponent.addChildComponent (modsPanel);
 
     // HARD is raw 1, SOFT raw 2; "none" (the lit mode clicked again) switches sync off.
     modsPanel.onSyncModeChanged = [this] (int mode) { setParameterRaw ("osc2.sync", mode == 0 ? 1 : mode == 1 ? 2 : 0); };

@@ -237,8 +237,8 @@ void MainComponent::applyPageContentHeight()
     const auto width = pageViewport.getWidth();
     const auto height = contentHeightBeforeLayout (storedPageHeight(), naturalPageHeight(), pageViewport.getHeight());
 
-    if (pageContent.getWidth() != width || pageContent.getHeight() != height)
-        pageContent.setSize (width, height);
+    if (pageAreaComponent.getWidth() != width || pageAreaComponent.getHeight() != height)
+        pageAreaComponent.setSize (width, height);
 }
 
 int MainComponent::visibleContentBottom() const
@@ -249,10 +249,10 @@ int MainComponent::visibleContentBottom() const
     {
         const auto* component = target.component.getComponent();
 
-        if (component == nullptr || ! component->isVisible() || ! (component == &pageContent || pageContent.isParentOf (component)))
+        if (component == nullptr || ! component->isVisible() || ! (component == &pageAreaComponent || pageAreaComponent.isParentOf (component)))
             continue;
 
-        bottom = juce::jmax (bottom, pageContent.getLocalPoint (component, juce::Point<int>()).y + component->getHeight());
+        bottom = juce::jmax (bottom, pageAreaComponent.getLocalPoint (component, juce::Point<int>()).y + component->getHeight());
     }
 
     return bottom;
@@ -260,7 +260,7 @@ int MainComponent::visibleContentBottom() const
 
 void MainComponent::updatePageScrollBar()
 {
-    const auto show = showsVerticalScrollBar (pageContent.getHeight(), pageViewport.getHeight());
+    const auto show = showsVerticalScrollBar (pageAreaComponent.getHeight(), pageViewport.getHeight());
 
     // The viewport recomputes its area only when one of these settings changes.
     pageViewport.setScrollBarsShown (show, false, false, false);
@@ -273,11 +273,11 @@ void MainComponent::settlePageContentHeight()
 {
     applyPageContentHeight();
 
-    const auto height = settledContentHeight (pageContent.getHeight(), visibleContentBottom(), storedPageHeight(),
+    const auto height = settledContentHeight (pageAreaComponent.getHeight(), visibleContentBottom(), storedPageHeight(),
                                               pageViewport.getHeight());
 
-    if (height != pageContent.getHeight())
-        pageContent.setSize (pageContent.getWidth(), height);
+    if (height != pageAreaComponent.getHeight())
+        pageAreaComponent.setSize (pageAreaComponent.getWidth(), height);
 
     updatePageScrollBar();
 }

@@ -27,7 +27,7 @@ void MainComponent::selectPage (int tabIndex)
     refreshPageDisplays();
     requestPageDisplayRefresh();
     refreshSelectedParameterDetails();
-    pageContent.repaint();
+    pageAreaComponent.repaint();
     appendMonitorLog ("Page changed to " + currentPageName() + ".\n");
 }
 

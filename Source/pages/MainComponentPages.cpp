@@ -10,9 +10,9 @@ void MainComponent::buildLfoPage()
 {
     // OSCILLATORS: the headers over the bands of the NZEXT modulation, OSC 2 TO OSC 1 FM and
     // SYNC panels.
-    addPageHeader (nzextModulationHeader);
-    addPageHeader (osc2ToOsc1FmHeader);
-    addPageHeader (oscSyncHeader);
+    addPageSectionHeader (nzextModulationHeader);
+    addPageSectionHeader (osc2ToOsc1FmHeader);
+    addPageSectionHeader (oscSyncHeader);
     buildOscillatorPanels();
 
     // LFOs: the four tabs, then the headers over the trigger, sync and sample-and-hold panels.
@@ -21,9 +21,9 @@ void MainComponent::buildLfoPage()
     for (size_t k = 0; k < lfoTabButtons.size(); ++k)
         addPageTab (lfoTabButtons[k], lfoTabTexts[k], [this, k] { onLfoTabSelected (static_cast<int> (k)); });
 
-    addPageHeader (lfoTriggerHeader);
-    addPageHeader (lfoSyncHeader);
-    addPageHeader (sampleHoldHeader);
+    addPageSectionHeader (lfoTriggerHeader);
+    addPageSectionHeader (lfoSyncHeader);
+    addPageSectionHeader (sampleHoldHeader);
     buildLfoTriggerPanels();
     buildLfoWaveAndSyncPanels();
 
@@ -66,10 +66,10 @@ void MainComponent::onWaveTypePresetClicked()
 }
 
 //==============================================================================================
-void MainComponent::addPageHeader (SectionHeader& header)
+void MainComponent::addPageSectionHeader (SectionHeader& header)
 {
     header.setHeaderColour (getLayoutBaseColour());
-    pageContent.addChildComponent (header);
+    pageAreaComponent.addChildComponent (header);
 }
 
 void MainComponent::addPageTab (juce::TextButton& tab, const juce::String& text, std::function<void()> onClick)
@@ -79,12 +79,12 @@ void MainComponent::addPageTab (juce::TextButton& tab, const juce::String& text,
     tab.setColour (juce::TextButton::textColourOnId, juce::Colours::white);
     tab.setClickingTogglesState (false);
     tab.onClick = std::move (onClick);
-    pageContent.addChildComponent (tab);
+    pageAreaComponent.addChildComponent (tab);
 }
 
 void MainComponent::addPagePresetButton (juce::TextButton& button, const juce::String& title, std::function<void()> onClick)
 {
-    pageContent.addChildComponent (button);
+    pageAreaComponent.addChildComponent (button);
     button.getProperties().set (PropertyKeys::a6LayoutExcludeFromLegacyOrder, true);
 
     // The look draws the button; it carries no text of its own.

@@ -14,7 +14,7 @@ void MainComponent::buildPerformancePage()
 {
     for (auto* header : { &clockHeader, &keyboardModeHeader, &portamentoHeader, &wheelAssignHeader, &arpeggiatorSettingsHeader,
                           &arpeggiatorTriggerHeader })
-        addPageHeader (*header);
+        addPageSectionHeader (*header);
 
     for (size_t i = 0; i < performanceRows.size(); ++i)
         addPageSliderRow (performanceRows[i], performanceRowSpecs[i].parameterId, performanceRowSpecs[i].caption);
@@ -82,7 +82,7 @@ void MainComponent::addPageSliderRow (PageSliderRow& row, const juce::String& pa
         setup.interval = info->displayStep;
     }
 
-    row.setUp (pageContent, setup, {});
+    row.setUp (pageAreaComponent, setup, {});
     stylePageCaption (row.caption, caption);
     row.knob.setRangeTitle (caption, &row.slider);
     row.knob.setLookAndFeel (&knobLook);
@@ -101,8 +101,8 @@ void MainComponent::addPageSliderRow (PageSliderRow& row, const juce::String& pa
 void MainComponent::addCaptionedCombo (juce::Label& caption, juce::ComboBox& combo, const juce::String& captionText)
 {
     stylePageCaption (caption, captionText);
-    pageContent.addChildComponent (caption);
-    pageContent.addChildComponent (combo);
+    pageAreaComponent.addChildComponent (caption);
+    pageAreaComponent.addChildComponent (combo);
     applyActiveDropdownPalette (combo);
 }
 
@@ -112,13 +112,13 @@ void MainComponent::addCurveSelector (PerformanceCurveSelector& selector, const 
     selector.name = name;
     selector.nrpn = nrpn;
     stylePageCaption (selector.caption, caption);
-    pageContent.addChildComponent (selector.caption);
+    pageAreaComponent.addChildComponent (selector.caption);
 
     selector.display.setCurve (EnvelopeCurveDisplay::Linear);
     selector.display.setClickable (true);
     selector.display.setRising (rising);
     selector.display.onClick = [this, &selector] { cycleCurveSelector (selector); };
-    pageContent.addChildComponent (selector.display);
+    pageAreaComponent.addChildComponent (selector.display);
 }
 
 void MainComponent::addToggleButtonRow (juce::Button& button, juce::Label& caption, juce::ImageComponent& led,
@@ -127,13 +127,13 @@ void MainComponent::addToggleButtonRow (juce::Button& button, juce::Label& capti
     button.setButtonText ({});
     button.setClickingTogglesState (false);
     button.setLookAndFeel (&smallBlackButtonLook);
-    pageContent.addChildComponent (button);
+    pageAreaComponent.addChildComponent (button);
 
     stylePageCaption (caption, text);
-    pageContent.addChildComponent (caption);
+    pageAreaComponent.addChildComponent (caption);
 
     led.setImagePlacement (juce::RectanglePlacement::stretchToFit);
-    pageContent.addChildComponent (led);
+    pageAreaComponent.addChildComponent (led);
 }
 
 void MainComponent::fillArpStepSizeItems()

@@ -16,7 +16,7 @@ constexpr int lfoModsSection = 1;
 
 void MainComponent::buildLfoTriggerPanels()
 {
-    pageContent.addChildComponent (lfoTriggerPanel);
+    pageAreaComponent.addChildComponent (lfoTriggerPanel);
     lfoTriggerPanel.setKnobLookAndFeel (&knobLook);
     lfoTriggerPanel.setSliderLookAndFeel (&sliderLook);
     lfoTriggerPanel.setButtonLookAndFeel (&smallLightGreyButtonLook);
@@ -35,7 +35,7 @@ void MainComponent::buildLfoTriggerPanels()
         setParameterRaw (makeLfoParameterId (selectedLfoTab, "freerun"), on ? 4095 : 0);
     };
 
-    pageContent.addChildComponent (sampleHoldPanel);
+    pageAreaComponent.addChildComponent (sampleHoldPanel);
     sampleHoldPanel.setKnobLookAndFeel (&knobLook);
     sampleHoldPanel.setSliderLookAndFeel (&sliderLook);
     sampleHoldPanel.setButtonLookAndFeel (&smallLightGreyButtonLook);
@@ -57,7 +57,7 @@ void MainComponent::buildLfoTriggerPanels()
 
 void MainComponent::buildArpeggiatorTriggerPanel()
 {
-    pageContent.addChildComponent (arpeggiatorTriggerPanel);
+    pageAreaComponent.addChildComponent (arpeggiatorTriggerPanel);
     arpeggiatorTriggerPanel.setRetriggerMode();
     arpeggiatorTriggerPanel.setKnobLookAndFeel (&knobLook);
     arpeggiatorTriggerPanel.setSliderLookAndFeel (&sliderLook);

@@ -10,7 +10,7 @@
 void MainComponent::buildVoiceMixPage()
 {
     for (auto* header : { &voiceMixHeader, &analogDistortionHeader, &digitalEffectsHeader, &routingHeader })
-        addPageHeader (*header);
+        addPageSectionHeader (*header);
 
     buildVoiceOutputControls();
     addPercentSliderPair (percentPairs[voiceMixLevelPair], percentPairSpecs[voiceMixLevelPair]);
@@ -63,7 +63,7 @@ void MainComponent::buildVoiceOutputControls()
 
     for (auto* widget : widgets)
     {
-        pageContent.addChildComponent (widget);
+        pageAreaComponent.addChildComponent (widget);
         widget->addMouseListener (this, true);
     }
 }
@@ -81,7 +81,7 @@ void MainComponent::addPercentSliderPair (PercentSliderPair& pair, const Percent
     setup.interval = 1.0;
     setup.value = spec.start;
     setup.valueText = [bipolar = spec.bipolar] (double value) { return percentOrPanText (value, bipolar); };
-    pair.setUp (pageContent, setup, {});
+    pair.setUp (pageAreaComponent, setup, {});
 
     stylePageLabel (pair.caption, spec.caption, juce::Justification::centred);
     pair.knob.setRangeTitle (spec.actionName, &pair.slider);
@@ -111,7 +111,7 @@ void MainComponent::addEffectsModButton (InterfaceSwitchWidgets& row, const juce
     row.led.setImage (ledOffImage, juce::RectanglePlacement::stretchToFit);
 
     for (auto* widget : std::initializer_list<juce::Component*> { &row.button, &row.caption, &row.led })
-        pageContent.addChildComponent (widget);
+        pageAreaComponent.addChildComponent (widget);
 }
 
 void MainComponent::buildAnalogDistortionControls()
@@ -141,7 +141,7 @@ void MainComponent::buildAnalogDistortionControls()
 
     for (auto* widget : widgets)
     {
-        pageContent.addChildComponent (widget);
+        pageAreaComponent.addChildComponent (widget);
         widget->addMouseListener (this, true);
     }
 }

@@ -124,7 +124,7 @@ void MainComponent::createParameterControls()
         }
 
         c.setVisible (true);
-        pageContent.addAndMakeVisible (c);
+        pageAreaComponent.addAndMakeVisible (c);
         parameterControls.push_back (std::move (control));
     }
 
@@ -133,7 +133,7 @@ void MainComponent::createParameterControls()
         auto header = std::make_unique<SectionHeader> (title);
         header->setHeaderColour (layoutColour);
         header->setHighlighted (isHeckBlackLayout());
-        pageContent.addAndMakeVisible (*header);
+        pageAreaComponent.addAndMakeVisible (*header);
         sectionHeaders.push_back (std::move (header));
     }
 }

@@ -80,7 +80,7 @@ void MainComponent::requestAsyncRefresh (int kind)
 void MainComponent::performWaveDisplayRefresh()
 {
     refreshOscWavesPanels();
-    pageContent.repaint();
+    pageAreaComponent.repaint();
 }
 
 void MainComponent::performAsyncRefresh (int kind)
@@ -110,7 +110,7 @@ void MainComponent::performAsyncRefresh (int kind)
         case envelopeRefresh:
             selectEnvelopeInPanels (selectedEnvelopeIndex);
             refreshEnvelopeModels();
-            pageContent.repaint();
+            pageAreaComponent.repaint();
             break;
 
         case postFilterRefresh:
@@ -126,12 +126,12 @@ void MainComponent::performAsyncRefresh (int kind)
 
             filter2InputSelector.repaint();
             noiseExtSourceSelector.repaint();
-            pageContent.repaint();
+            pageAreaComponent.repaint();
             break;
 
         case controlStateRefresh:
             refreshPerformancePage();
-            pageContent.repaint();
+            pageAreaComponent.repaint();
             break;
 
         default:
@@ -153,7 +153,7 @@ void MainComponent::repaintOsc2ToOsc1FmArea()
     }
 
     if (! area.isEmpty())
-        pageContent.repaint (area.expanded (4));
+        pageAreaComponent.repaint (area.expanded (4));
 }
 
 //==============================================================================================

@@ -412,7 +412,7 @@ bool MainComponent::applyIncomingMixNrpn (int nrpn, int value)
     const auto bit = 1 << (nrpn - firstPostFilterSourceNrpn);
     applyImpliedParameterValue ("postfilter.noiseext", postFilterSourcesRawWithBit (sources->getRawValue(), bit, on));
     refreshEffectsRouting();
-    pageContent.repaint();
+    pageAreaComponent.repaint();
     return true;
 }
 

@@ -156,5 +156,5 @@ void MainComponent::updateModRouteIndicator (const juce::String& routeName, bool
     }
 
     // The envelope panel shows its routes' LEDs once it is on the surface.
-    pageContent.repaint();
+    pageAreaComponent.repaint();
 }

@@ -95,8 +95,8 @@ protected:
 
     juce::StringArray captureLabels() const
     {
-        return { editor->fxMapDumpStepLabel.getText(), editor->fxMapExpectedParameterLabel.getText(),
-                 editor->fxMapCurrentParameterLabel.getText() };
+        return { editor->captureStatusLabel.getText(), editor->captureInstructionLabel.getText(),
+                 editor->captureDetailLabel.getText() };
     }
 };
 } // namespace

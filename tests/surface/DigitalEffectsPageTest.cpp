@@ -328,14 +328,14 @@ TEST_F (EffectsPage, CellDescriptionsAndEffectTargets)
 TEST_F (EffectsPage, OfABurstOfPicksOnlyTheLastIsAppliedSentAndReadBack)
 {
     useAlgorithm (0);
-    const auto readbacksBefore = editor->effectReadbackNumber.load();
+    const auto readbacksBefore = editor->effectReadbackGeneration.load();
     editor->effectSelector.setSelectedId (4, juce::sendNotificationSync);
     editor->effectSelector.setSelectedId (5, juce::sendNotificationSync);
     EXPECT_EQ (editor->digitalEffectAlgorithm, 4) << "recorded at once";
     pumpFor (200);
 
     EXPECT_EQ (nrpnsIn (host.take()), juce::StringArray ("3603=" + juce::String (algorithmIndexToRaw (4))));
-    EXPECT_EQ (editor->effectReadbackNumber.load(), readbacksBefore + 1);
+    EXPECT_EQ (editor->effectReadbackGeneration.load(), readbacksBefore + 1);
     EXPECT_EQ (editor->effectReadbackOverlay.getMessage(), "Waiting for the A6 to load Chamber...");
     EXPECT_EQ (editor->effectSelector.getSelectedId(), 5);
 }
@@ -438,7 +438,7 @@ TEST_F (EffectsPage, LayoutHooksCopyGenericOverridesPerAlgorithm)
 
     auto& store = editor->layoutOverrideStore;
     juce::Label prefixed;
-    editor->pageContent.addChildComponent (prefixed);
+    editor->pageAreaComponent.addChildComponent (prefixed);
     store.registerTarget ("effects.digital.effect.07.editor.effects.digital.row.1.label", "ROW 1", &prefixed, {});
     store.setTargetBounds ("editor.effects.digital.row.1.label", { 10, 20, 90, 14 }, false);
 

@@ -360,7 +360,7 @@ TEST_F (EditorPages, PresetButtonsNameTheirSectionAndOpenItsPresets)
         EXPECT_EQ (c.button->getButtonText(), "");
         EXPECT_EQ (&c.button->getLookAndFeel(), &e.largeGreyButtonLook);
         EXPECT_TRUE (static_cast<bool> (c.button->getProperties()[PropertyKeys::a6LayoutExcludeFromLegacyOrder]));
-        EXPECT_EQ (c.button->getParentComponent(), &e.pageContent);
+        EXPECT_EQ (c.button->getParentComponent(), &e.pageAreaComponent);
 
         e.envelopePresetOverlay.reset();
         e.sectionPresetOverlay.reset();
@@ -442,7 +442,7 @@ TEST_F (EditorPages, SectionPagesPlaceTheirWidgetsAndRenderThem)
         { &control ("postfilter.noiseext"), { 624, 554, 298, 77 } },
     });
     EXPECT_FALSE (e.filtersHeader.isVisible());
-    EXPECT_EQ (e.pageContent.getBounds(), Rect (0, 0, 922, 672));
+    EXPECT_EQ (e.pageAreaComponent.getBounds(), Rect (0, 0, 922, 672));
     EXPECT_FALSE (e.pageViewport.isVerticalScrollBarShown());
     EXPECT_TRUE (writeSnapshot (e, "editor-pages-filters.png").existsAsFile());
 
@@ -477,7 +477,7 @@ TEST_F (EditorPages, SectionPagesPlaceTheirWidgetsAndRenderThem)
         EXPECT_FALSE (c->isVisible()) << c->getInfo().id;
 
     // The registered panels end within 16 px of the view: the content takes the view's height.
-    EXPECT_EQ (e.pageContent.getHeight(), e.pageViewport.getHeight());
+    EXPECT_EQ (e.pageAreaComponent.getHeight(), e.pageViewport.getHeight());
     EXPECT_FALSE (e.pageViewport.isVerticalScrollBarShown());
     EXPECT_TRUE (writeSnapshot (e, "editor-pages-oscillators.png").existsAsFile());
 
@@ -493,7 +493,7 @@ TEST_F (EditorPages, SectionPagesPlaceTheirWidgetsAndRenderThem)
     });
     EXPECT_EQ (bands.envelopePanel, std::optional<Rect> (Rect (0, 38, 922, 622)));
     EXPECT_FALSE (bands.oscTuning[0].has_value()) << "each pass starts without bands";
-    EXPECT_EQ (e.pageContent.getHeight(), 672);
+    EXPECT_EQ (e.pageAreaComponent.getHeight(), 672);
     EXPECT_TRUE (e.envelopeTabButtons[0].getToggleState());
     EXPECT_TRUE (writeSnapshot (e, "editor-pages-envelopes.png").existsAsFile());
 
@@ -511,7 +511,7 @@ TEST_F (EditorPages, SectionPagesPlaceTheirWidgetsAndRenderThem)
     EXPECT_EQ (bands.oscWaves[1], std::optional<Rect> (Rect (0, 394, 922, 128)));
     EXPECT_FALSE (control ("osc2.semitone").isVisible());
     EXPECT_FALSE (control ("osc1.semitone").isVisible());
-    EXPECT_EQ (e.pageContent.getHeight(), 672);
+    EXPECT_EQ (e.pageAreaComponent.getHeight(), 672);
     EXPECT_TRUE (writeSnapshot (e, "editor-pages-page2.png").existsAsFile());
 }
 
@@ -520,7 +520,7 @@ TEST_F (EditorPages, PageContentSettlesItsHeightAndScrollsOnlyWhenItMust)
     auto& e = *editor;
     auto& store = e.layoutOverrideStore;
     juce::Component probe;
-    e.pageContent.addAndMakeVisible (probe);
+    e.pageAreaComponent.addAndMakeVisible (probe);
     store.registerTarget ("test.pageProbe", "PROBE", &probe, {});
     store.registerTarget ("editor.filters.filter1.header", "FILTER 1", &e.filter1Header, {});
     e.selectPage (3);
@@ -555,8 +555,8 @@ TEST_F (EditorPages, PageContentSettlesItsHeightAndScrollsOnlyWhenItMust)
         probe.setBounds (10, c.probeBottom - 20, 10, 20);
         e.resized();
 
-        EXPECT_EQ (e.pageContent.getHeight(), c.height);
-        EXPECT_EQ (e.pageContent.getWidth(), 922);
+        EXPECT_EQ (e.pageAreaComponent.getHeight(), c.height);
+        EXPECT_EQ (e.pageAreaComponent.getWidth(), 922);
         EXPECT_EQ (e.pageViewport.isVerticalScrollBarShown(), c.scrollBar);
     }
 
@@ -570,17 +570,17 @@ TEST_F (EditorPages, PageContentSettlesItsHeightAndScrollsOnlyWhenItMust)
     probe.setBounds (10, 600, 10, 20);
     e.resized();
     EXPECT_EQ (e.pageViewport.getViewPositionY(), 0);
-    EXPECT_EQ (e.pageContent.getHeight(), view);
+    EXPECT_EQ (e.pageAreaComponent.getHeight(), view);
 
     // A hidden target does not count; the FILTERS page's own controls (the FILTER 1 header
     // among them) still do.
     probe.setBounds (10, 880, 10, 20);
     probe.setVisible (false);
     e.resized();
-    EXPECT_EQ (e.pageContent.getHeight(), view);
+    EXPECT_EQ (e.pageAreaComponent.getHeight(), view);
     EXPECT_GE (e.visibleContentBottom(), e.filter1Header.getBottom());
     EXPECT_LT (e.visibleContentBottom(), 880);
 
     store.clearRegisteredTargets();
-    e.pageContent.removeChildComponent (&probe);
+    e.pageAreaComponent.removeChildComponent (&probe);
 }

@@ -68,7 +68,7 @@ TEST_F (EnvelopePage, TheEnvelopePanelFillsItsBandOnThisPageOnly)
     auto& e = *editor;
     EXPECT_TRUE (e.envelopePanel.isVisible());
     EXPECT_EQ (e.envelopePanel.getBounds(), juce::Rectangle<int> (0, 38, 922, 622));
-    EXPECT_EQ (e.envelopePanel.getParentComponent(), &e.pageContent);
+    EXPECT_EQ (e.envelopePanel.getParentComponent(), &e.pageAreaComponent);
 
     e.selectPage (1);
     EXPECT_FALSE (e.envelopePanel.isVisible());

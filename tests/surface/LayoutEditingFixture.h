@@ -48,7 +48,7 @@ protected:
         targets.push_back (std::make_unique<juce::Component>());
         auto& component = *targets.back();
         component.setBounds (bounds);
-        editor->pageContent.addAndMakeVisible (component);
+        editor->pageAreaComponent.addAndMakeVisible (component);
         added.push_back ({ id, name, &component, info });
         editor->layoutOverrideStore.registerTarget (id, name, &component, info);
         return component;

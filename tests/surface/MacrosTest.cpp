@@ -260,7 +260,7 @@ TEST_F (Macros, AKnobTurnedOnTheA6IsAssignedAndFollowed)
     EXPECT_EQ (status(), "PARAMETER ASSIGNED.");
     EXPECT_EQ (rawOf ("filter1.resonance"), 1024);
     EXPECT_NEAR (knob (2), 100.0 * 1024 / 4095, 0.5) << "the knob shows whole percents";
-    EXPECT_TRUE (e.fxMapCurrentParameterLabel.getText().endsWith ("filter1.resonance / raw 1024"));
+    EXPECT_TRUE (e.captureDetailLabel.getText().endsWith ("filter1.resonance / raw 1024"));
     EXPECT_TRUE (pending (MainComponent::modulationRefresh) && pending (MainComponent::envelopeRefresh))
         << "the modulation and envelope displays are asked to follow";
     pumpFor (20);
@@ -272,7 +272,7 @@ TEST_F (Macros, AKnobTurnedOnTheA6IsAssignedAndFollowed)
         a6Turns ("filter1.resonance", value);
         EXPECT_EQ (rawOf ("filter1.resonance"), 1024);
         EXPECT_NEAR (knob (2), 100.0 * value / 4095, 0.5);
-        EXPECT_TRUE (e.fxMapCurrentParameterLabel.getText().endsWith ("/ raw " + juce::String (value)));
+        EXPECT_TRUE (e.captureDetailLabel.getText().endsWith ("/ raw " + juce::String (value)));
     };
 
     e.followIncomingToggle.setToggleState (false, juce::dontSendNotification);

@@ -102,7 +102,7 @@ TEST_F (ModRouteSend, StoredValuesFeedTheReadersAndTheDetails)
     EXPECT_EQ (editor->selectedTargetId, "__mod:LFO 1 MOD:enable");
     EXPECT_TRUE (editor->selectedParameterId.isEmpty());
     EXPECT_EQ (wireText (host.take()), "B1 63 08 | B1 62 09 | B1 06 00 | B1 26 01");
-    EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Last edit: NRPN 1033 = 1 / LFO 1 MOD ENABLE");
+    EXPECT_EQ (editor->captureDetailLabel.getText(), "Last edit: NRPN 1033 = 1 / LFO 1 MOD ENABLE");
 
     editor->setModRouteField ("LFO 1 MOD", "source", 3, 2, 0, 0.0, 0.0);
     editor->setModRouteField ("LFO 1 MOD", "destination", 0, 0, 1, 0.0, 0.0);

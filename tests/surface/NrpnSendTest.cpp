@@ -211,20 +211,20 @@ TEST_F (NrpnSend, InterfaceSendCallsItsNeighboursInOrder)
     editor->sendInterfaceNrpn ("OSC ENGINE Normal", 3603, 20000, true, "Normal", {});
     EXPECT_EQ (editor->macroSliders[0].getValue(), 100.0) << "the macro of the NRPN follows it";
     EXPECT_TRUE (editor->midiControlMappingDisplay.getText().startsWith ("A6 NRPN: 3603\n"));
-    EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Last edit: NRPN 3603 = 16383 / OSC ENGINE Normal / CHECK TARGET");
+    EXPECT_EQ (editor->captureDetailLabel.getText(), "Last edit: NRPN 3603 = 16383 / OSC ENGINE Normal / CHECK TARGET");
     EXPECT_EQ (editor->selectedTargetId, "__interface:3603");
     EXPECT_TRUE (editor->parameterDetailsDisplay.getText().startsWith ("NAME:\nOSC ENGINE NORMAL\n\nVALUE:\nNORMAL\n"));
 
     // Without an output the details, macros and host still follow; the FX map does not.
     MainComponent standalone { true, {}, false, {} };
     standalone.captureFxMapButton.setVisible (true);
-    const auto detailBefore = standalone.fxMapCurrentParameterLabel.getText();
+    const auto detailBefore = standalone.captureDetailLabel.getText();
     standalone.macroTargets[0] = "__interface:3072";
     standalone.macroSliders[0].setValue (50.0, juce::dontSendNotification);
     standalone.sendInterfaceNrpn ("VOICE MIX LEVEL", 3072, 5, true, "5", {});
     EXPECT_EQ (standalone.macroSliders[0].getValue(), 0.0) << "5 of 0..4095";
     EXPECT_TRUE (standalone.midiControlMappingDisplay.getText().startsWith ("A6 NRPN: 3072\n"));
-    EXPECT_EQ (standalone.fxMapCurrentParameterLabel.getText(), detailBefore);
+    EXPECT_EQ (standalone.captureDetailLabel.getText(), detailBefore);
     EXPECT_EQ (standalone.selectedTargetId, "__interface:3072");
 
     // An NRPN no interface control shows is no target a tool could take.

@@ -68,7 +68,7 @@ TEST_F (ControlWiring, ConstructionBuildsOneControlPerRowAndTheHeaders)
     {
         auto& c = *editor->parameterControls[i];
         EXPECT_EQ (juce::String (c.getInfo().id), juce::String (a6ParameterTable[i].id)) << i;
-        EXPECT_EQ (c.getParentComponent(), &editor->pageContent) << i;
+        EXPECT_EQ (c.getParentComponent(), &editor->pageAreaComponent) << i;
         EXPECT_FALSE (c.isVisible()) << i << ": the EFFECTS start page shows no parameter control";
         EXPECT_EQ (c.sendButton.getTooltip(), "Re-send this parameter's current value to the A6.") << i;
     }
@@ -76,7 +76,7 @@ TEST_F (ControlWiring, ConstructionBuildsOneControlPerRowAndTheHeaders)
     ASSERT_EQ (editor->sectionHeaders.size(), 19u);
     EXPECT_EQ (editor->sectionHeaders.front()->getTitle(), "CLOCK");
     EXPECT_EQ (editor->sectionHeaders.back()->getTitle(), "Envelope Bridge");
-    EXPECT_EQ (editor->sectionHeaders.front()->getParentComponent(), &editor->pageContent);
+    EXPECT_EQ (editor->sectionHeaders.front()->getParentComponent(), &editor->pageAreaComponent);
 
     EXPECT_EQ (editor->findParameterControl ("osc1.semitone"), editor->parameterControls[18].get());
     EXPECT_EQ (editor->findParameterControlForCString ("osc1.semitone"), editor->parameterControls[18].get());
@@ -136,7 +136,7 @@ TEST_F (ControlWiring, LayoutColourReachesSendButtonsAndHeaders)
     };
 
     // The page builders' own widgets stay; the controls and headers are replaced.
-    const auto builtOnce = editor->pageContent.getNumChildComponents();
+    const auto builtOnce = editor->pageAreaComponent.getNumChildComponents();
     ASSERT_EQ (editor->sectionHeaders.size(), 19u);
 
     for (const auto& c : { Case { 3, 0xff090a0b, true }, Case { 2, 0xff8d2c4d, false }, Case { 1, 0xff17457d, false } })
@@ -146,7 +146,7 @@ TEST_F (ControlWiring, LayoutColourReachesSendButtonsAndHeaders)
 
         // A rebuild replaces the controls and headers; none of the old ones stay behind.
         ASSERT_EQ (editor->parameterControls.size(), 233u);
-        EXPECT_EQ (editor->pageContent.getNumChildComponents(), builtOnce);
+        EXPECT_EQ (editor->pageAreaComponent.getNumChildComponents(), builtOnce);
 
         for (const auto& control : editor->parameterControls)
             EXPECT_EQ (control->sendButton.findColour (juce::TextButton::buttonColourId).getARGB(), c.colour)
@@ -438,8 +438,8 @@ TEST_F (ControlWiring, ClearKnobsIsEnabledExactlyWhileAKnobHasACustomRange)
     macro.setRangeTitle ("MACRO 1");
     editor->morphKnob.setRange (0.0, 100.0, 1.0);
     editor->morphKnob.setRangeTitle ("MORPH");
-    editor->pageContent.addAndMakeVisible (macro);
-    editor->pageContent.addAndMakeVisible (editor->morphKnob);
+    editor->pageAreaComponent.addAndMakeVisible (macro);
+    editor->pageAreaComponent.addAndMakeVisible (editor->morphKnob);
     editor->installCustomRangeChangeHandlers();
 
     ASSERT_TRUE (editor->morphKnob.validateCustomRange (20.0, 80.0, A6KnobResponseCurve::linear).isEmpty());
@@ -451,7 +451,7 @@ TEST_F (ControlWiring, ClearKnobsIsEnabledExactlyWhileAKnobHasACustomRange)
     macro.clearCustomRange();
     EXPECT_FALSE (editor->clearKnobsButton.isEnabled());
 
-    editor->pageContent.removeChildComponent (&macro);
+    editor->pageAreaComponent.removeChildComponent (&macro);
 }
 
 //==============================================================================================

@@ -157,7 +157,7 @@ TEST_F (ParameterDetails, ToolAssignmentOnlyForEditorEdits)
     EXPECT_EQ (editor->macroDisplay.getText(), "PARAMETER ASSIGNED.");
     EXPECT_EQ (editor->macroSliders[5].getValue(), 2.0) << "100 of 0..4095";
     EXPECT_TRUE (editor->midiControlAssignmentDisplay.getText().endsWith ("\n\nMIDI CONTROL: NONE"));
-    EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Editing: LFO 2 Rate / lfo2.rate / raw 100");
+    EXPECT_EQ (editor->captureDetailLabel.getText(), "Editing: LFO 2 Rate / lfo2.rate / raw 100");
 
     // A morph slot waiting in ASSIGN mode takes the parameter before the macros are asked.
     macroWaits();
@@ -191,7 +191,7 @@ TEST_F (ParameterDetails, HostAutomationMovesOnlyTheTools)
     editor->selectInterfaceTarget ("VOICE MIX PAN", 3073, 10, 0, 4095, {}, {}, true);
 
     EXPECT_EQ (editor->macroSliders[0].getValue(), 2.0) << "the macro follows its parameter";
-    EXPECT_EQ (editor->fxMapCurrentParameterLabel.getText(), "Editing: LFO 2 Rate / lfo2.rate / raw 100");
+    EXPECT_EQ (editor->captureDetailLabel.getText(), "Editing: LFO 2 Rate / lfo2.rate / raw 100");
     EXPECT_EQ (editor->morphSlots[0].currentRaw, 100) << "the morph slot follows its parameter";
     EXPECT_EQ (editor->selectedParameterId, "osc1.semitone");
     EXPECT_EQ (editor->selectedTargetId, "osc1.semitone");

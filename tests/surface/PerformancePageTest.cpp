@@ -381,7 +381,7 @@ TEST_F (PerformancePage, PagesPlaceTheirWidgetsAndRender)
     {
         EXPECT_EQ (component->getBounds(), bounds);
         EXPECT_TRUE (component->isVisible());
-        EXPECT_EQ (component->getParentComponent(), &e.pageContent);
+        EXPECT_EQ (component->getParentComponent(), &e.pageAreaComponent);
     }
 
     const std::pair<const juce::Component*, Rect> presets[] {

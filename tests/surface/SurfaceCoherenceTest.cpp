@@ -69,7 +69,7 @@ protected:
         if (viewport.getBounds().contains (centreOf (c)))
             return;
 
-        const auto y = editor->pageContent.getLocalPoint (&c, juce::Point<int>()).getY();
+        const auto y = editor->pageAreaComponent.getLocalPoint (&c, juce::Point<int>()).getY();
         viewport.setViewPosition (0, juce::jmax (0, y - 40));
     }
 

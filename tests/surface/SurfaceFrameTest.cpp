@@ -307,7 +307,7 @@ TEST_F (SurfaceFrame, PaintsThePanelsOfEachScheme)
 
     // A texture that did not decode leaves flat panels.
     selectLayoutColour (1);
-    editor->bottomBarGreyTexture = {};
+    editor->bottomBarTexture = {};
     const auto flat = snapshot();
     EXPECT_EQ (hex (flat.getPixelAt (pane.point.x, pane.point.y)), "ffc9c9c5");
     EXPECT_EQ (hex (flat.getPixelAt (body.point.x, body.point.y)), "ffc9c9c5");
@@ -686,7 +686,7 @@ TEST_F (SurfaceFrame, BuiltInLayoutShowsCrampedCaptionsWholeAndUncovered)
             ASSERT_TRUE (c2 != nullptr && c2->isVisible());
 
         const auto bounds = onSurface (component);
-        EXPECT_TRUE (onSurface (e.pageContent).getIntersection (e.pageViewport.getBounds()).contains (bounds)) << bounds.toString();
+        EXPECT_TRUE (onSurface (e.pageAreaComponent).getIntersection (e.pageViewport.getBounds()).contains (bounds)) << bounds.toString();
         EXPECT_TRUE (component.getParentComponent()->getLocalBounds().contains (component.getBounds())) << component.getBounds().toString();
 
         if (auto* label = dynamic_cast<juce::Label*> (&component))

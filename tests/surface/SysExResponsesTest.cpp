@@ -398,7 +398,7 @@ TEST_F (SysExResponses, EditBufferPurposes)
           false, true, "REFRESH: received Program edit buffer; queued mapped OSC/ENV/LFO/S&H UI refresh.",
           syncPhaseWaitingForEditBuffer, 0, true, true, true, refresh },
 
-        { "a digital-effects readback", [] (MainComponent& e) { e.effectReadbackNumber = 7; e.requestProgramEditBuffer ("to read", 3); },
+        { "a digital-effects readback", [] (MainComponent& e) { e.effectReadbackGeneration = 7; e.requestProgramEditBuffer ("to read", 3); },
           false, true, "REFRESH: received Program edit buffer; queued Digital Effects parameter readback.", syncPhaseIdle, 0, false, false, false,
           {}, "Ignored an older Digital Effects readback after the effect selection changed.\n" },
 
@@ -425,7 +425,7 @@ TEST_F (SysExResponses, EditBufferPurposes)
               e.bassReferenceCaptureRequested = true;
               e.pendingSysExExport = { false, exportTarget (e).getFullPathName(), "A6 Program" };
               e.sysExExportPending = true;
-              e.effectReadbackNumber = 4;
+              e.effectReadbackGeneration = 4;
               e.requestProgramEditBuffer ("to read", 2);
           },
           true, true, "SYNC: received Program edit buffer, but the mapped controls could not be parsed.", syncPhaseIdle, 0, false, false, false,

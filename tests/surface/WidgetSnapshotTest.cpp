@@ -211,7 +211,7 @@ TEST (WidgetSnapshots, PanelsOverlaysAndPopup)
     plainPanel.showMessage ("PROGRAM SETTINGS", "Settings of the Program in the edit buffer.\nChanges go to the A6 at once.");
 
     auto& texturedPanel = page.add<TopBarExpansionPanel> ({ 660, 20, 600, 260 });
-    texturedPanel.setImage (editor.bottomBarGreyTexture);
+    texturedPanel.setImage (editor.bottomBarTexture);
     texturedPanel.setTextColours (juce::Colour (0xff161616), juce::Colour (0xff303030));
     texturedPanel.setPaintsTitle();
     texturedPanel.showMessage ("Top menu", "Over the grey texture.");
