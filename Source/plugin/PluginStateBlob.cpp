@@ -75,8 +75,32 @@ juce::MemoryBlock writePluginStateBlob (int editorWidth, int editorHeight, const
     return block;
 }
 
+namespace
+{
+/** Whether every '&' opens a reference that its ';' closes within a few characters: the
+    framework's XML reader runs past the end of the text on a character reference that the
+    text ends inside ("&#x" and hex digits). */
+bool closesEveryReference (const juce::String& text)
+{
+    constexpr int longestReference = 12; // "&#x10FFFF;" and the named ones fit
+
+    for (auto index = text.indexOfChar ('&'); index >= 0; index = text.indexOfChar (index + 1, '&'))
+    {
+        const auto close = text.indexOfChar (index + 1, ';');
+
+        if (close < 0 || close - index > longestReference)
+            return false;
+    }
+
+    return true;
+}
+} // namespace
+
 bool holdsMarkupBeyondElements (const juce::String& text)
 {
+    if (! closesEveryReference (text))
+        return true;
+
     auto rest = text;
 
     if (rest.startsWith ("<?xml"))

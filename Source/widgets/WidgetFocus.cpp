@@ -2,8 +2,10 @@
 
 void keepKeyboardFocusOffWidgets (juce::Component& root)
 {
+    // A viewport wants the focus for its arrow keys: a click on anything inside it that does
+    // not take the focus itself would hand the keys to the page's scroller.
     if (dynamic_cast<juce::Button*> (&root) != nullptr || dynamic_cast<juce::Slider*> (&root) != nullptr
-        || dynamic_cast<juce::ComboBox*> (&root) != nullptr)
+        || dynamic_cast<juce::ComboBox*> (&root) != nullptr || dynamic_cast<juce::Viewport*> (&root) != nullptr)
     {
         root.setWantsKeyboardFocus (false);
         root.setMouseClickGrabsKeyboardFocus (false);

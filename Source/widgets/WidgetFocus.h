@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** Keeps buttons, sliders and drop-down lists from taking the keyboard focus, the component
+/** Keeps buttons, sliders, drop-down lists and viewports from taking the keyboard focus, the component
     itself and all its descendants. JUCE gives them the focus when they are clicked, and a
     focused button clicks itself on Return: a switch the user touched minutes ago would then
     change on a key meant for something else, and the surface or an open overlay would never

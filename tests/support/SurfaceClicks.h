@@ -64,11 +64,32 @@ inline void clickAt (MainComponent& surface, juce::Point<int> point, int clicks 
         surface.mouseUp (up);
 }
 
+/** A click on a part of a parameter control (its knob, slider, switch or MOD button) as JUCE
+    delivers it: the press and the release go to the part on top there, then to the control,
+    which listens to each of its parts, then to the surface. */
+inline void clickPartOf (MainComponent& surface, ParameterControl& owner, juce::Component& part)
+{
+    const auto point = surface.getLocalPoint (&part, part.getLocalBounds().getCentre());
+    auto* target = surface.getComponentAt (point);
+    ASSERT_TRUE (target == &part || part.isParentOf (target)) << "the part is covered at " << point.toString();
+
+    const auto down = mouseEventAt (*target, surface, point, 1);
+    target->mouseDown (down);
+    static_cast<juce::MouseListener&> (owner).mouseDown (down);
+    surface.mouseDown (down);
+
+    const auto up = mouseEventAt (*target, surface, point, 1, juce::ModifierKeys());
+    target->mouseUp (up);
+    static_cast<juce::MouseListener&> (owner).mouseUp (up);
+    surface.mouseUp (up);
+}
+
 /** A click at the centre of a component of the surface: whatever lies on top there takes it,
     as it would take a real click. */
 inline void clickOn (MainComponent& surface, const juce::Component& component, int clicks = 1)
 {
-    ASSERT_TRUE (surface.isParentOf (&component)) << "not on the surface";
+    ASSERT_TRUE (surface.isParentOf (&component))
+        << "not on the surface: " << component.getName() << " (" << typeid (component).name() << ")";
     clickAt (surface, surface.getLocalPoint (&component, component.getLocalBounds().getCentre()), clicks);
 }
 } // namespace orvane::test

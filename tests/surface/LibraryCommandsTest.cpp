@@ -694,8 +694,9 @@ TEST_F (LibraryCommands, AutoSaveWritesOnePassAfterTheLastChange)
 
     const auto document = readJson (file);
     EXPECT_EQ (document["notes"].toString(), lastNotes);
+    // The environment saves of the edits stored the slot's tools, which then go with it.
     EXPECT_EQ (keysOf (document), keyList ({ "schema", "type", "notes", "sysexBase64", "name", "normalizedName", "bank",
-                                                       "bankNumber", "program", "tags" }))
+                                                       "bankNumber", "program", "tags", "controlPages" }))
         << "keys change in place and new keys come last";
     EXPECT_EQ (document["sysexBase64"].toString(), "kept");
     EXPECT_FALSE (editor->autoSave.pending);

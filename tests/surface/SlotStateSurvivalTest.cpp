@@ -77,50 +77,52 @@ protected:
         return true;
     }
 
-    /** A two-state button of a parameter control that a click on the surface reaches. */
-    juce::Button* clickableParameterButton (juce::String& parameterId)
+    /** The knob of a parameter control, with the page that shows it turned to, as the user
+        turns to it with the page tabs. */
+    ParameterControl* knobOnItsPage (const juce::String& parameterId)
     {
-        for (auto& control : editor->parameterControls)
+        auto* control = editor->findParameterControl (parameterId);
+
+        if (control == nullptr)
+            return nullptr;
+
+        const auto onTop = [this, control]
         {
-            if (control == nullptr)
-                continue;
+            auto& knob = control->knob;
+            auto* hit = editor->getComponentAt (editor->getLocalPoint (&knob, knob.getLocalBounds().getCentre()));
+            return visibleOnSurface (knob, *editor) && (hit == &knob || knob.isParentOf (hit));
+        };
 
-            const auto kind = control->getInfo().controlKind;
-            juce::Button* button = kind == controlToggle || kind == controlLatchedButton ? static_cast<juce::Button*> (&control->toggleButton)
-                                 : kind == controlEnumButtons                           ? &control->choiceButtons[1]
-                                                                                        : nullptr;
+        for (auto& tab : editor->pageTabButtons)
+        {
+            if (onTop())
+                return control;
 
-            if (button == nullptr || ! visibleOnSurface (*button, *editor) || button->getWidth() < 4)
-                continue;
-
-            if (editor->getComponentAt (editor->getLocalPoint (button, button->getLocalBounds().getCentre())) == button)
-            {
-                parameterId = control->getInfo().id;
-                return button;
-            }
+            clickOn (*editor, tab);
+            pumpFor (20);
         }
 
-        return nullptr;
+        return onTop() ? control : nullptr;
     }
 
     /** MACROS: ASSIGN, the macro, the parameter, ASSIGN off. */
-    void assignMacroThroughItsControls (int macro, juce::Button& parameter)
+    void assignMacroThroughItsControls (int macro, ParameterControl& parameter)
     {
         clickOn (*editor, editor->macroAssignModeButton);
         ASSERT_TRUE (editor->macroAssignMode);
         clickOn (*editor, editor->macroLabels[static_cast<size_t> (macro)]);
-        clickOn (*editor, parameter);
+        clickPartOf (*editor, parameter, parameter.knob);
         clickOn (*editor, editor->macroAssignModeButton);
         ASSERT_FALSE (editor->macroAssignMode);
     }
 
     /** MORPH KNOB: ASSIGN, the slot, the parameter, ASSIGN off. */
-    void assignMorphSlotThroughItsControls (int slot, juce::Button& parameter)
+    void assignMorphSlotThroughItsControls (int slot, ParameterControl& parameter)
     {
         clickOn (*editor, editor->morphModeButtons[1]);
         ASSERT_TRUE (editor->morphAssignMode);
         clickOn (*editor, editor->morphSlotDisplays[static_cast<size_t> (slot)]);
-        clickOn (*editor, parameter);
+        clickPartOf (*editor, parameter, parameter.knob);
         clickOn (*editor, editor->morphModeButtons[1]);
         ASSERT_FALSE (editor->morphAssignMode);
     }
@@ -204,6 +206,8 @@ TEST_F (SlotStateSurvival, AWedgeAssignmentSurvivesEveryDumpTheEditorApplies)
                                                "\"Bank Hall\", \"wedgePreset\": " + wedgeJson (77) + ", \"sysexBase64\": \""
                                                + base64Of (dumpFor ("Bank Hall", 5)) + "\"}]}"));
 
+    const auto cached5 = dumpFor ("Pad", 5); // the slot's dump before each road
+
     const struct
     {
         const char* road;
@@ -230,10 +234,17 @@ TEST_F (SlotStateSurvival, AWedgeAssignmentSurvivesEveryDumpTheEditorApplies)
               ASSERT_EQ (alertTitle (*editor), "Load Bank");
               answerAlert (*editor, 1);
           }, 77 },
-        { "an edit buffer the A6 sends", [this]
+        { "an edit buffer the A6 sends", [this, &cached5]
           {
-              a6SendsEditBuffer (editBufferDump (neutralProgramImage ("Refreshed")));
-              ASSERT_EQ (editor->programNames[0][5], "Refreshed") << "the edit buffer was applied";
+              // The refresh that follows a selection with MONITOR watching the MIDI traffic.
+              // This editor has no MIDI output to send the request on: the request stands as
+              // sending it leaves it.
+              editor->editBufferRequestPending.store (true);
+              const auto refreshed = editBufferDump (neutralProgramImage ("Refreshed"));
+              a6SendsEditBuffer (refreshed);
+              juce::MemoryBlock kept;
+              ASSERT_TRUE (editor->readProgramSysexCache (0, 5, kept));
+              ASSERT_NE (kept, juce::MemoryBlock (cached5.data(), cached5.size())) << "the edit buffer was applied";
               waitForDueEnvironmentSave();
           }, 114 },
     };
@@ -242,8 +253,7 @@ TEST_F (SlotStateSurvival, AWedgeAssignmentSurvivesEveryDumpTheEditorApplies)
     {
         SCOPED_TRACE (road.road);
         startWithEmptyLibrary();
-        const auto cached = dumpFor ("Pad", 5);
-        editor->storeProgramSysex (0, 5, juce::MemoryBlock (cached.data(), cached.size()));
+        editor->storeProgramSysex (0, 5, juce::MemoryBlock (cached5.data(), cached5.size()));
         editor->applyProgramSelection (0, 5, "test");
         pickWedgePreset (114);
         ASSERT_EQ (editor->wedgePresetAssignments[0][5], 114);
@@ -297,6 +307,7 @@ TEST_F (SlotStateSurvival, ToolsAssignedOnTheCurrentProgramReachEveryFileWritten
           } },
         { "an edit-buffer save, then a restart", [this]
           {
+              editor->editBufferRequestPending.store (true); // as a refresh request leaves it
               a6SendsEditBuffer (editBufferDump (neutralProgramImage ("Refreshed")));
               waitForDueEnvironmentSave();
               editor->finishBackgroundFileWrites();
@@ -313,9 +324,9 @@ TEST_F (SlotStateSurvival, ToolsAssignedOnTheCurrentProgramReachEveryFileWritten
         ASSERT_FALSE (editor->autoSaveTools) << "AUTO SAVE TOOLS is off by default";
         showMacrosAndMorphKnob();
 
-        juce::String parameterId;
-        auto* parameter = clickableParameterButton (parameterId);
-        ASSERT_NE (parameter, nullptr) << "no parameter button on the surface";
+        const juce::String parameterId ("prefilter.osc1");
+        auto* parameter = knobOnItsPage (parameterId);
+        ASSERT_NE (parameter, nullptr) << "the OSC 1 level knob is on no page";
         assignMacroThroughItsControls (2, *parameter);
         assignMorphSlotThroughItsControls (0, *parameter);
         ASSERT_EQ (editor->macroTargets[2], parameterId);

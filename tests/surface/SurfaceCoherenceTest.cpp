@@ -197,7 +197,11 @@ TEST_F (SurfaceCoherence, UserPresetOverlaysStayAboveTheSurfaceAfterLoadRelayout
         pumpFor (20);
         EXPECT_EQ (e.getSelectedProgram(), program);
 
-        clickOn (e, overlay->closeButton);
+        // The click landed on the overlay's dimmed backdrop, which may close it; X closes it
+        // otherwise.
+        if (auto* stillOpen = (e.*c.overlay).get())
+            clickOn (e, stillOpen->closeButton);
+
         pumpFor (20);
         EXPECT_EQ ((e.*c.overlay).get(), nullptr);
     }
@@ -234,6 +238,13 @@ TEST_F (SurfaceCoherence, AlertAndRenameOverlaysStayAboveTheSurface)
 TEST_F (SurfaceCoherence, TheMixDismissLayerTakesClicksOnTheBottomBar)
 {
     auto& e = *editor;
+
+    // MIX SETTINGS takes clicks in a Mix bank once the A6's mode is known (after the Initial Sync).
+    e.a6ModeKnown = true;
+    e.selectedBank = 3;
+    e.refreshBankKindButtons();
+    ASSERT_TRUE (e.mixSettingsButton.isEnabled());
+
     const auto programButton = centreOf (e.programGroupButtons[3]);
     const auto program = e.getSelectedProgram();
 

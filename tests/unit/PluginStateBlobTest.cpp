@@ -235,6 +235,9 @@ TEST (PluginStateBlob, HostBytesThatHungOrOverranTheFrameworkAreRefusedPromptly)
         // Stray UTF-8 lead bytes, the last one at the very end of what the host handed over.
         { "stray lead bytes", bytes ({ 0x56, 0x43, 0x32, 0x21, 0x6e, 0xff, 0x6c, 0x6f, 0xff }) },
         { "a lead byte cut off", bytes ({ 0x56, 0x43, 0x32, 0x21, 0x04, 0x00, 0x00, 0x00, 0x3c, 0x4f, 0x2f, 0xe2 }) },
+        // "<C>&#x": a character reference the text ends inside, which the XML reader reads past.
+        { "a reference never closed", bytes ({ 0x56, 0x43, 0x32, 0x21, 0x1a, 0x00, 0x00, 0x00, 0x3c, 0x43, 0x3e, 0x26, 0x23, 0x78 }) },
+        { "our state with a reference never closed", binaryXml (root + "&amp;&#x41</OrvanePluginState>") },
     };
 
     for (const auto& c : cases)
@@ -246,7 +249,7 @@ TEST (PluginStateBlob, HostBytesThatHungOrOverranTheFrameworkAreRefusedPromptly)
 
     // Our own state, with its declaration and text that is not ASCII, still reads.
     auto named = juce::var (new juce::DynamicObject());
-    named.getDynamicObject()->setProperty ("bankName", juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 \xe2\x99\xab")));
+    named.getDynamicObject()->setProperty ("bankName", juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 & \"Bells\" \xe2\x99\xab")));
     const auto written = writePluginStateBlob (1500, 1200, named);
     std::optional<PluginStateContents> contents;
     ASSERT_TRUE (readsWithin (written, std::chrono::seconds (10), contents));
