@@ -2,6 +2,10 @@
 
 void keepKeyboardFocusOffWidgets (juce::Component& root)
 {
+    // A text field takes the keys for typing, through the viewport inside it.
+    if (dynamic_cast<juce::TextEditor*> (&root) != nullptr)
+        return;
+
     // A viewport wants the focus for its arrow keys: a click on anything inside it that does
     // not take the focus itself would hand the keys to the page's scroller.
     if (dynamic_cast<juce::Button*> (&root) != nullptr || dynamic_cast<juce::Slider*> (&root) != nullptr
