@@ -190,9 +190,24 @@ TEST_F (WindowKeyboardFocus, TheFirstClickIntoNotesAfterADropDownTakesTyping)
     pumpFor (50);
     ASSERT_TRUE (e.notesEditor.isShowing());
 
+    // The list's menu window takes the window system's focus while it is open; once it has
+    // gone, the editor's window gets it back and JUCE gives it to the surface again. A user's
+    // next click comes long after that; on a loaded machine the window system can take a
+    // while to say so, and a click made before it would lose its focus to that hand-back.
+    struct FocusChanges final : juce::FocusChangeListener
+    {
+        FocusChanges() { juce::Desktop::getInstance().addFocusChangeListener (this); }
+        ~FocusChanges() override { juce::Desktop::getInstance().removeFocusChangeListener (this); }
+        void globalFocusChanged (juce::Component*) override { ++count; }
+        int count = 0;
+    } focusChanges;
+
     click (e.sidebarBottomList);
+    const auto changesWhileOpen = focusChanges.count;
     juce::PopupMenu::dismissAllActiveMenus();
-    pumpFor (100);
+    pumpUntil ([&] { return focusChanges.count > changesWhileOpen && e.hasKeyboardFocus (false); }, 1500);
+    pumpUntil ([this] { auto* peer = window->getPeer(); return peer != nullptr && peer->isFocused(); }, 1500);
+    pumpFor (300);
 
     click (e.notesEditor);
     press (juce::KeyPress ('x', {}, 'x'));
