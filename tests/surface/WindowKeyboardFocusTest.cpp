@@ -33,8 +33,13 @@ protected:
         window->setUsingNativeTitleBar (true);
         window->setContentNonOwned (host.get(), true);
         window->setVisible (true);
-        pumpUntil ([this] { return surface().hasKeyboardFocus (false); }, 3000);
-        pumpFor (50);
+        pumpUntil ([this]
+        {
+            auto* peer = window->getPeer();
+            return peer != nullptr && peer->isFocused() && surface().hasKeyboardFocus (false);
+        }, 3000);
+        pumpFor (200); // the window system's focus events of the first show, all handled
+
         midi.take();
     }
 
@@ -46,6 +51,20 @@ protected:
     }
 
     MainComponent& surface() { return host->getMainComponent(); }
+
+    /** Closes a drop-down's menu unchosen and waits until the window system has handed the
+        focus back to the editor's window and JUCE has passed it on, as it has long before a
+        user's next click; a loaded machine can take a while to say so. */
+    void closeMenus()
+    {
+        // The menu's end raises the editor's window again, asynchronously; the window system's
+        // focus events for that follow later still.
+        juce::PopupMenu::dismissAllActiveMenus();
+        pumpUntil ([] { return juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0; }, 1500);
+        pumpFor (100);
+        pumpUntil ([this] { auto* peer = window->getPeer(); return peer != nullptr && peer->isFocused(); }, 1500);
+        pumpFor (500);
+    }
 
     /** A key as the window delivers it: to the focused component, then up its parents. */
     bool press (const juce::KeyPress& key)
@@ -117,8 +136,7 @@ TEST_F (WindowKeyboardFocus, ReturnAfterAClickOnAWidgetChangesNothing)
     {
         click (e.pageTabButtons[c.page]);
         click (*c.widget);
-        juce::PopupMenu::dismissAllActiveMenus(); // a drop-down's list, closed unchosen
-        pumpFor (100);
+        closeMenus(); // a drop-down's list, closed unchosen
 
         const auto triangleBefore = triangle->getRawValue();
         midi.take();
@@ -166,8 +184,7 @@ TEST_F (WindowKeyboardFocus, EscapeClosesAnOpenUserPresetOverlay)
 
     // Its drop-down used first: the keys still reach the overlay.
     click (e.envelopePresetOverlay->presetList);
-    juce::PopupMenu::dismissAllActiveMenus();
-    pumpFor (100);
+    closeMenus();
 
     // A DELETE question asked over it and cancelled: the keys come back to the overlay.
     if (e.envelopePresetOverlay->deleteButton.isEnabled())
@@ -190,24 +207,8 @@ TEST_F (WindowKeyboardFocus, TheFirstClickIntoNotesAfterADropDownTakesTyping)
     pumpFor (50);
     ASSERT_TRUE (e.notesEditor.isShowing());
 
-    // The list's menu window takes the window system's focus while it is open; once it has
-    // gone, the editor's window gets it back and JUCE gives it to the surface again. A user's
-    // next click comes long after that; on a loaded machine the window system can take a
-    // while to say so, and a click made before it would lose its focus to that hand-back.
-    struct FocusChanges final : juce::FocusChangeListener
-    {
-        FocusChanges() { juce::Desktop::getInstance().addFocusChangeListener (this); }
-        ~FocusChanges() override { juce::Desktop::getInstance().removeFocusChangeListener (this); }
-        void globalFocusChanged (juce::Component*) override { ++count; }
-        int count = 0;
-    } focusChanges;
-
     click (e.sidebarBottomList);
-    const auto changesWhileOpen = focusChanges.count;
-    juce::PopupMenu::dismissAllActiveMenus();
-    pumpUntil ([&] { return focusChanges.count > changesWhileOpen && e.hasKeyboardFocus (false); }, 1500);
-    pumpUntil ([this] { auto* peer = window->getPeer(); return peer != nullptr && peer->isFocused(); }, 1500);
-    pumpFor (300);
+    closeMenus();
 
     click (e.notesEditor);
     press (juce::KeyPress ('x', {}, 'x'));
