@@ -1,4 +1,5 @@
 #include "panels/LfoSampleHoldPanel.h"
+#include "panels/LfoRateTexts.h"
 
 #include "device/SampleHoldRates.h"
 #include "editor/ComponentPropertyKeys.h"
@@ -14,6 +15,11 @@ using namespace panelwidgets;
 double sampleHoldRawToRate (double raw) noexcept
 {
     return rateAtRaw (sampleHoldRatePoints, raw);
+}
+
+juce::String sampleHoldRateText (double raw)
+{
+    return formatKnobGroupValue (sampleHoldRawToRate (raw), 2, " Hz");
 }
 
 double sampleHoldRateToRaw (double rate) noexcept
@@ -126,7 +132,7 @@ LfoSampleHoldPanel::LfoSampleHoldPanel()
     {
         if (onRateChanged != nullptr)
             onRateChanged (sampleHoldRawToRate (raw));
-    }, [] (double raw) { return formatKnobGroupValue (sampleHoldRawToRate (raw), 2, " Hz"); });
+    }, [] (double raw) { return sampleHoldRateText (raw); });
 
     setUpGroup (levelGroup, "LEVEL", -100.0, 100.0, 0.01, 50.0, "", sampleHoldCentreDeadZone, [this] (double value)
     {

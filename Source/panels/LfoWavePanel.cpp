@@ -1,4 +1,5 @@
 #include "panels/LfoWavePanel.h"
+#include "panels/LfoRateTexts.h"
 
 #include "device/LfoTables.h"
 #include "editor/ComponentPropertyKeys.h"
@@ -32,6 +33,11 @@ int textWidth (const juce::Label& label)
 double LfoRateCurve::rateHzFromRaw (double raw) noexcept
 {
     return rateAtRaw (lfoRatePoints, raw);
+}
+
+juce::String lfoRateText (double raw)
+{
+    return formatKnobGroupValue (LfoRateCurve::rateHzFromRaw (raw), 2, " Hz");
 }
 
 double LfoRateCurve::rateRawFromHz (double hz) noexcept
@@ -223,8 +229,7 @@ void LfoWavePanel::setUpGroups()
         // The knob of the rate moves over the raw value; its text is in Hz. The delay reads
         // as time, and the width is blank for waves that have none.
         if (group == &rateGroup)
-            setup.valueText = [group] (double raw)
-            { return formatKnobGroupValue (LfoRateCurve::rateHzFromRaw (raw), group->decimals, group->suffix); };
+            setup.valueText = [] (double raw) { return lfoRateText (raw); };
         else if (group == &delayGroup)
             setup.valueText = [] (double value) { return formatDelayText (value); };
         else if (group == &pwmWidthGroup)

@@ -162,7 +162,7 @@ void MixSettingsOverlayPanel::ChannelRow::clearChannelView (int channel)
 {
     const juce::ScopedValueSetter<bool> scope (updating, true);
 
-    channelValue.setText (juce::String (channel), juce::dontSendNotification);
+    setChannelNumber (channel);
     programValue.setText ({}, juce::dontSendNotification);
 
     for (auto* box : { &lowKey, &highKey, &midiChannel, &output })

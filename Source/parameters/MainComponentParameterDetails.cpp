@@ -1,9 +1,7 @@
 // The PARAMETER DETAILS page: which parameter or target is selected, and its details text.
 #include "editor/MainComponent.h"
 
-#include "panels/KnobControlGroup.h"
-#include "panels/LfoSampleHoldPanel.h"
-#include "panels/LfoWavePanel.h"
+#include "panels/LfoRateTexts.h"
 #include "parameters/ParameterControlRules.h"
 #include "parameters/ParameterTexts.h"
 #include "device/Rounding.h"
@@ -20,10 +18,10 @@ constexpr auto voiceMixLevelNrpn = 3072;
 juce::String ratePanelValueText (const juce::String& id, int raw)
 {
     if (id == "lfo1.rate" || id == "lfo2.rate" || id == "lfo3.rate")
-        return formatKnobGroupValue (LfoRateCurve::rateHzFromRaw (raw), 2, " Hz");
+        return lfoRateText (raw);
 
     if (id == "sh.rate")
-        return formatKnobGroupValue (sampleHoldRawToRate (raw), 2, " Hz");
+        return sampleHoldRateText (raw);
 
     return {};
 }

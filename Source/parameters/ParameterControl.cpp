@@ -10,6 +10,7 @@
 #include "widgets/CustomRangePopup.h"
 #include "widgets/LcdPaletteStyling.h"
 #include "widgets/LookDrawingHelpers.h"
+#include "widgets/NearestStepInside.h"
 #include "widgets/ShownScaleComponentImage.h"
 
 #include <algorithm>
@@ -29,43 +30,25 @@ int optionCountOf (const A6ParameterInfo& info) noexcept
     return std::clamp (info.optionCount, 0, static_cast<int> (info.options.size()));
 }
 
-/** The raw grid and the display grid do not line up: the raw value nearest a custom range's
-    end can read just outside it (80.01 for a maximum of 80). This gives the nearest raw value
-    (a few steps at most) whose display value lies inside lo..hi, or raw itself when it already
-    does or none nearby does. */
-template <typename DisplayOfRaw>
-int nearestRawInsideRange (int raw, int rawMin, int rawMax, double lo, double hi, DisplayOfRaw displayOf)
-{
-    const auto low = std::min (lo, hi), high = std::max (lo, hi);
-    const auto tolerance = 1.0e-9 * std::max (1.0, high - low);
-    const auto inside = [&] (int r)
-    {
-        const auto display = displayOf (r);
-        return display >= low - tolerance && display <= high + tolerance;
-    };
-
-    if (inside (raw))
-        return raw;
-
-    for (int distance = 1; distance <= 8; ++distance)
-        for (const auto candidate : { raw - distance, raw + distance })
-            if (candidate >= rawMin && candidate <= rawMax && inside (candidate))
-                return candidate;
-
-    return raw;
-}
-
-/** A raw value of the control moved inside its custom range, as above; unchanged without one.
-    Display values are the normal (truthful) ones, as the value box shows them. */
+/** A raw value of the control moved to the nearest one whose display value lies inside its
+    custom range; unchanged without one. Display values are the normal (truthful) ones, as
+    the value box shows them. */
 int rawInsideCustomRange (const ParameterControl& control, int raw)
 {
     if (! (control.getCustomMin().has_value() || control.getCustomMax().has_value()))
         return raw;
 
     const auto& info = control.getInfo();
-    return nearestRawInsideRange (raw, info.rawMin, std::max (info.rawMin, info.rawMax), control.getCurrentRangeMin(),
-                                  control.getCurrentRangeMax(),
-                                  [&info] (int r) { return controlRawToDisplay (info, r, info.displayMin, info.displayMax); });
+    const auto low = std::min (control.getCurrentRangeMin(), control.getCurrentRangeMax());
+    const auto high = std::max (control.getCurrentRangeMin(), control.getCurrentRangeMax());
+    const auto tolerance = 1.0e-9 * std::max (1.0, high - low);
+    const auto inside = [&] (double r)
+    {
+        const auto display = controlRawToDisplay (info, static_cast<int> (r), info.displayMin, info.displayMax);
+        return display >= low - tolerance && display <= high + tolerance;
+    };
+
+    return static_cast<int> (nearestStepInside (raw, 1.0, info.rawMin, std::max (info.rawMin, info.rawMax), inside));
 }
 } // namespace
 

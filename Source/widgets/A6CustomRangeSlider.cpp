@@ -1,4 +1,5 @@
 #include "widgets/A6CustomRangeSlider.h"
+#include "widgets/NearestStepInside.h"
 
 #include "editor/ComponentPropertyKeys.h"
 #include "widgets/CustomRangePopup.h"
@@ -41,14 +42,11 @@ juce::NormalisableRange<double> withBounds (juce::NormalisableRange<double> rang
     return range;
 }
 
-/** The slider value of a custom range end typed in displayed units. A converter that lands on
-    the nearest step can land on one that reads just outside the typed end (80.01 seconds for a
-    maximum of 80): the nearest step within a few either way that reads inside it is taken
-    then (steps of the range's interval, else 1). */
+/** The slider value of a custom range end typed in displayed units: the step nearest it that
+    still reads inside the typed end (steps of the range's interval, else 1). */
 double sliderValueForDisplayedEnd (double displayed, bool isMaximum, const std::function<double (double)>& toDisplay,
                                    const std::function<double (double)>& fromDisplay, const juce::NormalisableRange<double>& normal)
 {
-    const auto value = fromDisplay (displayed);
     const auto tolerance = 1.0e-9 * juce::jmax (1.0, std::abs (displayed));
     const auto inside = [&] (double v)
     {
@@ -56,18 +54,7 @@ double sliderValueForDisplayedEnd (double displayed, bool isMaximum, const std::
         return isMaximum ? shown <= displayed + tolerance : shown >= displayed - tolerance;
     };
 
-    if (inside (value))
-        return value;
-
-    const auto step = normal.interval > 0.0 ? normal.interval : 1.0;
-    const auto low = juce::jmin (normal.start, normal.end), high = juce::jmax (normal.start, normal.end);
-
-    for (int distance = 1; distance <= 8; ++distance)
-        for (const auto candidate : { value - distance * step, value + distance * step })
-            if (candidate >= low && candidate <= high && inside (candidate))
-                return candidate;
-
-    return value;
+    return nearestStepInside (fromDisplay (displayed), normal.interval > 0.0 ? normal.interval : 1.0, normal.start, normal.end, inside);
 }
 } // namespace
 

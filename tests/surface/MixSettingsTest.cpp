@@ -9,6 +9,7 @@
 #include "support/ComboChoice.h"
 #include "support/SimulatedA6.h"
 #include "support/SnapshotFiles.h"
+#include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualDelayScheduler.h"
 #include "support/StatusLogReading.h"
@@ -296,10 +297,11 @@ TEST_F (MixSettings, ReadingAndReadFailuresShowNoEarlierMix)
 
     // An edit remembered now has no Mix to go into; a shift shows no other Mix's channels.
     overlay().rememberChannelEdit (0, [] (MixChannelView& view) { view.highKey = 20; });
-    overlay().shiftButton.onClick();
+    editor->setVisible (true); // as in its window, so that the click finds what lies there
+    clickOn (*editor, overlay().shiftButton);
     EXPECT_EQ (overlay().getRow (0).highKey.getText(), "");
     EXPECT_EQ (overlay().getRow (0).channelValue.getText(), "9");
-    overlay().shiftButton.onClick();
+    clickOn (*editor, overlay().shiftButton);
 
     // A broken answer.
     a6.silent = false;
