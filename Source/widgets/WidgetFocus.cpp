@@ -31,9 +31,26 @@ SurfaceFocusKeeper::~SurfaceFocusKeeper()
 
 void SurfaceFocusKeeper::globalFocusChanged (juce::Component* focusedComponent)
 {
+    if (focusedComponent == nullptr)
+        return;
+
+    // The surface's own children keep what they took, and are remembered.
+    if (focusedComponent == &surface || surface.isParentOf (focusedComponent))
+    {
+        lastFocusedInside = focusedComponent;
+        return;
+    }
+
     // Only a component that holds the surface (the window, the scaled host, the plug-in
-    // editor) hands the focus on; the surface's own children keep what they took.
-    if (focusedComponent != nullptr && focusedComponent != &surface && focusedComponent->isParentOf (&surface)
-        && surface.isShowing() && surface.getWantsKeyboardFocus())
+    // editor) hands the focus on: to the text field that held the keys before, when it is still
+    // there to take them, otherwise to the surface. A window's focus event can come late, after
+    // a click has already put the keys into a text field; it must not take them away again.
+    if (! focusedComponent->isParentOf (&surface) || ! surface.isShowing() || ! surface.getWantsKeyboardFocus())
+        return;
+
+    if (auto* previous = lastFocusedInside.getComponent();
+        previous != nullptr && previous != &surface && previous->isShowing() && previous->getWantsKeyboardFocus())
+        previous->grabKeyboardFocus();
+    else
         surface.grabKeyboardFocus();
 }

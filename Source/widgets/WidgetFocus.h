@@ -12,7 +12,8 @@ void keepKeyboardFocusOffWidgets (juce::Component& root);
 
 /** Gives the surface the keyboard focus whenever the window (or the plug-in editor) it sits in
     takes it: a window takes the focus when it shows, and the surface's keys would otherwise
-    wait for a first click. */
+    wait for a first click. A text field of the surface that held the keys last gets them back
+    instead, while it is still shown. */
 class SurfaceFocusKeeper final : private juce::FocusChangeListener
 {
 public:
@@ -23,6 +24,7 @@ private:
     void globalFocusChanged (juce::Component* focusedComponent) override;
 
     juce::Component& surface;
+    juce::Component::SafePointer<juce::Component> lastFocusedInside;
 
     JUCE_DECLARE_NON_COPYABLE (SurfaceFocusKeeper)
 };

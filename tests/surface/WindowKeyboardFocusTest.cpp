@@ -62,7 +62,15 @@ protected:
         juce::PopupMenu::dismissAllActiveMenus();
         pumpUntil ([] { return juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0; }, 1500);
         pumpFor (100);
-        pumpUntil ([this] { auto* peer = window->getPeer(); return peer != nullptr && peer->isFocused(); }, 1500);
+        // The window system may say the window is focused before JUCE has handled its focus
+        // event, which then hands the keys to the component that held them before the menu: wait
+        // until a component of the window holds them again.
+        pumpUntil ([this]
+        {
+            auto* peer = window->getPeer();
+            auto* focused = juce::Component::getCurrentlyFocusedComponent();
+            return peer != nullptr && peer->isFocused() && focused != nullptr && window->isParentOf (focused);
+        }, 3000);
         pumpFor (500);
     }
 
