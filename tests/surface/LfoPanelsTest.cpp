@@ -7,6 +7,7 @@
 #include "support/ComboChoice.h"
 #include "support/MidiStreams.h"
 #include "support/SnapshotFiles.h"
+#include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
 
 #include <functional>
@@ -29,7 +30,8 @@ protected:
     void SetUp() override
     {
         pumpFor (20);
-        editor->selectPage (lfosTab);
+        editor->setVisible (true); // as in its window, so that a click finds what lies there
+        click (editor->pageTabButtons[lfosTab]);
         host.take();
         hostReports.clear();
     }
@@ -37,9 +39,10 @@ protected:
     /** The NRPNs sent since the last look, as "number=value" joined by blanks. */
     juce::String sent() { return nrpnsIn (host.take()).joinIntoString (" "); }
 
-    static void click (juce::Button& button)
+    /** A click at the button's centre on the surface: what lies on top there takes it. */
+    void click (juce::Button& button)
     {
-        button.triggerClick();
+        clickOn (*editor, button);
         pumpFor (5);
     }
 };
@@ -72,7 +75,15 @@ TEST_F (LfoPanels, EachEditSendsTheParameterOfItsTabOrNothing)
         { 0, "offset in the dead zone", [&] { turn (wave.offsetGroup.knob, 1.5); }, "1044=2048" },
         { 0, "width", [&] { turn (wave.pwmWidthGroup.knob, 25); }, "1043=1024" },
         { 0, "delay", [&] { turn (wave.delayGroup.knob, 500); }, "1041=1497" },
-        // The switches start from what LFO 3's parameters hold: KEY, and off.
+        // The switches start from what the LFOs' parameters hold: KEY, and off.
+        { 0, "LFO 1 starts on", [&] { click (wave.lfoRows[0].startsOnButton); }, "1031=4095" },
+        { 0, "LFO 1 starts on again", [&] { click (wave.lfoRows[0].startsOnButton); }, "1031=0" },
+        { 0, "LFO 1 enable", [&] { click (wave.lfoRows[0].enableButton); }, "1035=2049" },
+        { 0, "LFO 1 enable again", [&] { click (wave.lfoRows[0].enableButton); }, "1035=0" },
+        { 0, "LFO 2 starts on", [&] { click (wave.lfoRows[1].startsOnButton); }, "1159=4095" },
+        { 0, "LFO 2 starts on again", [&] { click (wave.lfoRows[1].startsOnButton); }, "1159=0" },
+        { 0, "LFO 2 enable", [&] { click (wave.lfoRows[1].enableButton); }, "1163=2050" },
+        { 0, "LFO 2 enable again", [&] { click (wave.lfoRows[1].enableButton); }, "1163=0" },
         { 0, "LFO 3 starts on", [&] { click (wave.lfoRows[2].startsOnButton); }, "1287=4095" },
         { 0, "LFO 3 starts on again", [&] { click (wave.lfoRows[2].startsOnButton); }, "1287=0" },
         { 0, "LFO 3 enable", [&] { click (wave.lfoRows[2].enableButton); }, "1291=2069" },
@@ -85,7 +96,12 @@ TEST_F (LfoPanels, EachEditSendsTheParameterOfItsTabOrNothing)
               modsShown = e.modOverlay.isVisible() ? e.modOverlay.currentDestination() + "|" + juce::String (e.modOverlay.currentSection())
                                                    : juce::String();
           }, "" },
-        { 0, "wave-type presets", [&] { click (wave.userPresetsButton); }, "" },
+        { 0, "wave-type presets, then their X", [&]
+          {
+              click (wave.userPresetsButton);
+              if (e.sectionPresetOverlay != nullptr)
+                  click (e.sectionPresetOverlay->closeButton);
+          }, "" },
         { 3, "wave type", [&] { chooseItem (wave.waveTypeBox, "NOISE"); }, "" },
         { 3, "polarization", [&] { chooseItem (wave.polarizationBox, "NEGATIVE"); }, "" },
         { 3, "rate", [&] { turn (wave.rateGroup.knob, 3000); }, "" },

@@ -26,8 +26,17 @@ public:
     void SetUp() override
     {
         pumpFor (20);
-        editor->selectPage (2);
+        editor->setVisible (true); // as in its window, so that a click finds what lies there
+        clickOn (*editor, editor->pageTabButtons[2]);
+        pumpFor (5);
         clearRecords();
+    }
+
+    /** A switch clicked at its centre on the surface: what lies on top there takes the click. */
+    void clickSwitch (const juce::Component& button)
+    {
+        clickOn (*editor, button);
+        pumpFor (5);
     }
 
     void clearRecords()
@@ -72,28 +81,58 @@ TEST_F (OscillatorsPage, ClicksAndTurnsSendTheirParameter)
 {
     struct Case
     {
-        const char* what;
+        juce::String what;
         std::function<void (OscillatorsPage&)> setUp;
         std::function<void (OscillatorsPage&)> act;
         std::function<juce::String (OscillatorsPage&)> expected;
     };
 
     const auto fixed = [] (juce::String text) { return [text] (OscillatorsPage&) { return text; }; };
+    const auto holding = [] (juce::String id, int raw) { return [id, raw] (OscillatorsPage& t) { t.hold (id, raw); }; };
 
-    const Case cases[] {
-        { "SQR on", [] (auto& t) { t.hold ("osc1.square", 0); }, [] (auto& t) { t.waves (1).sqrButton.triggerClick(); }, fixed (nrpn (1940, 1)) },
-        { "SAW POS in mode 1 clears the saw", [] (auto& t) { t.hold ("osc1.saw", 1); },
-          [] (auto& t) { t.waves (1).sawPositiveButton.triggerClick(); }, fixed (nrpn (1939, 0)) },
-        { "SAW NEG in mode 1 selects negative", [] (auto& t) { t.hold ("osc1.saw", 1); },
-          [] (auto& t) { t.waves (1).sawNegativeButton.triggerClick(); }, fixed (nrpn (1939, 2)) },
-        { "ENV 1 pitch enable on sends the A6's 4096", [] (auto& t) { t.hold ("osc1.env1pitch.enable", 0); },
-          [] (auto& t) { t.editor->oscEnvPitchPanels[0].enableButton.triggerClick(); }, fixed (nrpn (1952, 4096)) },
-        { "NZEXT Red Noise", [] (auto& t) { t.hold ("osc.nzext.source", 0); },
-          [] (auto& t) { t.editor->noiseExtModPanel.sourceDropdown.setSelectedId (3, juce::sendNotificationSync); }, fixed (nrpn (1925, 2052)) },
-        { "OSC 2 square width 75 %", [] (auto& t) { t.hold ("osc2.pwm", 0); },
-          [] (auto& t) { t.waves (2).widthKnob.setValue (75.0, juce::sendNotificationSync); },
-          [] (auto& t) { return nrpn (2062, t.control ("osc2.pwm").displayToRawValue (75.0)); } },
+    // Every switch of both oscillators' panels, clicked where it lies on the surface.
+    using Switch = juce::Button& (*) (OscillatorsPage&, int);
+    struct WaveSwitch
+    {
+        const char* name;
+        const char* parameter;
+        int heldBefore;
+        Switch button;
+        int sentValue;
     };
+
+    const WaveSwitch waveSwitches[] {
+        { "SQR on", "square", 0, [] (OscillatorsPage& t, int o) -> juce::Button& { return t.waves (o).sqrButton; }, 1 },
+        { "SQR off", "square", 1, [] (OscillatorsPage& t, int o) -> juce::Button& { return t.waves (o).sqrButton; }, 0 },
+        { "SAW POS in mode 1 clears the saw", "saw", 1, [] (OscillatorsPage& t, int o) -> juce::Button& { return t.waves (o).sawPositiveButton; }, 0 },
+        { "SAW NEG in mode 1 selects negative", "saw", 1, [] (OscillatorsPage& t, int o) -> juce::Button& { return t.waves (o).sawNegativeButton; }, 2 },
+        { "TRI on", "triangle", 0, [] (OscillatorsPage& t, int o) -> juce::Button& { return t.waves (o).triButton; }, 1 },
+        { "SINE on", "sine", 0, [] (OscillatorsPage& t, int o) -> juce::Button& { return t.waves (o).sineButton; }, 1 },
+        { "ENV 1 pitch enable on sends the A6's 4096", "env1pitch.enable", 0,
+          [] (OscillatorsPage& t, int o) -> juce::Button& { return t.editor->oscEnvPitchPanels[static_cast<size_t> (o - 1)].enableButton; }, 4096 },
+        { "ENV 1 pitch enable off", "env1pitch.enable", 4096,
+          [] (OscillatorsPage& t, int o) -> juce::Button& { return t.editor->oscEnvPitchPanels[static_cast<size_t> (o - 1)].enableButton; }, 0 },
+    };
+
+    std::vector<Case> cases;
+
+    for (int oscillator = 1; oscillator <= 2; ++oscillator)
+    {
+        for (const auto& w : waveSwitches)
+        {
+            const auto id = "osc" + juce::String (oscillator) + "." + w.parameter;
+            cases.push_back ({ "OSC " + juce::String (oscillator) + " " + w.name, holding (id, w.heldBefore),
+                               [w, oscillator] (auto& t) { t.clickSwitch (w.button (t, oscillator)); },
+                               [id, w] (auto& t) { return nrpn (t.control (id).getInfo().nrpn, w.sentValue); } });
+        }
+    }
+
+    cases.push_back ({ "NZEXT Red Noise", holding ("osc.nzext.source", 0),
+                       [] (auto& t) { t.editor->noiseExtModPanel.sourceDropdown.setSelectedId (3, juce::sendNotificationSync); },
+                       fixed (nrpn (1925, 2052)) });
+    cases.push_back ({ "OSC 2 square width 75 %", holding ("osc2.pwm", 0),
+                       [] (auto& t) { t.waves (2).widthKnob.setValue (75.0, juce::sendNotificationSync); },
+                       [] (auto& t) { return nrpn (2062, t.control ("osc2.pwm").displayToRawValue (75.0)); } });
 
     for (const auto& c : cases)
     {
@@ -133,7 +172,7 @@ TEST_F (OscillatorsPage, WaveModTabsToggleTheOscillatorsRoutes)
 
     for (const auto& [button, route] : modButtons)
     {
-        button->triggerClick();
+        clickSwitch (*button);
         pumpFor (10);
         EXPECT_TRUE (editor->modOverlay.isVisible()) << route;
         EXPECT_EQ (editor->modOverlay.currentDestination(), route);
@@ -320,9 +359,9 @@ TEST_F (OscillatorsPage, SyncAndFmPanelsSendTheirParameters)
     clearRecords();
 
     // HARD, HARD again, SOFT.
-    sync.syncButtons[0].onClick();
-    sync.syncButtons[0].onClick();
-    sync.syncButtons[1].onClick();
+    clickSwitch (sync.syncButtons[0]);
+    clickSwitch (sync.syncButtons[0]);
+    clickSwitch (sync.syncButtons[1]);
     EXPECT_EQ (sent(), nrpn (2070, 1) + " " + nrpn (2070, 0) + " " + nrpn (2070, 2));
 
     // Linked linear and exponential FM: one move, both parameters in that order.
@@ -330,11 +369,11 @@ TEST_F (OscillatorsPage, SyncAndFmPanelsSendTheirParameters)
     EXPECT_EQ (sent(), nrpn (1933, control ("osc2toosc1.linfm").displayToRawValue (25.0)) + " "
                            + nrpn (1934, control ("osc2toosc1.expfm").displayToRawValue (25.0)));
 
-    fm.assignButton.onClick();
+    clickSwitch (fm.assignButton);
     EXPECT_EQ (sent(), nrpn (1936, 2561));
     EXPECT_EQ (control ("osc2toosc1.assign").getRawValue(), 2561);
 
-    fm.modButton.onClick();
+    clickSwitch (fm.modButton);
     EXPECT_TRUE (editor->modOverlay.isVisible());
     EXPECT_EQ (editor->modOverlay.currentDestination(), "OSC1 OSC2FM");
     EXPECT_EQ (sent(), "");
