@@ -1375,6 +1375,8 @@ public:
     // Tags
     bool programMatchesTagFilter (int program) const;
     void refreshTagEditMode();
+    /** Lights the tag edit toggle's LED by its state, in the current LED colour. */
+    void refreshTagModeButtons();
     void refreshTagButtons();
     void toggleTagOnCurrentProgram (int tagIndex);
     void tagButtonClicked (int tagIndex);

@@ -63,7 +63,7 @@ void MainComponent::refreshTagEditMode()
     if (edit)
         tagFilter.clear();
 
-    setLedState (tagEditLed, edit);
+    refreshTagModeButtons();
     tagNameEditor.setEnabled (edit);
     tagNameEditor.setAlpha (edit ? 1.0f : 0.55f);
     tagNameLabel.setColour (juce::Label::textColourId,
@@ -73,6 +73,11 @@ void MainComponent::refreshTagEditMode()
     refreshTagButtons();
     refreshProgramList();
     updateProgramSelectionButton();
+}
+
+void MainComponent::refreshTagModeButtons()
+{
+    setLedState (tagEditLed, isTagEditMode());
 }
 
 void MainComponent::refreshTagButtons()

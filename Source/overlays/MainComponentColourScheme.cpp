@@ -107,9 +107,9 @@ void MainComponent::applyColourScheme (bool refreshImages)
     const auto defaultName = defaultLedColourName (defaultLedColourList.getSelectedId());
 
     refreshBankKindButtons();
+    refreshTagModeButtons();
 
     // The LEDs that follow a state light again, in the new colour.
-    setLedState (tagEditLed, isTagEditMode());
     refreshMidiLearnButton();
     setLedState (macroAssignLed, macroAssignMode);
     refreshVoiceOutputLed();
@@ -134,6 +134,9 @@ void MainComponent::applyColourScheme (bool refreshImages)
 
     applyTriggerPanelLedColours (defaultName, refreshImages);
     modOverlay.setLedColour (defaultName);
+
+    if (refreshImages)
+        modOverlay.setColouredLedImages (ledRedImage, ledOrangeImage, ledWhiteImage);
     applyLfoPanelLedColours (defaultName, refreshImages);
     applyEnvelopePanelLedColours (defaultName, refreshImages);
 }
