@@ -899,14 +899,14 @@ public:
     MixReadRequest mixReadRequest;
 
     /** A Save Mix waiting for the current Mix read, with the Mix slot it saves. */
-    struct SaveMixWait
+    struct PendingSaveMix
     {
         bool waiting = false;
         int bank = -1;
         int number = -1;
     };
 
-    SaveMixWait saveMixWait;
+    PendingSaveMix pendingSaveMix;
 
     void applyCurrentMix (const juce::String& name, const MixImage& image, int bank, int number);
     void reportMixReadFailure();
@@ -1058,7 +1058,7 @@ public:
 
     /** The raw Program dump of the last loaded Program document (at least 2 bytes to count);
         after a send, the stored dump that was sent. */
-    juce::MemoryBlock loadedProgramSysex;
+    juce::MemoryBlock loadedProgramDump;
     /** Raised by each start and cancel of a Bank transfer; a step of an older one stops. */
     std::atomic<int> bankTransferGeneration { 0 };
     SyncProgressOverlay bankTransferOverlay;
@@ -1068,7 +1068,7 @@ public:
 
     using TransferDumps = std::shared_ptr<const std::vector<juce::MemoryBlock>>;
 
-    /** Sends loadedProgramSysex to the selected USER slot and has the A6 reload it. */
+    /** Sends loadedProgramDump to the selected USER slot and has the A6 reload it. */
     void sendLoadedProgramDump();
     /** Makes the A6 reload a slot: after 1800 ms it briefly selects the neighbouring program,
         260 ms later the slot again. */

@@ -34,7 +34,7 @@ void MainComponent::startSaveProgramOrMix (bool isMix)
 
     if (hasMidiOutput())
     {
-        saveMixWait = { true, clampLibraryBank (selectedBank), getSelectedProgram() };
+        pendingSaveMix = { true, clampLibraryBank (selectedBank), getSelectedProgram() };
         appendMonitorLog ("Save Mix: reading the complete current Mix payload from the A6 before opening the save dialog.\n");
         readCurrentMix (false);
         return;
@@ -128,7 +128,7 @@ void MainComponent::loadMixOrProgramFile (const juce::File& file, bool isMix, co
     if (name.isEmpty())
         name = sanitizeA6Name (file.getFileNameWithoutExtension());
 
-    loadedProgramSysex.reset();
+    loadedProgramDump.reset();
     selectedBank = bank;
     publishSelectedBank();
 
@@ -225,7 +225,7 @@ bool MainComponent::applyDocumentProgramSysEx (const juce::DynamicObject* docume
         return false;
     }
 
-    loadedProgramSysex = dump;
+    loadedProgramDump = dump;
 
     if (isValidLibrarySlot (bank, program) && ! isMixBank (bank))
         storeProgramSysex (bank, program, dump);

@@ -38,7 +38,7 @@ void MainComponent::sendLoadedProgramDump()
         return;
     }
 
-    if (loadedProgramSysex.getSize() < 2)
+    if (loadedProgramDump.getSize() < 2)
     {
         appendMonitorLog ("No loaded Program SysEx dump is available to send to the A6.\n");
         return;
@@ -55,7 +55,7 @@ void MainComponent::sendLoadedProgramDump()
 
     const auto program = getSelectedProgram();
     juce::String error;
-    const auto rebuilt = LoadedTransfers::rebuildStoredProgramDump (loadedProgramSysex, 0, program, error);
+    const auto rebuilt = LoadedTransfers::rebuildStoredProgramDump (loadedProgramDump, 0, program, error);
 
     if (rebuilt.isEmpty())
     {
@@ -91,7 +91,7 @@ void MainComponent::sendLoadedProgramDump()
         }
 
         safeThis->sendMidiToA6 (sysExMessage (rebuilt));
-        safeThis->loadedProgramSysex = rebuilt;
+        safeThis->loadedProgramDump = rebuilt;
         safeThis->storeProgramSysex (0, program, rebuilt);
         safeThis->scheduleActivationRefresh (channel, 0, program, true, "loaded Program");
         safeThis->appendMonitorLog ("Sent loaded Program SysEx dump to A6 USER " + threeDigitProgram (program) + ": "
@@ -164,7 +164,7 @@ void MainComponent::offerLoadedProgram (const juce::String& kind, const juce::St
 {
     const SafeEditor safeThis (this);
 
-    if (kind != "Program" || loadedProgramSysex.isEmpty())
+    if (kind != "Program" || loadedProgramDump.isEmpty())
     {
         showAlertOverlay ("Transfer Loaded " + kind, message, { { buttonText, 1 }, { "NOT NOW", 0 } }, [safeThis, kind] (int result)
         {

@@ -259,12 +259,12 @@ bool MainComponent::decodeMixChannels (const MixImage& image, int bank, int numb
 
 void MainComponent::continueSaveMix (bool readSucceeded)
 {
-    if (! saveMixWait.waiting)
+    if (! pendingSaveMix.waiting)
         return;
 
-    const auto bank = saveMixWait.bank;
-    const auto number = saveMixWait.number;
-    saveMixWait = {};
+    const auto bank = pendingSaveMix.bank;
+    const auto number = pendingSaveMix.number;
+    pendingSaveMix = {};
 
     if (bank != selectedBank || number != getSelectedProgram())
     {

@@ -199,7 +199,7 @@ TEST_F (LibraryCommands, ProgramSaveAndLoadRoundTrip)
         EXPECT_TRUE (log.contains (" editor parameters)\n")) << log;
         EXPECT_EQ (alertTitle (*editor), "Transfer Loaded Program");
         EXPECT_EQ (alertButtons (*editor).contains ("SEND TO USER SLOT=1"), withDump);
-        EXPECT_EQ (editor->loadedProgramSysex.getSize() > 0, withDump);
+        EXPECT_EQ (editor->loadedProgramDump.getSize() > 0, withDump);
         answerAlert (*editor, 0);
         takeLog();
     }

@@ -112,7 +112,7 @@ protected:
 TEST_F (LoadedTransfers, LoadedProgramTimeline)
 {
     const auto image = neutralProgramImage ("Glass Pad");
-    editor->loadedProgramSysex = block (storedProgramDump (image, 2, 40));
+    editor->loadedProgramDump = block (storedProgramDump (image, 2, 40));
     editor->a6GlobalState.programChannel = 3;
     a6.setMidiChannels (3, 1);
     select (0, 9);
@@ -141,7 +141,7 @@ TEST_F (LoadedTransfers, LoadedProgramTimeline)
     juce::MemoryBlock cached;
     ASSERT_TRUE (editor->readProgramSysexCache (0, 9, cached));
     EXPECT_EQ (cached, block (storedProgramDump (image, 0, 9)));
-    EXPECT_EQ (editor->loadedProgramSysex, cached) << "the loaded dump is now the one sent";
+    EXPECT_EQ (editor->loadedProgramDump, cached) << "the loaded dump is now the one sent";
 
     EXPECT_EQ (takeLog(),
                "Selected A6 USER 009 before sending loaded Program SysEx dump.\n"
@@ -152,7 +152,7 @@ TEST_F (LoadedTransfers, LoadedProgramTimeline)
 
 TEST_F (LoadedTransfers, TheA6sEchoesOfTheTransferMoveNothing)
 {
-    editor->loadedProgramSysex = block (editBufferDump (neutralProgramImage ("Init")));
+    editor->loadedProgramDump = block (editBufferDump (neutralProgramImage ("Init")));
     select (0, 0);
 
     auto a6Answers = [this] (int program)
@@ -177,7 +177,7 @@ TEST_F (LoadedTransfers, LoadedProgramPaceInRealTime)
     ArrivalRecorder realCable ([] { return static_cast<juce::int64> (juce::Time::getMillisecondCounterHiRes()); });
     startEditor (realCable.callback());
     editor->runAfterDelay = callAfterAtLeast;
-    editor->loadedProgramSysex = block (storedProgramDump (neutralProgramImage ("Real Time"), 0, 0));
+    editor->loadedProgramDump = block (storedProgramDump (neutralProgramImage ("Real Time"), 0, 0));
     select (0, 3);
 
     editor->sendLoadedProgramDump();
@@ -227,7 +227,7 @@ TEST_F (LoadedTransfers, LoadedProgramRefusals)
     for (const auto& c : cases)
     {
         startEditor (c.output ? cable.callback() : nullptr);
-        editor->loadedProgramSysex = c.dump;
+        editor->loadedProgramDump = c.dump;
         editor->queuedHardwareSelection.write (1, 1, true);
         select (c.bank, 4);
 
@@ -279,7 +279,7 @@ TEST_F (LoadedTransfers, LoadedProgramStopsWhenTheOutputCloses)
         editor->a6OutputDeviceList.setSelectedId (1);
         ASSERT_TRUE (editor->openA6MidiOutput());
         backend.clearSent();
-        editor->loadedProgramSysex = block (storedProgramDump (neutralProgramImage ("Port"), 0, 0));
+        editor->loadedProgramDump = block (storedProgramDump (neutralProgramImage ("Port"), 0, 0));
         select (0, 7);
 
         editor->sendLoadedProgramDump();
@@ -578,7 +578,7 @@ TEST_F (LoadedTransfers, Offers)
     EXPECT_EQ (takeLog(), "Loaded Mix transfer to A6 skipped.\n");
 
     // With a raw dump: the dump, the editor values, or nothing.
-    editor->loadedProgramSysex = block (storedProgramDump (neutralProgramImage ("Offered"), 0, 0));
+    editor->loadedProgramDump = block (storedProgramDump (neutralProgramImage ("Offered"), 0, 0));
     editor->offerLoadedProgram ("Program", applied, "TRANSFER TO A6");
     EXPECT_EQ (alertTitle(), "Transfer Loaded Program");
     EXPECT_EQ (alertMessage(), applied + "\n\nThis Program file includes a raw A6 Program SysEx dump. You can send that dump to the "

@@ -654,7 +654,7 @@ TEST_F (SysExResponses, CurrentMixRead)
         dialogs->dismiss();
         return opened;
     };
-    editor->saveMixWait = { true, 3, 7 };
+    editor->pendingSaveMix = { true, 3, 7 };
     editor->mixReadRequest.mixBank = 3;
     editor->mixReadRequest.mixNumber = 7;
     editor->mixReadRequest.pending = true;
@@ -673,10 +673,10 @@ TEST_F (SysExResponses, CurrentMixRead)
     EXPECT_EQ (enabledRows, "10010000");
     EXPECT_TRUE (takeSaveDialog());
     EXPECT_TRUE (log.contains ("Mix Settings: read and cached all 16 channels from the current A6 Mix.\n"));
-    EXPECT_FALSE (editor->saveMixWait.waiting);
+    EXPECT_FALSE (editor->pendingSaveMix.waiting);
 
     // A broken answer: reported, and a waiting Save Mix continues as an editor-only snapshot.
-    editor->saveMixWait = { true, 3, 7 };
+    editor->pendingSaveMix = { true, 3, 7 };
     editor->mixReadRequest.pending = true;
     deliver (breakDump (mixEditBufferDump (neutralMixImage()), BrokenDump::truncated));
     log = takeLog();
@@ -688,7 +688,7 @@ TEST_F (SysExResponses, CurrentMixRead)
     EXPECT_EQ (editor->keptMixImage.bytes, image);
 
     // The selection moved while the Mix was read: the save is cancelled.
-    editor->saveMixWait = { true, 3, 8 };
+    editor->pendingSaveMix = { true, 3, 8 };
     editor->mixReadRequest.pending = true;
     deliver (mixEditBufferDump (image));
     log = takeLog();
