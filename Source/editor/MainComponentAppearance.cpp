@@ -129,8 +129,9 @@ void MainComponent::applyFontSetting()
         display->setLcdFontVariant (choice.variant);
 
     applyValueBoxFont();
-    restyleValueBoxes (*this);
     applyEffectsRoutingFont();
+    restyleValueBoxes (*this);
+    refreshTagButtons();
     repaint();
 }
 
@@ -173,8 +174,9 @@ void MainComponent::applyValueBoxColourSetting()
 {
     setValueBoxColourScheme (clampColourSchemeId (valueBoxColourList.getSelectedId()));
     applyValueBoxFont();
-    restyleValueBoxes (*this);
     applyEffectsRoutingFont();
+    restyleValueBoxes (*this);
+    refreshTagButtons();
     repaint();
 }
 
