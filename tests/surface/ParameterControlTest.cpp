@@ -186,10 +186,14 @@ TEST (ParameterControl, NotifyingSettersReportEveryEditSilentSettersNothing)
     EXPECT_EQ (control.takeCalls(), (Calls { "details 1000", "value 1000", "details 1000", "value 1000",
                                              "details 4095", "value 4095" }));
 
+    // A move of the knob or the slider reports a new raw value; a move to the value the control
+    // holds already is no edit and reports nothing.
     control.applySliderValue (25.0, true);
     control.applySliderValue (25.0, false);
-    EXPECT_EQ (control.takeCalls(), (Calls { "details 1024", "value 1024", "details 1024", "value 1024" }));
+    control.applySliderValue (25.01, true);
+    EXPECT_EQ (control.takeCalls(), (Calls { "details 1024", "value 1024" }));
     EXPECT_EQ (control.valueBox.getText(), "25");
+    EXPECT_DOUBLE_EQ (control.knob.getValue(), 25.0) << "the knob goes back to the place of the value it keeps";
 
     // The widgets' own change handlers take the same road.
     control.knob.setValue (30.0, juce::sendNotificationSync);
@@ -393,6 +397,7 @@ TEST (ParameterControl, PulseWidthSnapsToTheSquareWidthCentre)
     RecordingControl pwm (parameterRow ("osc2.pwm"), 52.0);
     const auto rawOf = [&pwm] (double display) { return std::to_string (pwm.displayToRawValue (display)); };
 
+    pwm.setRawValueSilently (pwm.displayToRawValue (60.0));
     pwm.applySliderValue (51.0, true);
     EXPECT_EQ (pwm.valueBox.getText(), "52.00");
 
@@ -479,9 +484,10 @@ TEST (ParameterControl, CustomRangeTable)
     EXPECT_EQ (control.applyCustomRange (10.0, 40.0, 0), "");
     EXPECT_EQ (control.takeCalls(), (Calls { "details 1638", "value 1638", "range" }));
 
-    // The knob cannot leave the range.
+    // The knob cannot leave the range: held at its end already, it reports nothing.
     control.applySliderValue (95.0, true);
-    EXPECT_EQ (control.takeCalls(), (Calls { "details 1638", "value 1638" }));
+    EXPECT_TRUE (control.takeCalls().empty());
+    EXPECT_EQ (control.getRawValue(), 1638);
 }
 
 TEST (ParameterControl, CustomRangeKeepsValuesItIncludesAndShowsValuesOutsideIt)
