@@ -201,6 +201,23 @@ TEST (ParameterControl, NotifyingSettersReportEveryEditSilentSettersNothing)
     EXPECT_EQ (control.takeCalls(), (Calls { "details 1229", "value 1229", "details 1638", "value 1638" }));
     EXPECT_DOUBLE_EQ (control.knob.getValue(), 40.0) << "the other widget follows";
 
+    // Showing the details may set the value anew (a morph slot taking the parameter applies its
+    // knob): that setting reports itself, and the edit it replaced reports nothing more.
+    auto reentered = false;
+    control.onShowDetails = [&] (const A6ParameterInfo& i, int raw)
+    {
+        control.calls.push_back ("details " + std::to_string (raw));
+
+        if (! std::exchange (reentered, true))
+            control.setRawValueAndNotify (2048);
+
+        EXPECT_EQ (&i, &control.getInfo());
+    };
+    control.knob.setValue (10.0, juce::sendNotificationSync);
+    EXPECT_EQ (control.takeCalls(), (Calls { "details 410", "details 2048", "value 2048" }));
+    EXPECT_EQ (control.getRawValue(), 2048);
+    control.onShowDetails = [&control] (const A6ParameterInfo&, int raw) { control.calls.push_back ("details " + std::to_string (raw)); };
+
     control.setRawValueSilently (10);
     control.setRawValueSilently (10);
     control.setDisplayValueSilently (70.0);

@@ -163,21 +163,41 @@ protected:
 TEST_F (StillClicks, NoKnobOrThumbOfAnyPageSendsOnAPressThatDoesNotMove)
 {
     auto& e = *editor;
-    const char* const pages[] { "PERFORMANCE", "OSCILLATORS", "FILTERS", "LFOs", "ENVELOPES", "EFFECTS" };
 
-    for (size_t page = 0; page < e.pageTabButtons.size(); ++page)
+    // The sidebar shows the two tools that have knobs of their own.
+    chooseItem (e.sidebarTopList, "MORPH KNOB");
+    chooseItem (e.sidebarBottomList, "MACROS");
+
+    // Every page, and the LFOs page's S&H tab, which shows panels of its own.
+    std::vector<std::vector<juce::Button*>> views;
+
+    for (auto& tab : e.pageTabButtons)
+        views.push_back ({ &tab });
+
+    views.push_back ({ &e.pageTabButtons[1], &e.lfoTabButtons[3] });
+
+    for (const auto& clicks : views)
     {
-        SCOPED_TRACE (pages[page]);
-        clickOn (e, e.pageTabButtons[page]);
+        juce::String view;
+
+        for (auto* button : clicks)
+        {
+            clickOn (e, *button);
+            view << button->getButtonText() << " ";
+        }
+
+        SCOPED_TRACE (view);
         pumpFor (20);
         host.take();
         reports.clear();
 
         const auto presses = pressEverySliderInPlace();
-        EXPECT_GE (presses.pressed.size(), 4u) << "the page's knobs and sliders were in reach";
+        EXPECT_GE (presses.pressed.size(), 6u) << "the view's knobs and sliders were in reach";
         EXPECT_EQ (presses.faults.joinIntoString ("\n"), "");
         EXPECT_FALSE (e.programEdited);
     }
+
+    EXPECT_TRUE (e.lfoTabButtons[3].getToggleState()) << "the S&H tab was shown";
 }
 
 TEST_F (StillClicks, AfterAnEnvelopePresetLoadTheStageControlsSendNothing)
@@ -217,4 +237,96 @@ TEST_F (StillClicks, AfterAnEnvelopePresetLoadTheStageControlsSendNothing)
             EXPECT_TRUE (presses.includes (row.timeSlider)) << describe (row.timeSlider);
         }
     }
+}
+
+//==============================================================================================
+namespace
+{
+/** A mouse event on a slider at a point of its own, for a press that started at downAt. */
+juce::MouseEvent sliderEvent (juce::Slider& slider, juce::Point<float> at, juce::Point<float> downAt, bool buttonDown, bool dragged)
+{
+    const auto now = juce::Time::getCurrentTime();
+    const auto mods = buttonDown ? juce::ModifierKeys::leftButtonModifier : juce::ModifierKeys();
+    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), at, juce::ModifierKeys (mods), 0.0f, 0.0f, 0.0f, 0.0f,
+                             0.0f, &slider, &slider, now, downAt, now, 1, dragged);
+}
+
+/** A value of the range that JUCE's own press, a trip through the proportion and back, moves. */
+double valueAPressWouldNudge (const juce::NormalisableRange<double>& range)
+{
+    for (double v = 1.0; v < range.end; v += 1.0)
+        if (range.convertFrom0to1 (range.convertTo0to1 (v)) != v)
+            return v;
+
+    ADD_FAILURE() << "every value survives the round trip";
+    return 1.0;
+}
+} // namespace
+
+TEST (SliderPresses, KnobsAndThumbsKeepTheirValueWhileTracksAndDragsMoveIt)
+{
+    // The range of an envelope time: raw units, skewed, no interval.
+    juce::NormalisableRange<double> range (0.0, 4095.0);
+    range.setSkewForCentre (128.0);
+    const auto start = valueAPressWouldNudge (range);
+
+    A6Slider knob;
+    knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    knob.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
+    knob.setNormalisableRange (range);
+    knob.setBounds (0, 0, 40, 40);
+    knob.setValue (start, juce::dontSendNotification);
+    auto knobChanges = 0;
+    knob.onValueChange = [&knobChanges] { ++knobChanges; };
+
+    // A press anywhere on the knob and its release: nothing moves, no handler runs.
+    const juce::Point<float> centre (20.0f, 20.0f), offCentre (31.0f, 9.0f);
+
+    for (const auto at : { centre, offCentre })
+    {
+        knob.mouseDown (sliderEvent (knob, at, at, true, false));
+        knob.mouseUp (sliderEvent (knob, at, at, false, false));
+        EXPECT_EQ (knob.getValue(), start);
+        EXPECT_EQ (knobChanges, 0);
+    }
+
+    // A drag moves it; a drag that comes back to where it started leaves it exactly as it was.
+    knob.mouseDown (sliderEvent (knob, centre, centre, true, false));
+    knob.mouseDrag (sliderEvent (knob, centre.translated (0.0f, -20.0f), centre, true, true));
+    EXPECT_GT (knob.getValue(), start);
+    knob.mouseDrag (sliderEvent (knob, centre, centre, true, true));
+    knob.mouseUp (sliderEvent (knob, centre, centre, false, true));
+    EXPECT_EQ (knob.getValue(), start);
+
+    A6Slider slider;
+    slider.setSliderStyle (juce::Slider::LinearHorizontal);
+    slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
+    slider.setNormalisableRange (range);
+    slider.setBounds (0, 0, 240, 30);
+    slider.setValue (start, juce::dontSendNotification);
+    auto sliderChanges = 0;
+    slider.onValueChange = [&sliderChanges] { ++sliderChanges; };
+    const auto thumb = slider.getPositionOfValue (start);
+    const auto along = [&slider] { return slider.getPositionOfValue (slider.getValue()); };
+
+    // A press on the thumb, off its centre, takes hold of it where it stands.
+    const juce::Point<float> onThumb (thumb + 4.0f, 15.0f);
+    slider.mouseDown (sliderEvent (slider, onThumb, onThumb, true, false));
+    EXPECT_EQ (slider.getValue(), start);
+    EXPECT_EQ (sliderChanges, 0);
+
+    // Dragged, it follows the mouse pixel for pixel from there, and back.
+    slider.mouseDrag (sliderEvent (slider, onThumb.translated (30.0f, 0.0f), onThumb, true, true));
+    EXPECT_NEAR (along(), thumb + 30.0f, 0.5f);
+    slider.mouseDrag (sliderEvent (slider, onThumb, onThumb, true, true));
+    slider.mouseUp (sliderEvent (slider, onThumb, onThumb, false, true));
+    EXPECT_EQ (slider.getValue(), start);
+
+    // A press on the track away from the thumb jumps there, as it always did.
+    const juce::Point<float> onTrack (thumb + 60.0f, 15.0f);
+    slider.mouseDown (sliderEvent (slider, onTrack, onTrack, true, false));
+    slider.mouseUp (sliderEvent (slider, onTrack, onTrack, false, false));
+    EXPECT_NEAR (along(), thumb + 60.0f, 0.5f);
+    EXPECT_EQ (slider.getSliderSnapsToMousePosition(), true) << "the hold ends with the release";
+    EXPECT_EQ (slider.getMouseDragSensitivity(), 250);
 }
