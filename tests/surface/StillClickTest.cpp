@@ -251,6 +251,17 @@ juce::MouseEvent sliderEvent (juce::Slider& slider, juce::Point<float> at, juce:
                              0.0f, &slider, &slider, now, downAt, now, 1, dragged);
 }
 
+void setUp (A6Slider& slider, juce::Slider::SliderStyle style, const juce::NormalisableRange<double>& range,
+            juce::Rectangle<int> bounds, double value, int& changes)
+{
+    slider.setSliderStyle (style);
+    slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
+    slider.setNormalisableRange (range);
+    slider.setBounds (bounds);
+    slider.setValue (value, juce::dontSendNotification);
+    slider.onValueChange = [&changes] { ++changes; };
+}
+
 /** A value of the range that JUCE's own press, a trip through the proportion and back, moves. */
 double valueAPressWouldNudge (const juce::NormalisableRange<double>& range)
 {
@@ -271,13 +282,8 @@ TEST (SliderPresses, KnobsAndThumbsKeepTheirValueWhileTracksAndDragsMoveIt)
     const auto start = valueAPressWouldNudge (range);
 
     A6Slider knob;
-    knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    knob.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-    knob.setNormalisableRange (range);
-    knob.setBounds (0, 0, 40, 40);
-    knob.setValue (start, juce::dontSendNotification);
     auto knobChanges = 0;
-    knob.onValueChange = [&knobChanges] { ++knobChanges; };
+    setUp (knob, juce::Slider::RotaryHorizontalVerticalDrag, range, { 0, 0, 40, 40 }, start, knobChanges);
 
     // A press anywhere on the knob and its release: nothing moves, no handler runs.
     const juce::Point<float> centre (20.0f, 20.0f), offCentre (31.0f, 9.0f);
@@ -299,13 +305,8 @@ TEST (SliderPresses, KnobsAndThumbsKeepTheirValueWhileTracksAndDragsMoveIt)
     EXPECT_EQ (knob.getValue(), start);
 
     A6Slider slider;
-    slider.setSliderStyle (juce::Slider::LinearHorizontal);
-    slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-    slider.setNormalisableRange (range);
-    slider.setBounds (0, 0, 240, 30);
-    slider.setValue (start, juce::dontSendNotification);
     auto sliderChanges = 0;
-    slider.onValueChange = [&sliderChanges] { ++sliderChanges; };
+    setUp (slider, juce::Slider::LinearHorizontal, range, { 0, 0, 240, 30 }, start, sliderChanges);
     const auto thumb = slider.getPositionOfValue (start);
     const auto along = [&slider] { return slider.getPositionOfValue (slider.getValue()); };
 
