@@ -430,7 +430,8 @@ public:
     ParameterControl* findParameterControl (const juce::String& parameterId) const;
     ParameterControl* findParameterControlForCString (const char* parameterId) const;
     /** Sets a control's raw value as if the user had moved it (clamped, shown, sent when "Send
-        immediately" is on, reported to the host). An id that names no control does nothing. */
+        immediately" is on, reported to the host); a value the control already holds does nothing,
+        as does an id that names no control. */
     void setParameterRaw (const juce::String& parameterId, int raw);
     /** The same with a display value: a CONTINUOUS control clamps it to its present range (its
         custom range when one is set) and converts it; other kinds take it as a slider value. */
@@ -2419,7 +2420,7 @@ public:
     juce::TextButton effectsUserPresetsButton { "Effects User Presets" };
     juce::Label wedgePresetLabel, effectCategoryLabel, effectLabel;
     juce::ComboBox wedgePresetSelector, effectCategorySelector, effectSelector;
-    juce::Slider digitalFxSendSlider, digitalFxOutputSlider;
+    A6Slider digitalFxSendSlider, digitalFxOutputSlider;
     std::array<juce::Label, 6> digitalEffectColumnTitles;
     std::array<std::array<A6CustomRangeSlider, 6>, 6> digitalEffectKnobs;
     std::array<std::array<juce::Label, 6>, 6> digitalEffectNameLabels;

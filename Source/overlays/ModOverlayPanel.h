@@ -78,7 +78,7 @@ public:
     juce::Label enableCaption;
     juce::ComboBox categorySelector, sourceSelector, typeSelector;
     A6CustomRangeSlider levelKnob, offsetKnob;
-    juce::Slider levelSlider, offsetSlider;
+    A6Slider levelSlider, offsetSlider;
     juce::Label levelValueLabel, offsetValueLabel;
 
 private:

@@ -215,9 +215,10 @@ void MainComponent::onPercentPairSliderMoved (PercentSliderPair& pair)
 {
     const auto value = snapPercentPairValue (pair.slider.getValue(), pair.bipolar);
 
-    // The knob's handler sends; a value the knob already holds still has to reach it.
+    // The knob's handler sends. A move onto the value the knob already holds changes nothing:
+    // the slider only shows that value again.
     if (pair.knob.getValue() == value)
-        onPercentSliderPairChanged (pair);
+        pair.slider.setValue (value, juce::dontSendNotification);
     else
         pair.knob.setValue (value, juce::sendNotificationSync);
 }

@@ -64,11 +64,11 @@ struct EnvelopeStageRow
     juce::ImageComponent led;
     juce::Label timeCaption;
     A6CustomRangeSlider timeKnob;
-    juce::Slider timeSlider;
+    A6Slider timeSlider;
     A6LcdLabel timeValueBox;
     juce::Label levelCaption;
     A6CustomRangeSlider levelKnob;
-    juce::Slider levelSlider;
+    A6Slider levelSlider;
     A6LcdLabel levelValueBox;
     EnvelopeCurveDisplay curveDisplay;
     juce::Label curveCaption;

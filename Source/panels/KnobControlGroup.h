@@ -19,7 +19,7 @@ public:
 
     juce::Label caption;
     A6CustomRangeSlider knob;
-    juce::Slider slider;
+    A6Slider slider;
     A6LcdLabel valueBox;
     /** False: the panel hides the slider and places the value box right after the knob. */
     bool showSlider = true;

@@ -32,11 +32,11 @@ public:
     juce::Label semitoneLabel, a4EqualsLabel, centsLabel, fineLabel;
     juce::Label semitoneValueBox, a4EqualsValueBox, centsValueBox, fineValueBox;
     A6CustomRangeSlider semitoneKnob;
-    juce::Slider semitoneSlider;
+    A6Slider semitoneSlider;
     A6CustomRangeSlider centsKnob;
-    juce::Slider centsSlider;
+    A6Slider centsSlider;
     A6CustomRangeSlider fineKnob;
-    juce::Slider fineSlider;
+    A6Slider fineSlider;
 
 private:
     struct Row

@@ -44,7 +44,7 @@ public:
     struct FmAmountGroup
     {
         A6CustomRangeSlider knob;
-        juce::Slider slider;
+        A6Slider slider;
         juce::Label caption, valueBox;
         juce::ImageComponent assignLed;
     };

@@ -31,9 +31,9 @@ public:
     juce::Label enableLabel, envLevelLabel, offsetLabel;
     juce::Label envLevelValueBox, offsetValueBox;
     A6CustomRangeSlider envLevelKnob;
-    juce::Slider envLevelSlider;
+    A6Slider envLevelSlider;
     A6CustomRangeSlider offsetKnob;
-    juce::Slider offsetSlider;
+    A6Slider offsetSlider;
 
 private:
     void report (const std::function<void (double)>& callback, const juce::Slider& moved) const;

@@ -19,10 +19,11 @@ ParameterControl* MainComponent::findParameterControlForCString (const char* par
     return parameterId == nullptr ? nullptr : findParameterControl (juce::String (juce::CharPointer_UTF8 (parameterId)));
 }
 
+// The page widgets' setters: a move that leaves the raw value as it was sends and marks nothing.
 void MainComponent::setParameterRaw (const juce::String& parameterId, int raw)
 {
     if (auto* control = findParameterControl (parameterId))
-        control->setRawValueAndNotify (raw);
+        control->setRawValueFromMove (raw);
 }
 
 void MainComponent::setParameterDisplayValue (const juce::String& parameterId, double displayValue)
@@ -39,7 +40,7 @@ void MainComponent::setParameterDisplayValue (const juce::String& parameterId, d
     }
 
     const auto clamped = juce::jlimit (control->getCurrentRangeMin(), control->getCurrentRangeMax(), displayValue);
-    control->setRawValueAndNotify (control->displayToRawValue (clamped));
+    control->setRawValueFromMove (control->displayToRawValue (clamped));
 }
 
 ParameterControl* MainComponent::controlOfRow (int row) const

@@ -127,17 +127,17 @@ juce::String MainComponent::buildInterfaceInfoText (const juce::String& name, in
 void MainComponent::refreshParameterDetailsPanel (const A6ParameterInfo& info, int rawValue, int changeSource,
                                                   bool allowToolAssignment)
 {
-    const auto keepToolsInStep = [this, &info, rawValue]
+    const auto keepToolsInStep = [this, &info] (int raw)
     {
-        syncMacroKnobsWithParameter (info, rawValue);
-        syncMorphSlotsWithParameter (info, rawValue);
-        showVerificationLastEdit (info, rawValue);
+        syncMacroKnobsWithParameter (info, raw);
+        syncMorphSlotsWithParameter (info, raw);
+        showVerificationLastEdit (info, raw);
     };
 
     // Host automation moves the tools with the value but never the selection.
     if (applyingHostParameterChange)
     {
-        keepToolsInStep();
+        keepToolsInStep (rawValue);
         return;
     }
 
@@ -153,13 +153,27 @@ void MainComponent::refreshParameterDetailsPanel (const A6ParameterInfo& info, i
 
     parameterChangeSource = changeSource;
 
-    if (allowToolAssignment && changeSource == changeSourceEditor && ! assignMorphSlotFromParameter (info, rawValue))
-        assignParameterToSelectedMacro (info, rawValue);
+    auto shownRaw = rawValue;
 
-    keepToolsInStep();
+    if (allowToolAssignment && changeSource == changeSourceEditor)
+    {
+        if (assignMorphSlotFromParameter (info, rawValue))
+        {
+            // A morph slot that takes the parameter applies the knob at once, which can move the
+            // value: from here on every readout shows the value the parameter now holds.
+            if (const auto* control = findParameterControl (info.id))
+                shownRaw = control->getRawValue();
+        }
+        else
+        {
+            assignParameterToSelectedMacro (info, rawValue);
+        }
+    }
+
+    keepToolsInStep (shownRaw);
 
     detailsParameterName = shortParameterLabel (info);
-    parameterDetailsDisplay.setDisplayText (buildParameterInfoText (info, rawValue));
+    parameterDetailsDisplay.setDisplayText (buildParameterInfoText (info, shownRaw));
 
     refreshParameterHelpPanel();
     refreshMidiControlPage();

@@ -57,7 +57,7 @@ void ParameterControl::RangeSlider::mouseDown (const juce::MouseEvent& event)
 {
     // A right-button press belongs to the range popup: it must not move the value first.
     if (! event.mods.isRightButtonDown())
-        juce::Slider::mouseDown (event);
+        A6Slider::mouseDown (event);
 }
 
 void ParameterControl::RangeSlider::mouseDrag (const juce::MouseEvent& event)
@@ -69,7 +69,7 @@ void ParameterControl::RangeSlider::mouseDrag (const juce::MouseEvent& event)
 void ParameterControl::RangeSlider::mouseUp (const juce::MouseEvent& event)
 {
     if (! event.mods.isRightButtonDown())
-        juce::Slider::mouseUp (event);
+        A6Slider::mouseUp (event);
 }
 
 void ParameterControl::RangeSlider::mouseDoubleClick (const juce::MouseEvent& event)
@@ -467,7 +467,9 @@ void ParameterControl::notifyEdit()
     if (onShowDetails != nullptr)
         onShowDetails (info, raw);
 
-    if (safe != nullptr && onValueChanged != nullptr)
+    // Showing the details can set the value anew (a morph slot that takes the parameter applies
+    // its knob at once), and that setting has reported itself in full: this edit's value is gone.
+    if (safe != nullptr && rawValue == raw && onValueChanged != nullptr)
         onValueChanged (info, raw);
 }
 
@@ -479,10 +481,20 @@ void ParameterControl::applySliderValue (double position, bool fromKnob)
     const auto& widget = fromKnob ? knob : slider;
     position = clampBetweenEnds (position, widget.getMinimum(), widget.getMaximum());
 
-    storeRawValue (rawForWidgetPosition (position, fromKnob));
-    moveWidgetsSilently();
-    refreshValueText();
-    notifyEdit();
+    // A position between two raw values' places goes back to the place of the value it keeps.
+    if (! setRawValueFromMove (rawForWidgetPosition (position, fromKnob)))
+        moveWidgetsSilently();
+}
+
+bool ParameterControl::setRawValueFromMove (int raw)
+{
+    const auto clamped = clampRaw (raw);
+
+    if (clamped == rawValue)
+        return false;
+
+    setRawValueAndNotify (clamped);
+    return true;
 }
 
 void ParameterControl::readValueFromWidgets()

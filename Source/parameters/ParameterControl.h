@@ -2,6 +2,7 @@
 
 #include "parameters/A6ParameterInfo.h"
 #include "parameters/ParameterControlLayout.h"
+#include "widgets/A6Slider.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -33,7 +34,7 @@ public:
     ~ParameterControl() override;
 
     //==============================================================================
-    /** A user edit: after onShowDetails, with the new raw value (also when unchanged). */
+    /** A user edit: after onShowDetails, with the raw value the control then holds. */
     std::function<void (const A6ParameterInfo&, int)> onValueChanged;
     /** The SEND button, with the current raw value. */
     std::function<void (const A6ParameterInfo&, int)> onSendRequested;
@@ -90,7 +91,12 @@ public:
         BUTTON that is on and receives its on value again switches off. Calls nothing. */
     void applyDeviceRawValue (int raw);
 
-    /** The user moved the knob (fromKnob) or the slider to this position. */
+    /** A move of a widget to a raw value (the control's own knob and slider, a page's widgets):
+        like setRawValueAndNotify, except that a move that leaves the clamped raw value as it
+        was is no edit and calls nothing. Returns whether the value changed. */
+    bool setRawValueFromMove (int raw);
+
+    /** The user moved the knob (fromKnob) or the slider to this position; as setRawValueFromMove. */
     void applySliderValue (double position, bool fromKnob);
 
     /** Recomputes the raw value from the widgets; a widget that stands where the current value
@@ -205,10 +211,10 @@ public:
 
     /** A knob or slider that leaves right-button presses to the control (for the range popup)
         instead of moving to the pointer. */
-    class RangeSlider : public juce::Slider
+    class RangeSlider : public A6Slider
     {
     public:
-        using juce::Slider::Slider;
+        using A6Slider::A6Slider;
 
         void mouseDown (const juce::MouseEvent&) override;
         void mouseDrag (const juce::MouseEvent&) override;

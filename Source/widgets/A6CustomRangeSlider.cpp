@@ -480,7 +480,7 @@ void A6CustomRangeSlider::mouseDown (const juce::MouseEvent& event)
     if (linked)
         return;
 
-    juce::Slider::mouseDown (event);
+    A6Slider::mouseDown (event);
 }
 
 // This slider listens to the linked slider's mouse only for the right-click: every other
@@ -494,7 +494,7 @@ void A6CustomRangeSlider::mouseDrag (const juce::MouseEvent& event)
 void A6CustomRangeSlider::mouseUp (const juce::MouseEvent& event)
 {
     if (! isFromLinkedSlider (event))
-        juce::Slider::mouseUp (event);
+        A6Slider::mouseUp (event);
 }
 
 void A6CustomRangeSlider::mouseDoubleClick (const juce::MouseEvent& event)

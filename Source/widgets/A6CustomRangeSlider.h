@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "widgets/A6KnobResponseCurve.h"
+#include "widgets/A6Slider.h"
 
 #include <functional>
 #include <map>
@@ -17,7 +18,7 @@ class CustomRangePopup;
     A slider that shows several things in turn (one envelope or LFO at a time) is given a
     context key and keeps one custom range per key. While a custom range or curve is active
     the slider carries the property "a6CustomRangeActive" = true, which turns the knob red. */
-class A6CustomRangeSlider : public juce::Slider
+class A6CustomRangeSlider : public A6Slider
 {
 public:
     /** The custom range kept for a context that is not shown. */

@@ -145,6 +145,43 @@ TEST_F (EnvelopePage, EachEditSendsTheParameterOfTheShownEnvelope)
     EXPECT_EQ (e.sectionPresetOverlaySection, "dynamics-env2");
 }
 
+TEST_F (EnvelopePage, AMoveThatKeepsTheRawValueSendsAndMarksNothing)
+{
+    auto& e = *editor;
+    auto& p = e.envelopePanel;
+    const auto turn = [] (juce::Slider& s, double v) { s.setValue (v, juce::sendNotificationSync); };
+
+    struct Case
+    {
+        const char* action;
+        juce::Slider& widget;
+        double first, nearby;   // nearby lies within the raw value first gives
+        const char* id;
+    };
+
+    const Case cases[] {
+        { "ATTACK time knob", p.rows[1].timeKnob, 1000.0, 1000.3, "env1.attacktime" },
+        { "D1 time slider", p.rows[2].timeSlider, 250.0, 249.6, "env1.decay1time" },
+        { "DELAY smooth knob", p.rows[0].levelKnob, 300.0, 300.2, "env1.smoothtime" },
+        { "ATTACK level knob", p.rows[1].levelKnob, 40.0, 40.01, "env1.attacklevel" },
+        { "KEY TRACK slider", p.amountGroups[0].slider, 50.0, 50.01, "env1.keytrack" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.action);
+        turn (c.widget, c.first);
+        EXPECT_EQ (sent(), heldAs (c.id));
+        const auto held = e.findParameterControl (c.id)->getRawValue();
+        e.programEdited = false;
+
+        turn (c.widget, c.nearby);
+        EXPECT_EQ (sent(), "");
+        EXPECT_FALSE (e.programEdited);
+        EXPECT_EQ (e.findParameterControl (c.id)->getRawValue(), held);
+    }
+}
+
 TEST_F (EnvelopePage, TriggerAndRetriggerOpenTheirOverlayAlone)
 {
     auto& e = *editor;

@@ -72,7 +72,9 @@ TEST_F (LfoPanels, EachEditSendsTheParameterOfItsTabOrNothing)
         { 0, "rate between two measured points", [&] { turn (wave.rateGroup.slider, 3000); }, "1034=3000" },
         { 0, "phase", [&] { turn (wave.phaseGroup.slider, 90); }, "1042=1024" },
         { 0, "level", [&] { turn (wave.levelGroup.knob, 25); }, "1046=1024" },
+        { 0, "offset", [&] { turn (wave.offsetGroup.knob, 30.0); }, "1044=2662" },
         { 0, "offset in the dead zone", [&] { turn (wave.offsetGroup.knob, 1.5); }, "1044=2048" },
+        { 0, "offset in the dead zone again", [&] { turn (wave.offsetGroup.knob, -2.0); }, "" },
         { 0, "width", [&] { turn (wave.pwmWidthGroup.knob, 25); }, "1043=1024" },
         { 0, "delay", [&] { turn (wave.delayGroup.knob, 500); }, "1041=1497" },
         // The switches start from what the LFOs' parameters hold: KEY, and off.

@@ -186,16 +186,37 @@ TEST (ParameterControl, NotifyingSettersReportEveryEditSilentSettersNothing)
     EXPECT_EQ (control.takeCalls(), (Calls { "details 1000", "value 1000", "details 1000", "value 1000",
                                              "details 4095", "value 4095" }));
 
+    // A move of the knob or the slider reports a new raw value; a move to the value the control
+    // holds already is no edit and reports nothing.
     control.applySliderValue (25.0, true);
     control.applySliderValue (25.0, false);
-    EXPECT_EQ (control.takeCalls(), (Calls { "details 1024", "value 1024", "details 1024", "value 1024" }));
+    control.applySliderValue (25.01, true);
+    EXPECT_EQ (control.takeCalls(), (Calls { "details 1024", "value 1024" }));
     EXPECT_EQ (control.valueBox.getText(), "25");
+    EXPECT_DOUBLE_EQ (control.knob.getValue(), 25.0) << "the knob goes back to the place of the value it keeps";
 
     // The widgets' own change handlers take the same road.
     control.knob.setValue (30.0, juce::sendNotificationSync);
     control.slider.setValue (40.0, juce::sendNotificationSync);
     EXPECT_EQ (control.takeCalls(), (Calls { "details 1229", "value 1229", "details 1638", "value 1638" }));
     EXPECT_DOUBLE_EQ (control.knob.getValue(), 40.0) << "the other widget follows";
+
+    // Showing the details may set the value anew (a morph slot taking the parameter applies its
+    // knob): that setting reports itself, and the edit it replaced reports nothing more.
+    auto reentered = false;
+    control.onShowDetails = [&] (const A6ParameterInfo& i, int raw)
+    {
+        control.calls.push_back ("details " + std::to_string (raw));
+
+        if (! std::exchange (reentered, true))
+            control.setRawValueAndNotify (2048);
+
+        EXPECT_EQ (&i, &control.getInfo());
+    };
+    control.knob.setValue (10.0, juce::sendNotificationSync);
+    EXPECT_EQ (control.takeCalls(), (Calls { "details 410", "details 2048", "value 2048" }));
+    EXPECT_EQ (control.getRawValue(), 2048);
+    control.onShowDetails = [&control] (const A6ParameterInfo&, int raw) { control.calls.push_back ("details " + std::to_string (raw)); };
 
     control.setRawValueSilently (10);
     control.setRawValueSilently (10);
@@ -393,6 +414,7 @@ TEST (ParameterControl, PulseWidthSnapsToTheSquareWidthCentre)
     RecordingControl pwm (parameterRow ("osc2.pwm"), 52.0);
     const auto rawOf = [&pwm] (double display) { return std::to_string (pwm.displayToRawValue (display)); };
 
+    pwm.setRawValueSilently (pwm.displayToRawValue (60.0));
     pwm.applySliderValue (51.0, true);
     EXPECT_EQ (pwm.valueBox.getText(), "52.00");
 
@@ -479,9 +501,10 @@ TEST (ParameterControl, CustomRangeTable)
     EXPECT_EQ (control.applyCustomRange (10.0, 40.0, 0), "");
     EXPECT_EQ (control.takeCalls(), (Calls { "details 1638", "value 1638", "range" }));
 
-    // The knob cannot leave the range.
+    // The knob cannot leave the range: held at its end already, it reports nothing.
     control.applySliderValue (95.0, true);
-    EXPECT_EQ (control.takeCalls(), (Calls { "details 1638", "value 1638" }));
+    EXPECT_TRUE (control.takeCalls().empty());
+    EXPECT_EQ (control.getRawValue(), 1638);
 }
 
 TEST (ParameterControl, CustomRangeKeepsValuesItIncludesAndShowsValuesOutsideIt)

@@ -290,6 +290,41 @@ TEST_F (SidebarTools, TheKnobSendsEachSlotOnceWithSendImmediatelyOnAndOff)
     EXPECT_EQ (e.morphSlotTargetText (1), "VOICE MIX LEVEL\n0.0");
 }
 
+TEST_F (SidebarTools, AClickThatFillsASlotLeavesEveryReadoutOnTheAppliedValue)
+{
+    auto& e = *editor;
+    e.setVisible (true);
+    e.sidebarTopList.setSelectedId (sidebarParameterDetails, juce::sendNotificationSync);
+    e.sidebarBottomList.setSelectedId (sidebarMorphKnob, juce::sendNotificationSync);
+    pumpFor (20);
+
+    // ASSIGN, slot 1, then a click on F1 FREQUENCY's knob on the FILTERS page.
+    clickOn (e, e.morphModeButtons[1]);
+    clickOn (e, e.morphSlotDisplays[0]);
+    ASSERT_TRUE (e.morphAwaitingParameter);
+    clickOn (e, e.pageTabButtons[3]);
+    pumpFor (20);
+    auto& frequency = *e.findParameterControl ("filter1.frequency");
+    const auto before = frequency.getRawValue();
+    a6Received.take();
+    clickPartOf (e, frequency, frequency.knob);
+    pumpFor (20);
+
+    // The knob stands at 50: the parameter takes the middle of its range at once.
+    const auto held = frequency.getRawValue();
+    ASSERT_EQ (held, 2048);
+    ASSERT_NE (held, before);
+    EXPECT_EQ (e.morphSlots[0].parameterId, "filter1.frequency");
+    EXPECT_EQ (e.morphSlots[0].currentRaw, held);
+    EXPECT_EQ (e.morphSlotDisplays[0].getText(), e.morphSlotTargetText (0));
+    EXPECT_TRUE (e.morphSlotDisplays[0].getText().endsWith ("\n" + frequency.valueTextForRaw (held).toUpperCase()))
+        << e.morphSlotDisplays[0].getText();
+    EXPECT_EQ (e.parameterDetailsDisplay.getText(), e.buildParameterInfoText (frequency.getInfo(), held));
+    EXPECT_TRUE (e.parameterDetailsDisplay.getText().contains ("VALUE:\n" + e.parameterValueText (frequency.getInfo(), held) + "\n"));
+    EXPECT_EQ (a6.nrpnValues()[frequency.getInfo().nrpn], held) << "the A6 holds what the surface shows";
+    EXPECT_EQ (nrpnsIn (a6Received.take()).joinIntoString (" "), juce::String (frequency.getInfo().nrpn) + "=2048") << "sent once";
+}
+
 TEST_F (SidebarTools, AssignmentNeedsAContinuousParameterWithAnNrpn)
 {
     auto& e = *editor;
