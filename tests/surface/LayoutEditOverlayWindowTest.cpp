@@ -615,10 +615,10 @@ protected:
 
 TEST_F (WindowScaledLayoutMode, ClicksPickTheControlUnderThemAndDragsMoveIt)
 {
-    // A knob and a header of the page, a top-bar button, a bottom-bar button and a button of
-    // the sidebar pane below LAYOUT EDIT.
-    const std::initializer_list<const char*> controls { "editor.effects.voice.level.knob", "editor.effects.voice.header",
-                                                        "top.menu.3", "bottom.programUp", "sidebar.bottom.monitor.clear" };
+    // A header of the page, a top-bar button, a bottom-bar button, a button of the sidebar
+    // pane below LAYOUT EDIT and a knob of the page.
+    const std::initializer_list<const char*> controls { "editor.effects.voice.header", "top.menu.3", "bottom.programUp",
+                                                        "sidebar.bottom.monitor.clear", "editor.effects.voice.level.knob" };
 
     for (const auto size : windowSizes)
     {
@@ -628,6 +628,7 @@ TEST_F (WindowScaledLayoutMode, ClicksPickTheControlUnderThemAndDragsMoveIt)
         click (e.pageTabButtons[5]);
         enterLayoutMode (false);
         pickAndMove (controls);
+        writeSnapshot (*host, "layout-mode-" + juce::String (size.x) + "x" + juce::String (size.y) + ".png");
 
         // SAVE keeps each control where the user moved it.
         click (e.layoutEditPanel.buttons[A6LayoutEditPanel::saveButton]);
