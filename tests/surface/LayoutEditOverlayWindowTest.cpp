@@ -591,9 +591,8 @@ protected:
             for (const auto& guide : overlay.getGuides())
             {
                 const auto centre = guide.vertical ? dragged.getX() + dragged.getWidth() / 2 : dragged.getY() + dragged.getHeight() / 2;
-                const auto snap = guide.position - centre;
-                EXPECT_EQ (snap, 0) << "the centre lies on its guide";
-                const auto shift = (guide.vertical ? component.getX() - expected.getX() : component.getY() - expected.getY());
+                EXPECT_EQ (centre, guide.position) << "the centre lies on its guide";
+                const auto shift = guide.vertical ? component.getX() - expected.getX() : component.getY() - expected.getY();
                 EXPECT_LE (std::abs (shift), 7);
                 expected += guide.vertical ? Point (shift, 0) : Point (0, shift);
             }
