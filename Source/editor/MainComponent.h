@@ -1928,6 +1928,8 @@ public:
     bool isDigitalFxConfigPaneShown();
     /** LAYOUT EDIT, PARAMETER ATTRIBUTES or PARAMETER PROPERTIES in a sidebar page area. */
     void layoutLayoutEditingPane (juce::Rectangle<int> area, int page);
+    /** After a registration pass: the LAYOUT EDIT lists are rebuilt from it. */
+    void refreshLayoutEditLists();
     /** The attributes and properties panes take the overlay's selection; the overlay repaints. */
     void refreshLayoutPanes();
     /** Where the edit panel and the overlay follow an id one edit has changed. */

@@ -288,10 +288,7 @@ void MainComponent::resized()
     layoutSettingsPanel();
     placeCreditsPanel();
 
-    // The edit pane's lists name targets by their place in this pass's registration: they are
-    // rebuilt from it, or a pick would land on whatever took that place.
-    layoutEditPanel.refresh();
-    layoutEditPanel.refreshSelectionInfo();
+    refreshLayoutEditLists();
     updateLayoutEditOverlay();
 
     for (auto* overlay : { &syncOverlay, &bankTransferOverlay, &wedgeTransferOverlay, &effectReadbackOverlay })

@@ -85,7 +85,9 @@ void A6LayoutEditOverlay::setPopupAreas (std::vector<juce::Rectangle<int>> areas
 
 juce::Rectangle<int> A6LayoutEditOverlay::boundsInOverlay (const juce::Component& component) const
 {
-    return component.getScreenBounds() - getScreenPosition();
+    // Through the component tree, not the screen: in a scaled window screen pixels are not
+    // the overlay's own units, in which it paints and hit-tests.
+    return getLocalArea (&component, component.getLocalBounds());
 }
 
 bool A6LayoutEditOverlay::isEditableTarget (const LayoutTarget& target) const

@@ -131,10 +131,11 @@ void MainComponent::updateLayoutEditOverlay()
         if (popup == nullptr || ! popup->isVisible() || ! popup->isShowing())
             continue;
 
-        const auto screen = popup->getScreenBounds();
+        // In the overlay's own units, which a scaled window's screen pixels are not.
+        const auto area = layoutEditOverlay.getLocalArea (popup, popup->getLocalBounds());
 
-        if (screen.getWidth() > 0 && screen.getHeight() > 0)
-            popups.push_back ((screen - getScreenPosition()).expanded (2));
+        if (area.getWidth() > 0 && area.getHeight() > 0)
+            popups.push_back (area.expanded (2));
     }
 
     layoutEditOverlay.setPassThroughAreas (std::move (passThrough));
@@ -171,10 +172,7 @@ void MainComponent::layoutLayoutEditingPane (juce::Rectangle<int> area, int page
     pane->toFront (false);
 
     if (pane == &layoutEditPanel)
-    {
-        layoutEditPanel.refresh();
-        layoutEditPanel.refreshSelectionInfo();
-    }
+        refreshLayoutEditLists();
     else if (pane == &layoutAttributesPanel)
     {
         layoutAttributesPanel.setSelectedIds (layoutEditOverlay.getSelectedIds());
@@ -183,6 +181,14 @@ void MainComponent::layoutLayoutEditingPane (juce::Rectangle<int> area, int page
     {
         parameterPropertiesPanel.setSelectedIds (layoutEditOverlay.getSelectedIds());
     }
+}
+
+void MainComponent::refreshLayoutEditLists()
+{
+    // The lists name targets by their place in the last registration pass: a pick after
+    // another pass would otherwise land on whatever took that place.
+    layoutEditPanel.refresh();
+    layoutEditPanel.refreshSelectionInfo();
 }
 
 //==============================================================================================

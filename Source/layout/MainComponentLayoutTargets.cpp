@@ -964,7 +964,8 @@ void MainComponent::registerPopupItemTargets()
     registerItems ("popup.programSelection.", "Program Selection ",
                    { { "tagHeader", "Tags Header", &tagsHeader },
                      { "editTags", "Edit Tags Button", &tagModeButton },
-                     { "editTagsLabel", "Edit Tags Label", &editTagsLabel } });
+                     { "editTagsLabel", "Edit Tags Label", &editTagsLabel },
+                     { "editTagsLed", "Edit Tags LED", &tagEditLed } });
     registerPopupChildTarget ("popup.programSelection.tagName", "Program Selection Tag Name Editor", &tagNameEditor, text);
     registerItems ("popup.programSelection.", "Program Selection ",
                    { { "tagNameLabel", "Tag Name Label", &tagNameLabel },

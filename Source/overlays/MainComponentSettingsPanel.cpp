@@ -660,6 +660,7 @@ void MainComponent::layoutProgramSelectionPanel()
     updateProgramSelectionButton();
     refreshProgramList();
     styleTagButtons();
+    refreshLayoutEditLists();
     updateLayoutEditOverlay();
 
     // As over the settings panel's layer: the page buttons stay clickable.

@@ -195,3 +195,32 @@ TEST_F (WindowLayoutEditLists, ThePanesButtonRowsAreAllOfOneHeight)
                           juce::String ("layout-edit-pane-") + (mode == 0 ? "select" : "size") + ".png");
     }
 }
+
+TEST_F (WindowLayoutEditLists, ProgramSelectionOpenedInLayoutModeOffersItsItemsAtOnce)
+{
+    // A MOD popup open in layout mode lets only its own items be edited: EXPAND takes the click
+    // and opens Program Selection in place of the popup.
+    auto& e = *editor;
+    clickOn (e, e.topMenuButtons[1]);
+    clickOn (e, e.diagnosticModeToggle);
+    clickOn (e, e.topMenuButtons[1]);
+    clickOn (e, e.pageTabButtons[3]);
+    clickOn (e, e.filterModRows[4].button);
+    ASSERT_TRUE (e.modOverlay.isShowing());
+    clickOn (e, e.layoutModeButton);
+    pumpFor (20);
+    ASSERT_TRUE (e.isLayoutEditPaneShown());
+    ASSERT_TRUE (e.modOverlay.isShowing());
+
+    clickOn (e, e.programSelectionButton);
+    pumpFor (20);
+    ASSERT_TRUE (e.programSelectionPanel.isShowing());
+    ASSERT_TRUE (e.isLayoutEditPaneShown());
+
+    // The lists hold what opening the panel registered: its EDIT TAGS LED can be picked.
+    const auto* led = e.layoutOverrideStore.findLayoutTarget ("popup.programSelection.editTagsLed");
+    ASSERT_NE (led, nullptr);
+    chooseItem (e.layoutEditPanel.itemList, listedText (*led));
+    EXPECT_EQ (e.layoutEditOverlay.getSelectedId(), "popup.programSelection.editTagsLed");
+    EXPECT_EQ (e.layoutEditPanel.titleLabel.getText(), "Program Selection Edit Tags LED");
+}

@@ -5,6 +5,7 @@
 
 #include "LayoutEditingFixture.h"
 #include "editor/ComponentPropertyKeys.h"
+#include "editor/OrvaneScaledHost.h"
 #include "layout/A6LayoutEditOverlay.h"
 #include "layout/LayoutSaving.h"
 #include "support/AlertProbe.h"
@@ -415,4 +416,242 @@ TEST_F (WindowLayoutMode, TheSelectionReachesThePanesAndRendersOverTheEditor)
     EXPECT_TRUE (e.layoutAttributesPanel.text.getText().contains ("ID: test.knob"));
     e.layoutEditPanel.setEditMode (0);
     writeSnapshot (e, "layout-mode-select-and-attributes.png");
+}
+
+//==============================================================================================
+// Layout mode in the program's window at any size: the surface is drawn scaled there, and the
+// mouse speaks in the window's pixels.
+
+namespace
+{
+/** A smaller window than the surface's design size, and the design size itself. */
+const Point windowSizes[] { { 900, 720 }, { 1280, 1024 } };
+
+class WindowScaledLayoutMode : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (! isDisplayAvailable())
+            GTEST_SKIP() << "needs a display";
+
+        internWindowManagerAtoms();
+    }
+
+    void TearDown() override { closeWindow(); }
+
+    /** A new program at the size, with a library of its own. */
+    void openWindow (Point size)
+    {
+        closeWindow();
+        appData = std::make_unique<TemporaryAppData>();
+        host = std::make_unique<OrvaneScaledHost> (true, nullptr, false, nullptr);
+        host->setSize (size.x, size.y);
+        host->addToDesktop (0);
+        host->setVisible (true);
+        pumpFor (50);
+    }
+
+    void closeWindow()
+    {
+        if (host != nullptr)
+            host->removeFromDesktop();
+
+        host.reset();
+        appData.reset();
+    }
+
+    MainComponent& surface() { return host->getMainComponent(); }
+
+    /** Where the centre of a component of the surface lies in the window, in whole pixels. */
+    Point windowPointOf (const juce::Component& component)
+    {
+        return host->getLocalPoint (&component, component.getLocalBounds().toFloat().getCentre()).roundToInt();
+    }
+
+    /** The mouse as the window system reports it: the window's peer finds what lies under it. */
+    void mouse (Point at, juce::ModifierKeys buttons)
+    {
+        auto* peer = host->getPeer();
+        ASSERT_NE (peer, nullptr);
+        clock += 20;
+        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at.toFloat(), buttons,
+                                juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, clock);
+    }
+
+    /** A second after the last gesture, so that no two presses make a double click. */
+    void pressAt (Point at)
+    {
+        clock += 1000;
+        mouse (at, {});
+        mouse (at, juce::ModifierKeys::leftButtonModifier);
+    }
+
+    void dragTo (Point at) { mouse (at, juce::ModifierKeys::leftButtonModifier); }
+
+    void releaseAt (Point at)
+    {
+        mouse (at, {});
+        pumpFor (10);
+    }
+
+    void click (const juce::Component& component)
+    {
+        ASSERT_TRUE (component.isShowing());
+        const auto at = windowPointOf (component);
+        pressAt (at);
+        releaseAt (at);
+    }
+
+    bool press (const juce::KeyPress& key)
+    {
+        auto* peer = host->getPeer();
+        const auto used = peer != nullptr && peer->handleKeyPress (key);
+        pumpFor (10);
+        return used;
+    }
+
+    /** PROGRAM SETTINGS, DIAGNOSTIC MODE on, then LAYOUT, with the settings left open or
+        closed first. */
+    void enterLayoutMode (bool leaveSettingsOpen)
+    {
+        auto& e = surface();
+        click (e.topMenuButtons[1]);
+        click (e.diagnosticModeToggle);
+
+        if (! leaveSettingsOpen)
+            click (e.topMenuButtons[1]);
+
+        click (e.layoutModeButton);
+        ASSERT_TRUE (e.isLayoutEditPaneShown());
+        ASSERT_TRUE (e.layoutEditOverlay.isShowing());
+    }
+
+    /** The registered target of an id, when its component is on screen. */
+    const LayoutTarget* onScreen (const juce::String& id)
+    {
+        const auto* found = surface().layoutOverrideStore.findLayoutTarget (id);
+        return found != nullptr && found->component != nullptr && found->component->isShowing() ? found : nullptr;
+    }
+
+    /** True when the selection's outline colour lies within a pixel of a point of the
+        surface, in the window as drawn. */
+    bool outlineNear (juce::Point<float> onSurface)
+    {
+        const auto centre = host->getLocalPoint (&surface(), onSurface).roundToInt();
+        const auto drawn = host->createComponentSnapshot ({ centre.x - 1, centre.y - 1, 3, 3 });
+
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3; ++x)
+            {
+                const auto c = drawn.getPixelAt (x, y);
+
+                if (c.getRed() > 140 && c.getGreen() > 150 && c.getBlue() < 90)
+                    return true;
+            }
+
+        return false;
+    }
+
+    /** Each control clicked at its centre is picked and outlined where it lies. A drag of the
+        window's pixels moves it by that distance in the surface's units (or to the centre line
+        its guide shows, when it snaps to a neighbour), and an arrow key by one more. */
+    void pickAndMove (std::initializer_list<const char*> ids)
+    {
+        auto& e = surface();
+        const auto& overlay = e.layoutEditOverlay;
+        const auto scale = static_cast<float> (host->getWidth()) / 1280.0f;
+        const Point drag (10, 7);
+        const auto moved = (drag.toFloat() / scale).roundToInt();
+
+        for (const auto* id : ids)
+        {
+            SCOPED_TRACE (id);
+            const auto* picked = onScreen (id);
+            ASSERT_NE (picked, nullptr);
+            auto& component = *picked->component;
+            const auto start = component.getBounds();
+            const auto at = windowPointOf (component);
+
+            pressAt (at);
+            releaseAt (at);
+            ASSERT_EQ (overlay.getSelectedId(), juce::String (id));
+            EXPECT_EQ (e.layoutEditPanel.titleLabel.getText(), picked->displayName);
+
+            const auto onSurface = e.getLocalArea (component.getParentComponent(), start).toFloat();
+            EXPECT_TRUE (outlineNear ({ onSurface.getX() + 1.0f, onSurface.getCentreY() })) << "left edge";
+            EXPECT_TRUE (outlineNear ({ onSurface.getRight() - 1.0f, onSurface.getCentreY() })) << "right edge";
+
+            pressAt (at);
+            dragTo (at + Point (1, 0));
+            dragTo (at + drag);
+            auto expected = start + moved;
+            const auto dragged = e.getLocalArea (component.getParentComponent(), component.getBounds());
+
+            for (const auto& guide : overlay.getGuides())
+            {
+                const auto centre = guide.vertical ? dragged.getX() + dragged.getWidth() / 2 : dragged.getY() + dragged.getHeight() / 2;
+                EXPECT_EQ (centre, guide.position) << "the centre lies on its guide";
+                const auto shift = guide.vertical ? component.getX() - expected.getX() : component.getY() - expected.getY();
+                EXPECT_LE (std::abs (shift), 7);
+                expected += guide.vertical ? Point (shift, 0) : Point (0, shift);
+            }
+
+            releaseAt (at + drag);
+            EXPECT_EQ (component.getBounds(), expected);
+            EXPECT_EQ (e.layoutOverrideStore.boundsOverrideFor (id), expected);
+
+            EXPECT_TRUE (press (juce::KeyPress (juce::KeyPress::rightKey)));
+            EXPECT_EQ (component.getBounds(), expected + Point (1, 0));
+        }
+    }
+
+    std::unique_ptr<TemporaryAppData> appData;
+    std::unique_ptr<OrvaneScaledHost> host;
+    juce::int64 clock = juce::Time::currentTimeMillis();
+};
+} // namespace
+
+TEST_F (WindowScaledLayoutMode, ClicksPickTheControlUnderThemAndDragsMoveIt)
+{
+    // A header of the page, a top-bar button, a bottom-bar button, a button of the sidebar
+    // pane below LAYOUT EDIT and a knob of the page.
+    const std::initializer_list<const char*> controls { "editor.effects.voice.header", "top.menu.3", "bottom.programUp",
+                                                        "sidebar.bottom.monitor.clear", "editor.effects.voice.level.knob" };
+
+    for (const auto size : windowSizes)
+    {
+        SCOPED_TRACE (size.toString());
+        openWindow (size);
+        auto& e = surface();
+        click (e.pageTabButtons[5]);
+        enterLayoutMode (false);
+        pickAndMove (controls);
+        writeSnapshot (*host, "layout-mode-" + juce::String (size.x) + "x" + juce::String (size.y) + ".png");
+
+        // SAVE keeps each control where the user moved it.
+        click (e.layoutEditPanel.buttons[A6LayoutEditPanel::saveButton]);
+        ASSERT_EQ (alertTitle (e), "Layout Saved") << alertMessage (e);
+        answerAlert (e, 0);
+        const auto document = juce::JSON::parse (e.currentLayoutFile.loadFileAsString());
+
+        for (const auto* id : controls)
+        {
+            const auto* saved = onScreen (id);
+            ASSERT_NE (saved, nullptr) << id;
+            EXPECT_EQ (findSavedLayoutBounds (document, id), saved->component->getBounds()) << id;
+        }
+    }
+}
+
+TEST_F (WindowScaledLayoutMode, InAnOpenPopupClicksPickItsControlsAndDragsMoveThem)
+{
+    for (const auto size : windowSizes)
+    {
+        SCOPED_TRACE (size.toString());
+        openWindow (size);
+        enterLayoutMode (true);
+        ASSERT_FALSE (surface().layoutEditOverlay.getPopupAreas().empty());
+        pickAndMove ({ "popup.topBar.program.unsavedWarnings", "popup.topBar.program.font", "popup.topBar.program.hoverInfo" });
+    }
 }

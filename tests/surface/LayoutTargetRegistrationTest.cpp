@@ -3,6 +3,7 @@
 #include "editor/MainComponent.h"
 #include "layout/LayoutOverridesJson.h"
 #include "layout/LayoutTargetRegistration.h"
+#include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
 
 #include <memory>
@@ -404,4 +405,52 @@ TEST_F (LayoutTargets, VisualSizeCaptionsFollowTheKindOfTarget)
     const auto attributes = editor->layoutAttributesPanel.text.getText();
     EXPECT_TRUE (attributes.contains ("\nSIZE: ")) << attributes;
     EXPECT_FALSE (attributes.contains ("CROUTES: ")) << attributes;
+}
+
+TEST_F (LayoutTargets, ProgramSelectionOpenedByExpandRegistersItsWidgetsInCallOrder)
+{
+    auto& e = *editor;
+    e.setVisible (true); // as in its window, so that the click finds what lies there
+    EXPECT_TRUE (registered ({ "popup.programSelection." }).isEmpty());
+    orvane::test::clickOn (e, e.programSelectionButton);
+    ASSERT_TRUE (e.programSelectionPanel.isVisible());
+
+    const struct
+    {
+        const char* id;
+        const char* name;
+        const juce::Component* component;
+    } fixedItems[] {
+        { "tagHeader", "Tags Header", &e.tagsHeader },
+        { "editTags", "Edit Tags Button", &e.tagModeButton },
+        { "editTagsLabel", "Edit Tags Label", &e.editTagsLabel },
+        { "editTagsLed", "Edit Tags LED", &e.tagEditLed },
+        { "tagName", "Tag Name Editor", &e.tagNameEditor },
+        { "tagNameLabel", "Tag Name Label", &e.tagNameLabel },
+        { "clearAllTags", "Clear All Tags", &e.clearAllTagsBadge },
+        { "programNameLabel", "Program Name Label", &e.programNameLabel },
+        { "programName", "Program Name Editor", &e.programNameEditor },
+        { "bankNameLabel", "Bank Name Label", &e.bankNameLabel },
+        { "bankName", "Bank Name Editor", &e.bankNameEditor },
+    };
+
+    // The program buttons, the fixed items and the tag buttons; an item the panel keeps hidden
+    // (the tag-name editor and its caption) takes no id, as any hidden popup item.
+    juce::StringArray expected;
+
+    for (int n = 1; n <= 128; ++n)
+        expected.add ("popup.programSelection.button." + juce::String (n) + " | Program Selection Button " + juce::String (n));
+
+    for (const auto& item : fixedItems)
+    {
+        if (item.component->isVisible())
+            expected.add (juce::String ("popup.programSelection.") + item.id + " | Program Selection " + item.name);
+        else
+            EXPECT_TRUE (idOf (*item.component).isEmpty()) << item.id;
+    }
+
+    for (int n = 1; n <= 24; ++n)
+        expected.add ("popup.programSelection.tag." + juce::String (n) + " | Program Selection Tag Button " + juce::String (n));
+
+    EXPECT_EQ (registered ({ "popup.programSelection." }), expected);
 }
