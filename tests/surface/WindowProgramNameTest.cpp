@@ -7,6 +7,7 @@
 
 #include "editor/OrvaneScaledHost.h"
 #include "library/LibraryFolders.h"
+#include "support/EditorWindow.h"
 #include "support/StatusLogReading.h"
 #include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
@@ -30,18 +31,8 @@ protected:
         ASSERT_TRUE (environment.replaceWithText (
             R"({"format": "A6Exchange", "banks": [], "lastSelection": {"bank": "USER", "program": 5}})"));
 
-        internWindowManagerAtoms();
         host = std::make_unique<OrvaneScaledHost> (true, midi.callback(), false, nullptr);
-        window = std::make_unique<juce::DocumentWindow> ("Orvane", juce::Colours::black, 0, true);
-        window->setUsingNativeTitleBar (true);
-        window->setContentNonOwned (host.get(), true);
-        window->setVisible (true);
-        pumpUntil ([this]
-        {
-            auto* peer = window->getPeer();
-            return peer != nullptr && peer->isFocused() && surface().hasKeyboardFocus (false);
-        }, 3000);
-        pumpFor (200);
+        window = openEditorWindow (*host);
 
         // MONITOR shows what the editor logs.
         showMonitorPane (surface(), true);
@@ -60,15 +51,6 @@ protected:
     void click (const juce::Component& component)
     {
         clickOn (surface(), component);
-        pumpFor (100);
-    }
-
-    /** A key as the window delivers it: to the focused component, then up its parents. */
-    void press (const juce::KeyPress& key)
-    {
-        if (auto* peer = window->getPeer())
-            peer->handleKeyPress (key);
-
         pumpFor (100);
     }
 
@@ -121,7 +103,7 @@ TEST_F (WindowProgramName, LeavingTheEditorWithoutARenameChangesNothing)
         bool takesTheKeys; // the editor loses the keyboard focus
     } ways[] {
         { "COLLAPSE", [this] { click (surface().programSelectionButton); }, true },
-        { "Return", [this] { press (juce::KeyPress (juce::KeyPress::returnKey)); }, false },
+        { "Return", [this] { pressInWindow (*window, juce::KeyPress (juce::KeyPress::returnKey)); }, false },
         { "a click elsewhere", [this] { click (surface().pageTabButtons[1]); }, true },
     };
 
