@@ -1313,8 +1313,11 @@ public:
     /** Takes an environment document into the tables; false, changing nothing, when it is
         not one. Refreshing the surface is left to the caller. */
     bool readExchangeDocument (const juce::var& document);
-    /** Rewrites the current environment file from the tables; false when the write failed. */
+    /** Stores the live state into the tool slot, then rewrites the current environment file
+        from the tables; false when the write failed. */
     bool saveEnvironment();
+    /** Rewrites the current environment file from the tables as they stand. */
+    bool writeEnvironmentFile();
     /** Writes "Before A6 Sync <time>.a6x"; the file written, or an empty file on failure. */
     juce::File backupEnvironmentBeforeSync();
     /** Stores the editor values and the tools on screen into the tool slot. */
@@ -1467,6 +1470,8 @@ public:
     void restoreRenameDisplays();
     void showBankNameEditorText (const juce::String& text);
     bool isA6ModeUnknown() const;
+    /** The A6's mode is known (or diagnostic mode is on) and the USER bank is selected. */
+    bool isProgramRenameAllowed() const;
     juce::String currentSlotName() const;
 
     RenameTarget programRenameTarget;

@@ -254,16 +254,30 @@ void MainComponent::loadBankFile (BankLoadResult& result, const juce::File& file
     if (! isMix)
         syncState.receivedCount.store (result.cachedDumpCount);
 
-    toolSlotBank = clampLibraryBank (selectedBank);
-    toolSlotProgram = getSelectedProgram();
-    restoreSidebarToolStateForCurrentSlot();
+    // The editor now shows the target bank's slot. When that is another slot than before (a
+    // Mix bank loaded while a Program was shown), the tools and edits on screen were the other
+    // slot's, as after a selection.
+    const auto program = getSelectedProgram();
+    const auto slotChanged = toolSlotBank != bank || toolSlotProgram != program;
+    toolSlotBank = bank;
+    toolSlotProgram = program;
+
+    if (slotChanged)
+        programEdited = false;
+
+    if (! restoreSidebarToolStateForCurrentSlot() && slotChanged)
+        resetSidebarToolState();
+
     refreshLibraryDisplays();
     setBankSourceFile (bank, file);
 
-    if (! isMix && result.cachedDumpCount > 0)
-        applyStoredEditorParameterValues();
+    // The slot shows what the file gave it: its dump, else its stored values.
+    applyStoredEditorParameterValues();
 
-    saveEnvironment();
+    // The tables hold what was just read. The screen is not stored back over it: values the
+    // file leaves out, and the square-wave settings, which stored values never set, are still
+    // those of the Program shown before.
+    writeEnvironmentFile();
 
     appendMonitorLog ("Loaded Bank file into " + bankIds[static_cast<size_t> (bank)] + ": " + file.getFullPathName()
                       + (result.cachedDumpCount > 0 ? " (" + juce::String (result.cachedDumpCount) + " cached Program dumps)" : juce::String())

@@ -246,13 +246,17 @@ bool MainComponent::readExchangeDocument (const juce::var& document)
 
 bool MainComponent::saveEnvironment()
 {
+    storeLiveStateInToolSlot();
+    return writeEnvironmentFile();
+}
+
+bool MainComponent::writeEnvironmentFile()
+{
     // This write holds every change a requested save was waiting for.
     environmentSaveRequest = {};
 
     if (currentEnvironmentFile == juce::File())
         currentEnvironmentFile = getDefaultEnvironmentFile();
-
-    storeLiveStateInToolSlot();
 
     if (unreadableEnvironmentFile != juce::File())
     {

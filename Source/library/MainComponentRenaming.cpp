@@ -44,10 +44,15 @@ void MainComponent::showProgramName (const juce::String& name, bool force)
     programRenameTarget = {};
 }
 
+bool MainComponent::isProgramRenameAllowed() const
+{
+    return ! isA6ModeUnknown() && selectedBank == 0;
+}
+
 void MainComponent::refreshRenameHints()
 {
     const auto modeUnknown = isA6ModeUnknown();
-    const auto renameAllowed = ! modeUnknown && selectedBank == 0;
+    const auto renameAllowed = isProgramRenameAllowed();
 
     if (modeUnknown)
     {
@@ -98,7 +103,8 @@ void MainComponent::showBankName (bool force)
 
 void MainComponent::updateRenameTargetSlot()
 {
-    if (selectedBank != 0)
+    // A press into the read-only editor is no start of a rename.
+    if (! isProgramRenameAllowed())
         programRenameTarget = {};
     else if (! programRenameTarget.isSet())
         programRenameTarget = { 0, getSelectedProgram() };
@@ -175,13 +181,18 @@ void MainComponent::commitProgramRename()
     const auto target = programRenameTarget;
     programRenameTarget = {};
 
-    if (! target.isSet() || target.bank != 0)
+    // Leaving the editor without having changed its text renames nothing: an unnamed slot
+    // would otherwise take "Program nnn" and be sent, and a stored name longer than the A6
+    // takes would be cut.
+    const auto text = programNameEditor.getText();
+
+    if (! target.isSet() || target.bank != 0 || text == programNames[0][static_cast<size_t> (target.program)])
     {
         restoreRenameDisplays();
         return;
     }
 
-    renameProgram (programNameEditor.getText(), 0, target.program);
+    renameProgram (text, 0, target.program);
 
     if (selectedBank != 0 || getSelectedProgram() != target.program)
         restoreRenameDisplays();

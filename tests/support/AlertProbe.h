@@ -2,6 +2,7 @@
 
 #include "editor/MainComponent.h"
 #include "overlays/A6AlertOverlay.h"
+#include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -49,5 +50,20 @@ inline void answerAlert (MainComponent& editor, int result)
     }
 
     FAIL() << "no button with result " << result;
+}
+
+/** Clicks the button with this result where it lies on the surface, as the user does, and
+    waits until that alert has gone. The surface must be visible. */
+inline void clickAlertButton (MainComponent& editor, int result)
+{
+    ASSERT_NE (editor.alertOverlay, nullptr);
+    juce::Component::SafePointer<A6AlertOverlay> shown (editor.alertOverlay.get());
+    const auto& buttons = shown->getButtons();
+    const auto found = std::find_if (buttons.begin(), buttons.end(), [result] (const auto& b) { return b.result == result; });
+    ASSERT_NE (found, buttons.end()) << "no button with result " << result;
+
+    clickOn (editor, *shown->getButtonComponents()[static_cast<size_t> (std::distance (buttons.begin(), found))]);
+    ASSERT_TRUE (pumpUntil ([&] { return shown == nullptr; }, 3000));
+    pumpFor (20); // the answer's own follow-up runs on the message loop
 }
 } // namespace orvane::test

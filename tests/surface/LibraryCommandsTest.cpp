@@ -317,7 +317,8 @@ TEST_F (LibraryCommands, LoadTargets)
 
         EXPECT_EQ (editor->selectedBank, c.expectedBank);
         EXPECT_EQ (editor->getSelectedProgram(), 12);
-        EXPECT_TRUE (takeLog().startsWith (c.expectedLog));
+        const auto log = takeLog();
+        EXPECT_TRUE (log.contains (c.expectedLog)) << log;
 
         if (alertTitle (*editor).isNotEmpty())
             answerAlert (*editor, 0);

@@ -554,7 +554,9 @@ TEST_F (LoadedTransfers, Offers)
     EXPECT_NE (editor->bankNames[3], "Strings") << "nothing is loaded before the answer";
     answerAlert (1);
     EXPECT_EQ (editor->bankNames[3], "Strings");
-    EXPECT_EQ (takeLog(), "Loaded Bank file into MIX (USER): " + file.getFullPathName() + "\n");
+    EXPECT_EQ (takeLog(), "No local Program data available for MIX (USER) 000; mapped Program controls were not changed. Load/sync a "
+                          "Program dump or save editor parameter values for this slot.\n"
+                          "Loaded Bank file into MIX (USER): " + file.getFullPathName() + "\n");
     EXPECT_EQ (alertTitle(), "") << "a locally loaded bank is not offered for transfer";
     select (0, 0);
 

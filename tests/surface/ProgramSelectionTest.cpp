@@ -411,19 +411,6 @@ protected:
         pumpFor (20);
     }
 
-    void answer (int result)
-    {
-        ASSERT_NE (editor->alertOverlay, nullptr);
-        juce::Component::SafePointer<A6AlertOverlay> shown (editor->alertOverlay.get());
-        const auto& buttons = shown->getButtons();
-        const auto found = std::find_if (buttons.begin(), buttons.end(), [result] (const auto& b) { return b.result == result; });
-        ASSERT_NE (found, buttons.end()) << "no button with result " << result;
-
-        click (*shown->getButtonComponents()[static_cast<size_t> (std::distance (buttons.begin(), found))]);
-        ASSERT_TRUE (pumpUntil ([&] { return shown == nullptr; }, 3000));
-        pumpFor (20);
-    }
-
     std::vector<juce::Component*> browserControls()
     {
         auto& e = *editor;
@@ -570,7 +557,7 @@ TEST_F (ProgramBrowserByClicks, NamesTypedIntoTheBrowserRenameTheSlotAndTheBank)
     // The rename is an edit of the current Program: leaving it asks first.
     click (e.programListButtons[6]);
     EXPECT_EQ (alertTitle (e), "Unsaved Program Changes");
-    answer (1);
+    clickAlertButton (e, 1);
     EXPECT_EQ (e.describeSlot (e.selectedBank, e.getSelectedProgram()), "USER 006");
     EXPECT_EQ (sent().size(), 4);
     EXPECT_EQ (e.programNameEditor.getText(), e.programNames[0][6]);

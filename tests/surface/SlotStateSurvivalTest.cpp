@@ -345,3 +345,135 @@ TEST_F (SlotStateSurvival, ToolsAssignedOnTheCurrentProgramReachEveryFileWritten
     showMacrosAndMorphKnob();
     EXPECT_TRUE (writeSnapshot (*editor, "tools-after-edit-buffer-save-and-restart.png").existsAsFile());
 }
+
+//==============================================================================================
+namespace
+{
+/** A "parameters" array as documents carry it: OSC 1 semitone and filter 1 frequency. */
+juce::String parametersJson (int semitone, int frequency)
+{
+    return "[{\"id\": \"osc1.semitone\", \"rawValue\": " + juce::String (semitone) + "}, {\"id\": \"filter1.frequency\", \"rawValue\": "
+         + juce::String (frequency) + "}]";
+}
+
+/** The raw value an array of stored values holds for a parameter; -1 when it holds none. */
+int storedRaw (const juce::var& parameters, const juce::String& id)
+{
+    if (const auto* entries = parameters.getArray())
+        for (const auto& entry : *entries)
+            if (entry["id"].toString() == id)
+                return static_cast<int> (entry["rawValue"]);
+
+    return -1;
+}
+
+/** The stored values of every Program slot, as one text per bank. */
+juce::StringArray programSlotValues (const MainComponent& editor)
+{
+    juce::StringArray banks;
+
+    for (size_t bank = 0; bank < 3; ++bank)
+    {
+        juce::String text;
+
+        for (const auto& parameters : editor.slotParameters[bank])
+            text << juce::JSON::toString (parameters, true) << "\n";
+
+        banks.add (text);
+    }
+
+    return banks;
+}
+} // namespace
+
+TEST_F (SlotStateSurvival, ABankLoadKeepsTheValuesItReadForEverySlotItCarries)
+{
+    // The library the editor starts on: USER 000 and MIX (USER) 000 have values of their own,
+    // and USER 000 is shown.
+    const auto environment = editor->getDefaultEnvironmentFile();
+    editor.reset();
+    ASSERT_TRUE (environment.replaceWithText (
+        "{\"format\": \"A6Exchange\", \"banks\": [{\"id\": \"USER\", \"slots\": [{\"index\": 0, \"parameters\": " + parametersJson (2300, 1500)
+        + "}]}, {\"id\": \"MIX (USER)\", \"slots\": [{\"index\": 0, \"parameters\": " + parametersJson (1900, 700)
+        + "}]}], \"lastSelection\": {\"bank\": \"USER\", \"program\": 0}}"));
+    start();
+
+    const auto onScreen = [this] (const char* id) { return editor->findParameterControl (id)->getRawValue(); };
+    ASSERT_EQ (onScreen ("osc1.semitone"), 2300);
+    ASSERT_EQ (onScreen ("filter1.frequency"), 1500);
+
+    // Banks saved before any Program dump was received: values, no dumps.
+    const auto programBank = libraryFile ("Banks", "Values.a6b");
+    ASSERT_TRUE (programBank.getParentDirectory().createDirectory().wasOk());
+    ASSERT_TRUE (programBank.replaceWithText ("{\"type\": \"program-bank\", \"name\": \"Values\", \"slots\": ["
+                                              "{\"index\": 0, \"name\": \"Loaded Zero\", \"parameters\": " + parametersJson (2100, 1024) + "}, "
+                                              "{\"index\": 3, \"name\": \"Loaded Three\", \"parameters\": " + parametersJson (2200, 900) + "}]}"));
+    const auto mixBank = libraryFile ("Banks", "Mixes.a6b");
+    ASSERT_TRUE (mixBank.replaceWithText ("{\"type\": \"mix-bank\", \"name\": \"Mixes\", \"slots\": "
+                                          "[{\"index\": 0, \"name\": \"Loaded Mix\", \"parameters\": " + parametersJson (2000, 800) + "}]}"));
+
+    const auto loadBank = [this] (const juce::File& file)
+    {
+        clickStorageButton (loadBankCommand);
+        ASSERT_TRUE (dialogs->answer (file));
+        ASSERT_EQ (alertTitle (*editor), "Load Bank");
+        clickAlertButton (*editor, 1); // LOAD
+    };
+
+    const auto onDisk = [this] (int bank, int program, const char* id)
+    {
+        editor->finishBackgroundFileWrites();
+        return storedRaw (readJson (editor->currentEnvironmentFile)["banks"][bank]["slots"][program]["parameters"], id);
+    };
+
+    // The Program bank: the current slot shows what the file gave it, and the environment
+    // holds the file's values, also once the editor has started again.
+    loadBank (programBank);
+
+    for (const auto restarted : { false, true })
+    {
+        SCOPED_TRACE (restarted ? "after a restart" : "after the load");
+
+        if (restarted)
+            start();
+
+        EXPECT_EQ (editor->describeSlot (editor->selectedBank, editor->getSelectedProgram()), "USER 000");
+        EXPECT_EQ (editor->programNames[0][0], "Loaded Zero");
+        EXPECT_EQ (onScreen ("osc1.semitone"), 2100);
+        EXPECT_EQ (onScreen ("filter1.frequency"), 1024);
+        EXPECT_EQ (storedRaw (editor->slotParameters[0][0], "osc1.semitone"), 2100);
+        EXPECT_EQ (storedRaw (editor->slotParameters[0][3], "filter1.frequency"), 900);
+        EXPECT_EQ (onDisk (0, 0, "osc1.semitone"), 2100);
+        EXPECT_EQ (onDisk (0, 0, "filter1.frequency"), 1024);
+        EXPECT_EQ (onDisk (0, 3, "osc1.semitone"), 2200);
+        EXPECT_EQ (onDisk (0, 3, "filter1.frequency"), 900);
+    }
+
+    // Tools assigned on USER 000 stay with it.
+    showMacrosAndMorphKnob();
+    auto* parameter = knobOnItsPage ("prefilter.osc1");
+    ASSERT_NE (parameter, nullptr);
+    assignMorphSlotThroughItsControls (0, *parameter);
+    const auto programValues = programSlotValues (*editor);
+
+    // The Mix bank goes to MIX (USER) and shows its slot there; no Program slot changes.
+    loadBank (mixBank);
+
+    EXPECT_EQ (editor->describeSlot (editor->selectedBank, editor->getSelectedProgram()), "MIX (USER) 000");
+    EXPECT_EQ (onScreen ("osc1.semitone"), 2000);
+    EXPECT_EQ (onScreen ("filter1.frequency"), 800);
+    EXPECT_EQ (onDisk (3, 0, "osc1.semitone"), 2000);
+    EXPECT_EQ (onDisk (3, 0, "filter1.frequency"), 800);
+    EXPECT_EQ (programSlotValues (*editor), programValues);
+    EXPECT_EQ (onDisk (0, 0, "osc1.semitone"), 2100);
+    EXPECT_EQ (onDisk (0, 0, "filter1.frequency"), 1024);
+    EXPECT_FALSE (editor->isAnyMorphSlotAssigned()) << "MIX (USER) 000 has no tools of its own";
+    const auto banksOnDisk = readJson (editor->currentEnvironmentFile)["banks"];
+    EXPECT_FALSE (banksOnDisk[3]["slots"][0].hasProperty ("controlPages"));
+    EXPECT_EQ (banksOnDisk[0]["slots"][0]["controlPages"]["morph"]["slots"][0]["parameterId"].toString(), "prefilter.osc1");
+
+    // A person looks at the Mix slot shown, with the Librarian page closed again.
+    clickOn (*editor, editor->topMenuButtons[static_cast<size_t> (librarianPage)]);
+    pumpFor (20);
+    EXPECT_TRUE (writeSnapshot (*editor, "mix-bank-loaded.png").existsAsFile());
+}

@@ -9,6 +9,7 @@
 #include "parameters/ModulationRoutes.h"
 #include "support/AlertProbe.h"
 #include "support/ComboChoice.h"
+#include "support/EditorWindow.h"
 #include "support/StatusLogReading.h"
 #include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
@@ -27,19 +28,8 @@ protected:
         if (! isDisplayAvailable())
             GTEST_SKIP() << "needs a display";
 
-        internWindowManagerAtoms();
         host = std::make_unique<OrvaneScaledHost> (true, midi.callback(), false, nullptr);
-        window = std::make_unique<juce::DocumentWindow> ("Orvane", juce::Colours::black, 0, true);
-        window->setUsingNativeTitleBar (true);
-        window->setContentNonOwned (host.get(), true);
-        window->setVisible (true);
-        pumpUntil ([this]
-        {
-            auto* peer = window->getPeer();
-            return peer != nullptr && peer->isFocused() && surface().hasKeyboardFocus (false);
-        }, 3000);
-        pumpFor (200); // the window system's focus events of the first show, all handled
-
+        window = openEditorWindow (*host);
         midi.take();
     }
 
@@ -74,14 +64,7 @@ protected:
         pumpFor (500);
     }
 
-    /** A key as the window delivers it: to the focused component, then up its parents. */
-    bool press (const juce::KeyPress& key)
-    {
-        auto* peer = window->getPeer();
-        const auto used = peer != nullptr && peer->handleKeyPress (key);
-        pumpFor (20);
-        return used;
-    }
+    bool press (const juce::KeyPress& key) { return pressInWindow (*window, key); }
 
     void click (juce::Component& component)
     {
