@@ -54,22 +54,12 @@ protected:
         pumpFor (100);
     }
 
-    /** A click into the PROGRAM NAME editor, which takes the keys. Under a bare X server
-        JUCE can read the window system's first announcement of the window's focus late, and
-        then hands the keys back to the surface: that is a focus loss like a click elsewhere,
-        and it comes once, so the click is made again. */
+    /** A click into the PROGRAM NAME editor, which takes the keys. */
     void clickIntoNameEditor()
     {
         auto& editor = surface().programNameEditor;
         click (editor);
         pumpFor (400);
-
-        if (! editor.hasKeyboardFocus (true))
-        {
-            click (editor);
-            pumpFor (400);
-        }
-
         ASSERT_TRUE (editor.hasKeyboardFocus (true));
     }
 
