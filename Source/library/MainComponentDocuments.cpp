@@ -314,8 +314,11 @@ void MainComponent::chooseEnvironmentFileToSave()
 
 void MainComponent::loadEnvironmentFile (const juce::File& file)
 {
-    // The current file gets what it was waiting for before its tables are replaced (and
-    // before it is read, when it is the file chosen).
+    // Notes being typed and the tools on screen belong to the current file, which gets what it
+    // was waiting for before its tables are replaced (and before it is read, when it is the
+    // file chosen).
+    commitNotesEdit();
+    storeCurrentSidebarToolState();
     saveRequestedEnvironment();
 
     const auto text = file.existsAsFile() ? file.loadFileAsString() : juce::String();
@@ -327,11 +330,20 @@ void MainComponent::loadEnvironmentFile (const juce::File& file)
         return;
     }
 
+    // The editor now shows the loaded environment's slot: the edits and tools on screen were
+    // another library's.
     currentEnvironmentFile = file;
-    restoreSidebarToolStateForCurrentSlot();
+    programEdited = false;
+
+    if (! restoreSidebarToolStateForCurrentSlot())
+        resetSidebarToolState();
+
     applyStoredEditorParameterValues();
+    refreshLibraryDisplays();
     resized();
-    saveEnvironment();
+
+    // The tables hold what was just read; the screen is not stored back over them.
+    writeEnvironmentFile();
     appendMonitorLog ("Loaded Environment file: " + file.getFullPathName() + "\n");
 }
 

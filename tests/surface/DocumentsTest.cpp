@@ -7,6 +7,7 @@
 #include "support/FakeFileChooserLauncher.h"
 #include "support/ScopedReadOnlyFolder.h"
 #include "support/SimulatedA6.h"
+#include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
 #include "support/StatusLogReading.h"
 
@@ -421,9 +422,6 @@ TEST_F (Documents, LoadingAndSavingEnvironmentFilesByChoice)
     editor->loadStartupEnvironment();
     fillEveryTable();
 
-    // A load ends with a save, which stores the editor's values in the tool slot.
-    at (editor->slotParameters, editor->toolSlotBank, editor->toolSlotProgram) = editor->buildParametersArray();
-
     editor->chooseEnvironmentFileToSave();
     ASSERT_EQ (dialogs.requests.size(), 1u);
     EXPECT_EQ (dialogs.requests[0].title, "Save Environment");
@@ -439,12 +437,43 @@ TEST_F (Documents, LoadingAndSavingEnvironmentFilesByChoice)
     editor->resetLibrary();
     select (0, 0);
     editor->currentEnvironmentFile = defaultFile();
+    editor->toolSlotBank = 0;
+    editor->toolSlotProgram = 0;
+    editor->refreshLibraryDisplays();
+
+    // Notes still being typed belong to the environment that was current: it keeps them.
+    editor->notesEditor.setText ("typed before the load", true);
+    pumpFor (20);
+
+    // Program Selection open, as the user would have it to see the library.
+    editor->setVisible (true);
+    clickOn (*editor, editor->programSelectionButton);
+    pumpFor (20);
+    ASSERT_TRUE (editor->programSelectionPanel.isVisible());
 
     editor->loadEnvironmentFile (chosen);
+    EXPECT_TRUE (defaultFile().loadFileAsString().contains ("typed before the load"));
+
     EXPECT_EQ (describeTables(), saved);
     EXPECT_EQ (editor->currentEnvironmentFile, chosen);
     EXPECT_EQ (chosen.loadFileAsString(), libraryDocumentText (editor->buildExchangeDocument()));
     EXPECT_TRUE (logText().endsWith ("Loaded Environment file: " + chosen.getFullPathName() + "\n"));
+
+    // Every library display shows the loaded environment's selection, PRESET2 057.
+    auto& e = *editor;
+    EXPECT_EQ (e.programSelectorBankLabel.getText(), "PRESET2");
+    EXPECT_EQ (e.programNumberDisplay.getText(), "057");
+    EXPECT_EQ (e.programNameEditor.getText(), "Name 313");
+    EXPECT_EQ (e.bankNameEditor.getText(), "Bank 2");
+    EXPECT_EQ (e.programListButtons[57].getButtonText(), e.programListEntryText (57));
+    EXPECT_TRUE (e.programListButtons[57].getButtonText().contains ("Name 313")) << e.programListButtons[57].getButtonText();
+    EXPECT_EQ (e.notesEditor.getText(), "Notes of 313");
+
+    // The tag filter offers the tags the loaded bank uses.
+    const juce::StringArray usedInTheBank { "bass", "dark", "pad" };
+
+    for (size_t tag = 0; tag < e.tagButtons.size(); ++tag)
+        EXPECT_EQ (e.tagButtons[tag].isEnabled(), usedInTheBank.contains (e.tagNames[tag])) << e.tagNames[tag];
 }
 
 TEST_F (Documents, EnvironmentSlotsCarryTheDumpsTheCacheOrTheBankReceiveHolds)
