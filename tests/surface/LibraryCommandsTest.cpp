@@ -12,6 +12,7 @@
 #include "support/FakeFileChooserLauncher.h"
 #include "support/SimulatedA6.h"
 #include "support/SnapshotFiles.h"
+#include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualDelayScheduler.h"
 #include "support/StatusLogReading.h"
@@ -100,6 +101,7 @@ protected:
         clearStartupLog (*editor);
         editor->documentClock = fixedTime;
         editor->setSize (1280, 1024);
+        editor->setVisible (true); // as in its window, so that a click finds what lies there
         editor->fileChooserLauncher = std::make_unique<Forwarding> (dialogs);
         editor->setLibraryRootDirectory (root);
         editor->a6ModeKnown = true;
@@ -116,6 +118,21 @@ protected:
     }
 
     juce::String takeLog() { return takeStatusLog (*editor); }
+
+    enum StorageCommand { saveProgram, loadProgram, saveMix, loadMix, saveBank, loadBank };
+
+    /** A storage button of the LIBRARIAN settings page, clicked where it lies. */
+    void clickStorageButton (StorageCommand command)
+    {
+        constexpr size_t librarianPage = 3;
+
+        if (! editor->isSettingsPageOpen (librarianPage))
+            clickOn (*editor, editor->topMenuButtons[librarianPage]);
+
+        ASSERT_TRUE (editor->isSettingsPageOpen (librarianPage));
+        clickOn (*editor, editor->storageActionButtons[static_cast<size_t> (command)]);
+        pumpFor (20);
+    }
 
     juce::StringArray arrivals()
     {
@@ -171,7 +188,7 @@ TEST_F (LibraryCommands, ProgramSaveAndLoadRoundTrip)
             editor->storeProgramSysex (0, 5, programDump ("Warm Pad", 0, 5));
 
         editor->programEdited = true;
-        editor->startSaveProgramOrMix (false);
+        clickStorageButton (saveProgram);
         ASSERT_EQ (lastDialogTitle(), "Save Program");
         EXPECT_EQ (dialogs.requests.back().start, root.getChildFile ("Programs").getChildFile ("Warm-Pad.a6p"));
         const auto file = answerWith ("Programs", withDump ? "with.a6p" : "without.a6p");
@@ -188,7 +205,7 @@ TEST_F (LibraryCommands, ProgramSaveAndLoadRoundTrip)
         editor->clearProgramSysexCache();
         at (editor->slotProgramFiles, 0, 5) = juce::File();
 
-        editor->chooseProgramOrMixFileToLoad (false);
+        clickStorageButton (loadProgram);
         ASSERT_EQ (lastDialogTitle(), "Load Program");
         ASSERT_TRUE (dialogs.answer (file));
 
@@ -217,7 +234,7 @@ TEST_F (LibraryCommands, MixSaveAndLoadRoundTrip)
         if (keptImage)
             editor->keptMixImage = { neutralMixImage(), 3, 7 };
 
-        editor->startSaveProgramOrMix (true);
+        clickStorageButton (saveMix);
         ASSERT_EQ (lastDialogTitle(), "Save Mix");
         const auto file = answerWith ("Mixes", keptImage ? "kept.a6m" : "snapshot.a6m");
         const auto log = takeLog();
@@ -228,7 +245,9 @@ TEST_F (LibraryCommands, MixSaveAndLoadRoundTrip)
 
         editor->keptMixImage = {};
         at (editor->programNames, 3, 7) = "Other";
-        editor->loadMixOrProgramFile (file, true, "Mix");
+        clickStorageButton (loadMix);
+        ASSERT_EQ (lastDialogTitle(), "Load Mix");
+        ASSERT_TRUE (dialogs.answer (file));
 
         EXPECT_EQ (at (editor->programNames, 3, 7), "Live Set");
         EXPECT_EQ (editor->hasCachedMixForSlot (3, 7), keptImage);
@@ -245,7 +264,7 @@ TEST_F (LibraryCommands, SaveMixReadsTheA6sMixFirst)
     select (3, 7);
 
     // The A6 stays silent: after 5000 ms the editor-only snapshot is saved.
-    editor->startSaveProgramOrMix (true);
+    clickStorageButton (saveMix);
     EXPECT_EQ (arrivals(), juce::StringArray ({ "0: F0 00 00 0E 1D 07 00 F7" }));
     scheduler.advance (4999);
     EXPECT_FALSE (dialogs.isOpen());
@@ -263,7 +282,7 @@ TEST_F (LibraryCommands, SaveMixReadsTheA6sMixFirst)
 
     // The selection moves while the Mix is read: nothing is saved.
     const auto requestsBefore = dialogs.requests.size();
-    editor->startSaveProgramOrMix (true);
+    clickStorageButton (saveMix);
     select (3, 8);
     scheduler.advance (5000);
     EXPECT_EQ (dialogs.requests.size(), requestsBefore);
@@ -303,17 +322,11 @@ TEST_F (LibraryCommands, LoadTargets)
         ASSERT_TRUE (file.getParentDirectory().createDirectory().wasOk());
         ASSERT_TRUE (file.replaceWithText (c.document));
 
-        if (c.command == 2)
-        {
-            editor->openBankFile (file);
+        clickStorageButton (c.command == 0 ? loadProgram : c.command == 1 ? loadMix : loadBank);
+        ASSERT_TRUE (dialogs.answer (file));
 
-            if (alertTitle (*editor) == "Load Bank")
-                answerAlert (*editor, 1);
-        }
-        else
-        {
-            editor->loadMixOrProgramFile (file, c.command == 1, c.command == 1 ? "Mix" : "Program");
-        }
+        if (c.command == 2 && alertTitle (*editor) == "Load Bank")
+            answerAlert (*editor, 1);
 
         EXPECT_EQ (editor->selectedBank, c.expectedBank);
         EXPECT_EQ (editor->getSelectedProgram(), 12);
@@ -334,7 +347,7 @@ TEST_F (LibraryCommands, SavingOverAnExistingFileAsksFirst)
     ASSERT_TRUE (file.getParentDirectory().createDirectory().wasOk());
     ASSERT_TRUE (file.replaceWithText ("keep me"));
 
-    editor->startSaveProgramOrMix (false);
+    clickStorageButton (saveProgram);
     ASSERT_TRUE (dialogs.answer (root.getChildFile ("Programs").getChildFile ("Existing")));
     EXPECT_EQ (alertTitle (*editor), "Save Program");
     EXPECT_EQ (alertMessage (*editor), "A file named Existing.a6p already exists. Do you want to replace it?");
@@ -344,7 +357,7 @@ TEST_F (LibraryCommands, SavingOverAnExistingFileAsksFirst)
     EXPECT_EQ (takeLog(), "");
     EXPECT_EQ (at (editor->slotProgramFiles, 0, 1), juce::File());
 
-    editor->startSaveProgramOrMix (false);
+    clickStorageButton (saveProgram);
     ASSERT_TRUE (dialogs.answer (file));
     answerAlert (*editor, 1);
     EXPECT_EQ (readJson (file).getProperty ("type", {}).toString(), "program");
