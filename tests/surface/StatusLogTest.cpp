@@ -57,9 +57,9 @@ TEST_F (StatusLog, AppendsAtTheEndWhateverIsSelected)
 
     editor.statusLog.setHighlightedRegion ({ 0, 5 });
     editor.appendStatusLog ({});
-    pumpFor (100);
     EXPECT_EQ (logText(), "first line\nsecond line\n");
-    EXPECT_EQ (editor.statusLog.getHighlightedRegion(), juce::Range<int> (0, 5)) << "an empty text leaves the selection alone";
+    EXPECT_FALSE (editor.statusLog.hasTextToShow()) << "an empty text leaves the text area and its selection alone";
+    EXPECT_EQ (editor.statusLog.getHighlightedRegion(), juce::Range<int> (0, 5));
 }
 
 TEST_F (StatusLog, MonitorLogNeedsTheMonitorShown)
