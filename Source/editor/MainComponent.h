@@ -23,6 +23,7 @@
 #include "generator/CaptureFiles.h"
 #include "generator/LastGeneratedProgram.h"
 #include "generator/MidiMonitorEntry.h"
+#include "generator/StatusLogEditor.h"
 #include "layout/A6LayoutEditOverlay.h"
 #include "layout/A6LayoutEditPanel.h"
 #include "layout/A6LayoutOverrideStore.h"
@@ -1696,7 +1697,7 @@ public:
     MidiControlAssignment classifyControllerEvent (const ControllerEvent& event);
 
     /** The MONITOR tool's text, read-only. */
-    juce::TextEditor statusLog;
+    StatusLogEditor statusLog;
     /** Running number of characters (code points) in the log. */
     int statusLogLength = 0;
     /** Set while a sidebar pane shows MONITOR. */

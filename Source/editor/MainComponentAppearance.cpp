@@ -6,12 +6,13 @@
 #include "widgets/LcdColourPalette.h"
 #include "widgets/LcdDrawing.h"
 #include "widgets/LcdPaletteStyling.h"
+#include "widgets/LookDrawingHelpers.h"
 
 namespace
 {
 juce::Image decodeEmbeddedPng (const char* data, int size)
 {
-    return juce::ImageCache::getFromMemory (data, size);
+    return LookDrawing::decodePng (data, static_cast<size_t> (juce::jmax (0, size)));
 }
 
 const juce::Colour white { 0xffffffff };

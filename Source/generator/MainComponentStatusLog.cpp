@@ -7,12 +7,10 @@ void MainComponent::appendStatusLog (const juce::String& text)
     if (text.isEmpty())
         return;
 
-    const auto end = statusLog.getText().length();
-    statusLog.setHighlightedRegion ({ end, end });
-    statusLog.moveCaretToEnd();
-    statusLog.insertTextAtCaret (text);
+    // Costs the line's length only, however long the log is; the text area shows the new end
+    // of the log, with the selection cleared and scrolled to the end, on its next display tick.
+    statusLog.appendToLog (text);
     statusLogLength += text.length();
-    statusLog.moveCaretToEnd();
     trimStatusLog();
 }
 
@@ -27,8 +25,7 @@ void MainComponent::trimStatusLog()
     if (statusLogLength <= statusLogTrimThreshold)
         return;
 
-    const auto text = statusLog.getText();
-    const auto length = text.length();
+    const auto length = statusLog.getLogLength();
 
     if (length <= statusLogTrimThreshold)
     {
@@ -36,17 +33,9 @@ void MainComponent::trimStatusLog()
         return;
     }
 
-    const auto start = juce::jmax (0, length - statusLogKeptTail);
-    auto tailStart = start;
-    const auto lineFeed = text.indexOfChar (start, '\n');
-
-    if (lineFeed >= 0 && lineFeed + 1 < length)
-        tailStart = lineFeed + 1;
-
-    const auto trimmed = juce::String ("[older diagnostic log discarded]\n") + text.substring (tailStart);
+    const auto trimmed = StatusLogEditor::trimmedLog (statusLog.getText(), statusLogKeptTail);
     statusLog.setText (trimmed, juce::dontSendNotification);
     statusLogLength = trimmed.length();
-    statusLog.moveCaretToEnd();
 }
 
 bool MainComponent::queueDiagnosticLine (const juce::String& line)

@@ -3,15 +3,47 @@
 #include "widgets/CoveringImageCache.h"
 
 #include <cmath>
+#include <map>
 
 namespace LookDrawing
 {
+namespace
+{
+/** Every embedded picture decoded so far, by the address of its data. JUCE's image cache lets
+    go of an image a few seconds after no one else holds it, and the next editor built after
+    that would decode it again; these stay until JUCE shuts down. */
+class DecodedPngs final : private juce::DeletedAtShutdown
+{
+public:
+    ~DecodedPngs() override { clearSingletonInstance(); }
+
+    juce::Image get (const void* data, size_t size)
+    {
+        const juce::ScopedLock lock (decodedLock);
+        auto& image = decoded[data];
+
+        if (! image.isValid())
+            image = juce::ImageFileFormat::loadFrom (data, size);
+
+        return image;
+    }
+
+    JUCE_DECLARE_SINGLETON (DecodedPngs, false)
+
+private:
+    juce::CriticalSection decodedLock;
+    std::map<const void*, juce::Image> decoded;
+};
+
+JUCE_IMPLEMENT_SINGLETON (DecodedPngs)
+} // namespace
+
 juce::Image decodePng (const void* data, size_t size)
 {
     if (data == nullptr || size == 0)
         return {};
 
-    return juce::ImageCache::getFromMemory (data, static_cast<int> (size));
+    return DecodedPngs::getInstance()->get (data, size);
 }
 
 bool isEnabledWithParents (const juce::Component& component)

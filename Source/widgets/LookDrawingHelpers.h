@@ -11,7 +11,9 @@ bool isEnabledWithParents (const juce::Component& component);
 /** The property as a bool when it exists, else the default. */
 bool readBoolProperty (const juce::Component& component, const juce::Identifier& key, bool defaultValue);
 
-/** Decodes embedded PNG data (through JUCE's image cache); an invalid image when there is none. */
+/** The picture of embedded PNG data, decoded on the first call for that data and shared by
+    every later one; an invalid image when there is none. The data must live as long as the
+    program, as compiled-in resources do. */
 juce::Image decodePng (const void* data, size_t size);
 
 /** Font of the default typeface; bold or plain. */

@@ -25,6 +25,8 @@ protected:
     }
 
     juce::String logText() const { return editor.statusLog.getText(); }
+    /** What the MONITOR text area shows, which follows the log on its display tick. */
+    juce::String shownText() const { return editor.statusLog.juce::TextEditor::getText(); }
 
     void hideMonitor() { editor.sidebarBottomList.setSelectedId (sidebarMorphKnob, juce::sendNotificationSync); }
     void showMonitor() { editor.sidebarBottomList.setSelectedId (sidebarMonitor, juce::sendNotificationSync); }
@@ -42,16 +44,22 @@ const juce::String marker = "[older diagnostic log discarded]\n";
 TEST_F (StatusLog, AppendsAtTheEndWhateverIsSelected)
 {
     editor.appendStatusLog ("first line\n");
+    ASSERT_TRUE (pumpUntil ([this] { return shownText() == "first line\n"; }, 2000));
     editor.statusLog.setHighlightedRegion ({ 0, 5 });
     editor.appendStatusLog ("second line\n");
 
     EXPECT_EQ (logText(), "first line\nsecond line\n");
     EXPECT_EQ (editor.statusLogLength, logText().length());
 
-    const auto caret = editor.statusLog.getCaretPosition();
+    // The text area shows the new end with the selection gone and the caret at the end.
+    ASSERT_TRUE (pumpUntil ([this] { return shownText() == logText(); }, 2000));
+    EXPECT_EQ (editor.statusLog.getHighlightedRegion(), juce::Range<int>::emptyRange (logText().length()));
+
+    editor.statusLog.setHighlightedRegion ({ 0, 5 });
     editor.appendStatusLog ({});
     EXPECT_EQ (logText(), "first line\nsecond line\n");
-    EXPECT_EQ (editor.statusLog.getCaretPosition(), caret);
+    EXPECT_FALSE (editor.statusLog.hasTextToShow()) << "an empty text leaves the text area and its selection alone";
+    EXPECT_EQ (editor.statusLog.getHighlightedRegion(), juce::Range<int> (0, 5));
 }
 
 TEST_F (StatusLog, MonitorLogNeedsTheMonitorShown)
@@ -110,6 +118,7 @@ TEST_F (StatusLog, CountsCharactersNotBytes)
 
     editor.appendStatusLog (umlauts);   // 52000 characters: trimmed to the last 32000
     EXPECT_EQ (logText(), marker + juce::String::repeatedString (juce::String::fromUTF8 ("\xc3\xa4 "), 16000));
+    EXPECT_TRUE (pumpUntil ([this] { return shownText() == logText(); }, 2000)) << "the text area shows the trimmed log";
 }
 
 TEST_F (StatusLog, DriftedCountIsCorrectedWithoutTrimming)
