@@ -247,6 +247,12 @@ TEST (PluginStateBlob, HostBytesThatHungOrOverranTheFrameworkAreRefusedPromptly)
         EXPECT_FALSE (contents.has_value()) << c.what;
     }
 
+    // A long text full of references is checked in one pass, not one pass per reference.
+    std::optional<PluginStateContents> references;
+    ASSERT_TRUE (readsWithin (binaryXml (root + juce::String::repeatedString ("&amp;", 200000) + "</OrvanePluginState>"),
+                              std::chrono::seconds (10), references)) << "a long text of references did not return";
+    EXPECT_TRUE (references.has_value());
+
     // Our own state, with its declaration and text that is not ASCII, still reads.
     auto named = juce::var (new juce::DynamicObject());
     named.getDynamicObject()->setProperty ("bankName", juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 & \"Bells\" \xe2\x99\xab")));
