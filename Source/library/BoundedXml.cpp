@@ -1,36 +1,58 @@
 #include "library/BoundedXml.h"
 
+#include <cstring>
 #include <limits>
 
 namespace
 {
-/** Whether every '&' opens a reference that its ';' closes within a few characters: the
-    framework's XML reader runs past the end of the text on a character reference that the
-    text ends inside ("&#x" and hex digits). One pass: a search by index would walk the text
-    from its start for every '&'. */
-bool closesEveryReference (const juce::String& text)
+/** Whether the text at p, just after an '&', is one of the references the framework's writer
+    writes: "amp;", "lt;", "gt;", "quot;", "apos;", or a character number of at most 7 decimal
+    or 6 hexadecimal digits up to U+10FFFF. */
+bool isKnownReferenceAfterAmpersand (juce::String::CharPointerType p)
 {
-    constexpr int longestReference = 12; // "&#x10FFFF;" and the named ones fit
+    for (const auto* name : { "amp;", "lt;", "gt;", "quot;", "apos;" })
+        if (p.compareUpTo (juce::CharPointer_ASCII (name), static_cast<int> (std::strlen (name))) == 0)
+            return true;
 
-    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
+    if (*p != '#')
+        return false;
+
+    ++p;
+    const auto hex = *p == 'x' || *p == 'X';
+
+    if (hex)
+        ++p;
+
+    const auto base = hex ? 16 : 10;
+    const auto maximumDigits = hex ? 6 : 7;
+    juce::int64 code = 0;
+
+    for (int digits = 0; digits <= maximumDigits; ++digits, ++p)
     {
-        if (*p != '&')
-            continue;
+        if (*p == ';')
+            return digits > 0 && code <= 0x10ffff;
 
-        auto end = p;
-        bool closed = false;
+        const auto value = hex ? juce::CharacterFunctions::getHexDigitValue (*p) : (*p >= '0' && *p <= '9' ? static_cast<int> (*p - '0') : -1);
 
-        for (int length = 1; length <= longestReference && ! closed; ++length)
-        {
-            if ((++end).isEmpty())
-                return false;
-
-            closed = *end == ';';
-        }
-
-        if (! closed)
+        if (value < 0)
             return false;
+
+        code = code * base + value;
     }
+
+    return false;
+}
+
+/** Whether every '&' opens a reference the framework's writer writes. Its reader takes any
+    other name up to the next ';' as an entity, gives the name back as its text when it knows
+    no such entity and parses that text again as markup when it begins with '<'; and it runs
+    past the end of a text that ends inside a character reference. One pass: a search by index
+    would walk the text from its start for every '&'. */
+bool holdsOnlyKnownReferences (const juce::String& text)
+{
+    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
+        if (*p == '&' && ! isKnownReferenceAfterAmpersand (p + 1))
+            return false;
 
     return true;
 }
@@ -44,7 +66,7 @@ bool isWholeUtf8Text (const char* bytes, size_t size)
 
 bool holdsMarkupBeyondElements (const juce::String& text)
 {
-    if (! closesEveryReference (text))
+    if (! holdsOnlyKnownReferences (text))
         return true;
 
     auto rest = text;

@@ -9,8 +9,9 @@
     saved state, the plug-in window state file) so that the framework's XML parser only ever
     sees text it can take: it loops for ever on a processing instruction followed by text
     inside an element, runs past the end of a text that ends inside a character reference,
-    expands a document type's entities into one another, and descends recursively, so that
-    deeply nested elements exhaust its stack. */
+    parses the name of an unknown entity again as markup, expands a document type's entities
+    into one another, and descends recursively, so that deeply nested elements exhaust its
+    stack. */
 
 /** Whether the bytes are whole UTF-8 characters: the framework's text classes step over a
     stray lead byte by the length it announces, past the end of what they were given. */
@@ -18,9 +19,9 @@ bool isWholeUtf8Text (const char* bytes, size_t size);
 
 /** Whether an XML text holds markup other than elements: a processing instruction ("<?")
     anywhere but in the XML declaration at its start, a comment, a CDATA section or a
-    document type declaration ("<!"), or an '&' that no ';' closes within a reference's
-    length. The texts this program writes never do (text and attributes have their '<'
-    escaped). */
+    document type declaration ("<!"), or a reference other than those the framework's writer
+    writes ("&amp;", "&lt;", "&gt;", "&quot;", "&apos;" and character numbers up to U+10FFFF).
+    The texts this program writes never do (text and attributes have their '<' escaped). */
 bool holdsMarkupBeyondElements (const juce::String& xmlText);
 
 /** The number of '<' characters in the text: every element, processing instruction and

@@ -84,7 +84,7 @@ void MainComponent::createSettingsFile()
     // A damaged file may hold the user's only record of the library folder and the MIDI
     // set-up: it is kept aside, not replaced, and the settings start at their defaults.
     settingsFile = SettingsFile::openSettingsFile (Preferences::settingsFileLocation(), Preferences::settingsFileOptions(),
-                                                        [this] (const juce::File& damaged)
+                                                  [this] (const juce::File& damaged)
     {
         appendStatusLog ("The settings file " + damaged.getFullPathName() + " could not be read. Every setting starts at its default.\n");
 

@@ -1,6 +1,7 @@
 #include "plugin/PluginWindowState.h"
 
 #include "library/BoundedXml.h"
+#include "library/SafeFileWriter.h"
 #include "overlays/Preferences.h"
 
 #include <cmath>
@@ -80,6 +81,8 @@ bool writePluginWindowState (const juce::File& file, int width, int height)
     xml.setAttribute (widthAttribute, width);
     xml.setAttribute (heightAttribute, height);
 
-    // Written through a temporary file, so a failed write leaves the old file whole.
-    return xml.writeTo (file);
+    // Through a temporary file that is checked before it takes the old file's place: the
+    // framework's own writer does not notice a short write (a full disk) and would put a
+    // cut-off file in its place.
+    return replaceFileTextSafely (file, xml.toString());
 }

@@ -1,6 +1,6 @@
 // libFuzzer target: the bytes of the files the program and the plug-in read from the
-// application-data folder at start, through their readers: the settings file (checked, then
-// opened and saved by the framework as the program does) and PluginWindowState.xml. Run it
+// application-data folder at start, through their readers: the settings file (checked, opened
+// by the framework and written back as the program does) and PluginWindowState.xml. Run it
 // with -timeout: a hang is a finding.
 #include "FuzzCheck.h"
 #include "overlays/Preferences.h"
@@ -13,6 +13,17 @@ using orvane::fuzz::check;
 
 namespace
 {
+/** Replaces the file with exactly the bytes, none included (the framework deletes a file it is
+    asked to fill with nothing). */
+void writeBytes (const juce::File& file, const juce::uint8* data, size_t size)
+{
+    file.deleteFile();
+    file.create();
+
+    if (size > 0)
+        file.replaceWithData (data, size);
+}
+
 /** A folder of this process's own, so that parallel runs do not share files. */
 const juce::File& scratchFolder()
 {
@@ -30,14 +41,14 @@ const juce::File& scratchFolder()
 void fuzzSettingsFile (const juce::uint8* data, size_t size)
 {
     const auto location = scratchFolder().getChildFile ("Orvane.settings");
-    location.replaceWithData (data, size);
+    writeBytes (location, data, size);
 
     const auto state = SettingsFile::checkSettingsFile (location);
     check (state != SettingsFile::FileState::absent);
 
     bool keptAside = false;
     auto settings = SettingsFile::openSettingsFile (location, Preferences::settingsFileOptions(),
-                                                          [&keptAside] (const juce::File& damaged)
+                                                    [&keptAside] (const juce::File& damaged)
     {
         keptAside = true;
         return damaged.deleteFile();
@@ -52,23 +63,29 @@ void fuzzSettingsFile (const juce::uint8* data, size_t size)
         return;
     }
 
-    // What the framework read, it saves (parsing every value that looks like XML again), and
-    // what it saved is accepted again with the same keys.
-    const auto keys = settings->getAllProperties().getAllKeys();
+    // What was read is written back and read again the same; a file the next start would not
+    // take is not written, and the old one stays.
+    const auto values = settings->getAllProperties();
     Preferences::readStartupPreferences (settings.get());
-    settings->setNeedsToBeSaved (true);
-    check (settings->saveIfNeeded());
     settings.reset();
+
+    const auto before = location.loadFileAsString();
+
+    if (! SettingsFile::writeSettingsFile (location, values))
+    {
+        check (location.loadFileAsString() == before);
+        return;
+    }
 
     check (SettingsFile::checkSettingsFile (location) == SettingsFile::FileState::readable);
     const auto reread = SettingsFile::readSettingsText (location.loadFileAsString());
-    check (reread.has_value() && reread->getAllKeys() == keys);
+    check (reread.has_value() && *reread == values);
 }
 
 void fuzzWindowStateFile (const juce::uint8* data, size_t size)
 {
     const auto file = scratchFolder().getChildFile ("PluginWindowState.xml");
-    file.replaceWithData (data, size);
+    writeBytes (file, data, size);
 
     if (const auto read = readPluginWindowState (file))
     {

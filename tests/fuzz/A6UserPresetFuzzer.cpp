@@ -58,6 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput (const juce::uint8* data, size_t size)
     std::vector<EffectsUserPreset> list;
     addEffectsUserPresetFromJson (list, document);
 
-    storeAndReadBack (orvane::fuzz::fileText (data, juce::jmin<size_t> (size, 64)));
+    // What a name field can hold: any character but U+0000 (which the framework's text keeps
+    // only as an over-long UTF-8 form that no writer gives back).
+    juce::String typed;
+
+    for (const auto character : orvane::fuzz::fileText (data, juce::jmin<size_t> (size, 64)))
+        if (character != 0)
+            typed += juce::String::charToString (character);
+
+    storeAndReadBack (typed);
     return 0;
 }

@@ -38,7 +38,7 @@ bool opensWithin (const juce::File& location, bool keepAside, Opened& result)
     {
         Opened opened;
         opened.settings = SettingsFile::openSettingsFile (location, Preferences::settingsFileOptions(),
-                                                                [&] (const juce::File& damaged)
+                                                          [&] (const juce::File& damaged)
         {
             opened.handedAside.add (damaged);
             return keepAside && damaged.moveFileTo (damaged.getSiblingFile ("aside"));
@@ -105,6 +105,9 @@ TEST (SettingsFile, DamagedFilesAreKeptAsideAndNeverReachTheFramework)
         { "another document", withText (declaration + "<OrvanePluginWindowState editorWidth=\"1500\" editorHeight=\"1200\"/>\n") },
         { "a document type with entities", withText ("<!DOCTYPE PROPERTIES [<!ENTITY e \"&e;&e;\">]><PROPERTIES>&e;</PROPERTIES>") },
         { "a reference the text ends inside", withText ("<PROPERTIES><VALUE name=\"a\" val=\"&#x4") },
+        // The name of an unknown entity ("<6>.>&f>&#x") is parsed again as markup, and its
+        // reference runs past the end of the name.
+        { "an unknown entity read again as markup", withText ("<6>.&<6>.>&f>&#x;\r\rN") },
         { "a root with attributes", withText ("<PROPERTIES x=\"1\"><VALUE name=\"defaultPage\" val=\"2\"/></PROPERTIES>") },
         { "text that is not UTF-8", withBytes (strayLeadByte) },
         { "larger than any settings file", withText (users + juce::String::repeatedString (" ", 5 * 1024 * 1024)) },
