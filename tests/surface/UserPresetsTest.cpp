@@ -148,7 +148,7 @@ TEST_F (UserPresets, SeedSetOneReplacesOnlyTheWaveTypes)
     ASSERT_EQ (editor->sectionUserPresetNames ("wave-type-lfo2")[2], "vibrato");
 
     editor->settingsFile->setValue (PreferenceKeys::factorySeedVersion, 1);
-    editor->settingsFile->saveIfNeeded();
+    editor->saveSettingsFile();
     start();
 
     // After a start the lists are in file-name order.
