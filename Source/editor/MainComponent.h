@@ -1326,9 +1326,9 @@ public:
     void chooseEnvironmentFileToSave();
     void loadEnvironmentFile (const juce::File& file);
     void logStartupStep (const juce::String& step, double milliseconds);
-    /** Renames an unreadable environment file to "<name> unreadable <time>" beside it and
-        reports where it went; false when it could not be moved. */
-    bool keepUnreadableEnvironmentAside (const juce::File& file);
+    /** Renames an unreadable file (an environment, the settings file) to "<name> unreadable
+        <time>" beside it and reports where it went; false when it could not be moved. */
+    bool keepUnreadableFileAside (const juce::File& file);
 
     /** An unreadable default environment that could not be moved aside at start-up; no save
         replaces it until it has been moved. */
@@ -1557,6 +1557,10 @@ public:
     void configureSettingsPages();
     int getIntSetting (juce::StringRef key, int defaultValue) const;
     void saveSettings();
+    /** Writes the settings file when a change is still unwritten. A failed write is logged and
+        leaves the change unwritten, so that the next save tries again; false after a failure
+        (true when nothing needed writing, false when there is no settings file). */
+    bool saveSettingsFile();
     int validSidebarPageOr (int page, int fallback) const;
     void fillSidebarPageMenu (juce::ComboBox& list);
     void keepSidebarPagesDistinct (bool keepTop);

@@ -21,14 +21,15 @@ juce::File withLayoutFileSuffix (const juce::File& file)
         return file;
 
     const auto name = file.getFileName();
+    const auto folder = file.getParentDirectory();
 
     if (name.endsWithIgnoreCase (".layout"))
-        return file.getSiblingFile (name + ".json");
+        return fileNamedIn (folder, name + ".json");
 
     if (file.hasFileExtension (".json"))
-        return file.getSiblingFile (file.getFileNameWithoutExtension() + layoutFileSuffix);
+        return fileNamedIn (folder, file.getFileNameWithoutExtension() + layoutFileSuffix);
 
-    return file.getSiblingFile (name + layoutFileSuffix);
+    return fileNamedIn (folder, name + layoutFileSuffix);
 }
 
 juce::String getLayoutFileStem (const juce::File& file)
@@ -161,5 +162,5 @@ juce::File makeTimestampedLayoutFile (const juce::File& layoutFolder, const juce
     if (stem.isEmpty())
         stem = "Layout";
 
-    return layoutFolder.getChildFile (stem + " " + now.formatted ("%Y%m%d-%H%M%S") + layoutFileSuffix);
+    return fileNamedIn (layoutFolder, stem + " " + now.formatted ("%Y%m%d-%H%M%S") + layoutFileSuffix);
 }

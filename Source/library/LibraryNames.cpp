@@ -1,6 +1,7 @@
 #include "library/LibraryNames.h"
 
 #include "device/ProgramImage.h"
+#include "library/SafeFileWriter.h"
 
 namespace
 {
@@ -178,7 +179,7 @@ juce::File childFileWithin (const juce::File& folder, const juce::String& fileNa
     if (folder == juce::File() || ! isSafeFileNameComponent (fileName))
         return {};
 
-    return folder.getChildFile (fileName);
+    return fileNamedIn (folder, fileName);
 }
 
 juce::File ensureFileExtension (const juce::File& file, const juce::String& extension)

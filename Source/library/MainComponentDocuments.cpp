@@ -261,7 +261,7 @@ bool MainComponent::writeEnvironmentFile()
     if (unreadableEnvironmentFile != juce::File())
     {
         if (unreadableEnvironmentFile == currentEnvironmentFile && currentEnvironmentFile.existsAsFile()
-            && ! keepUnreadableEnvironmentAside (currentEnvironmentFile))
+            && ! keepUnreadableFileAside (currentEnvironmentFile))
             return false;
 
         unreadableEnvironmentFile = juce::File();
@@ -302,7 +302,7 @@ void MainComponent::chooseEnvironmentFileToSave()
 
     const auto fileName = currentEnvironmentFile == juce::File() ? juce::String ("A6 Environment.a6x")
                                                                  : currentEnvironmentFile.getFileName();
-    const auto proposed = getDefaultEnvironmentFile().getParentDirectory().getChildFile (fileName);
+    const auto proposed = fileNamedIn (getDefaultEnvironmentFile().getParentDirectory(), fileName);
 
     launchSaveFileChooser ("Save Environment", proposed, "*.a6x", ".a6x", [this] (const juce::File& chosen)
     {

@@ -28,7 +28,7 @@ void MainComponent::loadStartupEnvironment()
 
             // The unreadable file may be the user's only copy of the library: it moves aside
             // before a new default is written in its place, and stays protected when it can't.
-            if (keepUnreadableEnvironmentAside (file))
+            if (keepUnreadableFileAside (file))
                 replaceFileTextSafely (file, text);
             else
                 unreadableEnvironmentFile = file;
@@ -47,7 +47,7 @@ void MainComponent::loadStartupEnvironment()
     applyStoredEditorParameterValues();
 }
 
-bool MainComponent::keepUnreadableEnvironmentAside (const juce::File& file)
+bool MainComponent::keepUnreadableFileAside (const juce::File& file)
 {
     const auto stamp = documentClock().formatted ("%Y%m%d-%H%M%S");
     const auto aside = firstUnusedNumberedFile (file.getParentDirectory(),

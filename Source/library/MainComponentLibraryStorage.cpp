@@ -90,10 +90,25 @@ void MainComponent::setLibraryRootDirectory (const juce::File& folder)
 
     if (settingsFile != nullptr)
     {
-        settingsFile->setValue (PreferenceKeys::libraryRootDirectory, folder.getFullPathName());
+        const auto key = PreferenceKeys::libraryRootDirectory;
+        const auto stored = settingsFile->containsKey (key);
+        const auto previous = settingsFile->getValue (key);
+        settingsFile->setValue (key, folder.getFullPathName());
 
-        if (settingsFile->needsToBeSaved())
-            settingsFile->saveIfNeeded();
+        // A root that the next start would not find again is not taken: documents saved
+        // there now would seem lost then.
+        if (! saveSettingsFile())
+        {
+            if (stored)
+                settingsFile->setValue (key, previous);
+            else
+                settingsFile->removeValue (key);
+
+            appendMonitorLog ("Librarian storage location not changed: " + folder.getFullPathName()
+                              + " could not be stored. The library stays at " + getLibraryRootDirectory().getFullPathName()
+                              + ".\n");
+            return;
+        }
     }
 
     // Under the chosen folder even when the choice could not be stored.

@@ -93,12 +93,17 @@ juce::String withCrLfLineEnds (const juce::String& text)
     return text.replace ("\r\n", "\n").replace ("\n", "\r\n");
 }
 
+juce::File fileNamedIn (const juce::File& folder, const juce::String& fileName)
+{
+    return juce::File (juce::File::addTrailingSeparator (folder.getFullPathName()) + fileName);
+}
+
 juce::File firstUnusedNumberedFile (const juce::File& folder, const juce::String& stem, const juce::String& extension)
 {
-    auto candidate = folder.getChildFile (stem + extension);
+    auto candidate = fileNamedIn (folder, stem + extension);
 
     for (int number = 2; candidate.exists(); ++number)
-        candidate = folder.getChildFile (stem + "-" + juce::String (number) + extension);
+        candidate = fileNamedIn (folder, stem + "-" + juce::String (number) + extension);
 
     return candidate;
 }

@@ -23,6 +23,12 @@ bool replaceFileTextSafely (const juce::File& target, const juce::String& text);
     return plus line feed; existing CR LF pairs and lone carriage returns stay as they are. */
 juce::String withCrLfLineEnds (const juce::String& text);
 
+/** The file of exactly that name directly in the folder. Unlike the framework's getChildFile
+    the name is never read as a path: a leading '~' is part of the name, not the home folder.
+    The name must be one file name, without a separator and not "." or ".." (names made from
+    what a user types are filtered first, see childFileWithin). */
+juce::File fileNamedIn (const juce::File& folder, const juce::String& fileName);
+
 /** The first file of the folder that does not exist yet among stem + extension, then
     stem + "-2" + extension, stem + "-3" + extension and so on. */
 juce::File firstUnusedNumberedFile (const juce::File& folder, const juce::String& stem, const juce::String& extension);

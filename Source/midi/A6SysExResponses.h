@@ -2,6 +2,8 @@
 
 #include "device/A6SysEx.h"
 
+#include <juce_audio_basics/juce_audio_basics.h>
+
 /** The pure side of the A6's SysEx answers: frame tests, the Global dump's fields and the
     log texts. Nothing here keeps state, so every function is safe on the MIDI thread. */
 

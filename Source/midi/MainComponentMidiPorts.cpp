@@ -452,7 +452,7 @@ void MainComponent::rememberOpenedA6Ports()
     settingsFile->setValue (Keys::a6InputName, currentA6Input.name);
     settingsFile->setValue (Keys::a6OutputIdentifier, currentA6Output.identifier);
     settingsFile->setValue (Keys::a6OutputName, currentA6Output.name);
-    settingsFile->saveIfNeeded();
+    saveSettingsFile();
 }
 
 void MainComponent::saveControllerInputSettings()
@@ -474,5 +474,5 @@ void MainComponent::saveControllerInputSettings()
                                           Preferences::listIdToChannel (controllerChannelList.getSelectedId())));
     settingsFile->setValue (Keys::controllerDecodeMode,
                             juce::jlimit (1, Preferences::Limits::maxDecodeMode, controllerDecodeModeList.getSelectedId()));
-    settingsFile->saveIfNeeded();
+    saveSettingsFile();
 }

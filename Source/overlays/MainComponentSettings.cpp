@@ -3,6 +3,7 @@
 
 #include "midi/MidiDeviceReports.h"
 #include "overlays/Preferences.h"
+#include "overlays/SettingsFile.h"
 #include "overlays/SettingsHelpTexts.h"
 #include "overlays/SettingsPanelLayout.h"
 #include "overlays/SettingsPageRules.h"
@@ -80,10 +81,19 @@ PreferenceValues currentPreferenceValues (const MainComponent& editor)
 
 void MainComponent::createSettingsFile()
 {
-    const auto location = Preferences::settingsFileLocation();
+    // A damaged file may hold the user's only record of the library folder and the MIDI
+    // set-up: it is kept aside, not replaced, and the settings start at their defaults.
+    settingsFile = SettingsFile::openSettingsFile (Preferences::settingsFileLocation(), Preferences::settingsFileOptions(),
+                                                  [this] (const juce::File& damaged)
+    {
+        appendStatusLog ("The settings file " + damaged.getFullPathName() + " could not be read. Every setting starts at its default.\n");
 
-    if (location != juce::File())
-        settingsFile = std::make_unique<juce::PropertiesFile> (location, Preferences::settingsFileOptions());
+        if (keepUnreadableFileAside (damaged))
+            return true;
+
+        appendStatusLog ("Settings changes are not saved while it is there.\n");
+        return false;
+    });
 }
 
 int MainComponent::getIntSetting (juce::StringRef key, int defaultValue) const
@@ -100,7 +110,27 @@ void MainComponent::saveSettings()
     for (const auto& [key, value] : Preferences::preferenceValuesToSave (currentPreferenceValues (*this)))
         settingsFile->setValue (key, value);
 
-    settingsFile->saveIfNeeded();
+    saveSettingsFile();
+}
+
+bool MainComponent::saveSettingsFile()
+{
+    if (settingsFile == nullptr)
+        return false;
+
+    if (! settingsFile->needsToBeSaved())
+        return true;
+
+    // Marked saved only once it is written, so that the next save writes this change again.
+    if (SettingsFile::writeSettingsFile (settingsFile->getFile(), settingsFile->getAllProperties()))
+    {
+        settingsFile->setNeedsToBeSaved (false);
+        return true;
+    }
+
+    appendMonitorLog ("Could not save settings file: " + settingsFile->getFile().getFullPathName()
+                      + ". The next settings change tries again.\n");
+    return false;
 }
 
 void MainComponent::configureSettingsPages()
@@ -429,7 +459,7 @@ void MainComponent::resetDismissedWarnings()
     if (settingsFile != nullptr)
     {
         settingsFile->removeValue (PreferenceKeys::bankSyncWarningDismissed);
-        settingsFile->saveIfNeeded();
+        saveSettingsFile();
     }
 
     appendMonitorLog ("Warnings reset. Previously dismissed warning messages will be shown again.\n");

@@ -1,11 +1,11 @@
 #include "plugin/PluginStateBlob.h"
 
 #include "editor/PluginSurfaceState.h"
+#include "library/BoundedXml.h"
 #include "library/DocumentJson.h"
 #include "overlays/Preferences.h"
 
 #include <cstring>
-#include <limits>
 
 namespace
 {
@@ -24,26 +24,6 @@ constexpr size_t maximumStateBytes = 32 * 1024 * 1024;
 // The state document holds five tags; text content has its '<' escaped. More markup than
 // this is not ours, and deeply nested markup would exhaust the recursive XML parser.
 constexpr int maximumMarkupOpenings = 16;
-
-bool hasAtMostMarkupOpenings (const juce::String& text, int limit)
-{
-    int count = 0;
-
-    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
-        if (*p == '<' && ++count > limit)
-            return false;
-
-    return true;
-}
-
-/** Whether the bytes are whole UTF-8 characters: the framework's text classes step over a
-    stray lead byte by the length it announces, past the end of what the host handed over. */
-bool isWholeUtf8Text (const char* bytes, size_t size)
-{
-    return size <= static_cast<size_t> (std::numeric_limits<int>::max())
-        && juce::CharPointer_UTF8::isValidString (bytes, static_cast<int> (size));
-}
-
 } // namespace
 
 juce::MemoryBlock writePluginStateBlob (int editorWidth, int editorHeight, const juce::var& editorState)
@@ -75,47 +55,6 @@ juce::MemoryBlock writePluginStateBlob (int editorWidth, int editorHeight, const
     return block;
 }
 
-namespace
-{
-/** Whether every '&' opens a reference that its ';' closes within a few characters: the
-    framework's XML reader runs past the end of the text on a character reference that the
-    text ends inside ("&#x" and hex digits). */
-bool closesEveryReference (const juce::String& text)
-{
-    constexpr int longestReference = 12; // "&#x10FFFF;" and the named ones fit
-
-    for (auto index = text.indexOfChar ('&'); index >= 0; index = text.indexOfChar (index + 1, '&'))
-    {
-        const auto close = text.indexOfChar (index + 1, ';');
-
-        if (close < 0 || close - index > longestReference)
-            return false;
-    }
-
-    return true;
-}
-} // namespace
-
-bool holdsMarkupBeyondElements (const juce::String& text)
-{
-    if (! closesEveryReference (text))
-        return true;
-
-    auto rest = text;
-
-    if (rest.startsWith ("<?xml"))
-    {
-        const auto endOfDeclaration = rest.indexOf ("?>");
-
-        if (endOfDeclaration < 0)
-            return true;
-
-        rest = rest.substring (endOfDeclaration + 2);
-    }
-
-    return rest.contains ("<?") || rest.contains ("<!");
-}
-
 std::optional<PluginStateContents> readPluginStateBlob (const void* data, size_t sizeInBytes)
 {
     if (data == nullptr || sizeInBytes <= binaryXmlHeaderSize || sizeInBytes > maximumStateBytes)
@@ -142,12 +81,7 @@ std::optional<PluginStateContents> readPluginStateBlob (const void* data, size_t
     if (! isWholeUtf8Text (textBytes, textLength))
         return std::nullopt;
 
-    const auto text = juce::String::fromUTF8 (textBytes, static_cast<int> (textLength));
-
-    if (! hasAtMostMarkupOpenings (text, maximumMarkupOpenings) || holdsMarkupBeyondElements (text))
-        return std::nullopt;
-
-    const auto xml = juce::parseXML (text);
+    const auto xml = parseBoundedXml (juce::String::fromUTF8 (textBytes, static_cast<int> (textLength)), maximumMarkupOpenings);
 
     if (xml == nullptr || ! xml->hasTagName (stateTag))
         return std::nullopt;

@@ -18,17 +18,10 @@ struct PluginStateContents
     is the text of the child "EditorStateJson" in JUCE's multi-line JSON form. */
 juce::MemoryBlock writePluginStateBlob (int editorWidth, int editorHeight, const juce::var& editorState);
 
-/** Whether an XML text holds markup other than elements: a processing instruction ("<?")
-    anywhere but in the XML declaration at its start, or a comment, a CDATA section or a
-    document type declaration with its entities ("<!"). The files and states this plug-in
-    writes never do (text and attributes have their '<' escaped), and the framework's XML
-    parser loops for ever on a processing instruction followed by text inside an element and
-    expands a document type's entities into one another: such a text must not reach it. */
-bool holdsMarkupBeyondElements (const juce::String& xmlText);
-
 /** Reads a saved plug-in state that a host hands back; any bytes may be handed in. Nothing
     when the bytes are not JUCE's binary XML, are larger than any state this plug-in writes,
     are not whole UTF-8 text, hold markup that the state never holds (markup beyond elements,
-    more elements than it has) or another root element. The size attributes read as integers (0 when missing); the editor state is set
-    only when "EditorStateJson" holds a JSON object, and is void otherwise. */
+    more elements than it has; see BoundedXml.h) or another root element. The size
+    attributes read as integers (0 when missing); the editor state is set only when
+    "EditorStateJson" holds a JSON object, and is void otherwise. */
 std::optional<PluginStateContents> readPluginStateBlob (const void* data, size_t sizeInBytes);

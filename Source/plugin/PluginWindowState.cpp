@@ -1,7 +1,8 @@
 #include "plugin/PluginWindowState.h"
 
+#include "library/BoundedXml.h"
+#include "library/SafeFileWriter.h"
 #include "overlays/Preferences.h"
-#include "plugin/PluginStateBlob.h"
 
 #include <cmath>
 
@@ -11,8 +12,10 @@ constexpr const char* windowStateTag = "OrvanePluginWindowState";
 constexpr const char* widthAttribute = "editorWidth";
 constexpr const char* heightAttribute = "editorHeight";
 
-// Far beyond any window state document; a larger file is not one.
+// Far beyond any window state document, which is one element after the declaration; a
+// larger file, or one with more markup, is not one.
 constexpr juce::int64 maximumWindowStateFileSize = 4096;
+constexpr int maximumMarkupOpenings = 4;
 
 bool isBelowMinimum (int width, int height) noexcept
 {
@@ -47,15 +50,12 @@ juce::File pluginWindowStateFile()
 
 std::optional<EditorSize> readPluginWindowState (const juce::File& file)
 {
-    if (file == juce::File() || ! file.existsAsFile() || file.getSize() > maximumWindowStateFileSize)
+    const auto text = readBoundedTextFile (file, maximumWindowStateFileSize);
+
+    if (! text.has_value())
         return std::nullopt;
 
-    const auto text = file.loadFileAsString();
-
-    if (holdsMarkupBeyondElements (text))
-        return std::nullopt;
-
-    const auto xml = juce::parseXML (text);
+    const auto xml = parseBoundedXml (*text, maximumMarkupOpenings);
 
     if (xml == nullptr || ! xml->hasTagName (windowStateTag))
         return std::nullopt;
@@ -81,6 +81,8 @@ bool writePluginWindowState (const juce::File& file, int width, int height)
     xml.setAttribute (widthAttribute, width);
     xml.setAttribute (heightAttribute, height);
 
-    // Written through a temporary file, so a failed write leaves the old file whole.
-    return xml.writeTo (file);
+    // Through a temporary file that is checked before it takes the old file's place: the
+    // framework's own writer does not notice a short write (a full disk) and would put a
+    // cut-off file in its place.
+    return replaceFileTextSafely (file, xml.toString());
 }

@@ -361,5 +361,5 @@ void MainComponent::saveMidiControlAssignments()
 
     // setValue marks the file only when the text changed; only then is it written.
     settingsFile->setValue (PreferenceKeys::controllerAssignments, text);
-    settingsFile->saveIfNeeded();
+    saveSettingsFile();
 }

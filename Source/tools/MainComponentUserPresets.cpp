@@ -253,7 +253,7 @@ void MainComponent::loadEffectsUserPresets()
     if (writeEffectsUserPresetFiles())
     {
         settingsFile->removeValue (PreferenceKeys::legacyEffectsUserPresets);
-        settingsFile->saveIfNeeded();
+        saveSettingsFile();
     }
 
     reportUserPresetWriteFailures();
@@ -774,7 +774,7 @@ void MainComponent::seedFactoryUserPresets()
     if (settingsFile != nullptr && allWritten)
     {
         settingsFile->setValue (PreferenceKeys::factorySeedVersion, factoryUserPresetSeedVersion);
-        settingsFile->saveIfNeeded();
+        saveSettingsFile();
     }
 
     reportUserPresetWriteFailures();

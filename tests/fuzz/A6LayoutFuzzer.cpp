@@ -1,5 +1,8 @@
-// libFuzzer target: a layout file's text through the bounded parser, the reader and the writer.
+// libFuzzer target: a layout file's text through the bounded parser, the reader, the
+// migrations of older layouts and the writer.
 #include "layout/LayoutFiles.h"
+#include "layout/LayoutMigrations.h"
+#include "layout/LayoutTargetRegistration.h"
 #include "layout/LayoutOverridesJson.h"
 #include "library/DocumentJson.h"
 
@@ -16,6 +19,21 @@ void check (bool condition)
 juce::String written (const A6LayoutOverrideStore& store)
 {
     return libraryDocumentText (buildLayoutOverridesJson (store));
+}
+
+/** Every migration, as the editor runs them when it lays out its pages (the logo and the
+    last-NRPN display at the editor's own placement). */
+void migrate (A6LayoutOverrideStore& store)
+{
+    renameLegacyLayoutIds (store, legacyFiltersLayoutIds());
+    renameLegacyLayoutIds (store, legacyEffectsLayoutIds());
+    migrateMidiControlLayoutOverrides (store);
+    copyLegacyPerformanceLayoutOverrides (store);
+    migrateCroutesLayoutOverrides (store);
+    migrateSidebarMacroPane (store, "top");
+    migrateSidebarMacroPane (store, "bottom");
+    migrateBottomBarAndDigitalFxLayout (store);
+    fixLastNrpnLayout (store, { 20, 8, 180, 48 }, { 560, 14, 160, 26 });
 }
 } // namespace
 
@@ -36,5 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput (const juce::uint8* data, size_t size)
     A6LayoutOverrideStore second;
     check (readLayoutOverridesJson (second, parseBoundedJson (once)));
     check (written (second) == once);
+
+    // The migrations change nothing on a second run.
+    migrate (first);
+    const auto migrated = written (first);
+    migrate (first);
+    check (written (first) == migrated);
     return 0;
 }

@@ -1,12 +1,75 @@
 // libFuzzer target: a library document's text (.a6p, .a6m, .a6b, .a6x, the start-up
-// environment) through the document parser and the environment reader.
+// environment) through the document parser, the environment reader, the Mix payload reader
+// and the readers of a Bank document's slots.
 #include "FuzzCheck.h"
+#include "device/MixImage.h"
 #include "library/BankDocument.h"
 #include "library/DocumentJson.h"
 #include "library/EnvironmentDocument.h"
 #include "library/FactoryNames.h"
+#include "library/LibraryNames.h"
+#include "library/MixDocument.h"
+#include "library/TagList.h"
+#include "library/WedgePresetAssignment.h"
 
 using orvane::fuzz::check;
+
+namespace
+{
+/** The Mix payload of a document or a slot: an image only when it was read, and then one
+    that writes back to the same keys. */
+void readMixPayloadOf (const juce::DynamicObject* object)
+{
+    std::vector<juce::uint8> image;
+    juce::String error;
+    const auto read = readMixPayload (object, image, error);
+    check ((read == MixPayloadRead::read) == ! image.empty());
+    check ((read == MixPayloadRead::invalid) == error.isNotEmpty());
+
+    if (read == MixPayloadRead::read)
+    {
+        check (isValidMixImage (image));
+        auto* copy = new juce::DynamicObject();
+        const juce::var holder (copy);
+        check (writeMixPayload (copy, image));
+        std::vector<juce::uint8> again;
+        check (readMixPayload (copy, again, error) == MixPayloadRead::read && again == image);
+    }
+}
+
+/** What loading a Bank document reads from each slot object. */
+void readBankSlots (const juce::var& document)
+{
+    const auto* slots = document.getProperty ("slots", {}).getArray();
+
+    if (slots == nullptr)
+        return;
+
+    const juce::File folder ("/fuzz/Programs");
+
+    for (const auto& element : *slots)
+    {
+        const auto* slot = element.getDynamicObject();
+
+        if (slot == nullptr)
+            continue;
+
+        juce::jlimit<juce::int64> (0, 127, documentInteger (slot->getProperty ("index")));
+        check (sanitizeA6Name (documentText (slot->getProperty ("name"))).length() <= a6NameMaximumLength);
+        filterKnownTags (normalizeTagArray (slot->getProperty ("tags")));
+        readDocumentTags (slot);
+
+        const auto wedge = readWedgePresetProgram (slot->getProperty ("wedgePreset"));
+        check (wedge >= -1 && wedge < wedgePresetCount);
+
+        // A slot's Program file reference never reaches outside the folder it is looked up in.
+        const auto referenced = referencedProgramFile (folder, slot->getProperty ("programFile"));
+        check (referenced == juce::File() || referenced.getParentDirectory() == folder);
+
+        readMixPayloadOf (slot);
+    }
+}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput (const juce::uint8* data, size_t size)
 {
@@ -26,7 +89,16 @@ extern "C" int LLVMFuzzerTestOneInput (const juce::uint8* data, size_t size)
 
     // What was read can be written.
     libraryDocumentText (document);
-    readBankDocumentKind (document);
+
+    if (const auto* root = document.getDynamicObject())
+    {
+        juce::String error;
+        validateMixDocumentHeader (root, error);
+        readMixPayloadOf (root);
+    }
+
+    if (readBankDocumentKind (document) != BankDocumentKind::none)
+        readBankSlots (document);
 
     const auto start = makeResetEnvironmentContent (factoryNames, bankIds, 0, 0);
     readEnvironmentDocument (document, *start, bankIds);

@@ -3,6 +3,7 @@
 #include "device/MixImage.h"
 #include "device/ProgramImage.h"
 #include "library/ExtractProgramDump.h"
+#include "midi/A6SysExResponses.h"
 
 #include <cstdlib>
 
@@ -59,5 +60,20 @@ extern "C" int LLVMFuzzerTestOneInput (const juce::uint8* data, size_t size)
 
     const juce::MemoryBlock block (data, size);
     extractProgramDumpMessage (block, 3);
+
+    // The Global dump: every field it reads is in its range or -1, and its log text is made.
+    const auto global = readGlobalDump (bytes, length);
+    check (global.mixChannel == -1 || (global.mixChannel >= 1 && global.mixChannel <= 16));
+    check (global.programChannel == -1 || (global.programChannel >= 1 && global.programChannel <= 16));
+    check (global.bankSelectType >= -1 && global.bankSelectType <= 2);
+    check (global.lastProgram >= -1 && global.lastProgram <= 127 && global.lastProgramBank >= -1 && global.lastProgramBank <= 127);
+
+    for (const auto asserted : { false, true })
+    {
+        globalSelectionApplies (global, asserted);
+        describeGlobalDump (global, length, 1, 16, 0, asserted);
+    }
+
+    describeUnclassifiedSysExText (bytes, length, true, 3);
     return 0;
 }

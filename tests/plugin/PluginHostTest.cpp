@@ -771,3 +771,33 @@ TEST_F (PluginHost, BrokenStateBlobsChangeNothing)
     EXPECT_EQ (sizeOf (after), "800x640");
     EXPECT_EQ (editorStateOf (after), juce::JSON::toString (juce::JSON::parse (savedDocument), true));
 }
+
+TEST_F (PluginHost, ADamagedSettingsFileIsKeptAsideAndTheSurfaceStillComes)
+{
+    // The plug-in shares the program's settings file. These made the host hang or crash at
+    // every load: the framework's parser looped on the first and ran out of stack on the second.
+    const std::pair<const char*, juce::String> cases[] {
+        { "a processing instruction inside an element",
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES><?x?>a</PROPERTIES>\n" },
+        { "100,000 nested elements", "<PROPERTIES>" + juce::String::repeatedString ("<a>", 100000) + "</PROPERTIES>" },
+    };
+
+    for (const auto& [what, text] : cases)
+    {
+        SCOPED_TRACE (what);
+        TemporaryAppData folder;
+        const auto settings = folder.getAppDataFolder().getChildFile ("Orvane").getChildFile ("Orvane.settings");
+        ASSERT_TRUE (settings.getParentDirectory().createDirectory());
+        ASSERT_TRUE (settings.replaceWithText (text, false, false, nullptr));
+
+        HostedPlugin plugin;
+        plugin.startAudio();
+        automate (*plugin.parameterNamed ("P Detune"), 0.5f);
+        ASSERT_TRUE (waitForEditorSurface (plugin));
+
+        const auto aside = settings.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Orvane unreadable *.settings");
+        ASSERT_EQ (aside.size(), 1);
+        EXPECT_EQ (aside[0].loadFileAsString(), text);
+        EXPECT_TRUE (juce::parseXMLIfTagMatches (settings, "PROPERTIES") != nullptr) << "a new file with the defaults";
+    }
+}

@@ -434,7 +434,7 @@ TEST_F (ControllerInput, AnAssignmentDisplacesTheTargetsOfTheSameSource)
         editor->midiControlAssignments = c.assignments;
         editor->midiControlCcNumbers = c.ccNumbers;
         editor->settingsFile->setValue (PreferenceKeys::controllerAssignments, "");
-        editor->settingsFile->saveIfNeeded();
+        editor->saveSettingsFile();
         const auto file = editor->settingsFile->getFile();
         const juce::Time past (2001, 0, 1, 0, 0);
         file.setLastModificationTime (past);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "editor/MainComponent.h"
+#include "support/ComboChoice.h"
+#include "support/FakeFileChooserLauncher.h"
+#include "support/ScopedFileSizeLimit.h"
+#include "support/ScopedReadOnlyFolder.h"
+#include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
 
 #include <functional>
@@ -310,17 +315,104 @@ TEST (PreferencesFile, StateReadAtConstruction)
     }
 }
 
-TEST (PreferencesFile, UnreadableFileGivesDefaultsAndIsRewritten)
+TEST (PreferencesFile, DamagedFilesAreKeptAsideAndTheEditorStartsWithDefaults)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void (const juce::File&)> make;
+    };
+
+    const auto withText = [] (juce::String text)
+    {
+        return [text] (const juce::File& file)
+        {
+            ASSERT_TRUE (file.getParentDirectory().createDirectory());
+            ASSERT_TRUE (file.replaceWithText (text, false, false, nullptr));
+        };
+    };
+
+    // The user's own file, cut off in the middle: what it holds must not be lost.
+    const Stored users { { "parameterDetailsModeDefaultsApplied", "1" }, { "lcdColor", "3" },
+                         { "libraryRootDirectory", "/home/someone/My A6 Library" }, { "a6Midi.inputListenChannel", "7" } };
+    juce::String usersText;
+    {
+        TemporaryAppData scratch;
+        writeSettings (settingsFileIn (scratch), users);
+        usersText = settingsFileIn (scratch).loadFileAsString();
+    }
+
+    const Case cases[] {
+        { "a processing instruction inside an element",
+          withText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES><?x?>a</PROPERTIES>\n") },
+        { "100,000 nested elements", withText ("<PROPERTIES>" + juce::String::repeatedString ("<a>", 100000) + "</PROPERTIES>") },
+        { "truncated", withText (usersText.substring (0, usersText.indexOf ("My A6") + 5)) },
+        { "0 bytes", withText ({}) },
+        { "a folder in its place", [] (const juce::File& file) { ASSERT_TRUE (file.createDirectory().wasOk()); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        TemporaryAppData appData;
+        const auto file = settingsFileIn (appData);
+        c.make (file);
+        const auto damagedBytes = file.loadFileAsString();
+
+        auto editor = makeEditor();
+
+        EXPECT_EQ (editor->lcdColourList.getSelectedId(), 1);
+        EXPECT_EQ (editor->inputListenChannel.load(), 0);
+        EXPECT_EQ (editor->getLibraryRootDirectory(), file.getParentDirectory());
+
+        // Kept beside the new file under a name that says what it is, as it was.
+        const auto aside = file.getParentDirectory().findChildFiles (juce::File::findFilesAndDirectories, false,
+                                                                     "Orvane unreadable *.settings");
+        ASSERT_EQ (aside.size(), 1);
+        EXPECT_EQ (aside[0].isDirectory(), juce::String (c.what) == "a folder in its place");
+        EXPECT_EQ (aside[0].loadFileAsString(), damagedBytes);
+        EXPECT_EQ (readSettings (file), defaultFile) << "a new file with every default";
+
+        const auto log = editor->statusLog.getText();
+        EXPECT_TRUE (log.contains ("The settings file " + file.getFullPathName()
+                                   + " could not be read. Every setting starts at its default.\n")) << log;
+        EXPECT_TRUE (log.contains ("The unreadable Orvane.settings was kept as " + aside[0].getFullPathName() + "\n")) << log;
+
+        // The next start reads the new file without a word, and a change leaves the kept file alone.
+        editor.reset();
+        editor = makeEditor();
+        EXPECT_FALSE (editor->statusLog.getText().contains ("Orvane.settings")) << editor->statusLog.getText();
+        chooseItem (editor->lcdColourList, "BLUE");
+        EXPECT_EQ (file.getParentDirectory().findChildFiles (juce::File::findFilesAndDirectories, false, "Orvane unreadable *").size(), 1);
+        EXPECT_EQ (aside[0].loadFileAsString(), damagedBytes);
+    }
+
+    // What the truncated file held is still there to be restored by hand.
+    EXPECT_TRUE (usersText.contains ("/home/someone/My A6 Library"));
+}
+
+TEST (PreferencesFile, ADamagedFileThatCannotBeMovedIsLeftAsItWas)
 {
     TemporaryAppData appData;
     const auto file = settingsFileIn (appData);
     ASSERT_TRUE (file.getParentDirectory().createDirectory());
     ASSERT_TRUE (file.replaceWithText ("<PROPERTIES><VALUE name=\"lcdColor\" val=\"3\"/"));
+    const auto damagedBytes = file.loadFileAsString();
+    ScopedReadOnlyFolder readOnly (file.getParentDirectory());
+
+    if (! readOnly.isEffective())
+        GTEST_SKIP() << "file permissions are not enforced here";
 
     auto editor = makeEditor();
-
+    EXPECT_EQ (editor->settingsFile, nullptr);
     EXPECT_EQ (editor->lcdColourList.getSelectedId(), 1);
-    EXPECT_EQ (readSettings (file), defaultFile);
+    EXPECT_TRUE (editor->statusLog.getText().contains ("The unreadable Orvane.settings could not be moved aside and is left unchanged at "
+                                                       + file.getFullPathName() + "\nSettings changes are not saved while it is there.\n"))
+        << editor->statusLog.getText();
+
+    chooseItem (editor->lcdColourList, "BLUE");
+    editor.reset();
+    EXPECT_EQ (file.loadFileAsString(), damagedBytes);
 }
 
 TEST (PreferencesFile, OneTimeSidebarResetRunsOnceAndKeepsOtherChoices)
@@ -512,6 +604,78 @@ TEST_F (PreferencesWriting, DiagnosticModeOffTakesTheDiagnosticSidebarPagesAway)
     EXPECT_EQ (editor->defaultSidebarTopList.getSelectedId(), 1);
     EXPECT_EQ (editor->defaultSidebarBottomList.getSelectedId(), 2);
     EXPECT_EQ (changedSinceMark(), juce::StringArray ({ "defaultSidebarTop=1", "defaultSidebarBottom=2", "diagnosticMode=0" }));
+}
+
+TEST (PreferencesFile, AFailedSaveIsLoggedAndTheNextChangeTriesAgain)
+{
+    TemporaryAppData appData;
+    const auto file = settingsFileIn (appData);
+    auto editor = makeEditor();
+    editor->setVisible (true);
+    const auto before = readSettings (file);
+    const auto failureLine = "Could not save settings file: " + file.getFullPathName() + ". The next settings change tries again.\n";
+
+    clickOn (*editor, editor->topMenuButtons[1]);   // PROGRAM SETTINGS
+
+    {
+        // A full disk: the settings file, a kilobyte and more, no longer fits.
+        ScopedFileSizeLimit full (100);
+
+        if (! full.isEffective())
+            GTEST_SKIP() << "file size limits are not enforced here";
+
+        chooseItem (editor->lcdColourList, "BLUE");
+    }
+
+    EXPECT_TRUE (editor->statusLog.getText().contains (failureLine)) << editor->statusLog.getText();
+    EXPECT_EQ (readSettings (file), before) << "the old file stays whole";
+    EXPECT_TRUE (editor->settingsFile->needsToBeSaved());
+
+    // The next change writes both.
+    chooseItem (editor->valueBoxColourList, "BLACK");
+    EXPECT_EQ (changedKeys (before, readSettings (file)), juce::StringArray ({ "lcdColor=2", "valueBoxColor=3" }));
+    EXPECT_FALSE (editor->settingsFile->needsToBeSaved());
+}
+
+TEST (PreferencesFile, AStorageFolderThatCannotBeStoredIsNotTaken)
+{
+    TemporaryAppData appData;
+    const auto file = settingsFileIn (appData);
+    auto editor = makeEditor();
+    editor->setVisible (true);
+    auto* dialogs = new FakeFileChooserLauncher();
+    editor->fileChooserLauncher.reset (dialogs);
+    const auto root = editor->getLibraryRootDirectory();
+    const auto before = readSettings (file);
+    const auto chosen = appData.getHome().getChildFile ("Elsewhere");
+
+    clickOn (*editor, editor->topMenuButtons[3]);   // LIBRARIAN
+    clickOn (*editor, editor->storageActionButtons[10]);   // SET STORAGE
+    ASSERT_TRUE (dialogs->isOpen (FileChooserRequest::Slot::storageFolder));
+
+    {
+        ScopedFileSizeLimit full (100);
+
+        if (! full.isEffective())
+            GTEST_SKIP() << "file size limits are not enforced here";
+
+        ASSERT_TRUE (dialogs->answer (chosen, FileChooserRequest::Slot::storageFolder));
+    }
+
+    EXPECT_EQ (editor->getLibraryRootDirectory(), root);
+    EXPECT_EQ (readSettings (file), before);
+    EXPECT_FALSE (chosen.exists()) << "nothing is made under a root that was not taken";
+    const auto log = editor->statusLog.getText();
+    EXPECT_TRUE (log.contains ("Could not save settings file: " + file.getFullPathName())) << log;
+    EXPECT_TRUE (log.contains ("Librarian storage location not changed: " + chosen.getFullPathName()
+                               + " could not be stored. The library stays at " + root.getFullPathName() + ".\n")) << log;
+    EXPECT_FALSE (log.contains ("Librarian storage location changed to")) << log;
+
+    // With room on the disk again the same choice is taken.
+    clickOn (*editor, editor->storageActionButtons[10]);
+    ASSERT_TRUE (dialogs->answer (chosen, FileChooserRequest::Slot::storageFolder));
+    EXPECT_EQ (editor->getLibraryRootDirectory(), chosen);
+    EXPECT_TRUE (chosen.getChildFile ("Programs").isDirectory());
 }
 
 TEST (PreferencesFile, FactoryTablesAreFilledAtConstruction)

@@ -6,6 +6,7 @@
 #include "editor/MainComponent.h"
 #include "effects/DigitalEffectValues.h"
 #include "library/DocumentJson.h"
+#include "library/SafeFileWriter.h"
 #include "overlays/Preferences.h"
 #include "support/AlertProbe.h"
 #include "support/MidiStreams.h"
@@ -147,7 +148,7 @@ TEST_F (UserPresets, SeedSetOneReplacesOnlyTheWaveTypes)
     ASSERT_EQ (editor->sectionUserPresetNames ("wave-type-lfo2")[2], "vibrato");
 
     editor->settingsFile->setValue (PreferenceKeys::factorySeedVersion, 1);
-    editor->settingsFile->saveIfNeeded();
+    editor->saveSettingsFile();
     start();
 
     // After a start the lists are in file-name order.
@@ -379,6 +380,55 @@ TEST_F (UserPresets, AnUnwritableFolderIsReportedAndLosesNothing)
     EXPECT_TRUE (alertMessage (*editor).contains (folder.getFullPathName()));
     EXPECT_EQ (folder.findChildFiles (juce::File::findFiles, false, "*").size(), before);
     EXPECT_TRUE (folder.getChildFile (userPresetFileName ("WARM HALL")).existsAsFile());
+}
+
+TEST_F (UserPresets, NamesThatLookLikePathsStayInTheirFolderAndReadBack)
+{
+    start();
+    editor->setVisible (true);
+    const auto folder = effectsUserPresetFolder();
+    const auto seeded = editor->effectsUserPresetNames();
+
+    // The EFFECTS page is shown at start; its preset button opens the overlay.
+    auto& viewport = editor->pageViewport;
+    viewport.setViewPosition (0, juce::jmax (0, editor->pageAreaComponent.getLocalPoint (&editor->effectsUserPresetsButton, juce::Point<int>()).y - 40));
+    clickOn (*editor, editor->effectsUserPresetsButton);
+    pumpFor (20);
+    ASSERT_NE (editor->effectsPresetOverlay, nullptr);
+
+    // A leading "~" reads as the home folder to the framework's path functions.
+    const juce::StringArray typed { "~Dark", " ~x", "~", "..", "a/b", "CON", "After" };
+    const juce::StringArray stored { "~Dark", "~x", "~", "..", "a/b", "CON", "After" };
+
+    for (const auto& name : typed)
+    {
+        SCOPED_TRACE (name);
+        auto* overlay = editor->effectsPresetOverlay.get();
+        ASSERT_NE (overlay, nullptr);
+        clickOn (*editor, overlay->saveButton);
+        pumpFor (20);
+        ASSERT_TRUE (overlay->isNameEntryShown());
+        overlay->nameEditor.insertTextAtCaret (name);
+        pumpFor (20);   // the field reports its new text through the message loop
+        clickOn (*editor, overlay->confirmButton);
+        pumpFor (20);
+
+        EXPECT_EQ (alertTitle (*editor), "") << alertMessage (*editor);
+        EXPECT_TRUE (fileNamedIn (folder, userPresetFileName (name.trim())).existsAsFile());
+    }
+
+    juce::StringArray expected (seeded);
+    expected.addArray (stored);
+    EXPECT_EQ (editor->effectsUserPresetNames(), expected);
+    EXPECT_EQ (folder.findChildFiles (juce::File::findFiles, false, "*").size(), expected.size()) << "every file in its folder";
+    EXPECT_EQ (appData.getHome().findChildFiles (juce::File::findFiles, false, "*").size(), 0) << "nothing in the home folder";
+
+    // After a restart every name reads back as it was stored (in file-name order).
+    start();
+    auto names = editor->effectsUserPresetNames();
+    names.sort (true);
+    expected.sort (true);
+    EXPECT_EQ (names, expected);
 }
 
 //==============================================================================================

@@ -64,6 +64,8 @@ TEST (LayoutFileNames, SuffixStemAndBackupRules)
         EXPECT_EQ (withLayoutFileSuffix (layouts.getChildFile (c.name)), layouts.getChildFile (c.withSuffix)) << c.name;
 
     EXPECT_EQ (withLayoutFileSuffix (juce::File()), juce::File());
+    EXPECT_EQ (withLayoutFileSuffix (juce::File ("/library/Layouts/~Stage")).getFullPathName(), "/library/Layouts/~Stage.layout.json")
+        << "a leading ~ typed in the dialog is part of the name, not the home folder";
 
     struct StemCase
     {
@@ -259,6 +261,9 @@ TEST (LayoutFileNames, SaveAsProposesTheStemAndTheLocalTime)
 
     for (const auto& c : cases)
         EXPECT_EQ (makeTimestampedLayoutFile (layouts, juce::File (c.current), time), layouts.getChildFile (c.proposed)) << c.current;
+
+    EXPECT_EQ (makeTimestampedLayoutFile (layouts, juce::File ("/library/Layouts/~Stage.layout.json"), time).getFullPathName(),
+               "/library/Layouts/~Stage 20240611-101530.layout.json");
 }
 
 TEST (LayoutFileNames, TextIsUtf8OrMarkedUtf16AndNothingElse)

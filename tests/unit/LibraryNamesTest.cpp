@@ -183,6 +183,8 @@ TEST (LibraryFileNames, SafeComponentsStayInsideTheirFolder)
     EXPECT_EQ (childFileWithin (folder, "../../x.a6p"), juce::File());
     EXPECT_EQ (childFileWithin (folder, "/etc/passwd"), juce::File());
     EXPECT_EQ (childFileWithin (juce::File(), "x.a6p"), juce::File());
+    EXPECT_EQ (childFileWithin (folder, "~Dark-5.a6preset").getFullPathName(), folder.getFullPathName() + "/~Dark-5.a6preset")
+        << "a leading ~ is part of the name, not the home folder";
 
     // Every stem of a hostile name, with any extension, is a file directly in the folder.
     const juce::String hostile[] = { "../../../etc/passwd", "..", "/", "C:\\Windows\\System32", "CON", "aux.txt",

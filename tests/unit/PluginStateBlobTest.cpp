@@ -238,6 +238,13 @@ TEST (PluginStateBlob, HostBytesThatHungOrOverranTheFrameworkAreRefusedPromptly)
         // "<C>&#x": a character reference the text ends inside, which the XML reader reads past.
         { "a reference never closed", bytes ({ 0x56, 0x43, 0x32, 0x21, 0x1a, 0x00, 0x00, 0x00, 0x3c, 0x43, 0x3e, 0x26, 0x23, 0x78 }) },
         { "our state with a reference never closed", binaryXml (root + "&amp;&#x41</OrvanePluginState>") },
+        // "<1M>&lt; &#x3c;W&lt;ito&<1>&l&#x3c;": the name of an unknown entity ("<1>&l&#x3c") is
+        // parsed again as markup, and its reference runs past the end of the name.
+        { "an unknown entity read again as markup", bytes ({ 0x56, 0x43, 0x32, 0x21, 0x43, 0x32, 0x27, 0x7e, 0x3c, 0x31, 0x4d, 0x3e,
+                                                             0x26, 0x6c, 0x74, 0x3b, 0x20, 0x26, 0x23, 0x78, 0x33, 0x63, 0x3b, 0x57,
+                                                             0x26, 0x6c, 0x74, 0x3b, 0x69, 0x74, 0x6f, 0x26, 0x3c, 0x31, 0x3e, 0x26,
+                                                             0x6c, 0x26, 0x23, 0x78, 0x33, 0x63, 0x3b }) },
+        { "our state with an unknown entity", binaryXml (root + "&nbsp;</OrvanePluginState>") },
     };
 
     for (const auto& c : cases)
@@ -246,6 +253,12 @@ TEST (PluginStateBlob, HostBytesThatHungOrOverranTheFrameworkAreRefusedPromptly)
         ASSERT_TRUE (readsWithin (c.block, std::chrono::seconds (10), contents)) << c.what << " did not return";
         EXPECT_FALSE (contents.has_value()) << c.what;
     }
+
+    // A long text full of references is checked in one pass, not one pass per reference.
+    std::optional<PluginStateContents> references;
+    ASSERT_TRUE (readsWithin (binaryXml (root + juce::String::repeatedString ("&amp;", 200000) + "</OrvanePluginState>"),
+                              std::chrono::seconds (10), references)) << "a long text of references did not return";
+    EXPECT_TRUE (references.has_value());
 
     // Our own state, with its declaration and text that is not ASCII, still reads.
     auto named = juce::var (new juce::DynamicObject());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "plugin/PluginWindowState.h"
+#include "support/ScopedFileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
 using namespace orvane::test;
@@ -71,6 +72,18 @@ TEST (PluginWindowStateFile, LivesInTheOrvaneApplicationDataFolderAndIsWrittenWh
     EXPECT_EQ (readPluginWindowState (file), (EditorSize { 1500, 1200 }));
 
     EXPECT_FALSE (writePluginWindowState (juce::File(), 1500, 1200));
+
+    // On a full disk the write fails and says so, and the earlier file stays whole.
+    {
+        ScopedFileSizeLimit full (40);
+
+        if (! full.isEffective())
+            GTEST_SKIP() << "file size limits are not enforced here";
+
+        EXPECT_FALSE (writePluginWindowState (file, 1600, 1280));
+    }
+
+    EXPECT_EQ (readPluginWindowState (file), (EditorSize { 1500, 1200 }));
 }
 
 TEST (PluginWindowStateFile, ReadsOnlyAUsableSize)

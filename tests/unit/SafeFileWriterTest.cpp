@@ -96,6 +96,10 @@ TEST_F (SafeFileWriter, NumberedNamesSkipExistingFiles)
     ASSERT_TRUE (folder.getChildFile ("Before A6 Sync 20240501-093009-2.a6x").createDirectory().wasOk());
     EXPECT_EQ (firstUnusedNumberedFile (folder, "Before A6 Sync 20240501-093009", ".a6x").getFileName(),
                "Before A6 Sync 20240501-093009-3.a6x");
+
+    // A stem from a user's file name stays in the folder: "~" is not the home folder here.
+    EXPECT_EQ (firstUnusedNumberedFile (folder, "~Stage.backup", ".layout.json").getFullPathName(),
+               folder.getFullPathName() + "/~Stage.backup.layout.json");
 }
 
 TEST_F (SafeFileWriter, TheBackgroundWriterWritesEveryBatchInOrderBeforeItGoes)

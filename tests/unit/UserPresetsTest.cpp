@@ -237,6 +237,38 @@ TEST (UserPresetFolders, RewriteDeletesOnlyTheFilesTheListOwned)
     EXPECT_TRUE (owned.isEmpty());
 }
 
+TEST (UserPresetFolders, NamesThatLookLikePathsAreWrittenInsideTheFolderAndReadBack)
+{
+    ScratchFolder scratch;
+    UserPresetFileSet owned;
+
+    // The framework's path functions read a leading "~" as the home folder.
+    std::vector<EffectsUserPreset> list;
+
+    for (const auto* typed : { "~Dark", " ~x", "~", "..", "a/b", "CON", "~root" })
+        storeUserPreset (list, effectsPreset (normaliseUserPresetName (typed), 1));
+
+    ASSERT_TRUE (rewriteUserPresetFolder (scratch.folder, texts (list), owned).succeeded());
+    ASSERT_EQ (owned.size(), 7);
+
+    for (const auto& file : owned)
+        EXPECT_EQ (file.getParentDirectory(), scratch.folder) << file.getFullPathName();
+
+    juce::StringArray names;
+
+    for (const auto& file : listUserPresetFiles (scratch.folder))
+        if (const auto preset = readEffectsUserPreset (parseBoundedJson (file.loadFileAsString())))
+            names.add (preset->name);
+
+    names.sort (false);
+    EXPECT_EQ (names, juce::StringArray ({ "..", "CON", "a/b", "~", "~Dark", "~root", "~x" }));
+
+    // A later store in the folder still writes.
+    storeUserPreset (list, effectsPreset ("After", 2));
+    EXPECT_TRUE (rewriteUserPresetFolder (scratch.folder, texts (list), owned).succeeded());
+    EXPECT_EQ (listUserPresetFiles (scratch.folder).size(), 8);
+}
+
 TEST (UserPresetFolders, ListingTakesEveryCaseOfTheExtensionAndHiddenFilesInPathOrder)
 {
     ScratchFolder scratch;

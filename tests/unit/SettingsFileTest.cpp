@@ -1,0 +1,245 @@
+// The settings file is checked before the framework reads it, and the program writes it: damaged
+// files of every kind are kept aside promptly, files the framework wrote are read as the
+// framework reads them, and every value is written back exactly, without being parsed.
+#include <gtest/gtest.h>
+
+#include "overlays/Preferences.h"
+#include "overlays/SettingsFile.h"
+#include "support/TestEnvironment.h"
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
+using namespace orvane::test;
+using SettingsFile::FileState;
+
+namespace
+{
+const juce::String declaration ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+
+/** What openSettingsFile did with one location. */
+struct Opened
+{
+    std::unique_ptr<juce::PropertiesFile> settings;
+    juce::Array<juce::File> handedAside;
+};
+
+/** Opens the location as the program starts with it, on a thread of its own: false when it
+    has not returned in time (the thread is left behind, so that the suite can go on and
+    report it). keepAside says whether the damaged file can be moved away. */
+bool opensWithin (const juce::File& location, bool keepAside, Opened& result)
+{
+    auto done = std::make_shared<std::promise<Opened>>();
+    auto future = done->get_future();
+
+    std::thread ([location, keepAside, done]
+    {
+        Opened opened;
+        opened.settings = SettingsFile::openSettingsFile (location, Preferences::settingsFileOptions(),
+                                                          [&] (const juce::File& damaged)
+        {
+            opened.handedAside.add (damaged);
+            return keepAside && damaged.moveFileTo (damaged.getSiblingFile ("aside"));
+        });
+        done->set_value (std::move (opened));
+    }).detach();
+
+    if (future.wait_for (std::chrono::seconds (20)) != std::future_status::ready)
+        return false;
+
+    result = future.get();
+    return true;
+}
+
+juce::MemoryBlock bytesOf (const juce::String& text)
+{
+    return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
+}
+
+/** A settings file as the framework writes it, holding the user's own choices. */
+juce::String usersSettingsText()
+{
+    TemporaryAppData scratch;
+    const auto file = scratch.getHome().getChildFile ("written.settings");
+    {
+        juce::PropertiesFile settings (file, Preferences::settingsFileOptions());
+        settings.setValue ("libraryRootDirectory", "/home/someone/My A6 Library");
+        settings.setValue ("defaultPage", 2);
+        settings.setValue ("a6Midi.inputListenChannel", 7);
+    }
+    return file.loadFileAsString();
+}
+} // namespace
+
+TEST (SettingsFile, DamagedFilesAreKeptAsideAndNeverReachTheFramework)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void (const juce::File&)> make;
+    };
+
+    const auto withText = [] (juce::String text)
+    {
+        return [text] (const juce::File& file) { ASSERT_TRUE (file.replaceWithText (text, false, false, nullptr)); };
+    };
+    const auto withBytes = [] (juce::MemoryBlock bytes)
+    {
+        return [bytes] (const juce::File& file) { ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize())); };
+    };
+
+    const auto users = usersSettingsText();
+    ASSERT_TRUE (users.contains ("My A6 Library"));
+    juce::MemoryBlock strayLeadByte (bytesOf (users));
+    strayLeadByte.append ("\xe2", 1);
+
+    const Case cases[] {
+        // 71 bytes that made the framework's parser spin for ever.
+        { "a processing instruction inside an element", withText (declaration + "<PROPERTIES><?x?>a</PROPERTIES>\n") },
+        { "100,000 nested elements", withText ("<PROPERTIES>" + juce::String::repeatedString ("<a>", 100000) + "</PROPERTIES>") },
+        { "truncated", withText (users.substring (0, users.indexOf ("My A6") + 5)) },
+        { "0 bytes", withText ({}) },
+        { "a folder in its place", [] (const juce::File& file) { ASSERT_TRUE (file.createDirectory().wasOk()); } },
+        { "another document", withText (declaration + "<OrvanePluginWindowState editorWidth=\"1500\" editorHeight=\"1200\"/>\n") },
+        { "a document type with entities", withText ("<!DOCTYPE PROPERTIES [<!ENTITY e \"&e;&e;\">]><PROPERTIES>&e;</PROPERTIES>") },
+        { "a reference the text ends inside", withText ("<PROPERTIES><VALUE name=\"a\" val=\"&#x4") },
+        // The name of an unknown entity ("<6>.>&f>&#x") is parsed again as markup, and its
+        // reference runs past the end of the name.
+        { "an unknown entity read again as markup", withText ("<6>.&<6>.>&f>&#x;\r\rN") },
+        { "a root with attributes", withText ("<PROPERTIES x=\"1\"><VALUE name=\"defaultPage\" val=\"2\"/></PROPERTIES>") },
+        { "text that is not UTF-8", withBytes (strayLeadByte) },
+        { "larger than any settings file", withText (users + juce::String::repeatedString (" ", 5 * 1024 * 1024)) },
+        { "more keys than leave room for the program's own",
+          withText ("<PROPERTIES>" + juce::String::repeatedString ("<VALUE name=\"k\" val=\"1\"/>", 1000) + "</PROPERTIES>") },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        TemporaryAppData appData;
+        const auto location = appData.getHome().getChildFile ("Orvane.settings");
+        c.make (location);
+        juce::MemoryBlock before;
+        location.loadFileAsData (before);
+
+        EXPECT_EQ (SettingsFile::checkSettingsFile (location), FileState::damaged);
+
+        Opened opened;
+        ASSERT_TRUE (opensWithin (location, true, opened)) << "did not return";
+        EXPECT_EQ (opened.handedAside, juce::Array<juce::File> { location });
+        ASSERT_NE (opened.settings, nullptr);
+        EXPECT_EQ (opened.settings->getAllProperties().size(), 0) << "every setting starts at its default";
+        EXPECT_EQ (opened.settings->getFile(), location);
+        EXPECT_FALSE (location.exists());
+
+        const auto aside = location.getSiblingFile ("aside");
+        juce::MemoryBlock kept;
+        aside.loadFileAsData (kept);
+        EXPECT_EQ (kept, before) << "the damaged file is kept as it was";
+        EXPECT_EQ (aside.isDirectory(), juce::String (c.what) == "a folder in its place");
+    }
+}
+
+TEST (SettingsFile, ADamagedFileThatCannotMoveStaysAndIsNeverWritten)
+{
+    TemporaryAppData appData;
+    const auto location = appData.getHome().getChildFile ("Orvane.settings");
+    ASSERT_TRUE (location.replaceWithText (declaration + "<PROPERTIES><?x?>a</PROPERTIES>\n"));
+    const auto before = location.loadFileAsString();
+
+    Opened opened;
+    ASSERT_TRUE (opensWithin (location, false, opened));
+    EXPECT_EQ (opened.handedAside.size(), 1);
+    EXPECT_EQ (opened.settings, nullptr) << "without a settings file nothing is written over it";
+    EXPECT_EQ (location.loadFileAsString(), before);
+}
+
+TEST (SettingsFile, WhatTheFrameworkWroteIsReadAsTheFrameworkReadsIt)
+{
+    TemporaryAppData appData;
+    const auto location = appData.getHome().getChildFile ("Orvane.settings");
+
+    // Older versions of the program had the framework write the file; it writes a text that
+    // looks like XML as the element itself.
+    const std::pair<const char*, juce::String> values[] {
+        { "defaultPage", "2" },
+        { "libraryRootDirectory", "/home/someone/A6 & \"Friends\" <Library>" },
+        { "a6Midi.inputName", juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 MIDI \xe2\x99\xab")) },
+        { "element", "<port id=\"3\"><name>A6</name></port>" },
+        { "notXml", "<not xml" },
+    };
+
+    {
+        juce::PropertiesFile framework (location, Preferences::settingsFileOptions());
+
+        for (const auto& [key, value] : values)
+            framework.setValue (key, value);
+    }
+
+    EXPECT_TRUE (location.loadFileAsString().contains ("<port id=\"3\">")) << "stored as an element";
+    EXPECT_EQ (SettingsFile::checkSettingsFile (location), FileState::readable);
+    const auto read = SettingsFile::readSettingsText (location.loadFileAsString());
+    ASSERT_TRUE (read.has_value());
+
+    Opened opened;
+    ASSERT_TRUE (opensWithin (location, true, opened));
+    EXPECT_TRUE (opened.handedAside.isEmpty());
+    ASSERT_NE (opened.settings, nullptr);
+    EXPECT_EQ (*read, opened.settings->getAllProperties());
+
+    for (const auto& [key, value] : values)
+        EXPECT_EQ (opened.settings->getValue (key), value) << key;
+}
+
+TEST (SettingsFile, TheProgramWritesEveryValueBackExactlyAndNeverParsesOne)
+{
+    TemporaryAppData appData;
+    const auto location = appData.getHome().getChildFile ("Orvane.settings");
+
+    // Texts that the framework's writer would parse again, and hang or crash on.
+    juce::StringPairArray values (false);
+    values.set ("defaultPage", "2");
+    values.set ("a6Midi.inputName", "<a><?x?>b</a>");
+    values.set ("nested", juce::String::repeatedString ("<a>", 30000));
+    values.set ("libraryRootDirectory", juce::String (juce::CharPointer_UTF8 ("/home/someone/A6 & \"Caf\xc3\xa9\" <x>\t")));
+
+    auto written = std::make_shared<std::promise<bool>>();
+    auto done = written->get_future();
+    std::thread ([location, values, written] { written->set_value (SettingsFile::writeSettingsFile (location, values)); }).detach();
+    ASSERT_EQ (done.wait_for (std::chrono::seconds (20)), std::future_status::ready) << "the write did not return";
+    ASSERT_TRUE (done.get());
+
+    Opened opened;
+    ASSERT_TRUE (opensWithin (location, true, opened));
+    EXPECT_TRUE (opened.handedAside.isEmpty());
+    ASSERT_NE (opened.settings, nullptr);
+    EXPECT_EQ (opened.settings->getAllProperties(), values);
+
+    // Plain values are laid out as the framework lays them out, so a file it wrote changes only
+    // where a value changes.
+    const auto frameworkFile = appData.getHome().getChildFile ("framework.settings");
+    const std::pair<const char*, const char*> plainValues[] { { "lcdColor", "3" }, { "a6Midi.outputName", "A6 & \"Co\"" } };
+    juce::StringPairArray plain (false);
+    {
+        juce::PropertiesFile framework (frameworkFile, Preferences::settingsFileOptions());
+
+        for (const auto& [key, value] : plainValues)
+        {
+            framework.setValue (key, value);
+            plain.set (key, value);
+        }
+    }
+    EXPECT_EQ (SettingsFile::settingsText (plain), frameworkFile.loadFileAsString());
+
+    // A file the next start would keep aside is not written, and the old one stays.
+    const auto before = location.loadFileAsString();
+    juce::StringPairArray tooMany (false);
+
+    for (int i = 0; i < 1000; ++i)
+        tooMany.set ("key" + juce::String (i), "1");
+
+    EXPECT_FALSE (SettingsFile::writeSettingsFile (location, tooMany));
+    EXPECT_EQ (location.loadFileAsString(), before);
+}
