@@ -1690,6 +1690,10 @@ public:
 
     // Status log and MIDI event queues
     void appendStatusLog (const juce::String& text);
+    /** Logs a line about a file found damaged and kept aside; the line stays at the top of the
+        log when the MIDI device listing replaces it. */
+    void reportDamagedFile (const juce::String& line);
+    juce::String damagedFileReport;
     void appendMonitorLog (const juce::String& text);
     void trimStatusLog();
     bool queueDiagnosticLine (const juce::String& line);

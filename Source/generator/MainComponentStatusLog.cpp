@@ -14,6 +14,12 @@ void MainComponent::appendStatusLog (const juce::String& text)
     trimStatusLog();
 }
 
+void MainComponent::reportDamagedFile (const juce::String& line)
+{
+    appendStatusLog (line);
+    damagedFileReport += line;
+}
+
 void MainComponent::appendMonitorLog (const juce::String& text)
 {
     if (text.isNotEmpty() && monitorShown.load())

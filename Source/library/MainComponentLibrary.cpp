@@ -56,11 +56,11 @@ bool MainComponent::keepUnreadableFileAside (const juce::File& file)
 
     if (file.moveFileTo (aside))
     {
-        appendStatusLog ("The unreadable " + file.getFileName() + " was kept as " + aside.getFullPathName() + "\n");
+        reportDamagedFile ("The unreadable " + file.getFileName() + " was kept as " + aside.getFullPathName() + "\n");
         return true;
     }
 
-    appendStatusLog ("The unreadable " + file.getFileName() + " could not be moved aside and is left unchanged at "
-                     + file.getFullPathName() + "\n");
+    reportDamagedFile ("The unreadable " + file.getFileName() + " could not be moved aside and is left unchanged at "
+                       + file.getFullPathName() + "\n");
     return false;
 }

@@ -117,7 +117,9 @@ void MainComponent::refreshMidiDevices()
 
     if (monitorShown.load())
     {
-        const auto report = MidiPortRules::buildDeviceReport (availableMidiInputs, availableMidiOutputs);
+        // The listing takes the log's place (the standalone lists the devices a second after
+        // start-up); files found damaged stay above it, or the user would never learn of them.
+        const auto report = damagedFileReport + MidiPortRules::buildDeviceReport (availableMidiInputs, availableMidiOutputs);
         statusLog.setText (report, juce::dontSendNotification);
         statusLogLength = report.length();
         statusLog.moveCaretToEnd();

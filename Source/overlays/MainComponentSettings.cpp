@@ -86,12 +86,12 @@ void MainComponent::createSettingsFile()
     settingsFile = SettingsFile::openSettingsFile (Preferences::settingsFileLocation(), Preferences::settingsFileOptions(),
                                                   [this] (const juce::File& damaged)
     {
-        appendStatusLog ("The settings file " + damaged.getFullPathName() + " could not be read. Every setting starts at its default.\n");
+        reportDamagedFile ("The settings file " + damaged.getFullPathName() + " could not be read. Every setting starts at its default.\n");
 
         if (keepUnreadableFileAside (damaged))
             return true;
 
-        appendStatusLog ("Settings changes are not saved while it is there.\n");
+        reportDamagedFile ("Settings changes are not saved while it is there.\n");
         return false;
     });
 }

@@ -378,6 +378,16 @@ TEST (PreferencesFile, DamagedFilesAreKeptAsideAndTheEditorStartsWithDefaults)
                                    + " could not be read. Every setting starts at its default.\n")) << log;
         EXPECT_TRUE (log.contains ("The unreadable Orvane.settings was kept as " + aside[0].getFullPathName() + "\n")) << log;
 
+        // The MIDI device listing takes the log's place (the standalone lists the devices a
+        // second after start-up); what was found damaged stays above it.
+        editor->setVisible (true);
+        clickOn (*editor, editor->topMenuButtons[2]);
+        clickOn (*editor, editor->scanMidiDevicesButton);
+        pumpFor (50);
+        const auto listed = editor->statusLog.getText();
+        EXPECT_TRUE (listed.startsWith ("The settings file " + file.getFullPathName())) << listed;
+        EXPECT_TRUE (listed.contains ("was kept as " + aside[0].getFullPathName() + "\nMIDI Inputs:\n")) << listed;
+
         // The next start reads the new file without a word, and a change leaves the kept file alone.
         editor.reset();
         editor = makeEditor();
