@@ -89,8 +89,10 @@ void MainComponent::chooseBankFileToSave()
 
 void MainComponent::openBankFile (const juce::File& file)
 {
+    // The slot on screen keeps what the user set there: a bank of the other kind leaves it in
+    // place, and one of the same kind replaces it after this.
     commitNotesEdit();
-    storeCurrentSidebarToolState();
+    storeLiveStateInToolSlot();
 
     const auto document = readDocumentFile (file);
     const auto kind = readBankDocumentKind (document);
@@ -255,15 +257,15 @@ void MainComponent::loadBankFile (BankLoadResult& result, const juce::File& file
         syncState.receivedCount.store (result.cachedDumpCount);
 
     // The editor now shows the target bank's slot. When that is another slot than before (a
-    // Mix bank loaded while a Program was shown), the tools and edits on screen were the other
-    // slot's, as after a selection.
+    // Mix bank loaded while a Program was shown), the tools on screen were the other slot's,
+    // as after a selection.
     const auto program = getSelectedProgram();
     const auto slotChanged = toolSlotBank != bank || toolSlotProgram != program;
     toolSlotBank = bank;
     toolSlotProgram = program;
 
-    if (slotChanged)
-        programEdited = false;
+    // What the screen shows from here on is what the file gave the slot: no edit of it yet.
+    programEdited = false;
 
     if (! restoreSidebarToolStateForCurrentSlot() && slotChanged)
         resetSidebarToolState();

@@ -88,27 +88,34 @@ void MainComponent::setLibraryRootDirectory (const juce::File& folder)
     if (folder.getFullPathName().isEmpty())
         return;
 
+    // A root that the next start would not find again is not taken: documents saved there now
+    // would seem lost then. Without a settings file (a damaged one left in place) the root
+    // cannot be stored at all.
+    auto kept = false;
+
     if (settingsFile != nullptr)
     {
         const auto key = PreferenceKeys::libraryRootDirectory;
         const auto stored = settingsFile->containsKey (key);
         const auto previous = settingsFile->getValue (key);
         settingsFile->setValue (key, folder.getFullPathName());
+        kept = saveSettingsFile();
 
-        // A root that the next start would not find again is not taken: documents saved
-        // there now would seem lost then.
-        if (! saveSettingsFile())
+        if (! kept)
         {
             if (stored)
                 settingsFile->setValue (key, previous);
             else
                 settingsFile->removeValue (key);
-
-            appendMonitorLog ("Librarian storage location not changed: " + folder.getFullPathName()
-                              + " could not be stored. The library stays at " + getLibraryRootDirectory().getFullPathName()
-                              + ".\n");
-            return;
         }
+    }
+
+    if (! kept)
+    {
+        appendMonitorLog ("Librarian storage location not changed: " + folder.getFullPathName()
+                          + " could not be stored. The library stays at " + getLibraryRootDirectory().getFullPathName()
+                          + ".\n");
+        return;
     }
 
     // Under the chosen folder even when the choice could not be stored.

@@ -29,44 +29,66 @@ void A6ImageSliderLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y
     });
 }
 
+juce::Rectangle<float> A6ImageSliderLookAndFeel::getCapBounds (juce::Slider& slider)
+{
+    const auto style = slider.getSliderStyle();
+
+    if (style != juce::Slider::LinearHorizontal && style != juce::Slider::LinearVertical)
+        return {};
+
+    const auto vertical = style == juce::Slider::LinearVertical;
+    return capArea (getSliderLayout (slider).sliderBounds.toFloat(), slider.getPositionOfValue (slider.getValue()), vertical,
+                    static_cast<float> (vertical ? slider.getWidth() : slider.getHeight()),
+                    getPositiveFloatProperty (slider, PropertyKeys::layoutEditorVisualSize, 48.0f));
+}
+
+juce::Rectangle<float> A6ImageSliderLookAndFeel::capArea (juce::Rectangle<float> slot, float sliderPos, bool vertical,
+                                                          float across, float visualSize) const
+{
+    if (! capImage.isValid())
+        return {};
+
+    const auto length = juce::jmin (across, visualSize);
+    const auto thickness = static_cast<float> (capImage.getWidth()) * length / static_cast<float> (capImage.getHeight());
+    const auto start = vertical ? slot.getY() : slot.getX();
+    const auto end = vertical ? slot.getBottom() : slot.getRight();
+    const auto centre = juce::jlimit (start + thickness / 2.0f, juce::jmax (start + thickness / 2.0f, end - thickness / 2.0f), sliderPos);
+
+    return vertical ? juce::Rectangle<float> (slot.getCentreX() - length / 2.0f, centre - thickness / 2.0f, length, thickness)
+                    : juce::Rectangle<float> (centre - thickness / 2.0f, slot.getCentreY() - length / 2.0f, thickness, length);
+}
+
 void A6ImageSliderLookAndFeel::drawSliderDirectly (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
                                                    bool vertical, float across, float visualSize) const
 {
-    const auto fx = static_cast<float> (x);
-    const auto fy = static_cast<float> (y);
-    const auto fw = static_cast<float> (width);
-    const auto fh = static_cast<float> (height);
-    const auto cx = fx + fw / 2.0f;
-    const auto cy = fy + fh / 2.0f;
+    const juce::Rectangle<float> area (static_cast<float> (x), static_cast<float> (y), static_cast<float> (width), static_cast<float> (height));
+    const auto cx = area.getCentreX();
+    const auto cy = area.getCentreY();
 
-    const auto slot = vertical ? juce::Rectangle<float> (cx - 4.0f, fy, 8.0f, fh)
-                               : juce::Rectangle<float> (fx, cy - 4.0f, fw, 8.0f);
+    const auto slot = vertical ? juce::Rectangle<float> (cx - 4.0f, area.getY(), 8.0f, area.getHeight())
+                               : juce::Rectangle<float> (area.getX(), cy - 4.0f, area.getWidth(), 8.0f);
     g.setColour (juce::Colour (0xff212528));
     g.fillRoundedRectangle (slot, 4.0f);
     g.setColour (juce::Colour (0xff4b5155));
     g.drawRoundedRectangle (slot, 4.0f, 1.0f);
 
-    if (! capImage.isValid())
-        return;
+    const auto cap = capArea (area, sliderPos, vertical, across, visualSize);
 
-    const auto length = juce::jmin (across, visualSize);
-    const auto thickness = static_cast<float> (capImage.getWidth()) * length / static_cast<float> (capImage.getHeight());
+    if (cap.isEmpty())
+        return;
 
     juce::Graphics::ScopedSaveState state (g);
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
 
     if (vertical)
     {
-        // The cap image stands upright; turned a quarter, it lies across the slot.
-        const auto centreY = juce::jlimit (fy + thickness / 2.0f, juce::jmax (fy + thickness / 2.0f, fy + fh - thickness / 2.0f), sliderPos);
-        g.addTransform (juce::AffineTransform::rotation (juce::MathConstants<float>::halfPi, cx, centreY));
-        g.drawImage (capImage, { cx - thickness / 2.0f, centreY - length / 2.0f, thickness, length },
-                     juce::RectanglePlacement::stretchToFit);
+        // The cap image stands upright; turned a quarter about its centre, it lies across the slot.
+        const auto centre = cap.getCentre();
+        g.addTransform (juce::AffineTransform::rotation (juce::MathConstants<float>::halfPi, centre.x, centre.y));
+        g.drawImage (capImage, cap.withSizeKeepingCentre (cap.getHeight(), cap.getWidth()), juce::RectanglePlacement::stretchToFit);
     }
     else
     {
-        const auto centreX = juce::jlimit (fx + thickness / 2.0f, juce::jmax (fx + thickness / 2.0f, fx + fw - thickness / 2.0f), sliderPos);
-        g.drawImage (capImage, { centreX - thickness / 2.0f, cy - length / 2.0f, thickness, length },
-                     juce::RectanglePlacement::stretchToFit);
+        g.drawImage (capImage, cap, juce::RectanglePlacement::stretchToFit);
     }
 }

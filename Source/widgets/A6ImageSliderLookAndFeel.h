@@ -17,7 +17,15 @@ public:
 
     const juce::Image& getCapImage() const noexcept { return capImage; }
 
+    /** Where the fader cap of a linear slider is drawn, in the slider's coordinates; empty
+        without a cap image. A press there takes hold of the value. */
+    juce::Rectangle<float> getCapBounds (juce::Slider&);
+
 private:
+    /** The drawn cap: it lies across the slot, centred on the value's place but never past
+        the slot's ends. */
+    juce::Rectangle<float> capArea (juce::Rectangle<float> slot, float sliderPos, bool vertical, float across, float visualSize) const;
+
     void drawSliderDirectly (juce::Graphics&, int x, int y, int width, int height, float sliderPos, bool vertical,
                              float across, float visualSize) const;
 

@@ -1,5 +1,7 @@
 #include "widgets/A6Slider.h"
 
+#include "widgets/A6ImageSliderLookAndFeel.h"
+
 #include <cmath>
 
 namespace
@@ -17,6 +19,15 @@ bool A6Slider::isOnLinearThumb (juce::Point<float> position)
         return false;
 
     const auto along = style == LinearHorizontal ? position.x : position.y;
+
+    // The fader cap as it is drawn: near the ends of the slot it sits inward of the value's place.
+    if (auto* look = dynamic_cast<A6ImageSliderLookAndFeel*> (&getLookAndFeel()))
+    {
+        if (const auto cap = look->getCapBounds (*this); ! cap.isEmpty())
+            return style == LinearHorizontal ? cap.getX() <= along && along <= cap.getRight()
+                                             : cap.getY() <= along && along <= cap.getBottom();
+    }
+
     const auto thumb = getPositionOfValue (getValue());
     return std::abs (along - thumb) <= static_cast<float> (getLookAndFeel().getSliderThumbRadius (*this));
 }

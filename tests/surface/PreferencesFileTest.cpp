@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/MainComponent.h"
+#include "support/AlertProbe.h"
 #include "support/ComboChoice.h"
 #include "support/FakeFileChooserLauncher.h"
 #include "support/ScopedFileSizeLimit.h"
@@ -418,6 +419,23 @@ TEST (PreferencesFile, ADamagedFileThatCannotBeMovedIsLeftAsItWas)
     EXPECT_EQ (editor->lcdColourList.getSelectedId(), 1);
     EXPECT_TRUE (editor->statusLog.getText().contains ("The unreadable Orvane.settings could not be moved aside and is left unchanged at "
                                                        + file.getFullPathName() + "\nSettings changes are not saved while it is there.\n"))
+        << editor->statusLog.getText();
+
+    // No storage folder is taken that no file remembers, and a setting changed leaves the file as it was.
+    editor->setVisible (true);
+    auto* dialogs = new FakeFileChooserLauncher();
+    editor->fileChooserLauncher.reset (dialogs);
+    const auto root = editor->getLibraryRootDirectory();
+    const auto chosen = appData.getHome().getChildFile ("Elsewhere");
+    // The read-only folder has also kept the factory presets from being written: that alert first.
+    ASSERT_EQ (alertTitle (*editor), "USER PRESETS NOT SAVED");
+    clickAlertButton (*editor, alertButtons (*editor)[0].getTrailingIntValue());
+    clickOn (*editor, editor->topMenuButtons[3]);   // LIBRARIAN
+    clickOn (*editor, editor->storageActionButtons[10]);   // SET STORAGE
+    ASSERT_TRUE (dialogs->answer (chosen, FileChooserRequest::Slot::storageFolder));
+    EXPECT_EQ (editor->getLibraryRootDirectory(), root);
+    EXPECT_FALSE (chosen.exists());
+    EXPECT_TRUE (editor->statusLog.getText().contains ("Librarian storage location not changed: " + chosen.getFullPathName()))
         << editor->statusLog.getText();
 
     chooseItem (editor->lcdColourList, "BLUE");

@@ -426,9 +426,16 @@ TEST_F (SlotStateSurvival, ABankLoadKeepsTheValuesItReadForEverySlotItCarries)
         return storedRaw (readJson (editor->currentEnvironmentFile)["banks"][bank]["slots"][program]["parameters"], id);
     };
 
+    // An edit on screen belongs to what the load replaces: after it nothing is edited.
+    auto* level = knobOnItsPage ("prefilter.osc1");
+    ASSERT_NE (level, nullptr);
+    level->knob.setValue (level->knob.getValue() + 3.0, juce::sendNotificationSync);
+    ASSERT_TRUE (editor->programEdited);
+
     // The Program bank: the current slot shows what the file gave it, and the environment
     // holds the file's values, also once the editor has started again.
     loadBank (programBank);
+    EXPECT_FALSE (editor->programEdited);
 
     for (const auto restarted : { false, true })
     {
@@ -456,7 +463,13 @@ TEST_F (SlotStateSurvival, ABankLoadKeepsTheValuesItReadForEverySlotItCarries)
     assignMorphSlotThroughItsControls (0, *parameter);
     const auto programValues = programSlotValues (*editor);
 
-    // The Mix bank goes to MIX (USER) and shows its slot there; no Program slot changes.
+    // An edit made on USER 000 just before stays with it.
+    const auto before = onScreen ("prefilter.osc1");
+    parameter->knob.setValue (parameter->knob.getValue() + 5.0, juce::sendNotificationSync);
+    const auto edited = onScreen ("prefilter.osc1");
+    ASSERT_NE (edited, before);
+
+    // The Mix bank goes to MIX (USER) and shows its slot there; no other Program slot changes.
     loadBank (mixBank);
 
     EXPECT_EQ (editor->describeSlot (editor->selectedBank, editor->getSelectedProgram()), "MIX (USER) 000");
@@ -464,8 +477,13 @@ TEST_F (SlotStateSurvival, ABankLoadKeepsTheValuesItReadForEverySlotItCarries)
     EXPECT_EQ (onScreen ("filter1.frequency"), 800);
     EXPECT_EQ (onDisk (3, 0, "osc1.semitone"), 2000);
     EXPECT_EQ (onDisk (3, 0, "filter1.frequency"), 800);
-    EXPECT_EQ (programSlotValues (*editor), programValues);
+    const auto nowStored = programSlotValues (*editor);
+    EXPECT_EQ (nowStored[1], programValues[1]);
+    EXPECT_EQ (nowStored[2], programValues[2]);
+    EXPECT_EQ (storedRaw (editor->slotParameters[0][0], "prefilter.osc1"), edited);
+    EXPECT_EQ (onDisk (0, 0, "prefilter.osc1"), edited);
     EXPECT_EQ (onDisk (0, 0, "osc1.semitone"), 2100);
+    EXPECT_EQ (onDisk (0, 3, "osc1.semitone"), 2200);
     EXPECT_EQ (onDisk (0, 0, "filter1.frequency"), 1024);
     EXPECT_FALSE (editor->isAnyMorphSlotAssigned()) << "MIX (USER) 000 has no tools of its own";
     const auto banksOnDisk = readJson (editor->currentEnvironmentFile)["banks"];

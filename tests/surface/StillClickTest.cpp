@@ -3,6 +3,7 @@
 // nothing to the host and leaves the Program unedited.
 #include <gtest/gtest.h>
 
+#include "OrvaneBinaryData.h"
 #include "editor/MainComponent.h"
 #include "support/ComboChoice.h"
 #include "support/MidiStreams.h"
@@ -330,4 +331,40 @@ TEST (SliderPresses, KnobsAndThumbsKeepTheirValueWhileTracksAndDragsMoveIt)
     EXPECT_NEAR (along(), thumb + 60.0f, 0.5f);
     EXPECT_EQ (slider.getSliderSnapsToMousePosition(), true) << "the hold ends with the release";
     EXPECT_EQ (slider.getMouseDragSensitivity(), 250);
+}
+
+TEST (SliderPresses, TheDrawnFaderCapHoldsItsValueAtEitherEndOfTheSlot)
+{
+    // At the ends of the slot the cap is drawn inward of the value's place, farther than
+    // JUCE's own thumb radius reaches: a press anywhere on the cap as drawn holds the value.
+    A6ImageSliderLookAndFeel look (OrvaneBinaryData::A6Slider_png, static_cast<size_t> (OrvaneBinaryData::A6Slider_pngSize));
+    const juce::NormalisableRange<double> range (0.0, 4095.0, 1.0);
+
+    for (const auto style : { juce::Slider::LinearHorizontal, juce::Slider::LinearVertical })
+    {
+        for (const auto value : { range.start, range.end })
+        {
+            SCOPED_TRACE (juce::String (style == juce::Slider::LinearVertical ? "vertical" : "horizontal") + " at " + juce::String (value));
+            A6Slider slider;
+            auto changes = 0;
+            setUp (slider, style, range, style == juce::Slider::LinearVertical ? juce::Rectangle<int> (0, 0, 62, 240) : juce::Rectangle<int> (0, 0, 240, 62),
+                   value, changes);
+            slider.setLookAndFeel (&look);
+
+            const auto cap = look.getCapBounds (slider);
+            ASSERT_FALSE (cap.isEmpty());
+
+            for (const auto share : { 0.1f, 0.5f, 0.9f })
+            {
+                const auto at = style == juce::Slider::LinearVertical ? juce::Point<float> (cap.getCentreX(), cap.getY() + share * cap.getHeight())
+                                                                      : juce::Point<float> (cap.getX() + share * cap.getWidth(), cap.getCentreY());
+                slider.mouseDown (sliderEvent (slider, at, at, true, false));
+                slider.mouseUp (sliderEvent (slider, at, at, false, false));
+                EXPECT_EQ (slider.getValue(), value) << at.toString();
+            }
+
+            EXPECT_EQ (changes, 0);
+            slider.setLookAndFeel (nullptr);
+        }
+    }
 }
