@@ -151,16 +151,19 @@ TEST_F (LibraryStorage, CancelledStorageChooserChangesNothing)
     EXPECT_FALSE (dialogs.isOpen (Slot::storageFolder));
 }
 
-TEST_F (LibraryStorage, WithoutASettingsFileTheFoldersAreStillMade)
+TEST_F (LibraryStorage, WithoutASettingsFileNoFolderIsTaken)
 {
+    // Nothing could remember the folder: it is not taken, and the log does not claim it was.
     const auto chosen = appData.getHome().getChildFile ("Unstored");
+    const auto defaultRoot = appData.getAppDataFolder().getChildFile ("Orvane");
     editor->settingsFile.reset();
 
     editor->setLibraryRootDirectory (chosen);
 
-    EXPECT_EQ (editor->getLibraryRootDirectory(), appData.getAppDataFolder().getChildFile ("Orvane"));
-    EXPECT_TRUE (chosen.getChildFile ("Programs").isDirectory());
-    EXPECT_TRUE (logText().startsWith ("Librarian storage location changed to " + chosen.getFullPathName()));
+    EXPECT_EQ (editor->getLibraryRootDirectory(), defaultRoot);
+    EXPECT_FALSE (chosen.exists());
+    EXPECT_EQ (logText(), "Librarian storage location not changed: " + chosen.getFullPathName()
+                              + " could not be stored. The library stays at " + defaultRoot.getFullPathName() + ".\n");
 
     const auto logBefore = logText();
     editor->setLibraryRootDirectory (juce::File());
