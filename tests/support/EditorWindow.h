@@ -1,7 +1,10 @@
 #pragma once
 
 #include "editor/OrvaneScaledHost.h"
+#include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
 
 namespace orvane::test
 {
@@ -32,4 +35,41 @@ inline bool pressInWindow (juce::DocumentWindow& window, const juce::KeyPress& k
     pumpFor (20);
     return used;
 }
+
+/** A test of the editor in a real window: a library of its own, the A6's end of the cable,
+    and the window once openWindow has run. Each SetUp skips the test without a display
+    before it opens the window. */
+class EditorWindowTest : public ::testing::Test
+{
+protected:
+    void openWindow()
+    {
+        host = std::make_unique<OrvaneScaledHost> (true, midi.callback(), false, nullptr);
+        window = openEditorWindow (*host);
+        midi.take();
+    }
+
+    void TearDown() override
+    {
+        juce::PopupMenu::dismissAllActiveMenus();
+        window.reset();
+        host.reset();
+    }
+
+    MainComponent& surface() { return host->getMainComponent(); }
+
+    /** A click where the component lies; paced NRPNs go out meanwhile. */
+    void click (const juce::Component& component)
+    {
+        clickOn (surface(), component);
+        pumpFor (100);
+    }
+
+    bool press (const juce::KeyPress& key) { return pressInWindow (*window, key); }
+
+    TemporaryAppData appData;
+    MidiRecorder midi;
+    std::unique_ptr<OrvaneScaledHost> host;
+    std::unique_ptr<juce::DocumentWindow> window;
+};
 } // namespace orvane::test

@@ -20,7 +20,7 @@ namespace
 {
 constexpr size_t lfosTab = 1, oscillatorsTab = 2, envelopesTab = 4;
 
-class WindowKeyboardFocus : public ::testing::Test
+class WindowKeyboardFocus : public EditorWindowTest
 {
 protected:
     void SetUp() override
@@ -28,19 +28,8 @@ protected:
         if (! isDisplayAvailable())
             GTEST_SKIP() << "needs a display";
 
-        host = std::make_unique<OrvaneScaledHost> (true, midi.callback(), false, nullptr);
-        window = openEditorWindow (*host);
-        midi.take();
+        openWindow();
     }
-
-    void TearDown() override
-    {
-        juce::PopupMenu::dismissAllActiveMenus();
-        window.reset();
-        host.reset();
-    }
-
-    MainComponent& surface() { return host->getMainComponent(); }
 
     /** Closes a drop-down's menu unchosen and waits until the window system has handed the
         focus back to the editor's window and JUCE has passed it on, as it has long before a
@@ -64,14 +53,6 @@ protected:
         pumpFor (500);
     }
 
-    bool press (const juce::KeyPress& key) { return pressInWindow (*window, key); }
-
-    void click (juce::Component& component)
-    {
-        clickOn (surface(), component);
-        pumpFor (100); // paced NRPNs go out meanwhile
-    }
-
     static juce::String nameOf (const juce::Component* component)
     {
         if (component == nullptr)
@@ -79,11 +60,6 @@ protected:
 
         return component->getName().isNotEmpty() ? component->getName() : juce::String (typeid (*component).name());
     }
-
-    TemporaryAppData appData;
-    MidiRecorder midi;
-    std::unique_ptr<OrvaneScaledHost> host;
-    std::unique_ptr<juce::DocumentWindow> window;
 };
 } // namespace
 

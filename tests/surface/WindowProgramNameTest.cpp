@@ -16,7 +16,7 @@ using namespace orvane::test;
 
 namespace
 {
-class WindowProgramName : public ::testing::Test
+class WindowProgramName : public EditorWindowTest
 {
 protected:
     void SetUp() override
@@ -31,27 +31,11 @@ protected:
         ASSERT_TRUE (environment.replaceWithText (
             R"({"format": "A6Exchange", "banks": [], "lastSelection": {"bank": "USER", "program": 5}})"));
 
-        host = std::make_unique<OrvaneScaledHost> (true, midi.callback(), false, nullptr);
-        window = openEditorWindow (*host);
+        openWindow();
 
         // MONITOR shows what the editor logs.
         showMonitorPane (surface(), true);
-        midi.take();
         takeStatusLog (surface());
-    }
-
-    void TearDown() override
-    {
-        window.reset();
-        host.reset();
-    }
-
-    MainComponent& surface() { return host->getMainComponent(); }
-
-    void click (const juce::Component& component)
-    {
-        clickOn (surface(), component);
-        pumpFor (100);
     }
 
     /** A click into the PROGRAM NAME editor, which takes the keys. */
@@ -71,11 +55,6 @@ protected:
 
         ASSERT_TRUE (surface().programSelectionPanel.isVisible());
     }
-
-    TemporaryAppData appData;
-    MidiRecorder midi;
-    std::unique_ptr<OrvaneScaledHost> host;
-    std::unique_ptr<juce::DocumentWindow> window;
 };
 } // namespace
 
@@ -93,7 +72,7 @@ TEST_F (WindowProgramName, LeavingTheEditorWithoutARenameChangesNothing)
         bool takesTheKeys; // the editor loses the keyboard focus
     } ways[] {
         { "COLLAPSE", [this] { click (surface().programSelectionButton); }, true },
-        { "Return", [this] { pressInWindow (*window, juce::KeyPress (juce::KeyPress::returnKey)); }, false },
+        { "Return", [this] { press (juce::KeyPress (juce::KeyPress::returnKey)); }, false },
         { "a click elsewhere", [this] { click (surface().pageTabButtons[1]); }, true },
     };
 
