@@ -56,6 +56,19 @@ bool holdsOnlyKnownReferences (const juce::String& text)
 
     return true;
 }
+
+/** The number of '<' characters in the text: every element, processing instruction and
+    other markup opens with one. */
+int countMarkupOpenings (const juce::String& text)
+{
+    int count = 0;
+
+    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
+        if (*p == '<')
+            ++count;
+
+    return count;
+}
 } // namespace
 
 bool isWholeUtf8Text (const char* bytes, size_t size)
@@ -82,17 +95,6 @@ bool holdsMarkupBeyondElements (const juce::String& text)
     }
 
     return rest.contains ("<?") || rest.contains ("<!");
-}
-
-int countMarkupOpenings (const juce::String& text)
-{
-    int count = 0;
-
-    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
-        if (*p == '<')
-            ++count;
-
-    return count;
 }
 
 bool isSafeForXmlParser (const juce::String& text, int maximumMarkupOpenings)

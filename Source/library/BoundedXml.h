@@ -24,10 +24,6 @@ bool isWholeUtf8Text (const char* bytes, size_t size);
     The texts this program writes never do (text and attributes have their '<' escaped). */
 bool holdsMarkupBeyondElements (const juce::String& xmlText);
 
-/** The number of '<' characters in the text: every element, processing instruction and
-    other markup opens with one. */
-int countMarkupOpenings (const juce::String& xmlText);
-
 /** Whether the framework's parser may be given the text: at most maximumMarkupOpenings '<'
     characters (which bounds how deeply its recursive reader can descend) and no markup
     beyond elements. */

@@ -20,10 +20,7 @@ constexpr int markupOfTheProgramsOwnKeys = 64;
 
 std::optional<juce::StringPairArray> readSettingsText (const juce::String& text)
 {
-    if (countMarkupOpenings (text) + markupOfTheProgramsOwnKeys > maximumMarkupOpenings)
-        return std::nullopt;
-
-    const auto document = parseBoundedXml (text, maximumMarkupOpenings);
+    const auto document = parseBoundedXml (text, maximumMarkupOpenings - markupOfTheProgramsOwnKeys);
 
     if (document == nullptr || ! document->hasTagName (fileTag) || document->getNumAttributes() != 0)
         return std::nullopt;
