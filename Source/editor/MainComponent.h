@@ -2761,6 +2761,9 @@ public:
     /** The "controlPages" value putControlPages writes for a slot; void when it writes none. */
     juce::var controlPagesFor (int bank, int program);
     bool restoreSidebarToolStateForCurrentSlot();
+    /** Makes the selected slot the tool slot, with its own tools (none for another slot that
+        has none). */
+    void takeToolSlotFromSelection();
     void resetSidebarToolState();
     /** Every user change of a tool ends here: stored for the slot and marked for Auto Save. */
     void storeSidebarStateAndMarkDirty();

@@ -256,19 +256,11 @@ void MainComponent::loadBankFile (BankLoadResult& result, const juce::File& file
     if (! isMix)
         syncState.receivedCount.store (result.cachedDumpCount);
 
-    // The editor now shows the target bank's slot. When that is another slot than before (a
-    // Mix bank loaded while a Program was shown), the tools on screen were the other slot's,
-    // as after a selection.
-    const auto program = getSelectedProgram();
-    const auto slotChanged = toolSlotBank != bank || toolSlotProgram != program;
-    toolSlotBank = bank;
-    toolSlotProgram = program;
-
-    // What the screen shows from here on is what the file gave the slot: no edit of it yet.
+    // The editor now shows the target bank's slot, which may be another slot than before (a
+    // Mix bank loaded while a Program was shown): it takes that slot's tools, as a selection
+    // does. What the screen shows from here on is what the file gave the slot: no edit yet.
+    takeToolSlotFromSelection();
     programEdited = false;
-
-    if (! restoreSidebarToolStateForCurrentSlot() && slotChanged)
-        resetSidebarToolState();
 
     refreshLibraryDisplays();
     setBankSourceFile (bank, file);

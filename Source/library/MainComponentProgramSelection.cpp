@@ -153,6 +153,20 @@ bool MainComponent::moveProgramBrowserSelection (int rowDelta, int columnDelta)
 //==============================================================================================
 // The current slot's displays
 
+void MainComponent::takeToolSlotFromSelection()
+{
+    const auto bank = clampLibraryBank (selectedBank);
+    const auto program = getSelectedProgram();
+    const auto slotChanged = bank != toolSlotBank || program != toolSlotProgram;
+    toolSlotBank = bank;
+    toolSlotProgram = program;
+
+    // The tools on screen were the slot's before; another slot without tools of its own
+    // starts with none.
+    if (! restoreSidebarToolStateForCurrentSlot() && slotChanged)
+        resetSidebarToolState();
+}
+
 void MainComponent::refreshProgramDisplay (bool logSelection)
 {
     runAutoSaveTools();
@@ -168,12 +182,7 @@ void MainComponent::refreshProgramDisplay (bool logSelection)
     storeEditorParametersInSlot (toolSlotBank, toolSlotProgram);
     storeCurrentSidebarToolState();
 
-    toolSlotBank = clampLibraryBank (selectedBank);
-    toolSlotProgram = program;
-
-    if (! restoreSidebarToolStateForCurrentSlot() && slotChanged)
-        resetSidebarToolState();
-
+    takeToolSlotFromSelection();
     refreshProgramNumberDisplay();
 
     // Every refresh shows the slot's name (also the first one after start-up, which keeps its
