@@ -128,8 +128,13 @@ MainComponent::~MainComponent()
 {
     stopTimer();
 
-    // The last changes before closing reach their documents, and the trace files their folder.
+    // The last changes before closing reach their documents, and the trace files their folder;
+    // edits on screen are there again at the next start.
     runAutoSaveTools();
+
+    if (programEdited)
+        saveEnvironmentSoon();
+
     saveRequestedEnvironment();
     finishBackgroundFileWrites();
 

@@ -1015,6 +1015,9 @@ public:
     void sendBankSelect (int channel, int bankByte);
     /** Expects (bank, program) back from the A6 for the next 8000 ms. */
     void expectSelectionEcho (int bank, int program);
+    /** A document the user loads moved the editor to its slot: a selection still expected back
+        from the A6 no longer holds the selector. */
+    void forgetExpectedSelectionEcho();
     /** True while the editor's own selection is expected back. Any thread. */
     bool isSelectionEchoWindowActive() const;
     /** Stores the program (clamped to 0..127) as the selector's tens and units. */
@@ -1098,7 +1101,10 @@ public:
     // Services of the librarian that the selection link and the transfers call.
     /** Runs the continuation once unsaved edits of the current slot may be left. */
     void confirmDiscardUnsavedChanges (int bank, int program, std::function<void()> continuation);
-    void clearCurrentSlotUnsavedMark();
+    /** Keeps the edits on screen with the slot they were made on (stored there, the
+        environment asked to be written) and clears the edited mark: before the editor shows
+        another slot, or once the edits are saved. */
+    void settleProgramEdits();
 
     //==============================================================================================
     // Shared widgets, looks and displays (Source/widgets)
@@ -1237,6 +1243,8 @@ public:
     void setSlotSourceFile (int bank, int program, const juce::File& file);
     void setBankSourceFile (int bank, const juce::File& file);
     bool readSlotParameters (int bank, int program, const juce::DynamicObject* document);
+    /** Whether the slot has stored editor values of its own. */
+    bool slotHoldsParameters (int bank, int program) const;
     void writeSlotParameters (juce::DynamicObject* document, int bank, int program) const;
     void clearSlotParameters (int bank, int program);
     bool hasCachedMixForSlot (int bank, int program) const;
@@ -1355,6 +1363,8 @@ public:
     void refreshProgramList();
     juce::String programListEntryText (int program) const;
     void refreshProgramNumberDisplay();
+    /** The bank LCD: the id of the selected bank. */
+    void showSelectedBankId();
     void refreshMonitorToggleLeds();
     void layoutProgramBrowser (juce::Rectangle<int> area);
     void setProgramBrowserVisible (bool visible);

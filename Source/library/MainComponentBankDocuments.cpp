@@ -147,6 +147,7 @@ void MainComponent::loadBankFile (BankLoadResult& result, const juce::File& file
     result.bank = bank;
     selectedBank = bank;
     publishSelectedBank();
+    forgetExpectedSelectionEcho();
 
     auto bankName = sanitizeA6Name (documentText (root->getProperty ("displayName")));
 

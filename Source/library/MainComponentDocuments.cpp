@@ -138,8 +138,14 @@ void MainComponent::storeEditorParametersInSlot (int bank, int program)
     // replace values the slot took from a document.
     auto parameters = buildParametersArray();
 
-    if (isNonEmptyParametersArray (parameters))
-        at (slotParameters, bank, program) = std::move (parameters);
+    if (! isNonEmptyParametersArray (parameters))
+        return;
+
+    at (slotParameters, bank, program) = std::move (parameters);
+
+    // What the screen shows is now the slot's own.
+    if (bank == toolSlotBank && program == toolSlotProgram)
+        currentSlotShowsBorrowedValues = false;
 }
 
 juce::var MainComponent::writeProgramDocument (bool isMix)
@@ -319,6 +325,11 @@ void MainComponent::loadEnvironmentFile (const juce::File& file)
     // file chosen).
     commitNotesEdit();
     storeCurrentSidebarToolState();
+
+    // Edits on screen reach the file they belong to: loading it again brings them back.
+    if (programEdited)
+        saveEnvironmentSoon();
+
     saveRequestedEnvironment();
 
     const auto text = file.existsAsFile() ? file.loadFileAsString() : juce::String();
@@ -334,6 +345,7 @@ void MainComponent::loadEnvironmentFile (const juce::File& file)
     // another library's.
     currentEnvironmentFile = file;
     programEdited = false;
+    forgetExpectedSelectionEcho();
 
     if (! restoreSidebarToolStateForCurrentSlot())
         resetSidebarToolState();

@@ -125,15 +125,16 @@ bool MainComponent::readSlotParameters (int bank, int program, const juce::Dynam
     return true;
 }
 
+bool MainComponent::slotHoldsParameters (int bank, int program) const
+{
+    return isValidLibrarySlot (bank, program)
+        && isNonEmptyParametersArray (slotParameters[static_cast<size_t> (bank)][static_cast<size_t> (program)]);
+}
+
 void MainComponent::writeSlotParameters (juce::DynamicObject* document, int bank, int program) const
 {
-    if (document == nullptr || ! isValidLibrarySlot (bank, program))
-        return;
-
-    const auto& parameters = slotParameters[static_cast<size_t> (bank)][static_cast<size_t> (program)];
-
-    if (isNonEmptyParametersArray (parameters))
-        document->setProperty ("parameters", parameters);
+    if (document != nullptr && slotHoldsParameters (bank, program))
+        document->setProperty ("parameters", slotParameters[static_cast<size_t> (bank)][static_cast<size_t> (program)]);
 }
 
 void MainComponent::clearSlotParameters (int bank, int program)

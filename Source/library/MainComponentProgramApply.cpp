@@ -154,7 +154,9 @@ void MainComponent::applyStoredEditorParameterValues()
 
     juce::MemoryBlock dump;
 
-    if (! loadProgramSysexForSlot (bank, program, dump))
+    // A Program document of the slot's name stands in only for a slot that holds nothing of
+    // its own: values the user set or loaded there are never replaced by an older document.
+    if (! loadProgramSysexForSlot (bank, program, dump) && ! slotHoldsParameters (bank, program))
         if (const auto file = findProgramFileForSlot (bank, program); file != juce::File())
             loadCachedProgramData (bank, program, file);
 
@@ -221,22 +223,17 @@ void MainComponent::applyStoredEditorParameterValues()
         return;
     }
 
-    if (isValidLibrarySlot (bank, program))
+    if (slotHoldsParameters (bank, program))
     {
-        const auto& stored = slotParameters[static_cast<size_t> (bank)][static_cast<size_t> (program)];
+        const auto before = snapshotParameterRawValues();
+        const auto applied = applyDocumentParameters (slotParameters[static_cast<size_t> (bank)][static_cast<size_t> (program)], true);
 
-        if (isNonEmptyParametersArray (stored))
+        if (applied >= 1)
         {
-            const auto before = snapshotParameterRawValues();
-            const auto applied = applyDocumentParameters (stored, true);
-
-            if (applied >= 1)
-            {
-                currentSlotShowsBorrowedValues = false;
-                reportChangedParametersToHost (before);
-                appendMonitorLog ("Applied " + juce::String (applied) + " stored editor parameter values for " + slotText + ".\n");
-                return;
-            }
+            currentSlotShowsBorrowedValues = false;
+            reportChangedParametersToHost (before);
+            appendMonitorLog ("Applied " + juce::String (applied) + " stored editor parameter values for " + slotText + ".\n");
+            return;
         }
     }
 
@@ -291,8 +288,10 @@ bool MainComponent::loadCachedProgramData (int bank, int program, const juce::Fi
     if (object == nullptr || object->getProperty ("type").toString() != "program")
         return false;
 
-    const auto tookParameters = readSlotParameters (bank, program, object);
-    const auto tookWedge = readWedgePresetAssignment (bank, program, object);
+    // The document fills what the slot lacks; a Wedge preset picked for the slot stays.
+    const auto tookParameters = ! slotHoldsParameters (bank, program) && readSlotParameters (bank, program, object);
+    const auto slotWedge = wedgePresetAssignments[static_cast<size_t> (bank)][static_cast<size_t> (program)];
+    const auto tookWedge = ! juce::isPositiveAndBelow (slotWedge, wedgePresetCount) && readWedgePresetAssignment (bank, program, object);
     auto result = tookParameters || tookWedge;
 
     const auto wanted = object->hasProperty ("program") ? static_cast<int> (juce::jlimit<juce::int64> (-1, 1000, documentInteger (object->getProperty ("program"))))

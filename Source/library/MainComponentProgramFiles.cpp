@@ -69,7 +69,7 @@ void MainComponent::saveProgramOrMixFile (bool isMix)
         // The edits are saved only when no value changed after the document was built.
         if (! isMix && bank == clampLibraryBank (selectedBank) && program == getSelectedProgram()
             && libraryDocumentText (document.getProperty ("parameters", {})) == libraryDocumentText (buildParametersArray()))
-            programEdited = false;
+            settleProgramEdits();
 
         if (isMix)
             appendMonitorLog (payloadIncluded ? "The .a6m file includes the complete 1,024-byte A6 Mix payload.\n"
@@ -87,8 +87,10 @@ void MainComponent::chooseProgramOrMixFileToLoad (bool isMix)
 
 void MainComponent::loadMixOrProgramFile (const juce::File& file, bool isMix, const juce::String& kind)
 {
+    // The slot on screen keeps what the user set there, also when the document lands in a
+    // slot of another bank.
     commitNotesEdit();
-    storeCurrentSidebarToolState();
+    storeLiveStateInToolSlot();
 
     const auto parsed = file.existsAsFile() ? parseLibraryDocument (file.loadFileAsString()) : juce::var();
     const auto* document = parsed.getDynamicObject();
@@ -129,8 +131,14 @@ void MainComponent::loadMixOrProgramFile (const juce::File& file, bool isMix, co
         name = sanitizeA6Name (file.getFileNameWithoutExtension());
 
     loadedProgramDump.reset();
+
+    // The edits on screen were stored with the slot the document moves the editor away from.
+    if (bank != toolSlotBank || program != toolSlotProgram)
+        programEdited = false;
+
     selectedBank = bank;
     publishSelectedBank();
+    forgetExpectedSelectionEcho();
 
     // A name that cleans to nothing keeps the slot's old one.
     if (name.isNotEmpty())

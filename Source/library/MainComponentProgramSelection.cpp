@@ -73,8 +73,13 @@ void MainComponent::confirmDiscardUnsavedChanges (int bank, int program, std::fu
     unsavedPromptOverlay = alertOverlay.get();
 }
 
-void MainComponent::clearCurrentSlotUnsavedMark()
+void MainComponent::settleProgramEdits()
 {
+    // The mark is what lets values the slot only borrowed be stored as its own: they are
+    // stored while it still says they were edited.
+    if (programEdited)
+        saveEnvironmentSoon();
+
     programEdited = false;
 }
 
@@ -83,7 +88,7 @@ void MainComponent::applyProgramSelection (int bank, int program, const juce::St
     const auto target = clampLibraryProgram (program);
 
     if (bank != selectedBank || target != getSelectedProgram())
-        programEdited = false;
+        settleProgramEdits();
 
     setSelectedProgramNumber (target);
     queuedHardwareSelection.clear();
@@ -111,13 +116,12 @@ void MainComponent::stepBankSelection (int delta)
 void MainComponent::applyBankSelection (int bank, int program)
 {
     if (bank != selectedBank || clampLibraryProgram (program) != getSelectedProgram())
-        programEdited = false;
+        settleProgramEdits();
 
     selectedBank = clampLibraryBank (bank);
     publishSelectedBank();
     queuedHardwareSelection.clear();
     expectSelectionEcho (selectedBank, getSelectedProgram());
-    programSelectorBankLabel.setText (bankIds[slotBankIndex (selectedBank)], juce::dontSendNotification);
 
     refreshProgramDisplay (false);
     refreshBankKindButtons();
@@ -184,6 +188,7 @@ void MainComponent::refreshProgramDisplay (bool logSelection)
 
     takeToolSlotFromSelection();
     refreshProgramNumberDisplay();
+    showSelectedBankId();
 
     // Every refresh shows the slot's name (also the first one after start-up, which keeps its
     // slot); only a new slot overrides a name that is being typed.
@@ -250,6 +255,11 @@ void MainComponent::refreshProgramNumberDisplay()
     programNumberDisplay.setText (juce::String (getSelectedProgram()).paddedLeft ('0', 3), juce::dontSendNotification);
 }
 
+void MainComponent::showSelectedBankId()
+{
+    programSelectorBankLabel.setText (bankIds[slotBankIndex (selectedBank)], juce::dontSendNotification);
+}
+
 void MainComponent::refreshBankKindButtons()
 {
     const auto mixBank = isMixBank (selectedBank);
@@ -278,7 +288,7 @@ void MainComponent::refreshProgramNameAndHints()
 void MainComponent::refreshLibraryDisplays()
 {
     refreshProgramNumberDisplay();
-    programSelectorBankLabel.setText (bankIds[slotBankIndex (selectedBank)], juce::dontSendNotification);
+    showSelectedBankId();
     refreshRenameHints();
     showProgramName (programNames[slotBankIndex (selectedBank)][slotProgramIndex (getSelectedProgram())]);
 

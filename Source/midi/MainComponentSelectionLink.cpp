@@ -72,6 +72,11 @@ void MainComponent::expectSelectionEcho (int bank, int program)
     selectionEcho.arm (bank, program, MonotonicClock::nowMilliseconds() + SelectionLink::selectionEchoMilliseconds);
 }
 
+void MainComponent::forgetExpectedSelectionEcho()
+{
+    selectionEcho.clear();
+}
+
 bool MainComponent::isSelectionEchoWindowActive() const
 {
     return selectionEcho.isActive (MonotonicClock::nowMilliseconds());
@@ -112,7 +117,7 @@ bool MainComponent::restoreExpectedSelection (const juce::String& reason)
     selectedBank = echo.bank;
     publishSelectedBank();
     setSelectedProgramNumber (echo.program);
-    programSelectorBankLabel.setText (selectedBankDefaultName(), juce::dontSendNotification);
+    showSelectedBankId();
     refreshBankKindButtons();
     appendMonitorLog ("Restored bottom-bar Program selector to app-selected " + describeSlot (echo.bank, echo.program) + " during "
                       + reason + ".\n");
@@ -295,12 +300,11 @@ void MainComponent::applyQueuedHardwareSelection()
 void MainComponent::applyHardwareSelection (int bank, int program, bool refreshEditor)
 {
     if (bank != selectedBank || program != getSelectedProgram())
-        clearCurrentSlotUnsavedMark();
+        settleProgramEdits();
 
     a6ModeKnown.store (true);
     selectedBank = clampLibraryBank (bank);
     publishSelectedBank();
-    programSelectorBankLabel.setText (selectedBankDefaultName(), juce::dontSendNotification);
     setSelectedProgramNumber (program);
 
     refreshProgramDisplay (false);
@@ -323,9 +327,8 @@ void MainComponent::applyHardwareSelection (int bank, int program, bool refreshE
     appendMonitorLog ("Skipped A6 Program edit-buffer refresh for " + slot + ": " + mixBanksSkipRefreshReason + ".\n");
 
     juce::MemoryBlock dump;
-    const auto& parameters = slotParameters[slotBankIndex (selectedBank)][slotProgramIndex (getSelectedProgram())];
 
-    if (loadProgramSysexForSlot (selectedBank, getSelectedProgram(), dump) || isNonEmptyParametersArray (parameters))
+    if (loadProgramSysexForSlot (selectedBank, getSelectedProgram(), dump) || slotHoldsParameters (selectedBank, getSelectedProgram()))
         applyStoredEditorParameterValues();
 }
 

@@ -84,6 +84,39 @@ inline void clickPartOf (MainComponent& surface, ParameterControl& owner, juce::
     surface.mouseUp (up);
 }
 
+/** A drag of a part of a parameter control (a knob or a slider's thumb) as the mouse makes it:
+    a press at the part's centre, moves upwards by the given pixels in steps of four, and the
+    release, each delivered as clickPartOf delivers them. */
+inline void dragPartOf (MainComponent& surface, ParameterControl& owner, juce::Component& part, int upwards)
+{
+    const auto start = surface.getLocalPoint (&part, part.getLocalBounds().getCentre());
+    auto* target = surface.getComponentAt (start);
+    ASSERT_TRUE (target == &part || part.isParentOf (target)) << "the part is covered at " << start.toString();
+
+    const auto event = [&] (juce::Point<int> at, juce::ModifierKeys mods, bool dragged)
+    {
+        const auto local = target->getLocalPoint (&surface, at).toFloat();
+        const auto downAt = target->getLocalPoint (&surface, start).toFloat();
+        const auto now = juce::Time::getCurrentTime();
+        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), local, mods, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                 target, target, now, downAt, now, 1, dragged);
+    };
+    const auto deliver = [&] (void (juce::MouseListener::*handler) (const juce::MouseEvent&), const juce::MouseEvent& e)
+    {
+        (static_cast<juce::MouseListener&> (*target).*handler) (e);
+        (static_cast<juce::MouseListener&> (owner).*handler) (e);
+        (static_cast<juce::MouseListener&> (surface).*handler) (e);
+    };
+
+    const auto held = juce::ModifierKeys::leftButtonModifier;
+    deliver (&juce::MouseListener::mouseDown, event (start, held, false));
+
+    for (int moved = 4; moved <= upwards; moved += 4)
+        deliver (&juce::MouseListener::mouseDrag, event (start.translated (0, -moved), held, true));
+
+    deliver (&juce::MouseListener::mouseUp, event (start.translated (0, -upwards), juce::ModifierKeys(), true));
+}
+
 /** A click at the centre of a component of the surface: whatever lies on top there takes it,
     as it would take a real click. */
 inline void clickOn (MainComponent& surface, const juce::Component& component, int clicks = 1)

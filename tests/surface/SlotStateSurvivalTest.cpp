@@ -495,3 +495,403 @@ TEST_F (SlotStateSurvival, ABankLoadKeepsTheValuesItReadForEverySlotItCarries)
     pumpFor (20);
     EXPECT_TRUE (writeSnapshot (*editor, "mix-bank-loaded.png").existsAsFile());
 }
+
+//==============================================================================================
+namespace
+{
+constexpr int saveProgramCommand = 0;
+constexpr int saveMixCommand = 2;
+constexpr int loadMixCommand = 3;
+constexpr int programSettingsPage = 1;
+
+/** A "parameters" array of one F1 FREQUENCY value. */
+juce::String frequencyJson (int raw)
+{
+    return "[{\"id\": \"filter1.frequency\", \"rawValue\": " + juce::String (raw) + "}]";
+}
+
+/** The USER slots followed through every way of leaving them and coming back. */
+struct FollowedSlot
+{
+    int program;
+    const char* name;
+    const char* kind;
+};
+
+const FollowedSlot followedSlots[] {
+    { 1, "Own Values", "a slot with values of its own" },
+    { 2, "Borrowing", "a slot without values of its own" },
+    { 3, "Saved Own", "a slot with values of its own, named as a saved Program document" },
+    { 4, "Saved Only", "a slot without values of its own, named as a saved Program document" },
+};
+
+/** A USER slot without values of its own that is only ever browsed. */
+constexpr int browsedOnlyProgram = 9;
+
+bool startsWithoutValues (int bank, int program)
+{
+    return bank == 0 && (program == 2 || program == 4 || program == browsedOnlyProgram);
+}
+
+/** The F1 FREQUENCY each slot of the starting library holds: another value in every slot. */
+int startingFrequency (int bank, int program)
+{
+    return 200 + bank * 600 + program * 4;
+}
+
+/** The saved Program documents of slots 3 and 4 hold values no slot holds. */
+constexpr int savedOwnDocumentFrequency = 1111;
+constexpr int savedOnlyDocumentFrequency = 1113;
+
+/** An environment in which every slot but those that start without values has values of its
+    own; slot names as followedSlots gives them. */
+juce::String environmentJson (int frequencyOffset, int lastProgram)
+{
+    const char* ids[] { "USER", "PRESET1", "PRESET2", "MIX (USER)", "MIX (PRESET)" };
+    juce::StringArray banks;
+
+    for (int bank = 0; bank < 5; ++bank)
+    {
+        juce::StringArray slots;
+
+        for (int program = 0; program < 128; ++program)
+        {
+            juce::String slot ("{\"index\": " + juce::String (program));
+
+            for (const auto& followed : followedSlots)
+                if (bank == 0 && followed.program == program)
+                    slot << ", \"name\": \"" << followed.name << "\"";
+
+            if (! startsWithoutValues (bank, program))
+                slot << ", \"parameters\": " << frequencyJson (startingFrequency (bank, program) + frequencyOffset);
+
+            slots.add (slot + "}");
+        }
+
+        banks.add ("{\"id\": \"" + juce::String (ids[bank]) + "\", \"slots\": [" + slots.joinIntoString (", ") + "]}");
+    }
+
+    return "{\"format\": \"A6Exchange\", \"banks\": [" + banks.joinIntoString (", ") + "], \"lastSelection\": {\"bank\": \"USER\", "
+           "\"program\": " + juce::String (lastProgram) + "}}";
+}
+
+class SlotValuesOnReturn : public SlotStateSurvival
+{
+protected:
+    juce::File otherEnvironment, visitingMix, visitingMixBank, visitingProgram;
+
+    /** The starting library, its saved documents, and an editor on it. */
+    void startOnTheLibrary()
+    {
+        const auto root = editor->getLibraryRootDirectory();
+        const auto environment = editor->getDefaultEnvironmentFile();
+        editor.reset();
+
+        const auto write = [] (const juce::File& file, const juce::String& text)
+        {
+            ASSERT_TRUE (file.getParentDirectory().createDirectory().wasOk());
+            ASSERT_TRUE (file.replaceWithText (text));
+        };
+
+        write (environment, environmentJson (0, 0));
+        otherEnvironment = environment.getSiblingFile ("Elsewhere.a6x");
+        write (otherEnvironment, environmentJson (2, 7));
+        write (root.getChildFile ("Programs/Saved-Own.a6p"),
+               "{\"type\": \"program\", \"name\": \"Saved Own\", \"parameters\": " + frequencyJson (savedOwnDocumentFrequency) + "}");
+        write (root.getChildFile ("Programs/Saved-Only.a6p"),
+               "{\"type\": \"program\", \"name\": \"Saved Only\", \"parameters\": " + frequencyJson (savedOnlyDocumentFrequency) + "}");
+        visitingProgram = root.getChildFile ("Programs/Visiting/Visiting.a6p");
+        write (visitingProgram, "{\"type\": \"program\", \"name\": \"Visiting\", \"parameters\": " + frequencyJson (3001) + "}");
+        visitingMix = root.getChildFile ("Mixes/Visiting.a6m");
+        write (visitingMix, "{\"type\": \"mix\", \"name\": \"Visiting Mix\", \"parameters\": " + frequencyJson (3003) + "}");
+
+        juce::StringArray bankSlots;
+        for (int program = 0; program < 128; ++program)
+            bankSlots.add ("{\"index\": " + juce::String (program) + ", \"name\": \"Visiting " + juce::String (program)
+                           + "\", \"parameters\": " + frequencyJson (3005 + program * 4) + "}");
+        visitingMixBank = root.getChildFile ("Banks/Visiting.a6b");
+        write (visitingMixBank, "{\"type\": \"mix-bank\", \"name\": \"Visits\", \"slots\": [" + bankSlots.joinIntoString (", ") + "]}");
+
+        start();
+    }
+
+    ParameterControl& frequencyKnob()
+    {
+        auto* control = knobOnItsPage ("filter1.frequency");
+        EXPECT_NE (control, nullptr) << "F1 FREQUENCY is on no page";
+        return *control;
+    }
+
+    int frequencyOnScreen() { return editor->findParameterControl ("filter1.frequency")->getRawValue(); }
+
+    int frequencyStored (int bank, int program) const { return storedRaw (editor->slotParameters[static_cast<size_t> (bank)][static_cast<size_t> (program)], "filter1.frequency"); }
+
+    /** The user turns F1 FREQUENCY; the value it now has. */
+    int turnFrequency()
+    {
+        auto& knob = frequencyKnob();
+        const auto before = knob.getRawValue();
+        dragPartOf (*editor, knob, knob.knob, before > 2048 ? -40 : 40);
+        pumpFor (20);
+        EXPECT_NE (knob.getRawValue(), before) << "the drag turned the knob";
+        EXPECT_TRUE (editor->programEdited);
+        return knob.getRawValue();
+    }
+
+    void click (const juce::Component& component)
+    {
+        clickOn (*editor, component);
+        pumpFor (20);
+    }
+
+    void selectUserProgram (int program)
+    {
+        ASSERT_EQ (editor->selectedBank, 0);
+        ASSERT_LT (program, 10);
+        click (editor->programNumberButtons[static_cast<size_t> (program)]);
+        ASSERT_EQ (editor->describeSlot (editor->selectedBank, editor->getSelectedProgram()), editor->describeSlot (0, program));
+    }
+
+    /** PROGRAM SETTINGS: the UNSAVED WARNINGS switch, clicked when it is not as wanted (the
+        settings file keeps it from one start to the next). */
+    void setUnsavedWarnings (bool on)
+    {
+        if (editor->unsavedWarningsEnabled != on)
+        {
+            click (editor->topMenuButtons[programSettingsPage]);
+            click (editor->unsavedWarningsToggle);
+            click (editor->topMenuButtons[programSettingsPage]);
+        }
+
+        ASSERT_EQ (editor->unsavedWarningsEnabled, on);
+        ASSERT_FALSE (editor->settingsPanel.isVisible());
+    }
+
+    /** A storage button of the LIBRARIAN page, its dialog answered with the file, and the page
+        closed again so that the surface lies open. */
+    void loadThroughStorageButton (int command, const juce::File& file)
+    {
+        clickStorageButton (command);
+        ASSERT_TRUE (dialogs->answer (file));
+        pumpFor (20);
+
+        if (alertTitle (*editor) == "Load Bank")
+            clickAlertButton (*editor, 1);
+
+        if (alertTitle (*editor) == "Transfer Loaded Program")
+            clickAlertButton (*editor, 0); // NOT NOW
+
+        click (editor->topMenuButtons[static_cast<size_t> (librarianPage)]);
+        ASSERT_FALSE (editor->settingsPanel.isVisible());
+    }
+
+    /** The A6's own Program Change, through the MIDI input, after the echo of the editor's own
+        last selection has passed. */
+    void a6SelectsProgram (int program)
+    {
+        MonotonicClock::advanceForTesting (9000);
+        const auto message = juce::MidiMessage::programChange (1, program);
+        std::thread midi ([this, &message] { editor->handleIncomingMidiMessage (nullptr, message); });
+        midi.join();
+        pumpUntil ([this, program] { return editor->getSelectedProgram() == program || editor->alertOverlay != nullptr; }, 3000);
+        pumpFor (20);
+    }
+
+    void answerUnsavedQuestionIfAsked (bool warningsOn, bool asks)
+    {
+        if (warningsOn && asks)
+        {
+            ASSERT_EQ (alertTitle (*editor), "Unsaved Program Changes");
+            clickAlertButton (*editor, 1); // YES
+        }
+
+        EXPECT_EQ (editor->alertOverlay, nullptr);
+    }
+
+    void restart()
+    {
+        editor->finishBackgroundFileWrites();
+        start();
+    }
+
+    void expectSlotShows (int bank, int program, int frequency, const char* when)
+    {
+        SCOPED_TRACE (when);
+        EXPECT_EQ (editor->describeSlot (editor->selectedBank, editor->getSelectedProgram()), editor->describeSlot (bank, program));
+        EXPECT_EQ (frequencyOnScreen(), frequency) << "on screen";
+        EXPECT_EQ (frequencyStored (bank, program), frequency) << "stored for the slot";
+    }
+};
+
+struct Way
+{
+    const char* name;
+    bool asks;       // whether leaving an edited slot this way asks first
+    bool leavesSlot; // whether the editor shows another slot in between
+    std::function<void (int program)> leave, comeBack;
+};
+} // namespace
+
+TEST_F (SlotValuesOnReturn, ASlotShowsTheLastValuesSetOrLoadedThereWheneverTheUserComesBack)
+{
+    const auto backToUser = [this] (int)
+    {
+        // From a Mix bank up through MIX (PRESET) to USER.
+        click (editor->bankStepUpButton);
+        click (editor->bankStepUpButton);
+    };
+
+    const Way ways[] {
+        { "a program number button", true, true, [this] (int) { click (editor->programNumberButtons[7]); },
+          [this] (int p) { selectUserProgram (p); } },
+        { "a program group button", true, true, [this] (int) { click (editor->programGroupButtons[1]); },
+          [this] (int) { click (editor->programGroupButtons[0]); } },
+        { "a program step", true, true, [this] (int) { click (editor->programUpButton); }, [this] (int) { click (editor->programDownButton); } },
+        { "a bank step", true, true, [this] (int) { click (editor->bankStepUpButton); }, [this] (int) { click (editor->bankStepDownButton); } },
+        { "the program browser", true, true,
+          [this] (int)
+          {
+              click (editor->programSelectionButton);
+              ASSERT_TRUE (editor->programSelectionPanel.isVisible());
+              click (editor->programListButtons[7]);
+          },
+          [this] (int p)
+          {
+              click (editor->programListButtons[static_cast<size_t> (p)]);
+              click (editor->programSelectionButton); // COLLAPSE
+              ASSERT_FALSE (editor->programSelectionPanel.isVisible());
+          } },
+        { "a Program Change from the A6", true, true, [this] (int) { a6SelectsProgram (7); }, [this] (int p) { a6SelectsProgram (p); } },
+        { "LOAD MIX", false, true, [this] (int) { loadThroughStorageButton (loadMixCommand, visitingMix); }, backToUser },
+        { "LOAD BANK of Mixes", false, true, [this] (int) { loadThroughStorageButton (loadBankCommand, visitingMixBank); }, backToUser },
+        // No control offers the environment commands; the operation is there all the same.
+        { "LOAD ENVIRONMENT", false, true, [this] (int) { editor->loadEnvironmentFile (otherEnvironment); },
+          [this] (int) { editor->loadEnvironmentFile (editor->getDefaultEnvironmentFile()); } },
+        { "a restart", false, false, [this] (int) { restart(); }, [] (int) {} },
+    };
+
+    for (const auto& way : ways)
+    {
+        for (const auto warningsOn : { true, false })
+        {
+            if (! warningsOn && ! way.asks)
+                continue;
+
+            SCOPED_TRACE (juce::String (way.name) + (warningsOn ? ", unsaved warnings on" : ", unsaved warnings off"));
+            startOnTheLibrary();
+
+            setUnsavedWarnings (warningsOn);
+
+            // Browsing past a slot without values of its own gives it none.
+            selectUserProgram (browsedOnlyProgram);
+            selectUserProgram (0);
+
+            std::map<int, int> edited;
+
+            for (const auto& slot : followedSlots)
+            {
+                SCOPED_TRACE (slot.kind);
+                selectUserProgram (slot.program);
+
+                // A slot's own values win over a saved document of its name; a document fills
+                // only a slot without values of its own.
+                if (slot.program == 1 || slot.program == 3)
+                {
+                    EXPECT_EQ (frequencyOnScreen(), startingFrequency (0, slot.program));
+                }
+                else if (slot.program == 4)
+                {
+                    EXPECT_EQ (frequencyOnScreen(), savedOnlyDocumentFrequency);
+                }
+
+                const auto value = edited[slot.program] = turnFrequency();
+
+                way.leave (slot.program);
+                answerUnsavedQuestionIfAsked (warningsOn, way.asks);
+                EXPECT_EQ (editor->describeSlot (editor->selectedBank, editor->getSelectedProgram()) != editor->describeSlot (0, slot.program),
+                           way.leavesSlot);
+                way.comeBack (slot.program);
+
+                expectSlotShows (0, slot.program, value, "back on the slot");
+            }
+
+            restart();
+
+            // The editor starts on the slot the environment was last written with.
+            for (int step = 0; step < 5 && editor->selectedBank != 0; ++step)
+                click (editor->bankStepUpButton);
+
+            for (const auto& slot : followedSlots)
+            {
+                SCOPED_TRACE (slot.kind);
+                selectUserProgram (slot.program);
+                expectSlotShows (0, slot.program, edited[slot.program], "after a restart");
+            }
+
+            EXPECT_EQ (frequencyStored (0, browsedOnlyProgram), -1) << "browsing stored no values for USER 009";
+        }
+    }
+}
+
+TEST_F (SlotValuesOnReturn, AfterARestartOnAMixSlotTheSelectorAndTheSaveCommandsNameThatSlot)
+{
+    startOnTheLibrary();
+    selectUserProgram (1);
+    loadThroughStorageButton (loadMixCommand, visitingMix);
+    ASSERT_EQ (editor->describeSlot (editor->selectedBank, editor->getSelectedProgram()), "MIX (USER) 001");
+
+    restart();
+
+    EXPECT_EQ (editor->describeSlot (editor->selectedBank, editor->getSelectedProgram()), "MIX (USER) 001");
+    EXPECT_EQ (editor->programSelectorBankLabel.getText(), "MIX (USER)");
+    EXPECT_EQ (editor->programNumberDisplay.getText(), "001");
+    EXPECT_EQ (editor->programNameEditor.getText(), "Visiting Mix");
+    EXPECT_TRUE (editor->mixBankLed.getImage() == editor->ledOnColour (editor->mixBankLed)) << "the MIX LED is lit";
+    EXPECT_TRUE (editor->programBankLed.getImage() == editor->ledOffImage) << "the PROGRAM LED is dark";
+    EXPECT_FALSE (editor->mixSettingsButton.isEnabled()) << "MIX SETTINGS waits for the A6's mode";
+    EXPECT_EQ (frequencyOnScreen(), 3003);
+
+    // SAVE PROGRAM does not take a Mix slot; SAVE MIX proposes and writes this one.
+    clickStorageButton (saveProgramCommand);
+    EXPECT_FALSE (dialogs->isOpen());
+    clickStorageButton (saveMixCommand);
+    ASSERT_TRUE (dialogs->isOpen());
+    const auto proposed = dialogs->requests.back().start;
+    EXPECT_EQ (proposed, libraryFile ("Mixes", "Visiting-Mix.a6m"));
+    ASSERT_TRUE (dialogs->answer (proposed));
+
+    const auto saved = readJson (proposed);
+    EXPECT_EQ (saved["bank"].toString(), "MIX (USER)");
+    EXPECT_EQ (static_cast<int> (saved["program"]), 1);
+    EXPECT_EQ (saved["name"].toString(), "Visiting Mix");
+    EXPECT_EQ (storedRaw (saved["parameters"], "filter1.frequency"), 3003);
+
+    click (editor->topMenuButtons[static_cast<size_t> (librarianPage)]);
+    EXPECT_TRUE (writeSnapshot (*editor, "mix-slot-after-restart.png").existsAsFile());
+}
+
+TEST_F (SlotValuesOnReturn, LoadProgramOnAMixSlotKeepsTheEditThereAndFillsTheProgramSlot)
+{
+    startOnTheLibrary();
+    selectUserProgram (1);
+    click (editor->bankStepDownButton);
+    click (editor->bankStepDownButton);
+    ASSERT_EQ (editor->describeSlot (editor->selectedBank, editor->getSelectedProgram()), "MIX (USER) 001");
+    const auto edited = turnFrequency();
+
+    // The Program document goes to the Program bank, into the same number, without a question.
+    loadThroughStorageButton (loadProgramCommand, visitingProgram);
+    expectSlotShows (0, 1, 3001, "the loaded Program");
+    EXPECT_FALSE (editor->programEdited);
+
+    click (editor->bankStepDownButton);
+    click (editor->bankStepDownButton);
+    expectSlotShows (3, 1, edited, "back on the Mix slot");
+
+    // The editor starts where the load left it, the environment's last selection.
+    restart();
+    expectSlotShows (0, 1, 3001, "the Program slot after a restart");
+    click (editor->bankStepDownButton);
+    click (editor->bankStepDownButton);
+    expectSlotShows (3, 1, edited, "the Mix slot after a restart");
+}
