@@ -3138,7 +3138,7 @@ public:
     // Effects presets
     juce::StringArray effectsUserPresetNames() const;
     EffectsUserPreset captureEffectsUserPreset (const juce::String& name);
-    bool writeEffectsUserPresetFiles();
+    UserPresetFolderWrite writeEffectsUserPresetFiles();
     void storeEffectsUserPreset (const juce::String& name);
     void removeEffectsUserPreset (int index);
     void confirmDeleteEffectsUserPreset (int index);
@@ -3147,7 +3147,7 @@ public:
     // Envelope presets, one list per envelope (index 0..2)
     juce::StringArray envelopeUserPresetNames (int index) const;
     EnvelopeUserPreset captureEnvelopeUserPreset (int index, const juce::String& name);
-    bool writeEnvelopeUserPresetFiles (int index);
+    UserPresetFolderWrite writeEnvelopeUserPresetFiles (int index);
     void storeEnvelopeUserPreset (int index, const juce::String& name);
     void removeEnvelopeUserPreset (int index, int presetIndex);
     void confirmDeleteEnvelopeUserPreset (int index, int presetIndex);
@@ -3157,7 +3157,7 @@ public:
     std::vector<SectionPresetInterfaceValue> captureSectionInterfaceValues (const juce::String& sectionId);
     juce::StringArray sectionUserPresetNames (const juce::String& sectionId) const;
     SectionUserPreset captureSectionUserPreset (const juce::String& sectionId, const juce::String& name);
-    bool writeSectionUserPresetFiles (const juce::String& sectionId);
+    UserPresetFolderWrite writeSectionUserPresetFiles (const juce::String& sectionId);
     void storeSectionUserPreset (const juce::String& sectionId, const juce::String& name);
     void removeSectionUserPreset (const juce::String& sectionId, int index);
     void confirmDeleteSectionUserPreset (const juce::String& sectionId, int index);
@@ -3169,7 +3169,11 @@ public:
     int userPresetRawFromDisplayValue (const juce::String& parameterId, double displayValue) const;
     FactoryPresetConversions factoryPresetConversions() const;
     /** Rewrites one list's folder; a failure is noted for reportUserPresetWriteFailures. */
-    bool writeUserPresetFolder (const juce::File& folder, const std::vector<UserPresetFileText>& documents, UserPresetFileSet& owned);
+    UserPresetFolderWrite writeUserPresetFolder (const juce::File& folder, const std::vector<UserPresetFileText>& documents,
+                                                 UserPresetFileSet& owned);
+    /** Tells the user that a preset name was not stored because the folder takes no file for
+        it (status log and an OK alert), in place of a report of the folder. */
+    void refuseUserPresetName (const juce::String& name, const juce::File& folder);
     /** Tells the user, once for all failures noted since the last report, which folders could
         not be written (status log and an OK alert). */
     void reportUserPresetWriteFailures();

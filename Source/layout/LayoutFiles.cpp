@@ -23,13 +23,20 @@ juce::File withLayoutFileSuffix (const juce::File& file)
     const auto name = file.getFileName();
     const auto folder = file.getParentDirectory();
 
+    // The dialog took a name of up to the longest a file system takes; the ending added here
+    // must not make it one that cannot be written, so the name gives way.
+    const auto named = [&folder] (const juce::String& stem, const juce::String& ending)
+    {
+        return fileNamedIn (folder, stemFittingFileName (stem, ending) + ending);
+    };
+
     if (name.endsWithIgnoreCase (".layout"))
-        return fileNamedIn (folder, name + ".json");
+        return named (name.dropLastCharacters (7), name.getLastCharacters (7) + ".json");
 
     if (file.hasFileExtension (".json"))
-        return fileNamedIn (folder, file.getFileNameWithoutExtension() + layoutFileSuffix);
+        return named (file.getFileNameWithoutExtension(), layoutFileSuffix);
 
-    return fileNamedIn (folder, name + layoutFileSuffix);
+    return named (name, layoutFileSuffix);
 }
 
 juce::String getLayoutFileStem (const juce::File& file)
@@ -162,5 +169,6 @@ juce::File makeTimestampedLayoutFile (const juce::File& layoutFolder, const juce
     if (stem.isEmpty())
         stem = "Layout";
 
-    return fileNamedIn (layoutFolder, stem + " " + now.formatted ("%Y%m%d-%H%M%S") + layoutFileSuffix);
+    const auto rest = " " + now.formatted ("%Y%m%d-%H%M%S") + layoutFileSuffix;
+    return fileNamedIn (layoutFolder, stemFittingFileName (stem, rest) + rest);
 }

@@ -13,7 +13,8 @@ bool isLayoutFileName (const juce::File& file);
 
 /** The file as a layout file name in the same folder: unchanged when empty or already a
     layout file name; "x.layout" gets ".json", "x.json" becomes "x.layout.json", any other
-    name gets ".layout.json" appended. */
+    name gets ".layout.json" appended. When the ending would make the name too long for the
+    file system, the part before it is cut to fit. */
 juce::File withLayoutFileSuffix (const juce::File& file);
 
 /** The part of a layout file name before ".layout.json" (any case); for any other file the
@@ -54,7 +55,7 @@ juce::String defaultLayoutText();
 bool installDefaultLayoutFile (const juce::File& target);
 
 /** The name SAVE AS proposes in the layout folder: the trimmed stem of the current layout
-    file ("Layout" when that is empty), a blank, the local time as "%Y%m%d-%H%M%S" and
-    ".layout.json". */
+    file ("Layout" when that is empty, cut when the name would not fit the file system), a
+    blank, the local time as "%Y%m%d-%H%M%S" and ".layout.json". */
 juce::File makeTimestampedLayoutFile (const juce::File& layoutFolder, const juce::File& currentLayoutFile,
                                       juce::Time now);

@@ -20,8 +20,10 @@ juce::File makeLayoutBackup (const juce::File& layoutFile, juce::Time now)
     if (! folder.createDirectory().wasOk())
         return {};
 
-    const auto stem = getLayoutFileStem (layoutFile) + ".backup-" + now.formatted ("%Y%m%d-%H%M%S");
-    const auto backup = firstUnusedNumberedFile (folder, stem, layoutFileSuffix);
+    // A long layout name gives way in its backup's name, never the time stamp: the backup of a
+    // name that only just fits must still fit.
+    const auto backup = firstUnusedNumberedFile (folder, getLayoutFileStem (layoutFile), ".backup-" + now.formatted ("%Y%m%d-%H%M%S"),
+                                                 layoutFileSuffix);
 
     // Copied through the safe writer: a plain copy onto a full disk leaves an empty backup
     // that looks like a good one.

@@ -15,8 +15,8 @@ juce::String layoutFileText (const A6LayoutOverrideStore& store);
 
 /** Copies an existing layout file into "Backups" beside it as
     "<stem>.backup-<time>.layout.json", or "<stem>.backup-<time>-2.layout.json" and so on
-    when that name is taken. An empty path when there is no file (not an error) or when the
-    copy failed. */
+    when that name is taken; a stem too long for the name to fit the file system is cut. An
+    empty path when there is no file (not an error) or when the copy failed. */
 juce::File makeLayoutBackup (const juce::File& layoutFile, juce::Time now);
 
 /** The rectangle saved for an id in the document's "targets": the first object whose

@@ -144,7 +144,8 @@ bool isReservedDeviceName (const juce::String& stem)
 {
     const auto upper = stem.toUpperCase();
 
-    if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL")
+    // CONIN$ and CONOUT$ open the console on Windows just as CON does.
+    if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL" || upper == "CONIN$" || upper == "CONOUT$")
         return true;
 
     // Windows also reserves the superscript digits 1, 2 and 3 after COM and LPT.
@@ -193,9 +194,11 @@ juce::File ensureFileExtension (const juce::File& file, const juce::String& exte
     if (name.endsWithIgnoreCase (dotted))
         return file;
 
+    // The name is the one typed in the dialog: never read as a path ("~Dark" is no home folder),
+    // and cut rather than made too long for the file system by the extension.
     const auto lastDot = name.lastIndexOfChar ('.');
     const auto base = lastDot >= 0 ? name.substring (0, lastDot) : name;
-    return file.getParentDirectory().getChildFile (base + dotted);
+    return fileNamedIn (file.getParentDirectory(), stemFittingFileName (base, dotted) + dotted);
 }
 
 int findBankIndexById (const juce::String& id, const BankTable<juce::String>& bankIds)

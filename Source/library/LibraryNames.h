@@ -39,8 +39,9 @@ juce::String normalizeName (const juce::String& text);
     filtered like a name, and "file" stands in when nothing of it is left. */
 juce::String makeFileNameStem (const juce::String& text, const juce::String& fallback);
 
-/** True for CON, PRN, AUX, NUL, COM0..COM9 and LPT0..LPT9 in any letter case: names that
-    Windows takes as devices, whatever extension follows them. */
+/** True for CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM0..COM9 and LPT0..LPT9 (also with a
+    superscript 1, 2 or 3) in any letter case: names that Windows takes as devices, whatever
+    extension follows them. */
 bool isReservedDeviceName (const juce::String& stem);
 
 /** True when a text can be used as the name of one file inside a folder on every platform
@@ -57,7 +58,9 @@ juce::File childFileWithin (const juce::File& folder, const juce::String& fileNa
 /** The file with the given extension: an empty file stays empty; the extension gets a
     leading '.' when it has none; a name that already ends in the extension (letter case
     ignored) is kept as it is; otherwise the part of the name from its last '.' on is
-    replaced by the extension (appended when the name has no '.'), in the same folder. */
+    replaced by the extension (appended when the name has no '.'), in the same folder. The
+    name is never read as a path, and the part before the extension is cut when the name
+    would otherwise be too long for the file system. */
 juce::File ensureFileExtension (const juce::File& file, const juce::String& extension);
 
 /** The index 0..4 of the first bank id that equals the id exactly (letter case and blanks

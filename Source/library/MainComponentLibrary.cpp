@@ -50,8 +50,7 @@ void MainComponent::loadStartupEnvironment()
 bool MainComponent::keepUnreadableFileAside (const juce::File& file)
 {
     const auto stamp = documentClock().formatted ("%Y%m%d-%H%M%S");
-    const auto aside = firstUnusedNumberedFile (file.getParentDirectory(),
-                                                file.getFileNameWithoutExtension() + " unreadable " + stamp,
+    const auto aside = firstUnusedNumberedFile (file.getParentDirectory(), file.getFileNameWithoutExtension(), " unreadable " + stamp,
                                                 file.getFileExtension());
 
     if (file.moveFileTo (aside))

@@ -118,7 +118,7 @@ void MainComponent::setLibraryRootDirectory (const juce::File& folder)
         return;
     }
 
-    // Under the chosen folder even when the choice could not be stored.
+    // The choice is stored: the dialogs open in its folders from now on.
     ::ensureLibraryFolders (LibraryFolders { folder, findDeveloperSourceTree() });
 
     loadStartupLayout();

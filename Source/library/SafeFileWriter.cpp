@@ -98,12 +98,46 @@ juce::File fileNamedIn (const juce::File& folder, const juce::String& fileName)
     return juce::File (juce::File::addTrailingSeparator (folder.getFullPathName()) + fileName);
 }
 
+juce::String stemFittingFileName (const juce::String& stem, const juce::String& rest)
+{
+    const auto room = maximumFileNameBytes - static_cast<int> (rest.getNumBytesAsUTF8());
+
+    if (static_cast<int> (stem.getNumBytesAsUTF8()) <= room)
+        return stem;
+
+    juce::String cut;
+    int bytes = 0;
+
+    for (auto p = stem.getCharPointer(); ! p.isEmpty();)
+    {
+        const auto character = p.getAndAdvance();
+        const auto size = static_cast<int> (juce::CharPointer_UTF8::getBytesRequiredFor (character));
+
+        if (bytes + size > room)
+            break;
+
+        cut += character;
+        bytes += size;
+    }
+
+    // Nothing may follow the cut stem: a trailing blank or dot would end the name.
+    return rest.isEmpty() ? cut.trimCharactersAtEnd (" .") : cut;
+}
+
+juce::File firstUnusedNumberedFile (const juce::File& folder, const juce::String& stem, const juce::String& tail,
+                                    const juce::String& extension)
+{
+    for (int number = 1;; ++number)
+    {
+        const auto rest = tail + (number > 1 ? "-" + juce::String (number) : juce::String()) + extension;
+        const auto candidate = fileNamedIn (folder, stemFittingFileName (stem, rest) + rest);
+
+        if (! candidate.exists())
+            return candidate;
+    }
+}
+
 juce::File firstUnusedNumberedFile (const juce::File& folder, const juce::String& stem, const juce::String& extension)
 {
-    auto candidate = fileNamedIn (folder, stem + extension);
-
-    for (int number = 2; candidate.exists(); ++number)
-        candidate = fileNamedIn (folder, stem + "-" + juce::String (number) + extension);
-
-    return candidate;
+    return firstUnusedNumberedFile (folder, stem, {}, extension);
 }

@@ -29,6 +29,21 @@ juce::String withCrLfLineEnds (const juce::String& text);
     what a user types are filtered first, see childFileWithin). */
 juce::File fileNamedIn (const juce::File& folder, const juce::String& fileName);
 
-/** The first file of the folder that does not exist yet among stem + extension, then
-    stem + "-2" + extension, stem + "-3" + extension and so on. */
+/** The longest file name, in bytes of UTF-8, that every file system the program writes to
+    takes (255 bytes, or 255 UTF-16 units, which a name of 255 UTF-8 bytes never exceeds). */
+inline constexpr int maximumFileNameBytes = 255;
+
+/** The stem, cut at a whole character when needed, so that stem + rest fits
+    maximumFileNameBytes. Only the stem gives way: the rest (a time stamp, a number, an
+    extension) is what tells the files apart and what readers look for. */
+juce::String stemFittingFileName (const juce::String& stem, const juce::String& rest);
+
+/** The first file of the folder that does not exist yet among stem + tail + extension, then
+    stem + tail + "-2" + extension, stem + tail + "-3" + extension and so on. A stem too long
+    for the name to fit is cut (stemFittingFileName); the tail, the number and the extension
+    are kept whole. */
+juce::File firstUnusedNumberedFile (const juce::File& folder, const juce::String& stem, const juce::String& tail,
+                                    const juce::String& extension);
+
+/** firstUnusedNumberedFile without a tail. */
 juce::File firstUnusedNumberedFile (const juce::File& folder, const juce::String& stem, const juce::String& extension);

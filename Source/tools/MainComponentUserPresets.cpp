@@ -22,22 +22,36 @@ std::vector<UserPresetFileText> presetFileTexts (const std::vector<Preset>& list
     std::vector<UserPresetFileText> documents;
 
     for (const auto& preset : list)
-        documents.push_back ({ userPresetFileName (preset.name), userPresetDocumentText (makeDocument (preset)) });
+        documents.push_back ({ preset.name, userPresetDocumentText (makeDocument (preset)) });
 
     return documents;
 }
 
-/** Captures a preset under the name (trimmed, cut to 24) and stores it; its position, or
-    nothing for a blank name. */
-template <typename Preset, typename Capture>
-std::optional<int> storeCapturedPreset (std::vector<Preset>& list, const juce::String& name, Capture&& capture)
+/** Captures a preset under the name (trimmed, cut to 24), stores it and rewrites the list's
+    folder. A name whose own file cannot be written while the list's other files can is one
+    the folder does not take: kept, it would fail every later rewrite of the list, so the list
+    is put back as it was and the name refused. The stored position, or nothing for a blank or
+    refused name. */
+template <typename Preset, typename Capture, typename Write>
+std::optional<int> storeCapturedPreset (MainComponent& editor, std::vector<Preset>& list, const juce::String& name, Capture&& capture,
+                                        Write&& write, const juce::File& folder)
 {
     const auto stored = normaliseUserPresetName (name);
 
     if (stored.isEmpty())
         return std::nullopt;
 
-    return storeUserPreset (list, capture (stored));
+    auto before = list;
+    const auto position = storeUserPreset (list, capture (stored));
+
+    if (write().failedOnlyFor (stored))
+    {
+        list = std::move (before);
+        editor.refuseUserPresetName (stored, folder);
+        return std::nullopt;
+    }
+
+    return position;
 }
 
 /** Offers each preset to the list by name; true when at least one was added. */
@@ -103,15 +117,25 @@ FactoryPresetConversions MainComponent::factoryPresetConversions() const
              } };
 }
 
-bool MainComponent::writeUserPresetFolder (const juce::File& folder, const std::vector<UserPresetFileText>& documents,
-                                           UserPresetFileSet& owned)
+UserPresetFolderWrite MainComponent::writeUserPresetFolder (const juce::File& folder, const std::vector<UserPresetFileText>& documents,
+                                                            UserPresetFileSet& owned)
 {
-    const auto result = rewriteUserPresetFolder (folder, documents, owned);
+    auto result = rewriteUserPresetFolder (folder, documents, owned);
 
     if (! result.succeeded())
         userPresetWriteFailures.addIfNotAlreadyThere (folder.getFullPathName());
 
-    return result.succeeded();
+    return result;
+}
+
+void MainComponent::refuseUserPresetName (const juce::String& name, const juce::File& folder)
+{
+    // The folder itself takes files: this is no failure of the folder.
+    userPresetWriteFailures.removeString (folder.getFullPathName());
+
+    appendMonitorLog ("User presets: \"" + name + "\" was not stored: no file for it can be written in " + folder.getFullPathName()
+                      + ". The other presets are unchanged.\n");
+    showOkAlert ("USER PRESET NOT SAVED", "\"" + name + "\" CANNOT BE STORED IN\n" + folder.getFullPathName());
 }
 
 void MainComponent::reportUserPresetWriteFailures()
@@ -213,7 +237,7 @@ EffectsUserPreset MainComponent::captureEffectsUserPreset (const juce::String& n
     return preset;
 }
 
-bool MainComponent::writeEffectsUserPresetFiles()
+UserPresetFolderWrite MainComponent::writeEffectsUserPresetFiles()
 {
     return writeUserPresetFolder (effectsUserPresetFolder(), presetFileTexts (effectsUserPresets, effectsUserPresetDocument),
                                   effectsUserPresetFiles);
@@ -226,14 +250,18 @@ void MainComponent::loadEffectsUserPresets()
 
     for (const auto& file : listUserPresetFiles (effectsUserPresetFolder()))
     {
-        // A second file of a name already loaded stays on disk untouched, as does a broken one.
+        // A broken file stays on disk untouched. A second file of a name already loaded goes
+        // with the next rewrite of that preset: left, it could load in place of the preset
+        // stored later, or bring back one deleted.
         auto preset = readEffectsUserPreset (readPresetFile (file));
 
-        if (preset.has_value() && findUserPreset (effectsUserPresets, preset->name) < 0)
-        {
+        if (! preset.has_value())
+            continue;
+
+        effectsUserPresetFiles.push_back ({ file, preset->name });
+
+        if (findUserPreset (effectsUserPresets, preset->name) < 0)
             effectsUserPresets.push_back (std::move (*preset));
-            effectsUserPresetFiles.add (file);
-        }
     }
 
     if (! effectsUserPresets.empty() || settingsFile == nullptr)
@@ -250,7 +278,7 @@ void MainComponent::loadEffectsUserPresets()
         return;
 
     // The key goes only once every preset is in a file, so a failed start tries again.
-    if (writeEffectsUserPresetFiles())
+    if (writeEffectsUserPresetFiles().succeeded())
     {
         settingsFile->removeValue (PreferenceKeys::legacyEffectsUserPresets);
         saveSettingsFile();
@@ -261,14 +289,14 @@ void MainComponent::loadEffectsUserPresets()
 
 void MainComponent::storeEffectsUserPreset (const juce::String& name)
 {
-    const auto index = storeCapturedPreset (effectsUserPresets, name, [this] (const juce::String& stored)
-                                            { return captureEffectsUserPreset (stored); });
+    const auto index = storeCapturedPreset (
+        *this, effectsUserPresets, name, [this] (const juce::String& stored) { return captureEffectsUserPreset (stored); },
+        [this] { return writeEffectsUserPresetFiles(); }, effectsUserPresetFolder());
 
     if (! index.has_value())
         return;
 
     selectedEffectsUserPreset = *index;
-    writeEffectsUserPresetFiles();
     reportUserPresetWriteFailures();
 
     if (effectsPresetOverlay != nullptr)
@@ -373,10 +401,10 @@ EnvelopeUserPreset MainComponent::captureEnvelopeUserPreset (int index, const ju
     return preset;
 }
 
-bool MainComponent::writeEnvelopeUserPresetFiles (int index)
+UserPresetFolderWrite MainComponent::writeEnvelopeUserPresetFiles (int index)
 {
     if (! juce::isPositiveAndBelow (index, envelopeCount))
-        return true;
+        return {};
 
     const auto envelope = static_cast<size_t> (index);
     return writeUserPresetFolder (envelopeUserPresetFolder (index),
@@ -399,11 +427,13 @@ void MainComponent::loadEnvelopeUserPresets()
         {
             auto preset = readEnvelopeUserPreset (readPresetFile (file), index);
 
-            if (preset.has_value() && findUserPreset (list, preset->name) < 0)
-            {
+            if (! preset.has_value())
+                continue;
+
+            files.push_back ({ file, preset->name });
+
+            if (findUserPreset (list, preset->name) < 0)
                 list.push_back (std::move (*preset));
-                files.add (file);
-            }
         }
     }
 }
@@ -414,14 +444,15 @@ void MainComponent::storeEnvelopeUserPreset (int index, const juce::String& name
         return;
 
     const auto envelope = static_cast<size_t> (index);
-    const auto position = storeCapturedPreset (envelopeUserPresets[envelope], name, [this, index] (const juce::String& stored)
-                                               { return captureEnvelopeUserPreset (index, stored); });
+    const auto position = storeCapturedPreset (
+        *this, envelopeUserPresets[envelope], name,
+        [this, index] (const juce::String& stored) { return captureEnvelopeUserPreset (index, stored); },
+        [this, index] { return writeEnvelopeUserPresetFiles (index); }, envelopeUserPresetFolder (index));
 
     if (! position.has_value())
         return;
 
     selectedEnvelopeUserPreset[envelope] = *position;
-    writeEnvelopeUserPresetFiles (index);
     reportUserPresetWriteFailures();
 
     if (envelopePresetOverlay != nullptr && envelopePresetOverlayEnvelope == index)
@@ -595,7 +626,7 @@ SectionUserPreset MainComponent::captureSectionUserPreset (const juce::String& s
     return preset;
 }
 
-bool MainComponent::writeSectionUserPresetFiles (const juce::String& sectionId)
+UserPresetFolderWrite MainComponent::writeSectionUserPresetFiles (const juce::String& sectionId)
 {
     return writeUserPresetFolder (sectionUserPresetFolder (sectionId),
                                   presetFileTexts (sectionUserPresets[sectionId], [&sectionId] (const SectionUserPreset& preset)
@@ -619,26 +650,25 @@ void MainComponent::loadSectionUserPresets()
                 continue;
 
             auto& list = sectionUserPresets[document->sectionId];
+            sectionUserPresetFiles[document->sectionId].push_back ({ file, document->preset.name });
 
             if (findUserPreset (list, document->preset.name) < 0)
-            {
                 list.push_back (std::move (document->preset));
-                sectionUserPresetFiles[document->sectionId].add (file);
-            }
         }
     }
 }
 
 void MainComponent::storeSectionUserPreset (const juce::String& sectionId, const juce::String& name)
 {
-    const auto position = storeCapturedPreset (sectionUserPresets[sectionId], name, [this, &sectionId] (const juce::String& stored)
-                                               { return captureSectionUserPreset (sectionId, stored); });
+    const auto position = storeCapturedPreset (
+        *this, sectionUserPresets[sectionId], name,
+        [this, &sectionId] (const juce::String& stored) { return captureSectionUserPreset (sectionId, stored); },
+        [this, &sectionId] { return writeSectionUserPresetFiles (sectionId); }, sectionUserPresetFolder (sectionId));
 
     if (! position.has_value())
         return;
 
     selectedSectionUserPreset[sectionId] = *position;
-    writeSectionUserPresetFiles (sectionId);
     reportUserPresetWriteFailures();
 
     if (sectionPresetOverlay != nullptr && sectionPresetOverlaySection == sectionId)
@@ -743,17 +773,17 @@ void MainComponent::seedFactoryUserPresets()
     auto allWritten = true;
 
     if (addPresetsIfNew (effectsUserPresets, factoryEffectsPresets()))
-        allWritten = writeEffectsUserPresetFiles() && allWritten;
+        allWritten = writeEffectsUserPresetFiles().succeeded() && allWritten;
 
     for (int index = 0; index < envelopeCount; ++index)
     {
         if (addPresetsIfNew (envelopeUserPresets[static_cast<size_t> (index)], factoryEnvelopePresets (conversions, index)))
-            allWritten = writeEnvelopeUserPresetFiles (index) && allWritten;
+            allWritten = writeEnvelopeUserPresetFiles (index).succeeded() && allWritten;
 
         const auto dynamics = dynamicsPresetSectionId (index);
 
         if (addPresetsIfNew (sectionUserPresets[dynamics], factoryDynamicsPresets (conversions, index)))
-            allWritten = writeSectionUserPresetFiles (dynamics) && allWritten;
+            allWritten = writeSectionUserPresetFiles (dynamics).succeeded() && allWritten;
 
         // The wave types of the first seed set are replaced by these.
         const auto waveType = waveTypePresetSectionId (index);
@@ -763,12 +793,12 @@ void MainComponent::seedFactoryUserPresets()
             changed = addOrReplaceFactorySectionPreset (sectionUserPresets[waveType], seedVersion, std::move (preset)) || changed;
 
         if (changed)
-            allWritten = writeSectionUserPresetFiles (waveType) && allWritten;
+            allWritten = writeSectionUserPresetFiles (waveType).succeeded() && allWritten;
     }
 
     for (auto& section : factorySectionPresets (conversions))
         if (addPresetsIfNew (sectionUserPresets[section.sectionId], std::move (section.presets)))
-            allWritten = writeSectionUserPresetFiles (section.sectionId) && allWritten;
+            allWritten = writeSectionUserPresetFiles (section.sectionId).succeeded() && allWritten;
 
     // Stored only once every list is on disk, so that a start that could not write tries again.
     if (settingsFile != nullptr && allWritten)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace
@@ -17,15 +18,41 @@ constexpr int fileNameBaseMaximumLength = 40;
 /** The characters the framework's legal-file-name rule removes. */
 constexpr const char* illegalFileNameCharacters = "\"#@,;:<>*^|?\\/";
 
-juce::String withoutControlCharacters (const juce::String& text)
+/** Control characters (C0, DEL and C1) and code points that are no characters (halves of
+    surrogate pairs, anything past U+10FFFF), which some file systems refuse in a name. */
+bool isFileNameCharacter (juce::juce_wchar character)
+{
+    const auto code = static_cast<juce::uint32> (character);
+    return code >= 32 && ! (code >= 127 && code <= 159) && ! (code >= 0xd800 && code <= 0xdfff) && code <= 0x10ffff;
+}
+
+juce::String fileNameCharactersOf (const juce::String& text)
 {
     juce::String result;
 
     for (const auto character : text)
-        if (character >= 32 && character != 127)
+        if (isFileNameCharacter (character))
             result += juce::String::charToString (character);
 
     return result;
+}
+
+/** The base with a '_' after a Windows device name that stands before its first dot: there
+    "Aux.Send-..." or "con.txt-..." would name the AUX or CON device, whatever follows. Without
+    a dot the hash follows the name, and no device is named. */
+juce::String withoutDeviceName (const juce::String& base)
+{
+    if (! base.containsChar ('.'))
+        return base;
+
+    const auto beforeDot = base.upToFirstOccurrenceOf (".", false, false);
+    const auto word = beforeDot.trim();
+
+    if (! isReservedDeviceName (word))
+        return base;
+
+    const auto end = beforeDot.indexOf (word) + word.length();
+    return base.substring (0, end) + "_" + base.substring (end);
 }
 
 void sortByPathIgnoringCase (juce::Array<juce::File>& files)
@@ -96,11 +123,12 @@ juce::uint64 userPresetNameHash (const juce::String& name)
 
 juce::String userPresetFileName (const juce::String& name)
 {
-    auto base = withoutControlCharacters (name.trim().removeCharacters (illegalFileNameCharacters))
-                    .substring (0, fileNameBaseMaximumLength);
+    auto base = fileNameCharactersOf (name.trim().removeCharacters (illegalFileNameCharacters)).substring (0, fileNameBaseMaximumLength);
 
     if (base.isEmpty())
         base = "Preset";
+
+    base = withoutDeviceName (base);
 
     auto hash = userPresetNameHash (name);
     juce::String digits;
@@ -112,6 +140,25 @@ juce::String userPresetFileName (const juce::String& name)
     } while (hash != 0);
 
     return base + "-" + digits + presetExtension;
+}
+
+juce::StringArray userPresetFileNames (const juce::StringArray& presetNames)
+{
+    juce::StringArray fileNames;
+
+    for (const auto& name : presetNames)
+    {
+        const auto first = userPresetFileName (name);
+        auto fileName = first;
+
+        for (int number = 2; fileNames.contains (fileName, true); ++number)
+            fileName = first.dropLastCharacters (static_cast<int> (std::strlen (presetExtension))) + "-" + juce::String (number)
+                     + presetExtension;
+
+        fileNames.add (fileName);
+    }
+
+    return fileNames;
 }
 
 //==============================================================================================
@@ -170,39 +217,61 @@ UserPresetFolderWrite rewriteUserPresetFolder (const juce::File& folder, const s
                                                UserPresetFileSet& owned)
 {
     UserPresetFolderWrite result;
+    juce::StringArray presetNames;
+
+    for (const auto& document : documents)
+        presetNames.add (document.presetName);
 
     if (folder == juce::File() || (! folder.isDirectory() && (folder.createDirectory().failed() || ! folder.isDirectory())))
     {
         result.failures.add (folder.getFullPathName());
+        result.failedPresets = presetNames;
         return result;
     }
 
+    const auto fileNames = userPresetFileNames (presetNames);
     UserPresetFileSet written;
+    juce::Array<juce::File> failedFiles;
 
-    for (const auto& document : documents)
+    for (size_t i = 0; i < documents.size(); ++i)
     {
-        const auto file = childFileWithin (folder, document.fileName);
+        const auto& fileName = fileNames[static_cast<int> (i)];
+        const auto file = childFileWithin (folder, fileName);
 
-        if (file != juce::File() && replaceFileTextSafely (file, document.text))
-            written.addIfNotAlreadyThere (file);
-        else
-            result.failures.add (document.fileName);
+        if (file != juce::File() && replaceFileTextSafely (file, documents[i].text))
+        {
+            written.push_back ({ file, documents[i].presetName });
+            continue;
+        }
+
+        result.failures.add (fileName);
+        result.failedPresets.add (documents[i].presetName);
+        failedFiles.add (file);
     }
 
-    if (! result.succeeded())
-    {
-        // Until every preset is on disk again, its old file may be the only copy.
-        for (const auto& file : written)
-            owned.addIfNotAlreadyThere (file);
+    result.writtenCount = static_cast<int> (written.size());
 
-        return result;
+    const auto wasWritten = [&written] (const juce::File& file)
+    {
+        return std::any_of (written.begin(), written.end(), [&file] (const UserPresetFile& entry) { return entry.file == file; });
+    };
+
+    // A file of the list that was not written again goes, unless it belongs to a preset that
+    // could not be written (the same name in any spelling) or cannot be deleted now.
+    auto nowOwned = written;
+
+    for (const auto& entry : owned)
+    {
+        if (wasWritten (entry.file))
+            continue;
+
+        const auto stillNeeded = failedFiles.contains (entry.file) || result.failedPresets.contains (entry.presetName, true);
+
+        if (stillNeeded || ! entry.file.deleteFile())
+            nowOwned.push_back (entry);
     }
 
-    for (const auto& file : owned)
-        if (! written.contains (file))
-            file.deleteFile();
-
-    owned = written;
+    owned = std::move (nowOwned);
     return result;
 }
 

@@ -75,8 +75,16 @@ juce::uint64 userPresetNameHash (const juce::String& name);
 
 /** The file name of a preset: the trimmed name without the characters no file name may hold
     and without control characters, cut to 40 characters ("Preset" when nothing is left),
-    then "-", the name's hash in lower-case hexadecimal and ".a6preset". Never a path. */
+    then "-", the name's hash in lower-case hexadecimal and ".a6preset". Never a path, and
+    one every file system takes: a Windows device name before the first dot ("Aux.Send",
+    "con.txt") gets a '_' after it. The name itself lives in the file, so the file name only
+    has to be one the folder takes. */
 juce::String userPresetFileName (const juce::String& name);
+
+/** The file names of a list's presets, in list order: userPresetFileName of each, and where a
+    name is taken already (letter case ignored, as some file systems do) a "-2", "-3" ... in
+    front of ".a6preset", so that no preset's file takes the place of another's. */
+juce::StringArray userPresetFileNames (const juce::StringArray& presetNames);
 
 //==============================================================================================
 // Folders
@@ -96,9 +104,17 @@ juce::Array<juce::File> listUserPresetFiles (const juce::File& folder);
 /** The sub-folders directly in a folder, sorted by path ignoring case. */
 juce::Array<juce::File> listUserPresetSubfolders (const juce::File& folder);
 
-/** The files a list has loaded or written. A rewrite of the list deletes only these, so a
-    file the list never read (broken, a duplicate name, someone else's) is never lost. */
-using UserPresetFileSet = juce::Array<juce::File>;
+/** One file a list has loaded or written, with the name of the preset it holds. */
+struct UserPresetFile
+{
+    juce::File file;
+    juce::String presetName;
+};
+
+/** The files a list has loaded (a second file of a name already loaded among them) or
+    written. A rewrite of the list deletes only these, so a file the list could not read
+    (broken, someone else's) is never lost. */
+using UserPresetFileSet = std::vector<UserPresetFile>;
 
 /** What a folder rewrite did. */
 struct UserPresetFolderWrite
@@ -106,19 +122,33 @@ struct UserPresetFolderWrite
     /** Files that could not be written (or the folder, when it could not be made). */
     juce::StringArray failures;
 
+    /** The presets whose files could not be written. */
+    juce::StringArray failedPresets;
+
+    /** How many presets were written. */
+    int writtenCount = 0;
+
     bool succeeded() const noexcept { return failures.isEmpty(); }
+
+    /** True when the preset of that name was the only one that could not be written while
+        others were: the folder takes files, but not this preset's. */
+    bool failedOnlyFor (const juce::String& presetName) const
+    {
+        return writtenCount > 0 && failures.size() == 1 && failedPresets == juce::StringArray (presetName);
+    }
 };
 
-/** One document to write: its file name in the folder and its text. */
+/** One document to write: the name of the preset it holds and its text. */
 struct UserPresetFileText
 {
-    juce::String fileName;
+    juce::String presetName;
     juce::String text;
 };
 
-/** Writes every document into the folder (each file replaced as a whole) and then, only when
-    all of them were written, deletes the owned files that were not written again. Afterwards
-    owned holds what the list now owns: the written files, plus the old ones after a failure. */
+/** Writes every document into the folder under the names userPresetFileNames gives (each file
+    replaced as a whole), then deletes the owned files that were not written again, except
+    those of a preset whose new file could not be written: until it is on disk again, its old
+    file may be its only copy. Afterwards owned holds what the list now owns. */
 UserPresetFolderWrite rewriteUserPresetFolder (const juce::File& folder, const std::vector<UserPresetFileText>& documents,
                                                UserPresetFileSet& owned);
 

@@ -4,7 +4,9 @@
 
 #include "LayoutEditingFixture.h"
 #include "layout/LayoutSaving.h"
+#include "library/SafeFileWriter.h"
 #include "support/AlertProbe.h"
+#include "support/EditorWindow.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "support/ScopedReadOnlyFolder.h"
 
@@ -492,4 +494,162 @@ TEST_F (LayoutMode, SaveFxLayoutNeedsTheEffectsPage)
     EXPECT_FALSE (e.saveDigitalFxLayout()) << "headless, nothing of the grid is showing";
     EXPECT_TRUE (alertMessage (e).startsWith ("No visible Digital FX controls were captured for "));
     EXPECT_EQ (e.currentLayoutFile.loadFileAsString(), previous);
+}
+
+//==============================================================================================
+// Save As as the user reaches it
+
+namespace
+{
+/** The editor in its window as it starts (a save captures what is showing on screen), with
+    the file dialogs answered by the test and a clock that stands still, so that two saves
+    share their time stamp. */
+class WindowLayoutSaveAs : public EditorWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        if (! isDisplayAvailable())
+            GTEST_SKIP() << "needs a display";
+
+        internWindowManagerAtoms(); // before the editor's first window looks them up
+        start();
+    }
+
+    /** A new window and editor on the same library: a start of the program. */
+    void start()
+    {
+        window.reset();
+        host.reset();
+        openWindow();
+        surface().documentClock = [] { return juce::Time (2024, 5, 11, 10, 15, 30); };
+        auto fake = std::make_unique<FakeFileChooserLauncher>();
+        dialogs = fake.get();
+        surface().fileChooserLauncher = std::move (fake);
+    }
+
+    /** PROGRAM SETTINGS, DIAGNOSTIC MODE on (unless it is on from the last run), PROGRAM
+        SETTINGS again to close it, then LAYOUT. */
+    void enterLayoutMode()
+    {
+        auto& e = surface();
+
+        if (! e.diagnosticMode)
+        {
+            click (e.topMenuButtons[1]);
+            click (e.diagnosticModeToggle);
+            click (e.topMenuButtons[1]);
+        }
+
+        click (e.layoutModeButton);
+        ASSERT_TRUE (e.isLayoutEditPaneShown());
+    }
+
+    void clickPanelButton (A6LayoutEditPanel::ButtonId button) { click (surface().layoutEditPanel.buttons[static_cast<size_t> (button)]); }
+
+    /** SAVE, and the alert it shows dismissed; its title and message. */
+    juce::String save()
+    {
+        clickPanelButton (A6LayoutEditPanel::saveButton);
+        const auto shown = alertTitle (surface()) + ": " + alertMessage (surface());
+        clickAlertButton (surface(), 0);
+        return shown;
+    }
+
+    juce::File layouts() { return surface().getLibraryFolders().layouts(); }
+
+    FakeFileChooserLauncher* dialogs = nullptr;
+};
+
+juce::String repeated (const char* text, int count)
+{
+    return juce::String::repeatedString (juce::String::fromUTF8 (text), count);
+}
+
+int bytesOf (const juce::String& name)
+{
+    return static_cast<int> (name.getNumBytesAsUTF8());
+}
+} // namespace
+
+TEST_F (WindowLayoutSaveAs, EveryNameTheDialogTakesIsSavedAgainAndAgainAndLoadsBackAfterARestart)
+{
+    const auto stamp = surface().documentClock().formatted ("%Y%m%d-%H%M%S");
+
+    // Names up to the 255 bytes a file name may hold, typed with or without the ending. The
+    // backups of a long name shorten the name, never their time stamp or number.
+    struct Case
+    {
+        juce::String typed, written, firstBackupStem;
+    };
+
+    const Case cases[] {
+        { "Stage", "Stage.layout.json", "Stage" },
+        { "~Dark", "~Dark.layout.json", "~Dark" },
+        { "Show.json", "Show.layout.json", "Show" },
+        { repeated ("y", 250), repeated ("y", 243) + ".layout.json", repeated ("y", 220) },
+        { repeated ("\xc3\xa9", 121) + ".layout.json", repeated ("\xc3\xa9", 121) + ".layout.json", repeated ("\xc3\xa9", 110) },
+        { repeated ("x", 243) + ".layout.json", repeated ("x", 243) + ".layout.json", repeated ("x", 220) },
+    };
+
+    enterLayoutMode();
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.written);
+        clickPanelButton (A6LayoutEditPanel::saveAsButton);
+        ASSERT_EQ (dialogs->requests.back().title, "Save Layout As");
+        ASSERT_TRUE (dialogs->answer (fileNamedIn (layouts(), c.typed)));
+        EXPECT_EQ (alertTitle (surface()), "Layout Saved") << alertMessage (surface());
+        EXPECT_TRUE (alertMessage (surface()).startsWith ("Layout saved as " + c.written + ".")) << alertMessage (surface());
+        clickAlertButton (surface(), 0);
+
+        const auto file = fileNamedIn (layouts(), c.written);
+        EXPECT_EQ (surface().currentLayoutFile, file);
+        ASSERT_TRUE (file.existsAsFile());
+
+        // Saved again, twice within the second: two backups of the same time stamp.
+        const auto backups = layouts().getChildFile ("Backups");
+        const auto before = backups.findChildFiles (juce::File::findFiles, false);
+        EXPECT_TRUE (save().startsWith ("Layout Saved: Layout saved.")) << c.written;
+        EXPECT_TRUE (save().startsWith ("Layout Saved: Layout saved.")) << c.written;
+
+        juce::StringArray added;
+
+        for (const auto& backup : backups.findChildFiles (juce::File::findFiles, false))
+            if (! before.contains (backup))
+                added.add (backup.getFileName());
+
+        ASSERT_EQ (added.size(), 2) << added.joinIntoString ("\n");
+        const auto first = c.firstBackupStem + ".backup-" + stamp + ".layout.json";
+        EXPECT_LE (bytesOf (first), maximumFileNameBytes);
+        ASSERT_TRUE (added.contains (first)) << added.joinIntoString ("\n");
+        added.removeString (first);
+
+        // The number takes its room from the name too.
+        const auto second = added[0];
+        EXPECT_TRUE (second.endsWith (".backup-" + stamp + "-2.layout.json")) << second;
+        EXPECT_TRUE (c.firstBackupStem.startsWith (second.upToFirstOccurrenceOf (".backup-", false, false))) << second;
+        EXPECT_LE (bytesOf (second), maximumFileNameBytes);
+    }
+
+    // After a restart the newest file, the last saved, is the current one, and saves again.
+    const auto last = fileNamedIn (layouts(), cases[std::size (cases) - 1].written);
+    start();
+    EXPECT_EQ (surface().currentLayoutFile, last);
+    enterLayoutMode();
+    EXPECT_TRUE (save().startsWith ("Layout Saved: Layout saved.")) << "after the restart";
+
+    // Every other one loads back and becomes the current file.
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.written);
+        const auto file = fileNamedIn (layouts(), c.written);
+        clickPanelButton (A6LayoutEditPanel::loadButton);
+        ASSERT_TRUE (dialogs->answer (file));
+        EXPECT_EQ (alertTitle (surface()), "Layout Loaded") << alertMessage (surface());
+        EXPECT_TRUE (alertMessage (surface()).startsWith ("Loaded layout file: " + file.getFullPathName() + ".")) << alertMessage (surface());
+        clickAlertButton (surface(), 0);
+        EXPECT_EQ (surface().currentLayoutFile, file);
+    }
 }

@@ -415,27 +415,29 @@ TEST_F (LayoutTargets, ProgramSelectionOpenedByExpandRegistersItsWidgetsInCallOr
     orvane::test::clickOn (e, e.programSelectionButton);
     ASSERT_TRUE (e.programSelectionPanel.isVisible());
 
+    // The panel keeps the tag-name editor and its TAG NAME caption hidden: like any hidden
+    // popup item they take no id.
     const struct
     {
         const char* id;
         const char* name;
         const juce::Component* component;
+        bool hidden;
     } fixedItems[] {
-        { "tagHeader", "Tags Header", &e.tagsHeader },
-        { "editTags", "Edit Tags Button", &e.tagModeButton },
-        { "editTagsLabel", "Edit Tags Label", &e.editTagsLabel },
-        { "editTagsLed", "Edit Tags LED", &e.tagEditLed },
-        { "tagName", "Tag Name Editor", &e.tagNameEditor },
-        { "tagNameLabel", "Tag Name Label", &e.tagNameLabel },
-        { "clearAllTags", "Clear All Tags", &e.clearAllTagsBadge },
-        { "programNameLabel", "Program Name Label", &e.programNameLabel },
-        { "programName", "Program Name Editor", &e.programNameEditor },
-        { "bankNameLabel", "Bank Name Label", &e.bankNameLabel },
-        { "bankName", "Bank Name Editor", &e.bankNameEditor },
+        { "tagHeader", "Tags Header", &e.tagsHeader, false },
+        { "editTags", "Edit Tags Button", &e.tagModeButton, false },
+        { "editTagsLabel", "Edit Tags Label", &e.editTagsLabel, false },
+        { "editTagsLed", "Edit Tags LED", &e.tagEditLed, false },
+        { "tagName", "Tag Name Editor", &e.tagNameEditor, true },
+        { "tagNameLabel", "Tag Name Label", &e.tagNameLabel, true },
+        { "clearAllTags", "Clear All Tags", &e.clearAllTagsBadge, false },
+        { "programNameLabel", "Program Name Label", &e.programNameLabel, false },
+        { "programName", "Program Name Editor", &e.programNameEditor, false },
+        { "bankNameLabel", "Bank Name Label", &e.bankNameLabel, false },
+        { "bankName", "Bank Name Editor", &e.bankNameEditor, false },
     };
 
-    // The program buttons, the fixed items and the tag buttons; an item the panel keeps hidden
-    // (the tag-name editor and its caption) takes no id, as any hidden popup item.
+    // The program buttons, the fixed items that are shown and the tag buttons.
     juce::StringArray expected;
 
     for (int n = 1; n <= 128; ++n)
@@ -443,10 +445,12 @@ TEST_F (LayoutTargets, ProgramSelectionOpenedByExpandRegistersItsWidgetsInCallOr
 
     for (const auto& item : fixedItems)
     {
-        if (item.component->isVisible())
-            expected.add (juce::String ("popup.programSelection.") + item.id + " | Program Selection " + item.name);
-        else
+        EXPECT_NE (item.component->isVisible(), item.hidden) << item.id;
+
+        if (item.hidden)
             EXPECT_TRUE (idOf (*item.component).isEmpty()) << item.id;
+        else
+            expected.add (juce::String ("popup.programSelection.") + item.id + " | Program Selection " + item.name);
     }
 
     for (int n = 1; n <= 24; ++n)

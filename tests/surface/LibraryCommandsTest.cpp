@@ -7,6 +7,7 @@
 #include "device/ProgramSysexCache.h"
 #include "editor/MainComponent.h"
 #include "library/DocumentJson.h"
+#include "library/SafeFileWriter.h"
 #include "support/AlertProbe.h"
 #include "support/ArrivalRecorder.h"
 #include "support/FakeFileChooserLauncher.h"
@@ -362,6 +363,86 @@ TEST_F (LibraryCommands, SavingOverAnExistingFileAsksFirst)
     answerAlert (*editor, 1);
     EXPECT_EQ (readJson (file).getProperty ("type", {}).toString(), "program");
     EXPECT_EQ (at (editor->slotProgramFiles, 0, 1), file);
+}
+
+TEST_F (LibraryCommands, NamesTypedWithoutTheirExtensionAreSavedInTheChosenFolderAndLoadBack)
+{
+    // A native save dialog hands back the whole path of the name as typed, without the
+    // extension the user left out; "~" there is part of the name, not a home folder.
+    struct Case
+    {
+        StorageCommand save, load;
+        int bank;
+        const char* folder;
+        const char* typed;
+        const char* written;
+    };
+
+    const Case cases[] {
+        { saveProgram, loadProgram, 0, "Programs", "~Dark", "~Dark.a6p" },
+        { saveProgram, loadProgram, 0, "Programs", "~", "~.a6p" },
+        { saveProgram, loadProgram, 0, "Programs", "~root", "~root.a6p" },
+        { saveProgram, loadProgram, 0, "Programs", "~Pad.v2", "~Pad.a6p" }, // from the last "." on, the extension
+        { saveMix, loadMix, 3, "Mixes", "~Dark", "~Dark.a6m" },
+        { saveMix, loadMix, 3, "Mixes", "~", "~.a6m" },
+        { saveBank, loadBank, 0, "Banks", "~Dark", "~Dark.a6b" },
+        { saveBank, loadBank, 3, "Banks", "~root", "~root.a6b" },
+    };
+
+    const auto nameOf = [] (size_t i) { return "Saved " + juce::String (static_cast<int> (i)); };
+    std::vector<juce::File> written;
+
+    for (size_t i = 0; i < std::size (cases); ++i)
+    {
+        const auto& c = cases[i];
+        SCOPED_TRACE (c.typed + juce::String (" as ") + c.written);
+        select (c.bank, static_cast<int> (i));
+        at (editor->programNames, c.bank, static_cast<int> (i)) = nameOf (i);
+        editor->bankNames[static_cast<size_t> (c.bank)] = nameOf (i);
+
+        clickStorageButton (c.save);
+        const auto folder = root.getChildFile (c.folder);
+        ASSERT_TRUE (dialogs.answer (fileNamedIn (folder, c.typed)));
+
+        const auto file = fileNamedIn (folder, c.written);
+        EXPECT_TRUE (takeLog().contains ("Saved " + juce::String (c.save == saveBank ? "Bank" : c.save == saveMix ? "Mix" : "Program")
+                                         + " file: " + file.getFullPathName() + "\n"));
+        EXPECT_TRUE (file.existsAsFile());
+        written.push_back (file);
+    }
+
+    EXPECT_EQ (appData.getHome().findChildFiles (juce::File::findFiles, false, "*").size(), 0) << "nothing in the home folder";
+
+    // After a restart each document loads back into its slot or bank.
+    start (false);
+
+    for (size_t i = 0; i < std::size (cases); ++i)
+    {
+        const auto& c = cases[i];
+        SCOPED_TRACE (c.written);
+        select (c.bank, static_cast<int> (i));
+        at (editor->programNames, c.bank, static_cast<int> (i)) = "Other";
+        editor->bankNames[static_cast<size_t> (c.bank)] = "Other";
+
+        clickStorageButton (c.load);
+        ASSERT_TRUE (dialogs.answer (written[i]));
+
+        if (c.load == loadBank)
+        {
+            ASSERT_EQ (alertTitle (*editor), "Load Bank");
+            answerAlert (*editor, 1);
+            EXPECT_EQ (editor->bankNames[static_cast<size_t> (c.bank)], nameOf (i));
+        }
+        else
+        {
+            EXPECT_EQ (at (editor->programNames, c.bank, static_cast<int> (i)), nameOf (i));
+        }
+
+        EXPECT_TRUE (takeLog().contains (" file into ")) << "loaded";
+
+        if (alertTitle (*editor).isNotEmpty())
+            answerAlert (*editor, 0);
+    }
 }
 
 //==============================================================================================

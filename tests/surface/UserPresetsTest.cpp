@@ -9,6 +9,7 @@
 #include "library/SafeFileWriter.h"
 #include "overlays/Preferences.h"
 #include "support/AlertProbe.h"
+#include "support/ComboChoice.h"
 #include "support/MidiStreams.h"
 #include "support/ScopedReadOnlyFolder.h"
 #include "support/SnapshotFiles.h"
@@ -63,6 +64,31 @@ protected:
     }
 
     ParameterControl& control (const char* id) { return *editor->findParameterControl (id); }
+
+    /** The EFFECTS page is shown at start; its preset button opens the overlay. */
+    void openEffectsPresetOverlay()
+    {
+        auto& viewport = editor->pageViewport;
+        viewport.setViewPosition (0, juce::jmax (0, editor->pageAreaComponent.getLocalPoint (&editor->effectsUserPresetsButton,
+                                                                                               juce::Point<int>()).y - 40));
+        clickOn (*editor, editor->effectsUserPresetsButton);
+        pumpFor (20);
+        ASSERT_NE (editor->effectsPresetOverlay, nullptr);
+    }
+
+    /** SAVE, the name typed into the field, then the confirming button, as the user does. */
+    void saveEffectsPresetAs (const juce::String& typed)
+    {
+        auto* overlay = editor->effectsPresetOverlay.get();
+        ASSERT_NE (overlay, nullptr);
+        clickOn (*editor, overlay->saveButton);
+        pumpFor (20);
+        ASSERT_TRUE (overlay->isNameEntryShown());
+        overlay->nameEditor.insertTextAtCaret (typed);
+        pumpFor (20); // the field reports its new text through the message loop
+        clickOn (*editor, overlay->confirmButton);
+        pumpFor (20);
+    }
 };
 
 juce::String pairs (const std::vector<EffectsPresetValue>& values)
@@ -188,7 +214,8 @@ TEST_F (UserPresets, LoadersKeepWhatTheyCannotReadAndKeySectionsByTheirDocument)
     EXPECT_EQ (ids (editor->envelopeUserPresets[0][0].parameters), juce::StringArray ({ "env1.shape" }));
 
     // The seeding rewrote both folders: the moved preset went to its own folder, the files the
-    // lists read were rewritten under their names, and what could not be read stayed.
+    // lists read were rewritten under their names (a second file of a loaded name went with
+    // them: it would shadow the preset after the next start), and what could not be read stayed.
     EXPECT_TRUE (sectionUserPresetFolder ("portamento").getChildFile (userPresetFileName ("MOVED")).existsAsFile());
     EXPECT_FALSE (sections.getChildFile ("filter-2").getChildFile ("moved.a6preset").exists());
     EXPECT_TRUE (foreign.existsAsFile());
@@ -196,7 +223,7 @@ TEST_F (UserPresets, LoadersKeepWhatTheyCannotReadAndKeySectionsByTheirDocument)
     EXPECT_FALSE (renamed.exists());
     EXPECT_TRUE (envelopeUserPresetFolder (0).getChildFile (userPresetFileName ("OWN")).existsAsFile());
     EXPECT_TRUE (broken.existsAsFile());
-    EXPECT_TRUE (duplicate.existsAsFile());
+    EXPECT_FALSE (duplicate.exists());
 
     // A stored 99999 is clamped by the control when applied; the other envelope's entry was dropped.
     editor->applyEnvelopeUserPreset (0, 0);
@@ -382,45 +409,74 @@ TEST_F (UserPresets, AnUnwritableFolderIsReportedAndLosesNothing)
     EXPECT_TRUE (folder.getChildFile (userPresetFileName ("WARM HALL")).existsAsFile());
 }
 
-TEST_F (UserPresets, NamesThatLookLikePathsStayInTheirFolderAndReadBack)
+TEST_F (UserPresets, EveryTypedNameIsStoredUnderItsOwnNameAndReadsBackAfterARestart)
 {
     start();
     editor->setVisible (true);
     const auto folder = effectsUserPresetFolder();
-    const auto seeded = editor->effectsUserPresetNames();
+    auto expected = editor->effectsUserPresetNames();
+    openEffectsPresetOverlay();
 
-    // The EFFECTS page is shown at start; its preset button opens the overlay.
-    auto& viewport = editor->pageViewport;
-    viewport.setViewPosition (0, juce::jmax (0, editor->pageAreaComponent.getLocalPoint (&editor->effectsUserPresetsButton, juce::Point<int>()).y - 40));
-    clickOn (*editor, editor->effectsUserPresetsButton);
-    pumpFor (20);
-    ASSERT_NE (editor->effectsPresetOverlay, nullptr);
-
-    // A leading "~" reads as the home folder to the framework's path functions.
-    const juce::StringArray typed { "~Dark", " ~x", "~", "..", "a/b", "CON", "After" };
-    const juce::StringArray stored { "~Dark", "~x", "~", "..", "a/b", "CON", "After" };
-
-    for (const auto& name : typed)
+    // Windows device names before a dot ("Aux.Send" is a name people give an effects preset),
+    // names the framework's path functions read as paths (a leading "~" as a home folder),
+    // dots and blanks at the ends, letters beyond ASCII, a name cut at 24 characters, and
+    // names that differ only in letter case: the later spelling replaces the earlier in place.
+    struct Case
     {
-        SCOPED_TRACE (name);
-        auto* overlay = editor->effectsPresetOverlay.get();
-        ASSERT_NE (overlay, nullptr);
-        clickOn (*editor, overlay->saveButton);
-        pumpFor (20);
-        ASSERT_TRUE (overlay->isNameEntryShown());
-        overlay->nameEditor.insertTextAtCaret (name);
-        pumpFor (20);   // the field reports its new text through the message loop
-        clickOn (*editor, overlay->confirmButton);
-        pumpFor (20);
+        const char* typed;
+        const char* stored;
+    };
+
+    const Case cases[] {
+        { "Aux.Send", "Aux.Send" },
+        { "con.txt", "con.txt" },
+        { "NUL.txt", "NUL.txt" },
+        { "prn.", "prn." },
+        { "LPT9.a", "LPT9.a" },
+        { "CON", "CON" },
+        { "~Dark", "~Dark" },
+        { " ~x", "~x" },
+        { "~", "~" },
+        { "~root", "~root" },
+        { "..", ".." },
+        { "a/b", "a/b" },
+        { "C:\\Hall?", "C:\\Hall?" },
+        { "warm keys", "warm keys" },
+        { "\xc3\x9c" "ber. Pad \xe2\x99\xaa", "\xc3\x9c" "ber. Pad \xe2\x99\xaa" },
+        { "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", "ABCDEFGHIJKLMNOPQRSTUVWX" },
+        { "WARM KEYS", "WARM KEYS" },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto stored = juce::String::fromUTF8 (c.stored);
+        SCOPED_TRACE (stored);
+        saveEffectsPresetAs (juce::String::fromUTF8 (c.typed));
 
         EXPECT_EQ (alertTitle (*editor), "") << alertMessage (*editor);
-        EXPECT_TRUE (fileNamedIn (folder, userPresetFileName (name.trim())).existsAsFile());
+        EXPECT_EQ (editor->effectsPresetOverlay->presetList.getText(), stored);
+        const auto earlier = expected.indexOf (stored, true);
+
+        if (earlier >= 0)
+            expected.set (earlier, stored);
+        else
+            expected.add (stored);
     }
 
-    juce::StringArray expected (seeded);
-    expected.addArray (stored);
     EXPECT_EQ (editor->effectsUserPresetNames(), expected);
-    EXPECT_EQ (folder.findChildFiles (juce::File::findFiles, false, "*").size(), expected.size()) << "every file in its folder";
+
+    // Deleting one of them and storing after it work as for any name.
+    chooseItem (editor->effectsPresetOverlay->presetList, "Aux.Send");
+    clickOn (*editor, editor->effectsPresetOverlay->deleteButton);
+    ASSERT_EQ (alertMessage (*editor), "ARE YOU SURE YOU WANT TO DELETE \"Aux.Send\"?");
+    clickAlertButton (*editor, 1);
+    saveEffectsPresetAs ("After");
+    EXPECT_EQ (alertTitle (*editor), "") << alertMessage (*editor);
+    expected.removeString ("Aux.Send");
+    expected.add ("After");
+    EXPECT_EQ (editor->effectsUserPresetNames(), expected);
+
+    EXPECT_EQ (folder.findChildFiles (juce::File::findFiles, false, "*").size(), expected.size()) << "one file each, in its folder";
     EXPECT_EQ (appData.getHome().findChildFiles (juce::File::findFiles, false, "*").size(), 0) << "nothing in the home folder";
 
     // After a restart every name reads back as it was stored (in file-name order).
@@ -429,6 +485,40 @@ TEST_F (UserPresets, NamesThatLookLikePathsStayInTheirFolderAndReadBack)
     names.sort (true);
     expected.sort (true);
     EXPECT_EQ (names, expected);
+}
+
+TEST_F (UserPresets, ANameTheFolderTakesNoFileForIsRefusedAndNothingElseStops)
+{
+    start();
+    editor->setVisible (true);
+    const auto folder = effectsUserPresetFolder();
+    const auto seeded = editor->effectsUserPresetNames();
+
+    // Something else already stands where the file of "Stage Hall" would go.
+    ASSERT_TRUE (fileNamedIn (folder, userPresetFileName ("Stage Hall")).createDirectory().wasOk());
+    openEffectsPresetOverlay();
+    clearStartupLog (*editor);
+    saveEffectsPresetAs ("Stage Hall");
+
+    EXPECT_EQ (alertTitle (*editor), "USER PRESET NOT SAVED");
+    EXPECT_EQ (takeStatusLog (*editor), "User presets: \"Stage Hall\" was not stored: no file for it can be written in "
+                                            + folder.getFullPathName() + ". The other presets are unchanged.\n");
+    EXPECT_EQ (editor->effectsUserPresetNames(), seeded);
+    writeSnapshot (*editor, "user-preset-refused.png");
+    clickAlertButton (*editor, 0);
+    ASSERT_TRUE (editor->effectsPresetOverlay->isNameEntryShown()) << "the name is there to be changed";
+    clickOn (*editor, editor->effectsPresetOverlay->cancelButton);
+
+    // Later stores and deletes of the list go on as ever.
+    saveEffectsPresetAs ("Club");
+    chooseItem (editor->effectsPresetOverlay->presetList, "WARM HALL");
+    clickOn (*editor, editor->effectsPresetOverlay->deleteButton);
+    clickAlertButton (*editor, 1);
+    EXPECT_EQ (alertTitle (*editor), "");
+    EXPECT_EQ (takeStatusLog (*editor), "");
+
+    start();
+    EXPECT_EQ (editor->effectsUserPresetNames(), juce::StringArray ({ "Club", "GRIT PLATE", "SLAP DELAY", "TIGHT ROOM", "WIDE CHORUS" }));
 }
 
 //==============================================================================================

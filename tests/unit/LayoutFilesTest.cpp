@@ -63,6 +63,12 @@ TEST (LayoutFileNames, SuffixStemAndBackupRules)
     for (const auto& c : suffixes)
         EXPECT_EQ (withLayoutFileSuffix (layouts.getChildFile (c.name)), layouts.getChildFile (c.withSuffix)) << c.name;
 
+    // The longest names the dialog takes still fit once their ending is added.
+    const auto ys = [] (int count) { return juce::String::repeatedString ("y", count); };
+
+    for (const auto& typed : { ys (250), ys (248) + ".layout", ys (250) + ".json", ys (243) + ".Layout.Json" })
+        EXPECT_EQ (withLayoutFileSuffix (layouts.getChildFile (typed)).getFileName().toLowerCase(), ys (243) + ".layout.json") << typed;
+
     EXPECT_EQ (withLayoutFileSuffix (juce::File()), juce::File());
     EXPECT_EQ (withLayoutFileSuffix (juce::File ("/library/Layouts/~Stage")).getFullPathName(), "/library/Layouts/~Stage.layout.json")
         << "a leading ~ typed in the dialog is part of the name, not the home folder";
@@ -264,6 +270,11 @@ TEST (LayoutFileNames, SaveAsProposesTheStemAndTheLocalTime)
 
     EXPECT_EQ (makeTimestampedLayoutFile (layouts, juce::File ("/library/Layouts/~Stage.layout.json"), time).getFullPathName(),
                "/library/Layouts/~Stage 20240611-101530.layout.json");
+
+    // A current name that only just fits gives way to the time stamp.
+    const auto longest = layouts.getChildFile (juce::String::repeatedString ("x", 243) + ".layout.json");
+    EXPECT_EQ (makeTimestampedLayoutFile (layouts, longest, time), layouts.getChildFile (juce::String::repeatedString ("x", 227)
+                                                                                          + " 20240611-101530.layout.json"));
 }
 
 TEST (LayoutFileNames, TextIsUtf8OrMarkedUtf16AndNothingElse)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "layout/LayoutSaving.h"
+#include "library/SafeFileWriter.h"
 #include "support/ScopedFileSizeLimit.h"
 
 namespace
@@ -52,6 +53,39 @@ TEST_F (LayoutSaving, BackupsTakeTheTimeAndANumberWhenTheNameIsTaken)
     EXPECT_EQ (second, backups.getChildFile ("Stage.backup-" + now.formatted ("%Y%m%d-%H%M%S") + "-2.layout.json"));
     EXPECT_EQ (first.loadFileAsString(), "first");
     EXPECT_EQ (second.loadFileAsString(), "second");
+}
+
+TEST_F (LayoutSaving, BackupsOfTheLongestNamesFitAndKeepTheirTimeStampAndNumber)
+{
+    const auto stamp = now.formatted ("%Y%m%d-%H%M%S");
+    const auto repeated = [] (const char* text, int count) { return juce::String::repeatedString (juce::String::fromUTF8 (text), count); };
+
+    // 255 bytes of name: the stem gives way, by whole characters, to ".backup-<time>[-n]".
+    struct Case
+    {
+        juce::String stem, firstStem, secondStem;
+    };
+
+    const Case cases[] {
+        { repeated ("x", 243), repeated ("x", 220), repeated ("x", 218) },
+        { repeated ("\xc3\xa9", 121), repeated ("\xc3\xa9", 110), repeated ("\xc3\xa9", 109) },
+        { repeated ("\xf0\x9f\x8e\xb9", 60) + "abc", repeated ("\xf0\x9f\x8e\xb9", 55), repeated ("\xf0\x9f\x8e\xb9", 54) },
+        { "~" + repeated ("s", 200), "~" + repeated ("s", 200), "~" + repeated ("s", 200) },
+    };
+
+    const auto backups = folder.getChildFile ("Backups");
+
+    for (const auto& c : cases)
+    {
+        const auto longest = juce::File (folder.getFullPathName() + "/" + c.stem + ".layout.json");
+        ASSERT_TRUE (replaceFileTextSafely (longest, "{}")) << c.stem; // the framework's own temporary name would not fit
+
+        const auto first = makeLayoutBackup (longest, now);
+        const auto second = makeLayoutBackup (longest, now);
+        EXPECT_EQ (first.getFullPathName(), backups.getFullPathName() + "/" + c.firstStem + ".backup-" + stamp + ".layout.json");
+        EXPECT_EQ (second.getFullPathName(), backups.getFullPathName() + "/" + c.secondStem + ".backup-" + stamp + "-2.layout.json");
+        EXPECT_EQ (second.loadFileAsString(), "{}");
+    }
 }
 
 TEST_F (LayoutSaving, ABackupThatCannotBeWrittenWholeIsNoBackup)

@@ -2,6 +2,7 @@
 
 #include "library/FactoryNames.h"
 #include "library/LibraryNames.h"
+#include "library/SafeFileWriter.h"
 #include "library/TagList.h"
 
 #include <functional>
@@ -167,6 +168,8 @@ TEST (LibraryFileNames, SafeComponentsStayInsideTheirFolder)
         { "COM3.layout.json", false },
         { juce::String ("LPT") + juce::String::charToString (0xb9), false },
         { "CONSOLE.a6p", true },
+        { "conin$.a6p", false },
+        { "CONOUT$", false },
         { "a\tb", false },
         { "what?.a6p", false },
         { "pipe|.a6p", false },
@@ -201,7 +204,7 @@ TEST (LibraryFileNames, ExtensionIsForced)
 {
     const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("Banks");
 
-    struct Case { const char* name; const char* extension; const char* expected; };
+    struct Case { juce::String name; const char* extension; juce::String expected; };
     const Case cases[] = {
         { "My Bank", ".a6b", "My Bank.a6b" },
         { "My Bank.txt", ".a6b", "My Bank.a6b" },
@@ -209,10 +212,18 @@ TEST (LibraryFileNames, ExtensionIsForced)
         { "My Bank.a6b", "a6b", "My Bank.a6b" },
         { "archive.tar.gz", ".syx", "archive.tar.syx" },
         { "v1.2 Lead", ".a6p", "v1.a6p" },
+        // A leading "~" is part of the name typed in the dialog, not a home folder.
+        { "~Dark", ".a6p", "~Dark.a6p" },
+        { "~", ".a6m", "~.a6m" },
+        { "~root", ".a6x", "~root.a6x" },
+        // The longest name the dialog takes gives way to the extension rather than fail.
+        { repeated ("a", 255), ".a6p", repeated ("a", 251) + ".a6p" },
+        { repeated ("a", 250) + ".txt", ".a6b", repeated ("a", 250) + ".a6b" },
     };
 
     for (const auto& c : cases)
-        EXPECT_EQ (ensureFileExtension (folder.getChildFile (c.name), c.extension), folder.getChildFile (c.expected))
+        EXPECT_EQ (ensureFileExtension (fileNamedIn (folder, c.name), c.extension).getFullPathName(),
+                   fileNamedIn (folder, c.expected).getFullPathName())
             << c.name;
 
     EXPECT_EQ (ensureFileExtension (juce::File(), ".a6b"), juce::File());

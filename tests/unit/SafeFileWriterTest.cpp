@@ -97,6 +97,19 @@ TEST_F (SafeFileWriter, NumberedNamesSkipExistingFiles)
     EXPECT_EQ (firstUnusedNumberedFile (folder, "Before A6 Sync 20240501-093009", ".a6x").getFileName(),
                "Before A6 Sync 20240501-093009-3.a6x");
 
+    // A stem too long for the file system gives way to the tail, the number and the extension.
+    const auto stem = juce::String::repeatedString ("s", 250);
+    const juce::String tail (" unreadable 20240501-093009");
+    const auto first = firstUnusedNumberedFile (folder, stem, tail, ".a6x");
+    EXPECT_EQ (first.getFileName(), juce::String::repeatedString ("s", 224) + tail + ".a6x");
+    ASSERT_TRUE (first.create().wasOk());
+    EXPECT_EQ (firstUnusedNumberedFile (folder, stem, tail, ".a6x").getFileName(), juce::String::repeatedString ("s", 222) + tail + "-2.a6x");
+    EXPECT_EQ (stemFittingFileName (juce::String::fromUTF8 ("ab\xc3\xa9"), juce::String::repeatedString ("r", 252)), "ab")
+        << "cut at whole characters";
+    EXPECT_EQ (stemFittingFileName (juce::String::repeatedString ("x", 253) + " . y", {}), juce::String::repeatedString ("x", 253))
+        << "no blank or dot left at the end of a name";
+    EXPECT_EQ (stemFittingFileName ("Stage. . x", "." + juce::String::repeatedString ("r", 246)), "Stage. .");
+
     // A stem from a user's file name stays in the folder: "~" is not the home folder here.
     EXPECT_EQ (firstUnusedNumberedFile (folder, "~Stage.backup", ".layout.json").getFullPathName(),
                folder.getFullPathName() + "/~Stage.backup.layout.json");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "library/DocumentJson.h"
+#include "library/LibraryNames.h"
 #include "parameters/A6ParameterTable.h"
 #include "support/TestEnvironment.h"
 #include "tools/FactoryUserPresets.h"
@@ -53,7 +54,7 @@ std::vector<UserPresetFileText> texts (const std::vector<EffectsUserPreset>& lis
     std::vector<UserPresetFileText> documents;
 
     for (const auto& preset : list)
-        documents.push_back ({ userPresetFileName (preset.name), userPresetDocumentText (effectsUserPresetDocument (preset)) });
+        documents.push_back ({ preset.name, userPresetDocumentText (effectsUserPresetDocument (preset)) });
 
     return documents;
 }
@@ -79,13 +80,38 @@ TEST (UserPresetNames, FileNamesKeepEveryNameInsideItsFolder)
         { "PERCUSSIVE", "PERCUSSIVE-c8ba06642f43b911.a6preset" }, // the hash wraps at 64 bits
         { "../..", "....-1202b00af.a6preset" },
         { "a\tb\nc", "abc-25a40d33d.a6preset" },                 // no control characters in a file name
+        // A device name before the first dot names the device on Windows, whatever follows.
+        { "Aux.Send", "Aux_.Send-1934449e0b0bde.a6preset" },
+        { "con.txt", "con_.txt-60a696d3c53a.a6preset" },
+        { "NUL.txt", "NUL_.txt-4c1fe60f7319.a6preset" },
+        { "prn.", "prn_.-6f2aee6.a6preset" },
+        { "LPT9.a", "LPT9_.a-bbefa746e8.a6preset" },
+        { "CONIN$.x", "CONIN$_.x-19d233d1652545.a6preset" },
+        { "? CON.x", " CON_.x-3d22ad6031d9.a6preset" },
+        { "a.b", "a.b-f2bc1.a6preset" },
+        { "~Dark", "~Dark-311bf9cf0.a6preset" },
     };
 
     for (const auto& c : cases)
     {
         EXPECT_EQ (userPresetFileName (c.name), c.fileName) << c.name;
-        EXPECT_FALSE (userPresetFileName (c.name).containsAnyOf ("/\\:")) << c.name;
+        EXPECT_TRUE (isSafeFileNameComponent (userPresetFileName (c.name))) << c.name;
     }
+
+    // Whatever a name holds, its file name is one every file system takes.
+    const char* const awkward[] { "CON", "aux", "COM1.", "lpt\xc2\xb9.x", ". .", "...", "a. ", "x\xc2\x85y", "\xf0\x9f\x8e\xb9 Keys",
+                                   "\xe2\x80\xae", "CONOUT$.log", "com0.1.2", "  NUL  .  x" };
+
+    for (const auto& text : awkward)
+    {
+        const auto name = normaliseUserPresetName (juce::String::fromUTF8 (text));
+        EXPECT_TRUE (isSafeFileNameComponent (userPresetFileName (name))) << name << " -> " << userPresetFileName (name);
+    }
+
+    // Names whose file names would coincide, also ignoring case, get numbers in list order.
+    EXPECT_EQ (userPresetFileName ("X\"\x7f"), userPresetFileName ("X#\x1a")) << "the same hash, the same base";
+    EXPECT_EQ (userPresetFileNames ({ "X\"\x7f", "abc", "X#\x1a", "X\"\x7f" }),
+               juce::StringArray ({ "X-dc081.a6preset", "abc-f4046.a6preset", "X-dc081-2.a6preset", "X-dc081-3.a6preset" }));
 
     // A 30-character name is stored as its first 24 characters, and its file name shows those.
     const auto stored = normaliseUserPresetName ("  ABCDEFGHIJKLMNOPQRSTUVWXYZ0123  ");
@@ -212,7 +238,7 @@ TEST (UserPresetFolders, RewriteDeletesOnlyTheFilesTheListOwned)
 
     // Loaded by the list: a file someone renamed by hand. Never loaded: a broken file, a second
     // file of a name already loaded, a file of another kind and a sub-folder.
-    owned.add (scratch.write ("mine.a6preset", "{}"));
+    owned.push_back ({ scratch.write ("mine.a6preset", "{}"), "WARM HALL" });
     scratch.write ("broken.A6PRESET", "not json");
     scratch.write ("WARM HALL copy.a6preset", "{\"name\": \"WARM HALL\"}");
     scratch.write ("notes.txt", "keep");
@@ -234,7 +260,7 @@ TEST (UserPresetFolders, RewriteDeletesOnlyTheFilesTheListOwned)
     ASSERT_EQ (removeUserPreset (list, 0), -1);
     ASSERT_TRUE (rewriteUserPresetFolder (folder, texts (list), owned).succeeded());
     EXPECT_EQ (scratch.fileNames(), "Old|WARM HALL copy.a6preset|broken.A6PRESET|notes.txt");
-    EXPECT_TRUE (owned.isEmpty());
+    EXPECT_TRUE (owned.empty());
 }
 
 TEST (UserPresetFolders, NamesThatLookLikePathsAreWrittenInsideTheFolderAndReadBack)
@@ -249,10 +275,10 @@ TEST (UserPresetFolders, NamesThatLookLikePathsAreWrittenInsideTheFolderAndReadB
         storeUserPreset (list, effectsPreset (normaliseUserPresetName (typed), 1));
 
     ASSERT_TRUE (rewriteUserPresetFolder (scratch.folder, texts (list), owned).succeeded());
-    ASSERT_EQ (owned.size(), 7);
+    ASSERT_EQ (owned.size(), 7u);
 
-    for (const auto& file : owned)
-        EXPECT_EQ (file.getParentDirectory(), scratch.folder) << file.getFullPathName();
+    for (const auto& entry : owned)
+        EXPECT_EQ (entry.file.getParentDirectory(), scratch.folder) << entry.file.getFullPathName();
 
     juce::StringArray names;
 
@@ -267,6 +293,46 @@ TEST (UserPresetFolders, NamesThatLookLikePathsAreWrittenInsideTheFolderAndReadB
     storeUserPreset (list, effectsPreset ("After", 2));
     EXPECT_TRUE (rewriteUserPresetFolder (scratch.folder, texts (list), owned).succeeded());
     EXPECT_EQ (listUserPresetFiles (scratch.folder).size(), 8);
+}
+
+TEST (UserPresetFolders, APresetThatCannotBeWrittenKeepsItsOldFileAndStopsNothingElse)
+{
+    ScratchFolder scratch;
+    const auto& folder = scratch.folder;
+    UserPresetFileSet owned;
+    std::vector<EffectsUserPreset> list { effectsPreset ("A", 1), effectsPreset ("B", 2), effectsPreset ("C", 3) };
+    ASSERT_TRUE (rewriteUserPresetFolder (folder, texts (list), owned).succeeded());
+
+    // "b" replaces B, but a folder stands where its file would go; C is removed.
+    ASSERT_TRUE (folder.getChildFile (userPresetFileName ("b")).createDirectory().wasOk());
+    auto stored = list;
+    storeUserPreset (stored, effectsPreset ("b", 9));
+    removeUserPreset (stored, 2);
+    const auto write = rewriteUserPresetFolder (folder, texts (stored), owned);
+
+    EXPECT_FALSE (write.succeeded());
+    EXPECT_EQ (write.failures, juce::StringArray (userPresetFileName ("b")));
+    EXPECT_TRUE (write.failedOnlyFor ("b"));
+    EXPECT_FALSE (write.failedOnlyFor ("A"));
+
+    // B's old file is its only copy and stays; the removed C does not come back.
+    EXPECT_TRUE (folder.getChildFile (userPresetFileName ("A")).existsAsFile());
+    EXPECT_EQ (readEffectsUserPreset (parseBoundedJson (folder.getChildFile (userPresetFileName ("B")).loadFileAsString()))->parameters[0].value, 2);
+    EXPECT_FALSE (folder.getChildFile (userPresetFileName ("C")).exists());
+    ASSERT_EQ (owned.size(), 2u);
+
+    // The list as it was before the store writes again, and later changes go through.
+    removeUserPreset (list, 2);
+    storeUserPreset (list, effectsPreset ("D", 4));
+    EXPECT_TRUE (rewriteUserPresetFolder (folder, texts (list), owned).succeeded());
+    removeUserPreset (list, 1);
+    EXPECT_TRUE (rewriteUserPresetFolder (folder, texts (list), owned).succeeded());
+    EXPECT_EQ (scratch.fileNames(), userPresetFileName ("A") + "|" + userPresetFileName ("D") + "|" + userPresetFileName ("b"));
+
+    // A folder that cannot be made fails every preset.
+    const auto none = rewriteUserPresetFolder (folder.getChildFile (userPresetFileName ("A")).getChildFile ("x"), texts (list), owned);
+    EXPECT_EQ (none.failedPresets, juce::StringArray ({ "A", "D" }));
+    EXPECT_FALSE (none.failedOnlyFor ("A"));
 }
 
 TEST (UserPresetFolders, ListingTakesEveryCaseOfTheExtensionAndHiddenFilesInPathOrder)
