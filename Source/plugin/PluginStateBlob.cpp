@@ -1,6 +1,7 @@
 #include "plugin/PluginStateBlob.h"
 
 #include "editor/PluginSurfaceState.h"
+#include "library/BoundedFile.h"
 #include "library/BoundedXml.h"
 #include "library/DocumentJson.h"
 #include "overlays/Preferences.h"
@@ -21,9 +22,9 @@ constexpr size_t binaryXmlHeaderSize = 8;
 // anything much larger is not ours.
 constexpr size_t maximumStateBytes = 32 * 1024 * 1024;
 
-// The state document holds five tags; text content has its '<' escaped. More markup than
-// this is not ours, and deeply nested markup would exhaust the recursive XML parser.
-constexpr int maximumMarkupOpenings = 16;
+// The state is one element with two attributes and one child holding text: more than this
+// is not ours.
+constexpr XmlLimits stateLimits { 16, 16 };
 } // namespace
 
 juce::MemoryBlock writePluginStateBlob (int editorWidth, int editorHeight, const juce::var& editorState)
@@ -81,7 +82,7 @@ std::optional<PluginStateContents> readPluginStateBlob (const void* data, size_t
     if (! isWholeUtf8Text (textBytes, textLength))
         return std::nullopt;
 
-    const auto xml = parseBoundedXml (juce::String::fromUTF8 (textBytes, static_cast<int> (textLength)), maximumMarkupOpenings);
+    const auto xml = parseBoundedXml (juce::String::fromUTF8 (textBytes, static_cast<int> (textLength)), stateLimits);
 
     if (xml == nullptr || ! xml->hasTagName (stateTag))
         return std::nullopt;
