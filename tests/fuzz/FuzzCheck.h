@@ -4,6 +4,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include "library/BoundedFile.h"
+
 #include <cstdlib>
 
 namespace orvane::fuzz
@@ -14,10 +16,10 @@ inline void check (bool condition)
         std::abort();
 }
 
-/** The bytes as juce::File::loadFileAsString reads them: UTF-8 when they are valid UTF-8,
-    Windows-1252 otherwise, a byte-order mark skipped. */
+/** The bytes as the program reads a file's text (readBoundedTextFile): UTF-8 or UTF-16 after
+    a byte-order mark; no text for anything else. */
 inline juce::String fileText (const juce::uint8* data, size_t size)
 {
-    return juce::String::createStringFromData (data, static_cast<int> (size));
+    return textOfFileBytes (data, size).value_or (juce::String());
 }
 } // namespace orvane::fuzz
