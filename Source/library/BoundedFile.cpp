@@ -272,7 +272,7 @@ bool isWholeUtf8Text (const char* bytes, size_t size)
         && juce::CharPointer_UTF8::isValidString (bytes, static_cast<int> (size));
 }
 
-std::optional<juce::String> textOfFileBytes (const void* data, size_t size)
+std::optional<juce::String> textOfFileBytes (const void* data, size_t size, TextEncodings encodings)
 {
     const auto* bytes = static_cast<const juce::uint8*> (data);
 
@@ -287,18 +287,24 @@ std::optional<juce::String> textOfFileBytes (const void* data, size_t size)
         size -= 3;
     }
 
-    if ((size > 0 && std::memchr (text, 0, size) != nullptr) || ! isWholeUtf8Text (text, size))
+    if ((size > 0 && std::memchr (text, 0, size) != nullptr) || size > static_cast<size_t> (std::numeric_limits<int>::max()))
         return std::nullopt;
 
-    return juce::String::fromUTF8 (text, static_cast<int> (size));
+    if (isWholeUtf8Text (text, size))
+        return juce::String::fromUTF8 (text, static_cast<int> (size));
+
+    if (encodings == TextEncodings::unicodeOrWindows1252)
+        return juce::String::createStringFromData (text, static_cast<int> (size));
+
+    return std::nullopt;
 }
 
-std::optional<juce::String> readBoundedTextFile (const juce::File& file, juce::int64 maximumBytes)
+std::optional<juce::String> readBoundedTextFile (const juce::File& file, juce::int64 maximumBytes, TextEncodings encodings)
 {
     const auto bytes = readBoundedFileBytes (file, maximumBytes);
 
     if (! bytes.has_value())
         return std::nullopt;
 
-    return textOfFileBytes (bytes->getData(), bytes->getSize());
+    return textOfFileBytes (bytes->getData(), bytes->getSize(), encodings);
 }

@@ -45,14 +45,24 @@ std::optional<juce::MemoryBlock> readBoundedFileBytes (const juce::File& file, j
     stray lead byte by the length it announces, past the end of what they were given. */
 bool isWholeUtf8Text (const char* bytes, size_t size);
 
+/** The encodings a text file may be in. */
+enum class TextEncodings
+{
+    unicode,                ///< UTF-8, or UTF-16 after its byte-order mark
+    unicodeOrWindows1252    ///< the same, and bytes that are not UTF-8 as Windows-1252, as the
+                            ///< framework's loadFileAsString reads them (an editor's "ANSI")
+};
+
 /** The text of a file's bytes as a text editor writes them: UTF-8, with or without the
-    byte-order mark some editors put before it, or UTF-16 after its byte-order mark. Nothing
-    when they are not whole characters of that form or hold a zero character (no text holds
-    one, and it would end the text early where the rest is never checked). */
-std::optional<juce::String> textOfFileBytes (const void* bytes, size_t size);
+    byte-order mark some editors put before it, UTF-16 after its byte-order mark, or where
+    allowed Windows-1252. Nothing when they are not whole characters of such a form or hold
+    a zero character (no text holds one, and it would end the text early where the rest is
+    never checked). */
+std::optional<juce::String> textOfFileBytes (const void* bytes, size_t size, TextEncodings encodings = TextEncodings::unicode);
 
 /** The text (see textOfFileBytes) of a file that readBoundedFile reads; nothing otherwise. */
-std::optional<juce::String> readBoundedTextFile (const juce::File& file, juce::int64 maximumBytes);
+std::optional<juce::String> readBoundedTextFile (const juce::File& file, juce::int64 maximumBytes,
+                                                 TextEncodings encodings = TextEncodings::unicode);
 
 /** Bounds of the files the library reads. A Program document is a few kilobytes (a whole
     bank's SysEx in Base64 about 400 kB), an environment with every bank's values and tools

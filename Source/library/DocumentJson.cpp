@@ -817,7 +817,9 @@ juce::var parseLibraryDocument (const juce::String& text)
 
 juce::String readLibraryDocumentText (const juce::File& file)
 {
-    return readBoundedTextFile (file, maximumLibraryDocumentBytes).value_or (juce::String());
+    // Documents were always read as the framework's loadFileAsString reads them, "ANSI" text
+    // edited by hand among them.
+    return readBoundedTextFile (file, maximumLibraryDocumentBytes, TextEncodings::unicodeOrWindows1252).value_or (juce::String());
 }
 
 juce::var readLibraryDocumentFile (const juce::File& file)

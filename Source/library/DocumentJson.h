@@ -21,7 +21,7 @@ juce::String libraryDocumentText (const juce::var& document);
 juce::var parseLibraryDocument (const juce::String& text);
 
 /** The text of a library document file (see readBoundedTextFile: a regular file of at most
-    maximumLibraryDocumentBytes, UTF-8 or UTF-16); empty for any other. */
+    maximumLibraryDocumentBytes, UTF-8, UTF-16 or Windows-1252); empty for any other. */
 juce::String readLibraryDocumentText (const juce::File& file);
 
 /** parseLibraryDocument of readLibraryDocumentText: void for a missing, oversized or

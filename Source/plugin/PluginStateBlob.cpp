@@ -27,6 +27,21 @@ constexpr size_t maximumStateBytes = 32 * 1024 * 1024;
 constexpr XmlLimits stateLimits { 16, 16 };
 } // namespace
 
+juce::MemoryBlock binaryXmlOf (const juce::String& xmlText)
+{
+    juce::MemoryBlock block;
+
+    {
+        juce::MemoryOutputStream out (block, false);
+        out.writeInt (static_cast<int> (binaryXmlMagic));
+        out.writeInt (static_cast<int> (xmlText.getNumBytesAsUTF8()));
+        out << xmlText;
+        out.writeByte (0);
+    }
+
+    return block;
+}
+
 juce::MemoryBlock writePluginStateBlob (int editorWidth, int editorHeight, const juce::var& editorState)
 {
     juce::XmlElement xml (stateTag);
@@ -36,24 +51,7 @@ juce::MemoryBlock writePluginStateBlob (int editorWidth, int editorHeight, const
     if (isJsonObject (editorState))
         xml.createNewChildElement (editorStateTag)->addTextElement (juce::JSON::toString (editorState, false, 15));
 
-    juce::MemoryBlock block;
-
-    {
-        juce::MemoryOutputStream out (block, false);
-        out.writeInt (static_cast<int> (binaryXmlMagic));
-        out.writeInt (0);
-        xml.writeTo (out, juce::XmlElement::TextFormat().singleLine());
-        out.writeByte (0);
-    }
-
-    // The byte count of the XML text, without the header and the closing zero byte.
-    const auto textLength = static_cast<juce::uint32> (block.getSize() - binaryXmlHeaderSize - 1);
-    auto* lengthField = static_cast<juce::uint8*> (block.getData()) + 4;
-
-    for (int i = 0; i < 4; ++i)
-        lengthField[i] = static_cast<juce::uint8> ((textLength >> (8 * i)) & 0xff);
-
-    return block;
+    return binaryXmlOf (xml.toString (juce::XmlElement::TextFormat().singleLine()));
 }
 
 std::optional<PluginStateContents> readPluginStateBlob (const void* data, size_t sizeInBytes)

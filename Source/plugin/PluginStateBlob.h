@@ -12,6 +12,10 @@ struct PluginStateContents
     juce::var editorState;        ///< the editor state document (a JSON object), or void
 };
 
+/** The framework's binary XML form of an XML text: "VC2!", the text's byte count as a 32-bit
+    little-endian integer, the text, and one zero byte. */
+juce::MemoryBlock binaryXmlOf (const juce::String& xmlText);
+
 /** The saved plug-in state in JUCE's binary XML form: "VC2!", the 32-bit little-endian byte
     count of the XML text, the "OrvanePluginState" element on one line after the XML
     declaration, and one zero byte. The editor state document, when it is a JSON object,

@@ -16,10 +16,10 @@ inline void check (bool condition)
         std::abort();
 }
 
-/** The bytes as the program reads a file's text (readBoundedTextFile): UTF-8 or UTF-16 after
-    a byte-order mark; no text for anything else. */
+/** The bytes as the program reads a document's text (readLibraryDocumentText): UTF-8, UTF-16
+    after a byte-order mark or Windows-1252; no text for bytes holding a zero. */
 inline juce::String fileText (const juce::uint8* data, size_t size)
 {
-    return textOfFileBytes (data, size).value_or (juce::String());
+    return textOfFileBytes (data, size, TextEncodings::unicodeOrWindows1252).value_or (juce::String());
 }
 } // namespace orvane::fuzz

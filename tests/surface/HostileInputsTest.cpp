@@ -69,19 +69,6 @@ juce::String settingsWith (const juce::String& inside)
          + "<VALUE name=\"lcdColor\" val=\"3\"/></PROPERTIES>\n";
 }
 
-juce::MemoryBlock pluginStateWith (const juce::String& xml)
-{
-    juce::MemoryBlock block;
-    {
-        juce::MemoryOutputStream out (block, false);
-        out.write ("VC2!", 4);
-        out.writeInt (static_cast<int> (xml.getNumBytesAsUTF8()));
-        out << xml;
-        out.writeByte (0);
-    }
-    return block;
-}
-
 juce::String stateElement (const juce::String& attributes, const juce::String& inside = {})
 {
     return "<OrvanePluginState editorWidth=\"1500\" editorHeight=\"1200\"" + attributes + ">" + inside + "</OrvanePluginState>";
@@ -155,16 +142,16 @@ TEST (HostileInputs, AreReadOrRefusedInTimeAndMonitorSaysWhatBecameOfTheSettings
 
         // 8 MB: two million references in one attribute.
         { "plug-in state: &lt; two million times in one attribute", Input::pluginState, {},
-          pluginStateWith (stateElement (" note=\"" + times ("&lt;", 2000000) + "\"")), true },
+          binaryXmlOf (stateElement (" note=\"" + times ("&lt;", 2000000) + "\"")), true },
         { "plug-in state: &#60; 1.6 million times in one attribute", Input::pluginState, {},
-          pluginStateWith (stateElement (" note=\"" + times ("&#60;", 1600000) + "\"")), true },
+          binaryXmlOf (stateElement (" note=\"" + times ("&#60;", 1600000) + "\"")), true },
         { "plug-in state: 1.2 million attributes of distinct names", Input::pluginState, {},
-          pluginStateWith (stateElement (distinctNames (1200000, false))), false },
+          binaryXmlOf (stateElement (distinctNames (1200000, false))), false },
         { "plug-in state: 1.2 million elements of distinct names", Input::pluginState, {},
-          pluginStateWith (stateElement ({}, distinctNames (1200000, true))), false },
+          binaryXmlOf (stateElement ({}, distinctNames (1200000, true))), false },
         // The state's JSON with 500,000 distinct names: the state reads, the document does not.
         { "plug-in state: an editor state of 500,000 distinct names", Input::pluginState, {},
-          pluginStateWith (stateElement ({}, "<EditorStateJson>{" + [] {
+          binaryXmlOf (stateElement ({}, "<EditorStateJson>{" + [] {
               juce::MemoryOutputStream json;
 
               for (int i = 0; i < 500000; ++i)

@@ -87,7 +87,7 @@ TEST (BoundedFile, ReadsRegularFilesWithinTheBoundAndPromptlyRefusesAnythingElse
     EXPECT_TRUE (fifo.exists()) << "a pipe is left as it is";
 }
 
-TEST (BoundedFile, TextIsUtf8OrUtf16AfterItsByteOrderMark)
+TEST (BoundedFile, TextIsUtf8OrUtf16AfterItsByteOrderMarkOrWhereTakenWindows1252)
 {
     const auto block = [] (std::initializer_list<int> values)
     {
@@ -120,4 +120,12 @@ TEST (BoundedFile, TextIsUtf8OrUtf16AfterItsByteOrderMark)
 
     for (size_t i = 0; i < std::size (cases); ++i)
         EXPECT_EQ (textOfFileBytes (cases[i].first.getData(), cases[i].first.getSize()), cases[i].second) << "case " << i;
+
+    // Where an editor's "ANSI" is taken, bytes that are not UTF-8 are Windows-1252 (as the
+    // framework's loadFileAsString reads them); a zero byte is still no text.
+    const auto ansi = block ({ 'C', 'a', 'f', 0xe9, ' ', 0x80 });
+    EXPECT_EQ (textOfFileBytes (ansi.getData(), ansi.getSize(), TextEncodings::unicodeOrWindows1252),
+               juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 \xe2\x82\xac")));
+    const auto zero = block ({ 'C', 0xe9, 0 });
+    EXPECT_EQ (textOfFileBytes (zero.getData(), zero.getSize(), TextEncodings::unicodeOrWindows1252), std::nullopt);
 }
