@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput (const juce::uint8* data, size_t size)
     // only as an over-long UTF-8 form that no writer gives back).
     juce::String typed;
 
-    for (const auto character : juce::String::createStringFromData (data, static_cast<int> (juce::jmin<size_t> (size, 64))))
+    for (const auto character : orvane::fuzz::fileText (data, juce::jmin<size_t> (size, 64)))
         if (character != 0)
             typed += juce::String::charToString (character);
 
