@@ -10,11 +10,14 @@
 #include "library/DocumentJson.h"
 #include "library/ProgramDocument.h"
 #include "library/SafeFileWriter.h"
+#include "overlays/SettingsFile.h"
 #include "parameters/A6ParameterTable.h"
 #include "plugin/A6PluginProcessor.h"
+#include "plugin/PluginStateBlob.h"
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -398,7 +401,7 @@ void libraryFolderLoad (benchmark::State& state)
 
         for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "*.a6p"))
         {
-            const auto document = parseLibraryDocument (file.loadFileAsString());
+            const auto document = readLibraryDocumentFile (file);
 
             if (document.isObject())
                 ++documents;
@@ -450,6 +453,91 @@ void programBrowserOpen (benchmark::State& state)
     surface.closeProgramSelectionPanel();
     state.SetLabel (std::to_string (folder.getNumberOfChildFiles (juce::File::findFiles, "*.a6p")) + " documents");
 }
+//==============================================================================================
+// Inputs whose cost grew with the square of their size: each is read as the program or the
+// plug-in reads it, and the figure is its time as a ratio to reading a plain input of the same
+// size, so that it reads the same on any machine. The time of a figure is that ratio.
+
+/** One read of each of the two inputs, timed alternately; the figure is the ratio of their
+    sums. The read returns false when it did not read what it should have. */
+void ratioToPlainRead (benchmark::State& state, const std::string& what, const std::function<bool (bool references)>& read)
+{
+    double hostileSeconds = 0.0, plainSeconds = 0.0;
+
+    for (auto _ : state)
+    {
+        auto start = Clock::now();
+
+        if (! read (false))
+            return fail (state, "the plain " + what + " was not read");
+
+        plainSeconds += secondsSince (start);
+        start = Clock::now();
+
+        if (! read (true))
+            return fail (state, "the " + what + " of references was not read");
+
+        hostileSeconds += secondsSince (start);
+        state.SetIterationTime (hostileSeconds / plainSeconds);
+        hostileSeconds = plainSeconds = 0.0;
+    }
+}
+
+/** Orvane.settings with one value of &lt; repeated a million times (4 MB), against one of the
+    same size whose value is plain text, each read as the editor reads it at start. */
+void settingsFileOfReferences (benchmark::State& state)
+{
+    const auto references = isSmokeRun() ? 10000 : 1000000;
+    const auto folder = userFolders->getHome().getChildFile ("settings-bench");
+    folder.createDirectory();
+
+    const auto settingsWith = [] (const juce::String& value)
+    {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>\n  <VALUE name=\"note\" val=\"" + value
+             + "\"/>\n  <VALUE name=\"lcdColor\" val=\"3\"/>\n</PROPERTIES>\n";
+    };
+
+    const auto referencesFile = folder.getChildFile ("references.settings");
+    const auto plainFile = folder.getChildFile ("plain.settings");
+    replaceFileTextSafely (referencesFile, settingsWith (juce::String::repeatedString ("&lt;", references)));
+    replaceFileTextSafely (plainFile, settingsWith (juce::String::repeatedString ("a", 4 * references)));
+    state.SetLabel ("ratio to a plain read of " + std::to_string (plainFile.getSize() / 1000) + " kB");
+
+    ratioToPlainRead (state, "settings file", [&] (bool withReferences)
+    {
+        const auto settings = SettingsFile::openSettingsFile (withReferences ? referencesFile : plainFile,
+                                                              [] (const juce::File&) { return false; }, [] (const juce::File&) {});
+        return settings != nullptr && settings->getValue ("lcdColor") == "3"
+            && settings->getValue ("note").length() == (withReferences ? references : 4 * references);
+    });
+
+    folder.deleteRecursively();
+}
+
+/** A plug-in state of 8 MB whose one attribute holds &lt; two million times, against one of
+    the same size whose attribute is plain text, each read as the plug-in reads what a host
+    restores. */
+void pluginStateOfReferences (benchmark::State& state)
+{
+    const auto references = isSmokeRun() ? 20000 : 2000000;
+
+    const auto stateWith = [] (const juce::String& value)
+    {
+        return binaryXmlOf ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <OrvanePluginState editorWidth=\"1500\" "
+                            "editorHeight=\"1200\" note=\"" + value + "\"/>");
+    };
+
+    const auto withReferences = stateWith (juce::String::repeatedString ("&lt;", references));
+    const auto plain = stateWith (juce::String::repeatedString ("a", 4 * references));
+    state.SetLabel ("ratio to a plain read of " + std::to_string (plain.getSize() / 1000) + " kB");
+
+    ratioToPlainRead (state, "plug-in state", [&] (bool hostile)
+    {
+        const auto& block = hostile ? withReferences : plain;
+        const auto contents = readPluginStateBlob (block.getData(), block.getSize());
+        return contents.has_value() && contents->editorWidth == 1500;
+    });
+}
 } // namespace
 
 //==============================================================================================
@@ -467,6 +555,9 @@ void registerAll()
     addBenchmark ("AutomationStorm", 1.0, automationStorm)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (isSmokeRun() ? 1 : 3);
     addBenchmark ("LibraryFolderLoad", 2.0, libraryFolderLoad)->Unit (benchmark::kMillisecond)->Iterations (isSmokeRun() ? 1 : 3);
     addBenchmark ("ProgramBrowserOpen", 2.0, programBrowserOpen)->Unit (benchmark::kMillisecond)->Iterations (isSmokeRun() ? 1 : 3);
+    // At most three times a plain read of the same size.
+    addBenchmark ("SettingsFileOfReferences", 3.0, settingsFileOfReferences)->UseManualTime()->Unit (benchmark::kSecond)->Iterations (isSmokeRun() ? 1 : 5);
+    addBenchmark ("PluginStateOfReferences", 3.0, pluginStateOfReferences)->UseManualTime()->Unit (benchmark::kSecond)->Iterations (isSmokeRun() ? 1 : 5);
     // CPU seconds per second watched, against 1 % of one core.
     addBenchmark ("IdleTimerCpuPerSecond", 0.01, idleTimer)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (1);
 }

@@ -2,6 +2,7 @@
 
 #include "device/A6SysEx.h"
 #include "device/ProgramImage.h"
+#include "library/BoundedFile.h"
 #include "library/ExtractProgramDump.h"
 
 namespace
@@ -110,15 +111,12 @@ juce::String programSysexFileName (int program)
 
 bool readProgramSysexFile (const juce::File& file, juce::MemoryBlock& out)
 {
-    if (file == juce::File() || ! file.existsAsFile())
+    auto contents = readBoundedFileBytes (file, maximumSysExFileBytes);
+
+    if (! contents.has_value() || contents->isEmpty())
         return false;
 
-    juce::MemoryBlock contents;
-
-    if (! file.loadFileAsData (contents) || contents.isEmpty())
-        return false;
-
-    out = std::move (contents);
+    out = std::move (*contents);
     return true;
 }
 

@@ -57,6 +57,7 @@
 #include "overlays/CreditsPanel.h"
 #include "overlays/ModOverlayPanel.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
+#include "overlays/SettingsFile.h"
 #include "overlays/SettingsHelpTexts.h"
 #include "overlays/SettingsPanelLayout.h"
 #include "overlays/TopBarMenuDismissOverlay.h"
@@ -1605,8 +1606,9 @@ public:
     /** The FILTER BYPASS LED, which stays orange unless it has a colour of its own. */
     juce::Component* filterBypassLed = nullptr;
 
-    /** The settings file; empty when it could not be created. */
-    std::unique_ptr<juce::PropertiesFile> settingsFile;
+    /** The settings as read from the settings file once at start and saved to it; empty when
+        the program runs without a settings file. */
+    std::unique_ptr<SettingsFile::HeldSettings> settingsFile;
 
     /** Read by the MIDI input thread: channels 0 (all) or 1..16, decode mode 1..5. */
     std::atomic<int> inputListenChannel { 0 };
@@ -1700,8 +1702,9 @@ public:
 
     // Status log and MIDI event queues
     void appendStatusLog (const juce::String& text);
-    /** Logs a line about a file found damaged and kept aside; the line stays at the top of the
-        log when the MIDI device listing replaces it. */
+    /** Logs a line about a file found damaged and kept aside (or left where it was); the line
+        is shown again after the MIDI device listing when that replaces the log, until the user
+        clears the log. */
     void reportDamagedFile (const juce::String& line);
     juce::String damagedFileReport;
     void appendMonitorLog (const juce::String& text);

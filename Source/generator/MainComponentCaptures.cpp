@@ -4,6 +4,7 @@
 #include "editor/MainComponent.h"
 
 #include "generator/EnvelopeLoopTrace.h"
+#include "library/BoundedFile.h"
 #include "library/DocumentJson.h"
 #include "library/LibraryNames.h"
 #include "library/SafeFileWriter.h"
@@ -407,8 +408,8 @@ juce::String MainComponent::writeEnvelopeLoopTrace (const juce::MemoryBlock& dum
     // file will hold.
     if (auto pending = backgroundFileWriter.pendingContentOf (latestImageFile))
         previousBytes = std::move (*pending);
-    else if (latestImageFile.existsAsFile())
-        latestImageFile.loadFileAsData (previousBytes);
+    else if (auto stored = readBoundedFileBytes (latestImageFile, maximumSysExFileBytes))
+        previousBytes = std::move (*stored);
 
     if (previousBytes.getSize() > 0)
     {

@@ -2,13 +2,13 @@
 
 #include "layout/A6LayoutOverrideStore.h"
 #include "layout/LayoutOverridesJson.h"
+#include "library/BoundedFile.h"
 #include "library/DocumentJson.h"
 #include "library/SafeFileWriter.h"
 
 #include "OrvaneBinaryData.h"
 
 #include <algorithm>
-#include <limits>
 
 bool isLayoutFileName (const juce::File& file)
 {
@@ -55,25 +55,21 @@ bool isLayoutBackupFile (const juce::File& file)
 
 juce::String layoutTextFromBytes (const void* data, size_t size)
 {
-    const auto* bytes = static_cast<const juce::uint8*> (data);
-    const auto length = static_cast<int> (juce::jmin (size, static_cast<size_t> (std::numeric_limits<int>::max())));
-    const auto isUtf16 = length >= 2 && ((bytes[0] == 0xff && bytes[1] == 0xfe) || (bytes[0] == 0xfe && bytes[1] == 0xff));
+    // Malformed text is no JSON text: decoded anyway, a stray byte can even read as a digit.
+    return textOfFileBytes (data, size).value_or (juce::String());
+}
 
-    // Malformed UTF-8 is no JSON text: decoded anyway, a stray byte can even read as a digit.
-    if (length == 0 || (! isUtf16 && ! juce::CharPointer_UTF8::isValidString (static_cast<const char*> (data), length)))
-        return {};
-
-    return juce::String::createStringFromData (data, length);
+bool loadLayoutFileData (const juce::File& file, juce::MemoryBlock& bytes)
+{
+    auto read = readBoundedFileBytes (file, maximumLayoutFileBytes);
+    bytes = read.has_value() ? std::move (*read) : juce::MemoryBlock();
+    return read.has_value();
 }
 
 juce::String loadLayoutText (const juce::File& file)
 {
     juce::MemoryBlock bytes;
-
-    if (! file.loadFileAsData (bytes))
-        return {};
-
-    return layoutTextFromBytes (bytes.getData(), bytes.getSize());
+    return loadLayoutFileData (file, bytes) ? layoutTextFromBytes (bytes.getData(), bytes.getSize()) : juce::String();
 }
 
 bool looksLikeLayoutDocument (const juce::var& document)

@@ -26,10 +26,18 @@ juce::String getLayoutFileStem (const juce::File& file);
 bool isLayoutBackupFile (const juce::File& file);
 
 /** The text of a layout file's bytes: UTF-8 (a byte-order mark is skipped) or UTF-16 with
-    its byte-order mark. Bytes that are neither give no text, which no reader accepts. */
+    its byte-order mark (see textOfFileBytes). Bytes that are neither give no text, which no
+    reader accepts. */
 juce::String layoutTextFromBytes (const void* data, size_t size);
 
-/** layoutTextFromBytes of the whole file; no text when it cannot be read. */
+/** Far beyond any layout file (every control's place and style is a few hundred kilobytes). */
+inline constexpr juce::int64 maximumLayoutFileBytes = 16 * 1024 * 1024;
+
+/** Every byte of a layout file (or a backup of one) that is a regular file of at most
+    maximumLayoutFileBytes; false, with no bytes, for any other or one that cannot be read. */
+bool loadLayoutFileData (const juce::File& file, juce::MemoryBlock& bytes);
+
+/** layoutTextFromBytes of loadLayoutFileData; no text when that reads nothing. */
 juce::String loadLayoutText (const juce::File& file);
 
 /** The quick check of a layout document: an object whose "format" is missing, empty or

@@ -29,7 +29,7 @@ juce::File makeLayoutBackup (const juce::File& layoutFile, juce::Time now)
     // that looks like a good one.
     juce::MemoryBlock content;
 
-    if (! layoutFile.loadFileAsData (content) || static_cast<juce::int64> (content.getSize()) != layoutFile.getSize())
+    if (! loadLayoutFileData (layoutFile, content) || static_cast<juce::int64> (content.getSize()) != layoutFile.getSize())
         return {};
 
     return replaceFileContentSafely (backup, content.getData(), content.getSize()) ? backup : juce::File();
@@ -104,7 +104,7 @@ bool restoreLayoutFromBackup (const juce::File& layoutFile, const juce::File& ba
 
     juce::MemoryBlock bytes;
 
-    if (! backup.loadFileAsData (bytes))
+    if (! loadLayoutFileData (backup, bytes))
         return false;
 
     return replaceFileContentSafely (layoutFile, bytes.getData(), bytes.getSize());

@@ -1,130 +1,483 @@
 #include "library/BoundedXml.h"
 
 #include <cstring>
-#include <limits>
+#include <string>
+#include <vector>
 
 namespace
 {
-/** Whether the text at p, just after an '&', is one of the references the framework's writer
-    writes: "amp;", "lt;", "gt;", "quot;", "apos;", or a character number of at most 7 decimal
-    or 6 hexadecimal digits up to U+10FFFF. */
-bool isKnownReferenceAfterAmpersand (juce::String::CharPointerType p)
+bool isSpace (char c) noexcept
 {
-    for (const auto* name : { "amp;", "lt;", "gt;", "quot;", "apos;" })
-        if (p.compareUpTo (juce::CharPointer_ASCII (name), static_cast<int> (std::strlen (name))) == 0)
-            return true;
-
-    if (*p != '#')
-        return false;
-
-    ++p;
-    const auto hex = *p == 'x' || *p == 'X';
-
-    if (hex)
-        ++p;
-
-    const auto base = hex ? 16 : 10;
-    const auto maximumDigits = hex ? 6 : 7;
-    juce::int64 code = 0;
-
-    for (int digits = 0; digits <= maximumDigits; ++digits, ++p)
-    {
-        if (*p == ';')
-            return digits > 0 && code <= 0x10ffff;
-
-        const auto value = hex ? juce::CharacterFunctions::getHexDigitValue (*p) : (*p >= '0' && *p <= '9' ? static_cast<int> (*p - '0') : -1);
-
-        if (value < 0)
-            return false;
-
-        code = code * base + value;
-    }
-
-    return false;
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
 }
 
-/** Whether every '&' opens a reference the framework's writer writes. Its reader takes any
-    other name up to the next ';' as an entity, gives the name back as its text when it knows
-    no such entity and parses that text again as markup when it begins with '<'; and it runs
-    past the end of a text that ends inside a character reference. One pass: a search by index
-    would walk the text from its start for every '&'. */
-bool holdsOnlyKnownReferences (const juce::String& text)
+/** Bytes that end a name: white space and the markup characters around names. */
+bool endsName (char c) noexcept
 {
-    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
-        if (*p == '&' && ! isKnownReferenceAfterAmpersand (p + 1))
+    return isSpace (c) || std::strchr ("=/>\"'<&?!;", c) != nullptr;
+}
+
+bool equalsIgnoringAsciiCase (const char* text, const char* lowerCase, size_t length) noexcept
+{
+    for (size_t i = 0; i < length; ++i)
+    {
+        auto c = text[i];
+
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char> (c - 'A' + 'a');
+
+        if (c != lowerCase[i])
             return false;
+    }
 
     return true;
 }
 
-/** The number of '<' characters in the text: every element, processing instruction and
-    other markup opens with one. */
-int countMarkupOpenings (const juce::String& text)
+void appendUtf8 (std::string& out, juce::juce_wchar character)
 {
-    int count = 0;
-
-    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
-        if (*p == '<')
-            ++count;
-
-    return count;
-}
-} // namespace
-
-bool isWholeUtf8Text (const char* bytes, size_t size)
-{
-    return size <= static_cast<size_t> (std::numeric_limits<int>::max())
-        && juce::CharPointer_UTF8::isValidString (bytes, static_cast<int> (size));
+    char encoded[8] = {};
+    juce::CharPointer_UTF8 writer (encoded);
+    writer.write (character);
+    out.append (encoded, static_cast<size_t> (writer.getAddress() - encoded));
 }
 
-bool holdsMarkupBeyondElements (const juce::String& text)
+juce::String stringOf (const char* start, const char* end)
 {
-    if (! holdsOnlyKnownReferences (text))
-        return true;
+    return juce::String (juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (end));
+}
 
-    auto rest = text;
+juce::String stringOf (const std::string& text)
+{
+    return stringOf (text.data(), text.data() + text.size());
+}
 
-    if (rest.startsWith ("<?xml"))
+/** One pass over the text's bytes; every string is built in a buffer that grows by doubling,
+    so each byte is handled a bounded number of times. */
+class Reader
+{
+public:
+    Reader (const juce::String& text, XmlLimits l)
+        : p (text.getCharPointer().getAddress()), end (p + text.getNumBytesAsUTF8()), limits (l)
     {
-        const auto endOfDeclaration = rest.indexOf ("?>");
-
-        if (endOfDeclaration < 0)
-            return true;
-
-        rest = rest.substring (endOfDeclaration + 2);
     }
 
-    return rest.contains ("<?") || rest.contains ("<!");
-}
+    std::unique_ptr<juce::XmlElement> readDocument()
+    {
+        // The byte-order mark of UTF-8.
+        if (startsWith ("\xef\xbb\xbf"))
+            p += 3;
 
-bool isSafeForXmlParser (const juce::String& text, int maximumMarkupOpenings)
+        if (! skipProlog())
+            return nullptr;
+
+        auto root = readElements();
+
+        if (root == nullptr || ! skipMisc() || p != end)
+            return nullptr;
+
+        return root;
+    }
+
+private:
+    const char* p;
+    const char* const end;
+    XmlLimits limits;
+    int nodes = 0;
+    int attributes = 0;
+    std::string buffer;
+
+    size_t remaining() const noexcept { return static_cast<size_t> (end - p); }
+
+    bool startsWith (const char* literal) const noexcept
+    {
+        const auto length = std::strlen (literal);
+        return remaining() >= length && std::memcmp (p, literal, length) == 0;
+    }
+
+    void skipSpaces() noexcept
+    {
+        while (p != end && isSpace (*p))
+            ++p;
+    }
+
+    /** Moves past the next occurrence of the literal; false when there is none. */
+    bool skipPast (const char* literal) noexcept
+    {
+        const auto length = std::strlen (literal);
+
+        for (; remaining() >= length; ++p)
+        {
+            if (std::memcmp (p, literal, length) == 0)
+            {
+                p += length;
+                return true;
+            }
+        }
+
+        p = end;
+        return false;
+    }
+
+    /** A comment or a processing instruction at p, skipped; false when p holds neither or it
+        is never closed (then p is at the end). */
+    bool skipCommentOrInstruction (bool& failed) noexcept
+    {
+        if (startsWith ("<!--"))
+        {
+            p += 4;
+            failed = ! skipPast ("-->");
+            return true;
+        }
+
+        if (startsWith ("<?"))
+        {
+            p += 2;
+            failed = ! skipPast ("?>");
+            return true;
+        }
+
+        return false;
+    }
+
+    /** White space, comments and processing instructions; false on one never closed. */
+    bool skipMisc() noexcept
+    {
+        for (;;)
+        {
+            skipSpaces();
+            auto failed = false;
+
+            if (! skipCommentOrInstruction (failed))
+                return true;
+
+            if (failed)
+                return false;
+        }
+    }
+
+    /** What may come before the root: the XML declaration (a processing instruction), comments,
+        white space and one document type declaration, whose markup is skipped as the
+        framework skips it (by balancing its angle brackets). */
+    bool skipProlog() noexcept
+    {
+        auto typeDeclarationSeen = false;
+
+        for (;;)
+        {
+            if (! skipMisc())
+                return false;
+
+            if (typeDeclarationSeen || ! startsWith ("<!DOCTYPE"))
+                return true;
+
+            typeDeclarationSeen = true;
+            p += 9;
+
+            for (int depth = 1; depth > 0; ++p)
+            {
+                if (p == end)
+                    return false;
+
+                if (*p == '<')
+                    ++depth;
+                else if (*p == '>')
+                    --depth;
+            }
+        }
+    }
+
+    bool countNode() noexcept { return ++nodes <= limits.nodes; }
+
+    /** The name at p, moved past; empty when there is none the framework takes. */
+    juce::String readName()
+    {
+        const auto* start = p;
+
+        while (p != end && ! endsName (*p))
+            ++p;
+
+        if (p == start)
+            return {};
+
+        auto name = stringOf (start, p);
+        return juce::XmlElement::isValidXmlName (name) ? name : juce::String();
+    }
+
+    /** The reference after an '&' at p, decoded into the buffer and moved past: one of the
+        five the XML standard predefines (in any case, as the framework reads them) or a
+        character number. False for any other. */
+    bool readReference()
+    {
+        ++p;
+
+        static constexpr struct { const char* name; char character; } predefined[] {
+            { "amp;", '&' }, { "lt;", '<' }, { "gt;", '>' }, { "quot;", '"' }, { "apos;", '\'' }
+        };
+
+        for (const auto& entity : predefined)
+        {
+            const auto length = std::strlen (entity.name);
+
+            if (remaining() >= length && equalsIgnoringAsciiCase (p, entity.name, length))
+            {
+                buffer += entity.character;
+                p += length;
+                return true;
+            }
+        }
+
+        if (p == end || *p != '#')
+            return false;
+
+        ++p;
+        const auto hex = p != end && (*p == 'x' || *p == 'X');
+
+        if (hex)
+            ++p;
+
+        // The framework's reader takes up to 8 hexadecimal or 12 decimal digits.
+        const auto maximumDigits = hex ? 8 : 12;
+        juce::int64 code = 0;
+        int digits = 0;
+
+        for (; p != end && *p != ';'; ++p)
+        {
+            const auto value = hex ? juce::CharacterFunctions::getHexDigitValue (static_cast<juce::juce_wchar> (*p))
+                                   : (*p >= '0' && *p <= '9' ? *p - '0' : -1);
+
+            if (value < 0 || ++digits > maximumDigits)
+                return false;
+
+            code = code * (hex ? 16 : 10) + value;
+        }
+
+        if (p == end || digits == 0 || code == 0 || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+            return false;
+
+        ++p;
+        appendUtf8 (buffer, static_cast<juce::juce_wchar> (code));
+        return true;
+    }
+
+    /** An attribute value after its opening quote, up to the same quote, as written (line
+        ends included) with its references decoded. */
+    bool readAttributeValue (char quote, juce::String& value)
+    {
+        buffer.clear();
+
+        for (;;)
+        {
+            const auto* run = p;
+
+            while (p != end && *p != quote && *p != '&')
+                ++p;
+
+            buffer.append (run, static_cast<size_t> (p - run));
+
+            if (p == end)
+                return false;
+
+            if (*p == quote)
+                break;
+
+            if (! readReference())
+                return false;
+        }
+
+        ++p;
+        value = stringOf (buffer);
+        return true;
+    }
+
+    /** A start tag at p ('<' and a name), moved past; nothing when it is not one. */
+    std::unique_ptr<juce::XmlElement> readStartTag (bool& empty)
+    {
+        ++p;
+        const auto tagName = readName();
+
+        if (tagName.isEmpty() || ! countNode())
+            return nullptr;
+
+        auto element = std::make_unique<juce::XmlElement> (tagName);
+
+        for (;;)
+        {
+            skipSpaces();
+
+            if (startsWith ("/>"))
+            {
+                p += 2;
+                empty = true;
+                return element;
+            }
+
+            if (startsWith (">"))
+            {
+                ++p;
+                empty = false;
+                return element;
+            }
+
+            const auto name = readName();
+
+            if (name.isEmpty() || ++attributes > limits.attributes)
+                return nullptr;
+
+            skipSpaces();
+
+            if (! startsWith ("="))
+                return nullptr;
+
+            ++p;
+            skipSpaces();
+
+            if (p == end || (*p != '"' && *p != '\''))
+                return nullptr;
+
+            const auto quote = *p++;
+            juce::String value;
+
+            if (! readAttributeValue (quote, value))
+                return nullptr;
+
+            if (! element->hasAttribute (name))
+                element->setAttribute (juce::Identifier (name), value);
+        }
+    }
+
+    /** The text up to the next markup that is not a comment or processing instruction, added
+        to the parent when it holds more than white space. False when the text ends first. */
+    bool readText (juce::XmlElement& parent)
+    {
+        buffer.clear();
+
+        for (;;)
+        {
+            const auto* run = p;
+
+            while (p != end && *p != '<' && *p != '&' && *p != '\r')
+                ++p;
+
+            buffer.append (run, static_cast<size_t> (p - run));
+
+            if (p == end)
+                return false;
+
+            if (*p == '\r')
+            {
+                // A line end as the framework reads it: CR LF and a lone CR are a line feed.
+                ++p;
+
+                if (p == end || *p != '\n')
+                    buffer += '\n';
+
+                continue;
+            }
+
+            if (*p == '&')
+            {
+                if (! readReference())
+                    return false;
+
+                continue;
+            }
+
+            auto failed = false;
+
+            if (skipCommentOrInstruction (failed))
+            {
+                if (failed)
+                    return false;
+
+                continue;
+            }
+
+            break;
+        }
+
+        if (buffer.empty())
+            return true;
+
+        auto text = stringOf (buffer);
+
+        if (! text.containsNonWhitespaceChars())
+            return true;
+
+        if (! countNode())
+            return false;
+
+        parent.addChildElement (juce::XmlElement::createTextElement (text));
+        return true;
+    }
+
+    /** The root element with everything inside it; its descendants are read in a loop, not
+        by recursion, so nesting costs no stack. */
+    std::unique_ptr<juce::XmlElement> readElements()
+    {
+        if (! startsWith ("<"))
+            return nullptr;
+
+        auto empty = false;
+        auto root = readStartTag (empty);
+
+        if (root == nullptr || empty)
+            return root;
+
+        std::vector<juce::XmlElement*> open { root.get() };
+
+        while (! open.empty())
+        {
+            auto& parent = *open.back();
+
+            if (! readText (parent))
+                return nullptr;
+
+            if (startsWith ("</"))
+            {
+                p += 2;
+
+                if (readName() != parent.getTagName())
+                    return nullptr;
+
+                skipSpaces();
+
+                if (! startsWith (">"))
+                    return nullptr;
+
+                ++p;
+                open.pop_back();
+            }
+            else if (startsWith ("<![CDATA["))
+            {
+                p += 9;
+                const auto* start = p;
+
+                if (! skipPast ("]]>") || ! countNode())
+                    return nullptr;
+
+                parent.addChildElement (juce::XmlElement::createTextElement (stringOf (start, p - 3)));
+            }
+            else
+            {
+                auto child = readStartTag (empty);
+
+                if (child == nullptr)
+                    return nullptr;
+
+                auto* added = child.get();
+                parent.addChildElement (child.release());
+
+                if (! empty)
+                    open.push_back (added);
+            }
+        }
+
+        return root;
+    }
+};
+} // namespace
+
+std::unique_ptr<juce::XmlElement> parseBoundedXml (const juce::String& text, XmlLimits limits)
 {
-    return countMarkupOpenings (text) <= maximumMarkupOpenings && ! holdsMarkupBeyondElements (text);
-}
-
-std::unique_ptr<juce::XmlElement> parseBoundedXml (const juce::String& text, int maximumMarkupOpenings)
-{
-    if (! isSafeForXmlParser (text, maximumMarkupOpenings))
-        return nullptr;
-
-    return juce::parseXML (text);
-}
-
-std::optional<juce::String> readBoundedTextFile (const juce::File& file, juce::int64 maximumBytes)
-{
-    if (file == juce::File() || ! file.existsAsFile() || file.getSize() > maximumBytes)
-        return std::nullopt;
-
-    juce::MemoryBlock bytes;
-
-    // The size is checked again on what was read: the file may have grown in between.
-    if (! file.loadFileAsData (bytes) || static_cast<juce::int64> (bytes.getSize()) > maximumBytes)
-        return std::nullopt;
-
-    const auto* text = static_cast<const char*> (bytes.getData());
-
-    if (! isWholeUtf8Text (text, bytes.getSize()))
-        return std::nullopt;
-
-    return juce::String::fromUTF8 (text, static_cast<int> (bytes.getSize()));
+    return Reader (text, limits).readDocument();
 }

@@ -3,36 +3,39 @@
 #include <juce_core/juce_core.h>
 
 #include <memory>
-#include <optional>
 
 /** Reading of the small XML texts that come from outside (the settings file, the plug-in's
-    saved state, the plug-in window state file) so that the framework's XML parser only ever
-    sees text it can take: it loops for ever on a processing instruction followed by text
-    inside an element, runs past the end of a text that ends inside a character reference,
-    parses the name of an unknown entity again as markup, expands a document type's entities
-    into one another, and descends recursively, so that deeply nested elements exhaust its
-    stack. */
+    saved state, the plug-in window state file).
 
-/** Whether the bytes are whole UTF-8 characters: the framework's text classes step over a
-    stray lead byte by the length it announces, past the end of what they were given. */
-bool isWholeUtf8Text (const char* bytes, size_t size);
+    The framework's XML parser is not given them: it loops for ever on a processing
+    instruction followed by text inside an element, runs past the end of a text that ends
+    inside a character reference, parses the name of an unknown entity again as markup,
+    expands a document type's entities into one another, descends recursively (deeply nested
+    elements exhaust its stack), and costs the square of the references in one attribute and
+    of the distinct names in a document (each new name is inserted into a sorted global
+    table). This reader reads what the framework's writer and a text editor write in one
+    pass, in time proportional to the text, and builds the framework's XmlElement from it, so
+    that the callers read the result as before. */
 
-/** Whether an XML text holds markup other than elements: a processing instruction ("<?")
-    anywhere but in the XML declaration at its start, a comment, a CDATA section or a
-    document type declaration ("<!"), or a reference other than those the framework's writer
-    writes ("&amp;", "&lt;", "&gt;", "&quot;", "&apos;" and character numbers up to U+10FFFF).
-    The texts this program writes never do (text and attributes have their '<' escaped). */
-bool holdsMarkupBeyondElements (const juce::String& xmlText);
+/** How much one document may hold; beyond it the text is refused. Each node costs a walk of
+    its parent's children when it is added and each distinct name an insertion into the
+    framework's table of names, so both counts are kept small. */
+struct XmlLimits
+{
+    int nodes = 0;        ///< elements, text runs and CDATA sections, the root element included
+    int attributes = 0;   ///< attributes of all elements together
+};
 
-/** Whether the framework's parser may be given the text: at most maximumMarkupOpenings '<'
-    characters (which bounds how deeply its recursive reader can descend) and no markup
-    beyond elements. */
-bool isSafeForXmlParser (const juce::String& xmlText, int maximumMarkupOpenings);
+/** The root element of an XML text, as the framework's parser would read it: a byte-order
+    mark, the XML declaration, comments, processing instructions, white space and a document
+    type declaration before the root; comments and processing instructions anywhere; text runs
+    with their references decoded and line ends as line feeds (runs of white space only are
+    left out); CDATA sections as text; attribute values as written, their references decoded.
+    A name repeated in one element keeps its first value.
 
-/** The root element of a text that isSafeForXmlParser allows and that parses; nothing
-    otherwise. */
-std::unique_ptr<juce::XmlElement> parseBoundedXml (const juce::String& xmlText, int maximumMarkupOpenings);
-
-/** The text of a file of at most maximumBytes that holds whole UTF-8 text; nothing for a
-    missing file, a folder, a larger file, one that cannot be read or one that is not UTF-8. */
-std::optional<juce::String> readBoundedTextFile (const juce::File& file, juce::int64 maximumBytes);
+    Nothing for any other text: empty, cut off, a reference other than the five predefined
+    ones and character numbers of characters (named entities are not expanded), a name the
+    framework does not take, a closing tag that does not match, anything but comments,
+    processing instructions and white space after the root, or more than the limits allow.
+    Any text may be handed in. */
+std::unique_ptr<juce::XmlElement> parseBoundedXml (const juce::String& xmlText, XmlLimits limits);

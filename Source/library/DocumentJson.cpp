@@ -1,11 +1,14 @@
 #include "library/DocumentJson.h"
 
+#include "library/BoundedFile.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <unordered_set>
 
 namespace
 {
@@ -138,6 +141,13 @@ juce::int64 leadingInteger (const juce::String& text)
 constexpr int maximumJsonDepth = 64;
 constexpr int maximumExponentDigits = 9;
 
+/** A member of an object is added after a search through the members before it, and a name
+    seen for the first time is inserted into the framework's sorted table of names: without
+    bounds a document of many members or many names takes the square of its size. The
+    documents hold a few dozen members per object and a few hundred names in all. */
+constexpr int maximumMembersPerObject = 256;
+constexpr int maximumNewNamesPerDocument = 1024;
+
 /** The framework's white-space test, which asks the C library for every character, without
     asking it about printable ASCII, which is never white space. */
 bool isWhitespaceCharacter (juce::juce_wchar c)
@@ -199,7 +209,8 @@ bool hasReadableExponent (CharPointer p)
 
     Unlike the framework's parser it refuses what that one cannot take safely: nesting that
     would exhaust the stack, an integer beyond the 64-bit range, an exponent with more digits
-    than its number reader can add up. */
+    than its number reader can add up, more members in one object or more names in one
+    document than it can add in time proportional to the text. */
 class DocumentParser
 {
 public:
@@ -273,6 +284,20 @@ private:
     bool buildingName = false; ///< a property name is always built: it says whether it is wanted
     std::string buffer;
     int depth = 0; ///< the objects and arrays open around the current value
+    /** The names this document made or looked up in the framework's table of names (those
+        found among the names already read on this thread cost nothing and are not here). */
+    std::unordered_set<const void*> namesLookedUp;
+
+    /** A name made: one more looked up in the framework's table; too many are refused. */
+    juce::Identifier lookedUp (juce::Identifier name)
+    {
+        namesLookedUp.insert (name.getCharPointer().getAddress());
+
+        if (static_cast<int> (namesLookedUp.size()) > maximumNewNamesPerDocument)
+            throw Error {};
+
+        return name;
+    }
 
     /** One more open object or array while it lives; too many are refused. */
     struct NestingLevel
@@ -515,7 +540,7 @@ private:
             if (name.isEmpty())
                 throw Error {};
 
-            return juce::Identifier (name);
+            return lookedUp (juce::Identifier (name));
         }
 
         if (start == end)
@@ -537,7 +562,7 @@ private:
         if (place.length != length || ! place.name.isValid()
             || std::memcmp (place.name.getCharPointer().getAddress(), start, length) != 0)
         {
-            place.name = juce::Identifier (juce::String (juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (end)));
+            place.name = lookedUp (juce::Identifier (juce::String (juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (end))));
             place.length = length;
         }
 
@@ -651,7 +676,7 @@ private:
     template <typename ReadValue>
     void readObjectMembers (ReadValue&& readValue, bool namesWanted)
     {
-        for (;;)
+        for (int members = 0;; ++members)
         {
             skipWhitespace();
             const auto c = readChar();
@@ -659,7 +684,7 @@ private:
             if (c == '}')
                 break;
 
-            if (c != '"')
+            if (c != '"' || members == maximumMembersPerObject)
                 throw Error {};
 
             if (namesWanted)
@@ -788,6 +813,18 @@ juce::var parseLibraryDocument (const juce::String& text)
     {
         return {};
     }
+}
+
+juce::String readLibraryDocumentText (const juce::File& file)
+{
+    // Documents were always read as the framework's loadFileAsString reads them, "ANSI" text
+    // edited by hand among them.
+    return readBoundedTextFile (file, maximumLibraryDocumentBytes, TextEncodings::unicodeOrWindows1252).value_or (juce::String());
+}
+
+juce::var readLibraryDocumentFile (const juce::File& file)
+{
+    return parseLibraryDocument (readLibraryDocumentText (file));
 }
 
 juce::var parseBoundedJsonProperties (const juce::String& text, const juce::Array<juce::Identifier>& names)

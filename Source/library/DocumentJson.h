@@ -14,9 +14,19 @@ juce::String libraryDocumentText (const juce::var& document);
     valid JSON or is JSON that the framework's recursive parser cannot take safely: arrays
     and objects nested deeper than 64 levels (which would exhaust its stack), a minus sign
     not followed by a digit, an integer beyond the 64-bit range or an exponent of more than
-    9 digits (leading zeros not counted), which its number reader would overflow, and an
-    empty property name, which it cannot take. Any bytes may be handed in. */
+    9 digits (leading zeros not counted), which its number reader would overflow, an empty
+    property name, which it cannot take, and more than 256 members in one object or 1,024
+    names in one document, which it would take the square of their number to add. Any text
+    may be handed in; the time taken grows with its length and no faster. */
 juce::var parseLibraryDocument (const juce::String& text);
+
+/** The text of a library document file (see readBoundedTextFile: a regular file of at most
+    maximumLibraryDocumentBytes, UTF-8, UTF-16 or Windows-1252); empty for any other. */
+juce::String readLibraryDocumentText (const juce::File& file);
+
+/** parseLibraryDocument of readLibraryDocumentText: void for a missing, oversized or
+    unreadable file, one that is not a regular file, or text that is not JSON. */
+juce::var readLibraryDocumentFile (const juce::File& file);
 
 /** The same reading as parseLibraryDocument, under the name its callers reading text from
     outside the library (a saved plug-in state, a layout file) know it by. */
@@ -29,7 +39,8 @@ juce::var parseBoundedJsonValue (const juce::String& text);
 /** Only the named top-level properties of the object parseBoundedJson would read from the
     text, with the values it would give them; the rest is checked but not built, which makes
     a search through many documents for a few fields much quicker. Void where parseBoundedJson
-    gives void or an array. */
+    gives void or an array, except that the names of what is not built are not counted
+    against the limit on names. */
 juce::var parseBoundedJsonProperties (const juce::String& text, const juce::Array<juce::Identifier>& names);
 
 /** A document value read as an integer, as the readers take numbers: an integer as it is,

@@ -35,7 +35,7 @@ bool TagAssociationTable::loadFromFile (const juce::File& file, juce::String& er
         return false;
     }
 
-    const auto text = file.loadFileAsString();
+    const auto text = readLibraryDocumentText (file);
 
     if (text.isEmpty())
     {

@@ -19,7 +19,7 @@ juce::uint32 millisecondCounter() noexcept
 
 juce::var readDocumentObject (const juce::File& file)
 {
-    const auto document = file.existsAsFile() ? parseLibraryDocument (file.loadFileAsString()) : juce::var();
+    const auto document = readLibraryDocumentFile (file);
     return document.getDynamicObject() != nullptr ? document : juce::var();
 }
 } // namespace

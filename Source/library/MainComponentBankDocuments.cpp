@@ -25,7 +25,7 @@ juce::String notLoadedText (const juce::File& file)
 
 juce::var readDocumentFile (const juce::File& file)
 {
-    return file.existsAsFile() ? parseLibraryDocument (file.loadFileAsString()) : juce::var();
+    return readLibraryDocumentFile (file);
 }
 
 /** A Program document a Bank slot refers to, parsed; void when it is not there. */

@@ -332,9 +332,7 @@ void MainComponent::loadEnvironmentFile (const juce::File& file)
 
     saveRequestedEnvironment();
 
-    const auto text = file.existsAsFile() ? file.loadFileAsString() : juce::String();
-
-    if (! readExchangeDocument (parseLibraryDocument (text)))
+    if (! readExchangeDocument (readLibraryDocumentFile (file)))
     {
         appendMonitorLog ("Could not load Environment file. The selected file is not an Orvane Environment document: "
                           + file.getFullPathName() + "\n");

@@ -9,7 +9,7 @@ void MainComponent::loadStartupEnvironment()
     currentEnvironmentFile = getDefaultEnvironmentFile();
     const auto file = currentEnvironmentFile;
 
-    if (! (file.existsAsFile() && readExchangeDocument (parseLibraryDocument (file.loadFileAsString()))))
+    if (! (file.existsAsFile() && readExchangeDocument (readLibraryDocumentFile (file))))
     {
         resetLibrary();
         selectedBank = 0;

@@ -92,7 +92,7 @@ void MainComponent::loadMixOrProgramFile (const juce::File& file, bool isMix, co
     commitNotesEdit();
     storeLiveStateInToolSlot();
 
-    const auto parsed = file.existsAsFile() ? parseLibraryDocument (file.loadFileAsString()) : juce::var();
+    const auto parsed = readLibraryDocumentFile (file);
     const auto* document = parsed.getDynamicObject();
     const auto path = file.getFullPathName();
     std::vector<juce::uint8> mixImage;

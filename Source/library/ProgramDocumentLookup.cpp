@@ -11,9 +11,6 @@
 
 namespace
 {
-/** Far beyond any Program document (a whole bank's SysEx in Base64 is about 400 kB). */
-constexpr juce::int64 maximumLibraryDocumentBytes = 16 * 1024 * 1024;
-
 bool hasKey (const juce::DynamicObject& document, const char* key)
 {
     return document.hasProperty (key);
@@ -162,19 +159,6 @@ SlotNameIndex& slotNameIndex()
     return index;
 }
 } // namespace
-
-juce::var readLibraryDocumentFile (const juce::File& file)
-{
-    return parseBoundedJson (readLibraryDocumentText (file));
-}
-
-juce::String readLibraryDocumentText (const juce::File& file)
-{
-    if (! file.existsAsFile() || file.getSize() > maximumLibraryDocumentBytes)
-        return {};
-
-    return file.loadFileAsString();
-}
 
 juce::Array<juce::File> findProgramDocumentCandidates (const juce::File& folder)
 {

@@ -1,13 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
-
-/** The JSON value of a library document file, read with a size cap and the bounded parser;
-    void for a missing, oversized or unreadable file or text that is not JSON. */
-juce::var readLibraryDocumentFile (const juce::File& file);
-
-/** The text of a library document file; empty for a missing or oversized file. */
-juce::String readLibraryDocumentText (const juce::File& file);
+#include "library/DocumentJson.h"
 
 /** Every "*.a6p" file in the folder and below it, in sorted path order; folders reached
     again through a link (a cycle) are not walked twice. */

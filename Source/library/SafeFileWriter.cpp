@@ -1,5 +1,7 @@
 #include "library/SafeFileWriter.h"
 
+#include "library/BoundedFile.h"
+
 namespace
 {
 /** A short name of its own, whatever the target is called: a temporary name derived from
@@ -38,7 +40,9 @@ bool replaceThroughTemporaryFile (const juce::File& link, const void* data, size
 
     const auto target = fileBehindLinks (link);
 
-    if (target == juce::File() || target.isDirectory())
+    // A device or a named pipe is never replaced by a file (behind a link, the temporary file
+    // would be made in the device's own folder and renamed over it).
+    if (target == juce::File() || target.isDirectory() || isNamedPipeOrDevice (target))
         return false;
 
     const auto folder = target.getParentDirectory();

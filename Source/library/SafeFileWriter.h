@@ -7,8 +7,8 @@
     renamed over the target. The target's folder is created (with its parents) when missing.
     A target that is a symbolic link is written where the link points, and stays a link.
 
-    Refuses an empty file and a target that is a folder. The temporary file never outlives
-    the call. True when the target now holds exactly the given bytes. */
+    Refuses an empty file and a target that is a folder, a named pipe or a device (also
+    behind links). The temporary file never outlives the call. True when the target now holds exactly the given bytes. */
 bool replaceFileContentSafely (const juce::File& target, const void* data, size_t numBytes);
 
 /** As replaceFileContentSafely, but returns once the bytes are handed to the system instead

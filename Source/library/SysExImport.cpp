@@ -1,6 +1,7 @@
 #include "library/SysExImport.h"
 
 #include "device/A6SysEx.h"
+#include "library/BoundedFile.h"
 #include "device/ProgramDumpDecoder.h"
 #include "library/ExtractProgramDump.h"
 #include "library/LibraryNames.h"
@@ -139,12 +140,8 @@ bool analyseSysExBytes (const juce::MemoryBlock& bytes, SysExImportAnalysis& ana
 
 bool analyseSysExFile (const juce::File& file, SysExImportAnalysis& analysis, juce::String& error)
 {
-    juce::MemoryBlock bytes;
-
-    if (! file.existsAsFile() || ! file.loadFileAsData (bytes))
-        bytes.reset();
-
-    return analyseSysExBytes (bytes, analysis, error);
+    const auto bytes = readBoundedFileBytes (file, maximumSysExFileBytes);
+    return analyseSysExBytes (bytes.value_or (juce::MemoryBlock()), analysis, error);
 }
 
 juce::var writeImportedProgramDocument (const ImportedProgram& program, const juce::File& source, juce::Time importedAt)

@@ -18,7 +18,7 @@ juce::String fixedBankName (int bank)
 
 juce::var readJsonObject (const juce::File& file)
 {
-    const auto document = file.existsAsFile() ? parseLibraryDocument (file.loadFileAsString()) : juce::var();
+    const auto document = readLibraryDocumentFile (file);
     return document.getDynamicObject() != nullptr ? document : juce::var();
 }
 

@@ -118,8 +118,9 @@ void MainComponent::refreshMidiDevices()
     if (monitorShown.load())
     {
         // The listing takes the log's place (the standalone lists the devices a second after
-        // start-up); files found damaged stay above it, or the user would never learn of them.
-        const auto report = damagedFileReport + MidiPortRules::buildDeviceReport (availableMidiInputs, availableMidiOutputs);
+        // start-up) and the view goes to its end: files found damaged are told again after it,
+        // where the user sees them, or they would never learn of them.
+        const auto report = MidiPortRules::buildDeviceReport (availableMidiInputs, availableMidiOutputs) + damagedFileReport;
         statusLog.setText (report, juce::dontSendNotification);
         statusLogLength = report.length();
         statusLog.moveCaretToEnd();

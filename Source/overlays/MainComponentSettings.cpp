@@ -83,16 +83,29 @@ void MainComponent::createSettingsFile()
 {
     // A damaged file may hold the user's only record of the library folder and the MIDI
     // set-up: it is kept aside, not replaced, and the settings start at their defaults.
-    settingsFile = SettingsFile::openSettingsFile (Preferences::settingsFileLocation(), Preferences::settingsFileOptions(),
-                                                  [this] (const juce::File& damaged)
+    const auto settingsStartAtDefaults = [this] (const juce::File& file, const juce::String& what)
     {
-        reportDamagedFile ("The settings file " + damaged.getFullPathName() + " could not be read. Every setting starts at its default.\n");
+        reportDamagedFile ("The settings file " + file.getFullPathName() + " " + what + ". Every setting starts at its default.\n");
+    };
+    const auto notSaved = [this] { reportDamagedFile ("Settings changes are not saved while it is there.\n"); };
+
+    settingsFile = SettingsFile::openSettingsFile (Preferences::settingsFileLocation(),
+                                                  [this, settingsStartAtDefaults, notSaved] (const juce::File& damaged)
+    {
+        settingsStartAtDefaults (damaged, "could not be read");
 
         if (keepUnreadableFileAside (damaged))
             return true;
 
-        reportDamagedFile ("Settings changes are not saved while it is there.\n");
+        notSaved();
         return false;
+    },
+                                                  [settingsStartAtDefaults, notSaved] (const juce::File& special)
+    {
+        // A named pipe or a device was put there on purpose, or by mistake: it is neither
+        // read nor moved, and nothing is written in its place.
+        settingsStartAtDefaults (special, "is not a regular file (a named pipe or a device) and is left as it is");
+        notSaved();
     });
 }
 

@@ -615,6 +615,9 @@ void MainComponent::clearStatusLog()
 {
     statusLog.clear();   // also forgets the undo history
     statusLogLength = 0;
+
+    // Read once cleared: the next device listing does not bring the damaged files' lines back.
+    damagedFileReport.clear();
 }
 
 void MainComponent::copyStatusLog()

@@ -1,5 +1,6 @@
 #include "overlays/SettingsFile.h"
 
+#include "library/BoundedFile.h"
 #include "library/BoundedXml.h"
 #include "library/SafeFileWriter.h"
 
@@ -13,16 +14,19 @@ constexpr const char* valueTag = "VALUE";
 constexpr const char* nameAttribute = "name";
 constexpr const char* valueAttribute = "val";
 
-/** Room for the keys the program adds to a file when it saves it: the file it saves must pass
-    the check again. */
-constexpr int markupOfTheProgramsOwnKeys = 64;
+/** Room for the keys the program adds to a file when it saves it: the file it saves must be
+    read again. */
+constexpr int keysOfTheProgramsOwn = 64;
+
+/** A key is a "VALUE" element with a name and a value, in the root. */
+constexpr XmlLimits readLimits { maximumKeys - keysOfTheProgramsOwn, 2 * maximumKeys };
 } // namespace
 
 std::optional<juce::StringPairArray> readSettingsText (const juce::String& text)
 {
-    const auto document = parseBoundedXml (text, maximumMarkupOpenings - markupOfTheProgramsOwnKeys);
+    const auto document = parseBoundedXml (text, readLimits);
 
-    if (document == nullptr || ! document->hasTagName (fileTag) || document->getNumAttributes() != 0)
+    if (document == nullptr || ! document->hasTagName (fileTag))
         return std::nullopt;
 
     juce::StringPairArray values (false);
@@ -71,26 +75,81 @@ bool writeSettingsFile (const juce::File& location, const juce::StringPairArray&
     return replaceFileTextSafely (location, text);
 }
 
-FileState checkSettingsFile (const juce::File& location)
+Found readSettingsFile (const juce::File& location)
 {
-    if (! location.exists())
-        return FileState::absent;
+    Found found;
+    const auto read = readBoundedFile (location, maximumFileBytes);
 
-    const auto text = readBoundedTextFile (location, maximumFileBytes);
-    return text.has_value() && readSettingsText (*text).has_value() ? FileState::readable : FileState::damaged;
+    switch (read.outcome)
+    {
+        case FileReadOutcome::absent:
+            found.state = FileState::absent;
+            return found;
+
+        case FileReadOutcome::notRegular:
+            found.state = FileState::notAFile;
+            return found;
+
+        case FileReadOutcome::read:
+            if (const auto text = textOfFileBytes (read.bytes.getData(), read.bytes.getSize()))
+            {
+                if (auto values = readSettingsText (*text))
+                {
+                    found.state = FileState::readable;
+                    found.values = std::move (*values);
+                    return found;
+                }
+            }
+
+            break;
+
+        case FileReadOutcome::folder:
+        case FileReadOutcome::tooLarge:
+        case FileReadOutcome::unreadable:
+            break;
+    }
+
+    found.state = FileState::damaged;
+    return found;
 }
 
-std::unique_ptr<juce::PropertiesFile> openSettingsFile (const juce::File& location, const juce::PropertiesFile::Options& options,
-                                                        const std::function<bool (const juce::File&)>& keepDamagedFileAside)
+HeldSettings::HeldSettings (const juce::File& location, const juce::StringPairArray& values)
+    : juce::PropertySet (false), file (location)
+{
+    getAllProperties() = values;
+}
+
+void HeldSettings::propertyChanged()
+{
+    unsaved = true;
+}
+
+std::unique_ptr<HeldSettings> openSettingsFile (const juce::File& location,
+                                                const std::function<bool (const juce::File&)>& keepDamagedFileAside,
+                                                const std::function<void (const juce::File&)>& reportNotAFile)
 {
     if (location == juce::File())
         return nullptr;
 
-    if (checkSettingsFile (location) == FileState::damaged && ! keepDamagedFileAside (location))
-        return nullptr;
+    const auto found = readSettingsFile (location);
 
-    auto readOnly = options;
-    readOnly.doNotSave = true;
-    return std::make_unique<juce::PropertiesFile> (location, readOnly);
+    switch (found.state)
+    {
+        case FileState::notAFile:
+            reportNotAFile (location);
+            return nullptr;
+
+        case FileState::damaged:
+            if (! keepDamagedFileAside (location))
+                return nullptr;
+
+            return std::make_unique<HeldSettings> (location, juce::StringPairArray (false));
+
+        case FileState::absent:
+        case FileState::readable:
+            break;
+    }
+
+    return std::make_unique<HeldSettings> (location, found.values);
 }
 } // namespace SettingsFile

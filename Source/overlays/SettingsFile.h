@@ -11,26 +11,28 @@
     framework itself writes a text that looks like XML as the child element instead).
 
     The framework's own reading and writing of it are unsafe: its XML parser hangs or crashes
-    on a damaged file, at every start; its writer parses every value that looks like XML
-    again, with the same parser; and on a full disk it renames a cut-off file over the old one
-    and reports success. So the file is checked here before the framework reads it, and
-    written here, never by the framework. */
+    on a damaged file, at every start, and takes the square of the references in one value;
+    its first look at the file reads only the first 8 kB, so that a file whose root comes
+    later reads as empty; its writer parses every value that looks like XML again, with the
+    same parser; and on a full disk it renames a cut-off file over the old one and reports
+    success. So the program reads the file once, with its own reader, and the values it uses
+    are the ones that reader found; it writes the file itself from the values it holds. */
 namespace SettingsFile
 {
 /** Far beyond any settings file the program writes (a few kilobytes, the MIDI controller
     assignments being the longest value); a larger file is not one. */
 constexpr juce::int64 maximumFileBytes = 4 * 1024 * 1024;
 
-/** One "VALUE" element per key, a few dozen keys: more markup than this is not ours, and it
-    bounds how deeply the framework's recursive parser can descend. */
-constexpr int maximumMarkupOpenings = 1024;
+/** One "VALUE" element per key, a few dozen keys: more than this is not ours. */
+constexpr int maximumKeys = 1024;
 
-/** The keys and values a settings text holds, as the framework would load them, when the
-    framework may be given the text. Nothing for any other text: empty, truncated, not a
-    "PROPERTIES" document (or one whose root carries attributes, which the framework's first
-    look at the file would read from a cut-off copy), markup the framework cannot take, or more
-    markup than leaves room for the program's own keys (the file saved from it must pass
-    again). Any text may be handed in. */
+/** The keys and values a settings text holds, as the framework would load them: a text the
+    framework's writer or a text editor can produce (a byte-order mark, white space, comments
+    and the declaration before the root, CR LF line ends) is read as written. Nothing for any
+    other text: empty, cut off, not a "PROPERTIES" document, markup the reader does not take
+    (see parseBoundedXml), or more keys than leave room for the program's own (the file saved
+    from it must pass again). Any text may be handed in; the time taken grows with its length
+    and no faster. */
 std::optional<juce::StringPairArray> readSettingsText (const juce::String& text);
 
 /** The text of a settings file that holds the values: the framework's XML form, every value in
@@ -38,8 +40,8 @@ std::optional<juce::StringPairArray> readSettingsText (const juce::String& text)
 juce::String settingsText (const juce::StringPairArray& values);
 
 /** Replaces the settings file with settingsText of the values, through a temporary file, so
-    that a failed write (a full disk) leaves the old file whole. A text that checkSettingsFile
-    would not take (too large, too many keys) is not written. True when written. */
+    that a failed write (a full disk) leaves the old file whole. A text that the next start
+    would not read (too large, too many keys) is not written. True when written. */
 bool writeSettingsFile (const juce::File& location, const juce::StringPairArray& values);
 
 /** What lies where the settings file belongs. */
@@ -47,19 +49,53 @@ enum class FileState
 {
     absent,     ///< nothing there: the program starts with a new file
     readable,   ///< a file that readSettingsText accepts
-    damaged     ///< anything else: a folder, a larger file, text that is not UTF-8 or not accepted
+    damaged,    ///< a folder, a larger file, one that cannot be read, text that is not accepted
+    notAFile    ///< a named pipe, a device or a socket (also behind a symbolic link): never opened
 };
 
-FileState checkSettingsFile (const juce::File& location);
+/** One read of the location: what lies there and, when readable, its keys and values. Returns
+    promptly whatever lies there, and reads at most maximumFileBytes. */
+struct Found
+{
+    FileState state = FileState::absent;
+    juce::StringPairArray values { false };
+};
 
-/** The settings file as the program opens it at start. A damaged file is first handed to
-    keepDamagedFileAside, which moves it away and returns true, or returns false when it
-    cannot; the framework then reads the location, which is empty or holds a checked file.
-    The framework never writes the file it returns (its "do not save" option is set, whatever
-    the options say): the program saves it with writeSettingsFile. Nothing for an empty
-    location, or when a damaged file stayed where it was: the program then runs without a
-    settings file, so that nothing is ever written over it. Returns promptly whatever lies at
-    the location. */
-std::unique_ptr<juce::PropertiesFile> openSettingsFile (const juce::File& location, const juce::PropertiesFile::Options& options,
-                                                        const std::function<bool (const juce::File&)>& keepDamagedFileAside);
+Found readSettingsFile (const juce::File& location);
+
+/** The settings the program holds: the values read from the file, changed through the
+    framework's property operations, and the file they are saved to with writeSettingsFile.
+    A change marks them as needing to be saved; nothing here writes the file. */
+class HeldSettings : public juce::PropertySet
+{
+public:
+    HeldSettings (const juce::File& location, const juce::StringPairArray& values);
+
+    /** Where the settings are saved. */
+    const juce::File& getFile() const noexcept { return file; }
+
+    /** True when a value changed since the settings were read or last marked saved. */
+    bool needsToBeSaved() const noexcept { return unsaved; }
+    void setNeedsToBeSaved (bool needed) noexcept { unsaved = needed; }
+
+protected:
+    void propertyChanged() override;
+
+private:
+    const juce::File file;
+    bool unsaved = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HeldSettings)
+};
+
+/** The settings as the program opens them at start, read once (readSettingsFile). A damaged
+    file is first handed to keepDamagedFileAside, which moves it away and returns true, or
+    returns false when it cannot; the settings then start empty. A named pipe or a device in
+    the file's place is handed to reportNotAFile and left as it is. Nothing for an empty
+    location, a damaged file that stayed where it was or a location that is not a file: the
+    program then runs without a settings file, so that nothing is ever written over it.
+    Returns promptly whatever lies at the location. */
+std::unique_ptr<HeldSettings> openSettingsFile (const juce::File& location,
+                                                const std::function<bool (const juce::File&)>& keepDamagedFileAside,
+                                                const std::function<void (const juce::File&)>& reportNotAFile);
 } // namespace SettingsFile

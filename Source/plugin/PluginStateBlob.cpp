@@ -1,6 +1,7 @@
 #include "plugin/PluginStateBlob.h"
 
 #include "editor/PluginSurfaceState.h"
+#include "library/BoundedFile.h"
 #include "library/BoundedXml.h"
 #include "library/DocumentJson.h"
 #include "overlays/Preferences.h"
@@ -21,10 +22,25 @@ constexpr size_t binaryXmlHeaderSize = 8;
 // anything much larger is not ours.
 constexpr size_t maximumStateBytes = 32 * 1024 * 1024;
 
-// The state document holds five tags; text content has its '<' escaped. More markup than
-// this is not ours, and deeply nested markup would exhaust the recursive XML parser.
-constexpr int maximumMarkupOpenings = 16;
+// The state is one element with two attributes and one child holding text: more than this
+// is not ours.
+constexpr XmlLimits stateLimits { 16, 16 };
 } // namespace
+
+juce::MemoryBlock binaryXmlOf (const juce::String& xmlText)
+{
+    juce::MemoryBlock block;
+
+    {
+        juce::MemoryOutputStream out (block, false);
+        out.writeInt (static_cast<int> (binaryXmlMagic));
+        out.writeInt (static_cast<int> (xmlText.getNumBytesAsUTF8()));
+        out << xmlText;
+        out.writeByte (0);
+    }
+
+    return block;
+}
 
 juce::MemoryBlock writePluginStateBlob (int editorWidth, int editorHeight, const juce::var& editorState)
 {
@@ -35,24 +51,7 @@ juce::MemoryBlock writePluginStateBlob (int editorWidth, int editorHeight, const
     if (isJsonObject (editorState))
         xml.createNewChildElement (editorStateTag)->addTextElement (juce::JSON::toString (editorState, false, 15));
 
-    juce::MemoryBlock block;
-
-    {
-        juce::MemoryOutputStream out (block, false);
-        out.writeInt (static_cast<int> (binaryXmlMagic));
-        out.writeInt (0);
-        xml.writeTo (out, juce::XmlElement::TextFormat().singleLine());
-        out.writeByte (0);
-    }
-
-    // The byte count of the XML text, without the header and the closing zero byte.
-    const auto textLength = static_cast<juce::uint32> (block.getSize() - binaryXmlHeaderSize - 1);
-    auto* lengthField = static_cast<juce::uint8*> (block.getData()) + 4;
-
-    for (int i = 0; i < 4; ++i)
-        lengthField[i] = static_cast<juce::uint8> ((textLength >> (8 * i)) & 0xff);
-
-    return block;
+    return binaryXmlOf (xml.toString (juce::XmlElement::TextFormat().singleLine()));
 }
 
 std::optional<PluginStateContents> readPluginStateBlob (const void* data, size_t sizeInBytes)
@@ -81,7 +80,7 @@ std::optional<PluginStateContents> readPluginStateBlob (const void* data, size_t
     if (! isWholeUtf8Text (textBytes, textLength))
         return std::nullopt;
 
-    const auto xml = parseBoundedXml (juce::String::fromUTF8 (textBytes, static_cast<int> (textLength)), maximumMarkupOpenings);
+    const auto xml = parseBoundedXml (juce::String::fromUTF8 (textBytes, static_cast<int> (textLength)), stateLimits);
 
     if (xml == nullptr || ! xml->hasTagName (stateTag))
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "plugin/PluginWindowState.h"
 
+#include "library/BoundedFile.h"
 #include "library/BoundedXml.h"
 #include "library/SafeFileWriter.h"
 #include "overlays/Preferences.h"
@@ -12,10 +13,10 @@ constexpr const char* windowStateTag = "OrvanePluginWindowState";
 constexpr const char* widthAttribute = "editorWidth";
 constexpr const char* heightAttribute = "editorHeight";
 
-// Far beyond any window state document, which is one element after the declaration; a
-// larger file, or one with more markup, is not one.
+// Far beyond any window state document, which is one element with two attributes after the
+// declaration; a larger file, or one with more in it, is not one.
 constexpr juce::int64 maximumWindowStateFileSize = 4096;
-constexpr int maximumMarkupOpenings = 4;
+constexpr XmlLimits windowStateLimits { 4, 8 };
 
 bool isBelowMinimum (int width, int height) noexcept
 {
@@ -55,7 +56,7 @@ std::optional<EditorSize> readPluginWindowState (const juce::File& file)
     if (! text.has_value())
         return std::nullopt;
 
-    const auto xml = parseBoundedXml (*text, maximumMarkupOpenings);
+    const auto xml = parseBoundedXml (*text, windowStateLimits);
 
     if (xml == nullptr || ! xml->hasTagName (windowStateTag))
         return std::nullopt;

@@ -74,7 +74,7 @@ bool isPresetIndex (const std::vector<Preset>& list, int index)
 
 juce::var readPresetFile (const juce::File& file)
 {
-    return parseBoundedJson (file.loadFileAsString());
+    return readLibraryDocumentFile (file);
 }
 
 void applyPresetParameterToControl (MainComponent& editor, const juce::String& parameterId, int value)

@@ -1,7 +1,7 @@
 // libFuzzer target: the bytes of the files the program and the plug-in read from the
-// application-data folder at start, through their readers: the settings file (checked, opened
-// by the framework and written back as the program does) and PluginWindowState.xml. Run it
-// with -timeout: a hang is a finding.
+// application-data folder at start, through their readers: the settings file (read once,
+// opened and written back as the program does) and PluginWindowState.xml. Run it with
+// -timeout: a hang is a finding.
 #include "FuzzCheck.h"
 #include "overlays/Preferences.h"
 #include "overlays/SettingsFile.h"
@@ -43,25 +43,29 @@ void fuzzSettingsFile (const juce::uint8* data, size_t size)
     const auto location = scratchFolder().getChildFile ("Orvane.settings");
     writeBytes (location, data, size);
 
-    const auto state = SettingsFile::checkSettingsFile (location);
-    check (state != SettingsFile::FileState::absent);
+    const auto found = SettingsFile::readSettingsFile (location);
+    check (found.state == SettingsFile::FileState::readable || found.state == SettingsFile::FileState::damaged);
 
     bool keptAside = false;
-    auto settings = SettingsFile::openSettingsFile (location, Preferences::settingsFileOptions(),
+    auto settings = SettingsFile::openSettingsFile (location,
                                                     [&keptAside] (const juce::File& damaged)
     {
         keptAside = true;
         return damaged.deleteFile();
-    });
+    },
+                                                    [] (const juce::File&) { check (false); });
 
     check (settings != nullptr);
-    check (keptAside == (state == SettingsFile::FileState::damaged));
+    check (keptAside == (found.state == SettingsFile::FileState::damaged));
 
     if (keptAside)
     {
         check (settings->getAllProperties().size() == 0);
         return;
     }
+
+    // The values used are the values the one read found.
+    check (settings->getAllProperties() == found.values);
 
     // What was read is written back and read again the same; a file the next start would not
     // take is not written, and the old one stays.
@@ -77,7 +81,7 @@ void fuzzSettingsFile (const juce::uint8* data, size_t size)
         return;
     }
 
-    check (SettingsFile::checkSettingsFile (location) == SettingsFile::FileState::readable);
+    check (SettingsFile::readSettingsFile (location).state == SettingsFile::FileState::readable);
     const auto reread = SettingsFile::readSettingsText (location.loadFileAsString());
     check (reread.has_value() && *reread == values);
 }

@@ -4,6 +4,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include "library/BoundedFile.h"
+
 #include <cstdlib>
 
 namespace orvane::fuzz
@@ -14,10 +16,10 @@ inline void check (bool condition)
         std::abort();
 }
 
-/** The bytes as juce::File::loadFileAsString reads them: UTF-8 when they are valid UTF-8,
-    Windows-1252 otherwise, a byte-order mark skipped. */
+/** The bytes as the program reads a document's text (readLibraryDocumentText): UTF-8, UTF-16
+    after a byte-order mark or Windows-1252; no text for bytes holding a zero. */
 inline juce::String fileText (const juce::uint8* data, size_t size)
 {
-    return juce::String::createStringFromData (data, static_cast<int> (size));
+    return textOfFileBytes (data, size, TextEncodings::unicodeOrWindows1252).value_or (juce::String());
 }
 } // namespace orvane::fuzz

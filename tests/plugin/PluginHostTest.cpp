@@ -752,9 +752,9 @@ TEST_F (PluginHost, BrokenStateBlobsChangeNothing)
         // buffer: the host must get setStateInformation back, with nothing changed.
         { "an instruction before text", bytes ({ 0x56, 0x43, 0x32, 0x21, 0x0f, 0x05, 0x00, 0x20, 0x3c, 0x4f, 0x20, 0x3e,
                                                   0x3c, 0x3f, 0x3f, 0x3e, 0x22 }) },
-        { "our state holding <?x?>a", withHeader ("VC2!", 0x7fffffffu, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                                                         "<OrvanePluginState editorWidth=\"800\" editorHeight=\"640\">"
-                                                                         "<?x?>a</OrvanePluginState>") },
+        { "our state holding <?x?>a, never closed", withHeader ("VC2!", 0x7fffffffu, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                                                       "<OrvanePluginState editorWidth=\"800\" editorHeight=\"640\">"
+                                                                                       "<?x?>a") },
         { "stray lead bytes", bytes ({ 0x56, 0x43, 0x32, 0x21, 0x6e, 0xff, 0x6c, 0x6f, 0xff }) },
     };
 
@@ -777,8 +777,8 @@ TEST_F (PluginHost, ADamagedSettingsFileIsKeptAsideAndTheSurfaceStillComes)
     // The plug-in shares the program's settings file. These made the host hang or crash at
     // every load: the framework's parser looped on the first and ran out of stack on the second.
     const std::pair<const char*, juce::String> cases[] {
-        { "a processing instruction inside an element",
-          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES><?x?>a</PROPERTIES>\n" },
+        { "a processing instruction inside an element, never closed",
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES><?x?>a\n" },
         { "100,000 nested elements", "<PROPERTIES>" + juce::String::repeatedString ("<a>", 100000) + "</PROPERTIES>" },
     };
 

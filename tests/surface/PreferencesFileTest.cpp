@@ -4,11 +4,14 @@
 #include "support/AlertProbe.h"
 #include "support/ComboChoice.h"
 #include "support/FakeFileChooserLauncher.h"
+#include "support/InMemoryMidiBackend.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "support/ScopedReadOnlyFolder.h"
+#include "support/SnapshotFiles.h"
 #include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -344,8 +347,7 @@ TEST (PreferencesFile, DamagedFilesAreKeptAsideAndTheEditorStartsWithDefaults)
     }
 
     const Case cases[] {
-        { "a processing instruction inside an element",
-          withText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES><?x?>a</PROPERTIES>\n") },
+        { "an unknown entity", withText ("<PROPERTIES>&nbsp;</PROPERTIES>\n") },
         { "100,000 nested elements", withText ("<PROPERTIES>" + juce::String::repeatedString ("<a>", 100000) + "</PROPERTIES>") },
         { "truncated", withText (usersText.substring (0, usersText.indexOf ("My A6") + 5)) },
         { "0 bytes", withText ({}) },
@@ -380,14 +382,15 @@ TEST (PreferencesFile, DamagedFilesAreKeptAsideAndTheEditorStartsWithDefaults)
         EXPECT_TRUE (log.contains ("The unreadable Orvane.settings was kept as " + aside[0].getFullPathName() + "\n")) << log;
 
         // The MIDI device listing takes the log's place (the standalone lists the devices a
-        // second after start-up); what was found damaged stays above it.
+        // second after start-up); what was found damaged is told again after it.
         editor->setVisible (true);
         clickOn (*editor, editor->topMenuButtons[2]);
         clickOn (*editor, editor->scanMidiDevicesButton);
         pumpFor (50);
         const auto listed = editor->statusLog.getText();
-        EXPECT_TRUE (listed.startsWith ("The settings file " + file.getFullPathName())) << listed;
-        EXPECT_TRUE (listed.contains ("was kept as " + aside[0].getFullPathName() + "\nMIDI Inputs:\n")) << listed;
+        EXPECT_TRUE (listed.startsWith ("MIDI Inputs:\n")) << listed;
+        EXPECT_TRUE (listed.contains ("transmit NRPN back to the A6.\n\nThe settings file " + file.getFullPathName())) << listed;
+        EXPECT_TRUE (listed.contains ("was kept as " + aside[0].getFullPathName() + "\n")) << listed;
 
         // The next start reads the new file without a word, and a change leaves the kept file alone.
         editor.reset();
@@ -441,6 +444,86 @@ TEST (PreferencesFile, ADamagedFileThatCannotBeMovedIsLeftAsItWas)
     chooseItem (editor->lcdColourList, "BLUE");
     editor.reset();
     EXPECT_EQ (file.loadFileAsString(), damagedBytes);
+}
+
+TEST (PreferencesFile, AFileATextEditorLeftIsReadAsWritten)
+{
+    // Saved by an editor that adds a byte-order mark and CR LF line ends, with the user's
+    // comments, and the root after more blank lines than the framework's first look reads.
+    TemporaryAppData appData;
+    const auto file = settingsFileIn (appData);
+    const auto library = appData.getHome().getChildFile ("My A6 Library");
+    const auto text = ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- my settings, edited by hand -->"
+                       + juce::String::repeatedString ("\n", 9000)
+                       + "<PROPERTIES>\n  <!-- where the library lives -->\n  <VALUE name=\"libraryRootDirectory\" val=\""
+                       + library.getFullPathName() + "\"/>\n  <VALUE name=\"lcdColor\" val=\"3\"/>\n</PROPERTIES>\n")
+                          .replace ("\n", "\r\n");
+    juce::MemoryBlock bytes ("\xef\xbb\xbf", 3);
+    bytes.append (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
+
+    auto editor = makeEditor();
+
+    EXPECT_EQ (editor->getLibraryRootDirectory(), library);
+    EXPECT_TRUE (editor->getDefaultEnvironmentFile().isAChildOf (library));
+    EXPECT_TRUE (editor->getDefaultEnvironmentFile().existsAsFile()) << "the environment is kept where the file says";
+    EXPECT_EQ (editor->lcdColourList.getText(), "BLACK");
+    EXPECT_FALSE (editor->statusLog.getText().contains ("Orvane.settings")) << editor->statusLog.getText();
+    EXPECT_TRUE (file.getParentDirectory().findChildFiles (juce::File::findFilesAndDirectories, false, "Orvane unreadable *").isEmpty());
+
+    // The next save writes the values held, the user's among them.
+    chooseItem (editor->valueBoxColourList, "BLUE");
+    const auto saved = readSettings (file);
+    EXPECT_NE (std::find (saved.begin(), saved.end(), std::make_pair (juce::String ("libraryRootDirectory"), library.getFullPathName())),
+               saved.end());
+    EXPECT_NE (std::find (saved.begin(), saved.end(), std::make_pair (juce::String ("valueBoxColor"), juce::String ("2"))), saved.end());
+}
+
+TEST (PreferencesFile, DamagedFileLinesStayInViewAfterTheDeviceListingUntilTheLogIsCleared)
+{
+    TemporaryAppData appData;
+    InMemoryMidiBackend backend;
+    backend.setInputs (midiDevices ({ { "A6 In", "in-a6" }, { "Keys In", "in-keys" } }));
+    backend.setOutputs (midiDevices ({ { "A6 Out", "out-a6" } }));
+
+    const auto file = settingsFileIn (appData);
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    ASSERT_TRUE (file.replaceWithText ("<PROPERTIES><VALUE name=\"lcdColor\" val=\"3\"/"));
+
+    // The standalone program, which lists the devices a second after it starts.
+    auto editor = std::make_unique<MainComponent> (true, nullptr, true, nullptr);
+    editor->setVisible (true);
+    ASSERT_TRUE (pumpUntil ([&] { return editor->statusLog.getText().contains ("MIDI Inputs:"); }, 10000));
+    pumpUntil ([&] { return ! editor->statusLog.hasTextToShow(); }, 2000);
+
+    const juce::String damagedLine ("The settings file " + file.getFullPathName() + " could not be read.");
+    const auto log = editor->statusLog.getText();
+    const auto listing = log.indexOf ("MIDI Inputs:");
+    const auto damaged = log.indexOf (damagedLine);
+    const auto keptLine = log.indexOf ("The unreadable Orvane.settings was kept as ");
+    ASSERT_GE (damaged, 0) << log;
+    ASSERT_GE (keptLine, 0) << log;
+    EXPECT_LT (listing, damaged) << "told after the listing, where the view ends";
+
+    // Both lines lie inside the MONITOR text area as it is shown.
+    const auto end = log.indexOfChar (keptLine, '\n');
+    const auto shown = editor->statusLog.getTextBounds ({ damaged, end }).getBounds();
+    EXPECT_FALSE (shown.isEmpty());
+    EXPECT_TRUE (editor->statusLog.getLocalBounds().contains (shown))
+        << shown.toString() << " not within " << editor->statusLog.getLocalBounds().toString();
+    writeSnapshotPng (editor->createComponentSnapshot (editor->currentSurfaceLayout().sidebar, true, 1.0f),
+                      "monitor-damaged-settings-after-the-device-listing.png");
+
+    // Cleared, they stay gone: a new listing does not bring them back.
+    clickOn (*editor, editor->clearLogButton);
+    EXPECT_TRUE (editor->statusLog.getText().isEmpty());
+    clickOn (*editor, editor->topMenuButtons[2]);   // MIDI SETTINGS
+    clickOn (*editor, editor->scanMidiDevicesButton);
+    pumpFor (50);
+    const auto listedAgain = editor->statusLog.getText();
+    EXPECT_TRUE (listedAgain.contains ("MIDI Inputs:")) << listedAgain;
+    EXPECT_FALSE (listedAgain.contains ("Orvane.settings")) << listedAgain;
 }
 
 TEST (PreferencesFile, OneTimeSidebarResetRunsOnceAndKeepsOtherChoices)

@@ -210,7 +210,7 @@ juce::MemoryBlock bytes (std::initializer_list<int> values)
 }
 } // namespace
 
-TEST (PluginStateBlob, HostBytesThatHungOrOverranTheFrameworkAreRefusedPromptly)
+TEST (PluginStateBlob, HostBytesThatHungOrOverranTheFrameworkAreReadOrRefusedPromptly)
 {
     const juce::String declaration ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     const juce::String root ("<OrvanePluginState editorWidth=\"1500\" editorHeight=\"1200\">");
@@ -219,19 +219,21 @@ TEST (PluginStateBlob, HostBytesThatHungOrOverranTheFrameworkAreRefusedPromptly)
     {
         const char* what;
         juce::MemoryBlock block;
+        bool read = false;
     };
 
     const Case cases[] {
-        // "<O ><??>\"": a processing instruction followed by text inside an element.
+        // "<O ><??>\"": a processing instruction followed by text inside an element (never closed).
         { "a processing instruction before text", bytes ({ 0x56, 0x43, 0x32, 0x21, 0x0f, 0x05, 0x00, 0x20, 0x3c, 0x4f, 0x20, 0x3e,
                                                            0x3c, 0x3f, 0x3f, 0x3e, 0x22 }) },
-        { "our state holding <?x?>a", binaryXml (declaration + root + "<?x?>a</OrvanePluginState>") },
-        { "an instruction between children", binaryXml (root + "<EditorStateJson>{}</EditorStateJson><?p x?>\n t</OrvanePluginState>") },
+        // Well-formed: instructions and comments are passed over.
+        { "our state holding <?x?>a", binaryXml (declaration + root + "<?x?>a</OrvanePluginState>"), true },
+        { "an instruction between children", binaryXml (root + "<EditorStateJson>{}</EditorStateJson><?p x?>\n t</OrvanePluginState>"), true },
         { "a declaration never closed", binaryXml ("<?xml version=\"1.0\"" + root + "</OrvanePluginState>") },
-        // An entity that expands into itself; comments and CDATA are not ours either.
+        // An entity that expands into itself: entities are not expanded.
         { "a self-referring entity", binaryXml ("<!DOCTYPE OrvanePluginState [<!ENTITY e \"<a>&e;</a>\">]>" + root
                                                 + "&e;</OrvanePluginState>") },
-        { "a comment", binaryXml (root + "<!-- note --></OrvanePluginState>") },
+        { "a comment", binaryXml (root + "<!-- note --></OrvanePluginState>"), true },
         // Stray UTF-8 lead bytes, the last one at the very end of what the host handed over.
         { "stray lead bytes", bytes ({ 0x56, 0x43, 0x32, 0x21, 0x6e, 0xff, 0x6c, 0x6f, 0xff }) },
         { "a lead byte cut off", bytes ({ 0x56, 0x43, 0x32, 0x21, 0x04, 0x00, 0x00, 0x00, 0x3c, 0x4f, 0x2f, 0xe2 }) },
@@ -251,7 +253,12 @@ TEST (PluginStateBlob, HostBytesThatHungOrOverranTheFrameworkAreRefusedPromptly)
     {
         std::optional<PluginStateContents> contents;
         ASSERT_TRUE (readsWithin (c.block, std::chrono::seconds (10), contents)) << c.what << " did not return";
-        EXPECT_FALSE (contents.has_value()) << c.what;
+        EXPECT_EQ (contents.has_value(), c.read) << c.what;
+
+        if (contents.has_value())
+        {
+            EXPECT_EQ (contents->editorWidth, 1500) << c.what;
+        }
     }
 
     // A long text full of references is checked in one pass, not one pass per reference.

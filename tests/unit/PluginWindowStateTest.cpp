@@ -109,8 +109,9 @@ TEST (PluginWindowStateFile, ReadsOnlyAUsableSize)
         { "<SomethingElse editorWidth=\"1500\" editorHeight=\"1200\"/>", std::nullopt },
         { "<OrvanePluginWindowState editorWidth=\"1500\" editorHeight=\"1200\">", std::nullopt },
         { "not xml at all", std::nullopt },
-        // A processing instruction before text: the framework's parser would never return.
-        { "<OrvanePluginWindowState editorWidth=\"1500\" editorHeight=\"1200\"><?x?>a</OrvanePluginWindowState>", std::nullopt },
+        // A processing instruction before text, on which the framework's parser never returned,
+        // is passed over.
+        { "<OrvanePluginWindowState editorWidth=\"1500\" editorHeight=\"1200\"><?x?>a</OrvanePluginWindowState>", EditorSize { 1500, 1200 } },
         { "", std::nullopt },
     };
 

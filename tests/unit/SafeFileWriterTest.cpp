@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "library/BackgroundFileWriter.h"
+#include "library/BoundedFile.h"
 #include "library/SafeFileWriter.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "support/ScopedReadOnlyFolder.h"
 #include "support/TestEnvironment.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace orvane::test;
@@ -57,7 +59,7 @@ TEST_F (SafeFileWriter, LongFileNamesCanBeSaved)
     EXPECT_EQ (target.loadFileAsString(), "{}");
 }
 
-TEST_F (SafeFileWriter, RefusesFoldersAndEmptyTargets)
+TEST_F (SafeFileWriter, RefusesFoldersNamedPipesAndEmptyTargets)
 {
     const auto target = folder.getChildFile ("Default.a6x");
     ASSERT_TRUE (target.createDirectory().wasOk());
@@ -65,6 +67,20 @@ TEST_F (SafeFileWriter, RefusesFoldersAndEmptyTargets)
     EXPECT_FALSE (replaceFileTextSafely (target, "{}"));
     EXPECT_TRUE (target.isDirectory());
     EXPECT_FALSE (replaceFileTextSafely (juce::File(), "{}"));
+
+    // A named pipe, also behind a link, stays what it is (behind a link to a device, the file
+    // would have been made in the device's folder and renamed over the device).
+    const auto pipe = folder.getChildFile ("PluginWindowState.xml");
+    ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    const auto link = folder.getChildFile ("Orvane.settings");
+    ASSERT_TRUE (pipe.createSymbolicLink (link, true));
+
+    for (const auto& written : { pipe, link })
+        EXPECT_FALSE (replaceFileTextSafely (written, "<x/>")) << written.getFileName();
+
+    EXPECT_TRUE (isNamedPipeOrDevice (pipe));
+    EXPECT_TRUE (link.isSymbolicLink());
+    EXPECT_EQ (folderContents(), juce::StringArray ({ "Default.a6x", "Orvane.settings", "PluginWindowState.xml" }));
 }
 
 TEST_F (SafeFileWriter, AFailedWriteLeavesTheOldFileByteIdentical)

@@ -1,6 +1,6 @@
-// The settings file is checked before the framework reads it, and the program writes it: damaged
-// files of every kind are kept aside promptly, files the framework wrote are read as the
-// framework reads them, and every value is written back exactly, without being parsed.
+// The settings file is read once, by the program's own reader, and the program writes it:
+// damaged files of every kind are kept aside promptly, special files are left alone, files the
+// framework or a text editor wrote are read as written, and every value is written back exactly.
 #include <gtest/gtest.h>
 
 #include "overlays/Preferences.h"
@@ -22,8 +22,9 @@ const juce::String declaration ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
 /** What openSettingsFile did with one location. */
 struct Opened
 {
-    std::unique_ptr<juce::PropertiesFile> settings;
+    std::unique_ptr<SettingsFile::HeldSettings> settings;
     juce::Array<juce::File> handedAside;
+    juce::Array<juce::File> reportedNotAFile;
 };
 
 /** Opens the location as the program starts with it, on a thread of its own: false when it
@@ -37,12 +38,13 @@ bool opensWithin (const juce::File& location, bool keepAside, Opened& result)
     std::thread ([location, keepAside, done]
     {
         Opened opened;
-        opened.settings = SettingsFile::openSettingsFile (location, Preferences::settingsFileOptions(),
+        opened.settings = SettingsFile::openSettingsFile (location,
                                                           [&] (const juce::File& damaged)
         {
             opened.handedAside.add (damaged);
             return keepAside && damaged.moveFileTo (damaged.getSiblingFile ("aside"));
-        });
+        },
+                                                          [&] (const juce::File& special) { opened.reportedNotAFile.add (special); });
         done->set_value (std::move (opened));
     }).detach();
 
@@ -56,6 +58,17 @@ bool opensWithin (const juce::File& location, bool keepAside, Opened& result)
 juce::MemoryBlock bytesOf (const juce::String& text)
 {
     return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
+}
+
+/** Attributes with as many distinct names. */
+juce::String distinctAttributes (int count)
+{
+    juce::String attributes;
+
+    for (int i = 0; i < count; ++i)
+        attributes << " n" << i << "=\"\"";
+
+    return attributes;
 }
 
 /** A settings file as the framework writes it, holding the user's own choices. */
@@ -96,8 +109,6 @@ TEST (SettingsFile, DamagedFilesAreKeptAsideAndNeverReachTheFramework)
     strayLeadByte.append ("\xe2", 1);
 
     const Case cases[] {
-        // 71 bytes that made the framework's parser spin for ever.
-        { "a processing instruction inside an element", withText (declaration + "<PROPERTIES><?x?>a</PROPERTIES>\n") },
         { "100,000 nested elements", withText ("<PROPERTIES>" + juce::String::repeatedString ("<a>", 100000) + "</PROPERTIES>") },
         { "truncated", withText (users.substring (0, users.indexOf ("My A6") + 5)) },
         { "0 bytes", withText ({}) },
@@ -108,7 +119,11 @@ TEST (SettingsFile, DamagedFilesAreKeptAsideAndNeverReachTheFramework)
         // The name of an unknown entity ("<6>.>&f>&#x") is parsed again as markup, and its
         // reference runs past the end of the name.
         { "an unknown entity read again as markup", withText ("<6>.&<6>.>&f>&#x;\r\rN") },
-        { "a root with attributes", withText ("<PROPERTIES x=\"1\"><VALUE name=\"defaultPage\" val=\"2\"/></PROPERTIES>") },
+        { "an unknown entity", withText ("<PROPERTIES><VALUE name=\"a\" val=\"&nbsp;\"/></PROPERTIES>") },
+        { "a closing tag that does not match", withText ("<PROPERTIES><VALUE name=\"a\" val=\"1\"></PROPERTIES></VALUE>") },
+        { "text after the root", withText ("<PROPERTIES/>\n<PROPERTIES/>\n") },
+        { "more attributes than a settings file has",
+          withText ("<PROPERTIES><VALUE name=\"a\" val=\"1\"" + distinctAttributes (3000) + "/></PROPERTIES>") },
         { "text that is not UTF-8", withBytes (strayLeadByte) },
         { "larger than any settings file", withText (users + juce::String::repeatedString (" ", 5 * 1024 * 1024)) },
         { "more keys than leave room for the program's own",
@@ -124,11 +139,12 @@ TEST (SettingsFile, DamagedFilesAreKeptAsideAndNeverReachTheFramework)
         juce::MemoryBlock before;
         location.loadFileAsData (before);
 
-        EXPECT_EQ (SettingsFile::checkSettingsFile (location), FileState::damaged);
+        EXPECT_EQ (SettingsFile::readSettingsFile (location).state, FileState::damaged);
 
         Opened opened;
         ASSERT_TRUE (opensWithin (location, true, opened)) << "did not return";
         EXPECT_EQ (opened.handedAside, juce::Array<juce::File> { location });
+        EXPECT_TRUE (opened.reportedNotAFile.isEmpty());
         ASSERT_NE (opened.settings, nullptr);
         EXPECT_EQ (opened.settings->getAllProperties().size(), 0) << "every setting starts at its default";
         EXPECT_EQ (opened.settings->getFile(), location);
@@ -146,7 +162,7 @@ TEST (SettingsFile, ADamagedFileThatCannotMoveStaysAndIsNeverWritten)
 {
     TemporaryAppData appData;
     const auto location = appData.getHome().getChildFile ("Orvane.settings");
-    ASSERT_TRUE (location.replaceWithText (declaration + "<PROPERTIES><?x?>a</PROPERTIES>\n"));
+    ASSERT_TRUE (location.replaceWithText (declaration + "<PROPERTIES><VALUE name=\"lcdColor\" val=\"3\"/"));
     const auto before = location.loadFileAsString();
 
     Opened opened;
@@ -179,7 +195,7 @@ TEST (SettingsFile, WhatTheFrameworkWroteIsReadAsTheFrameworkReadsIt)
     }
 
     EXPECT_TRUE (location.loadFileAsString().contains ("<port id=\"3\">")) << "stored as an element";
-    EXPECT_EQ (SettingsFile::checkSettingsFile (location), FileState::readable);
+    EXPECT_EQ (SettingsFile::readSettingsFile (location).state, FileState::readable);
     const auto read = SettingsFile::readSettingsText (location.loadFileAsString());
     ASSERT_TRUE (read.has_value());
 
@@ -191,6 +207,57 @@ TEST (SettingsFile, WhatTheFrameworkWroteIsReadAsTheFrameworkReadsIt)
 
     for (const auto& [key, value] : values)
         EXPECT_EQ (opened.settings->getValue (key), value) << key;
+}
+
+TEST (SettingsFile, WhatATextEditorLeavesIsReadAsWritten)
+{
+    const juce::String values ("<VALUE name=\"libraryRootDirectory\" val=\"/home/someone/A6\"/>"
+                               "<VALUE name=\"lcdColor\" val=\"3\"/>");
+    const juce::String root ("<PROPERTIES>" + values + "</PROPERTIES>");
+    const auto crLf = [] (juce::String text) { return text.replace ("\n", "\r\n"); };
+
+    const auto document = declaration + root;
+    const auto plain = bytesOf (document);
+    juce::MemoryBlock withMark ("\xef\xbb\xbf", 3);
+    withMark.append (plain.getData(), plain.getSize());
+
+    // Little-endian, as Windows editors write it.
+    juce::MemoryBlock utf16 ("\xff\xfe", 2);
+    const auto wide = document.toUTF16();
+    utf16.append (wide.getAddress(), wide.sizeInBytes() - 2);
+
+    const std::pair<const char*, juce::MemoryBlock> cases[] {
+        { "a byte-order mark", withMark },
+        { "white space before the declaration", bytesOf ("\n\n  " + declaration + root) },
+        { "comments", bytesOf (declaration + "<!-- mine -->\n<PROPERTIES>\n  <!-- the library -->\n  "
+                               + values + "\n</PROPERTIES>\n<!-- end -->\n") },
+        { "CR LF line ends", bytesOf (crLf (declaration + "<PROPERTIES>\n  " + values + "\n</PROPERTIES>\n")) },
+        // The framework's first look at the file reads 8 kB only, and found no root in it.
+        { "the root after a long declaration",
+          bytesOf ("<?xml version=\"1.0\" encoding=\"UTF-8\"" + juce::String::repeatedString (" ", 9000) + "?>" + root) },
+        { "the root after blank lines", bytesOf (declaration + juce::String::repeatedString ("\n", 20000) + root) },
+        { "a root with attributes", bytesOf ("<PROPERTIES version=\"2\">" + values + "</PROPERTIES>") },
+        { "a processing instruction inside the root", bytesOf ("<PROPERTIES><?x?>" + values + "</PROPERTIES>") },
+        { "a document type", bytesOf ("<!DOCTYPE PROPERTIES>" + root) },
+        { "UTF-16", utf16 },
+    };
+
+    for (const auto& [what, bytes] : cases)
+    {
+        SCOPED_TRACE (what);
+        TemporaryAppData appData;
+        const auto location = appData.getHome().getChildFile ("Orvane.settings");
+        ASSERT_TRUE (location.replaceWithData (bytes.getData(), bytes.getSize()));
+
+        Opened opened;
+        ASSERT_TRUE (opensWithin (location, true, opened));
+        EXPECT_TRUE (opened.handedAside.isEmpty());
+        ASSERT_NE (opened.settings, nullptr);
+        EXPECT_EQ (opened.settings->getAllProperties().size(), 2);
+        EXPECT_EQ (opened.settings->getValue ("libraryRootDirectory"), "/home/someone/A6");
+        EXPECT_EQ (opened.settings->getValue ("lcdColor"), "3");
+        EXPECT_FALSE (opened.settings->needsToBeSaved()) << "reading changes nothing";
+    }
 }
 
 TEST (SettingsFile, TheProgramWritesEveryValueBackExactlyAndNeverParsesOne)
