@@ -131,10 +131,7 @@ MainComponent::~MainComponent()
     // The last changes before closing reach their documents, and the trace files their folder;
     // edits on screen are there again at the next start.
     runAutoSaveTools();
-
-    if (programEdited)
-        saveEnvironmentSoon();
-
+    settleProgramEdits();
     saveRequestedEnvironment();
     finishBackgroundFileWrites();
 

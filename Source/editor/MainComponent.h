@@ -462,8 +462,11 @@ public:
     std::vector<std::unique_ptr<SectionHeader>> sectionHeaders;
     CopiedParameterValue copiedParameterValue;
 
-    /** Set by every user edit. */
+    /** Set by every user edit (markProgramEdited). */
     bool programEdited = false;
+    /** A user edit: the Program is marked edited, and the values on screen are the tool slot's
+        own from now on, also where they were only borrowed. */
+    void markProgramEdited();
     /** Set while the morph knob, a macro or the envelope panel writes into the controls. */
     bool morphInProgress = false, macroInProgress = false, envelopePanelEditInProgress = false;
     /** Set while a press on a control's own MOD button shows its details: that press toggles
@@ -1366,6 +1369,9 @@ public:
     void refreshProgramNumberDisplay();
     /** The bank LCD: the id of the selected bank. */
     void showSelectedBankId();
+    /** A loaded document moves the editor to a slot of this bank (see
+        forgetExpectedSelectionEcho). */
+    void showDocumentBank (int bank);
     void refreshMonitorToggleLeds();
     void layoutProgramBrowser (juce::Rectangle<int> area);
     void setProgramBrowserVisible (bool visible);
@@ -1549,6 +1555,9 @@ public:
     /** Stores the live values in the tool slot now, as saveEnvironment does, and leaves the
         write to the timer once the auto-save quiet time has passed without another request. */
     void saveEnvironmentSoon();
+    /** Asks for the write saveEnvironmentSoon leaves to the timer; the write stores the live
+        values into the tool slot first. */
+    void requestEnvironmentSave();
     /** Timer step: the requested save once its quiet time has passed. */
     void runDueEnvironmentSave();
     /** A requested save that has not run yet runs now: before the editor closes and before

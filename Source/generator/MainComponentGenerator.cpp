@@ -163,7 +163,7 @@ bool MainComponent::applyGeneratedParameterEdit (const GeneratedParameterEdit& e
     else
         control->setRawValueSilently (juce::roundToInt (edit.value));
 
-    programEdited = true;
+    markProgramEdited();
 
     const auto& info = control->getInfo();
 

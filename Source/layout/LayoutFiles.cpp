@@ -25,18 +25,13 @@ juce::File withLayoutFileSuffix (const juce::File& file)
 
     // The dialog took a name of up to the longest a file system takes; the ending added here
     // must not make it one that cannot be written, so the name gives way.
-    const auto named = [&folder] (const juce::String& stem, const juce::String& ending)
-    {
-        return fileNamedIn (folder, stemFittingFileName (stem, ending) + ending);
-    };
-
     if (name.endsWithIgnoreCase (".layout"))
-        return named (name.dropLastCharacters (7), name.getLastCharacters (7) + ".json");
+        return fittedFileNamedIn (folder, name.dropLastCharacters (7), name.getLastCharacters (7) + ".json");
 
     if (file.hasFileExtension (".json"))
-        return named (file.getFileNameWithoutExtension(), layoutFileSuffix);
+        return fittedFileNamedIn (folder, file.getFileNameWithoutExtension(), layoutFileSuffix);
 
-    return named (name, layoutFileSuffix);
+    return fittedFileNamedIn (folder, name, layoutFileSuffix);
 }
 
 juce::String getLayoutFileStem (const juce::File& file)
@@ -59,17 +54,15 @@ juce::String layoutTextFromBytes (const void* data, size_t size)
     return textOfFileBytes (data, size).value_or (juce::String());
 }
 
-bool loadLayoutFileData (const juce::File& file, juce::MemoryBlock& bytes)
+std::optional<juce::MemoryBlock> loadLayoutFileData (const juce::File& file)
 {
-    auto read = readBoundedFileBytes (file, maximumLayoutFileBytes);
-    bytes = read.has_value() ? std::move (*read) : juce::MemoryBlock();
-    return read.has_value();
+    return readBoundedFileBytes (file, maximumLayoutFileBytes);
 }
 
 juce::String loadLayoutText (const juce::File& file)
 {
-    juce::MemoryBlock bytes;
-    return loadLayoutFileData (file, bytes) ? layoutTextFromBytes (bytes.getData(), bytes.getSize()) : juce::String();
+    const auto bytes = loadLayoutFileData (file);
+    return bytes.has_value() ? layoutTextFromBytes (bytes->getData(), bytes->getSize()) : juce::String();
 }
 
 bool looksLikeLayoutDocument (const juce::var& document)
@@ -165,6 +158,5 @@ juce::File makeTimestampedLayoutFile (const juce::File& layoutFolder, const juce
     if (stem.isEmpty())
         stem = "Layout";
 
-    const auto rest = " " + now.formatted ("%Y%m%d-%H%M%S") + layoutFileSuffix;
-    return fileNamedIn (layoutFolder, stemFittingFileName (stem, rest) + rest);
+    return fittedFileNamedIn (layoutFolder, stem, " " + now.formatted ("%Y%m%d-%H%M%S") + layoutFileSuffix);
 }

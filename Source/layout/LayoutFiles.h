@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <optional>
+
 /** The name of the built-in layout file in the "Layouts" folder. */
 inline constexpr const char* defaultLayoutFileName = "Default.layout.json";
 
@@ -34,8 +36,8 @@ juce::String layoutTextFromBytes (const void* data, size_t size);
 inline constexpr juce::int64 maximumLayoutFileBytes = 16 * 1024 * 1024;
 
 /** Every byte of a layout file (or a backup of one) that is a regular file of at most
-    maximumLayoutFileBytes; false, with no bytes, for any other or one that cannot be read. */
-bool loadLayoutFileData (const juce::File& file, juce::MemoryBlock& bytes);
+    maximumLayoutFileBytes; nothing for any other or one that cannot be read. */
+std::optional<juce::MemoryBlock> loadLayoutFileData (const juce::File& file);
 
 /** layoutTextFromBytes of loadLayoutFileData; no text when that reads nothing. */
 juce::String loadLayoutText (const juce::File& file);

@@ -27,12 +27,12 @@ juce::File makeLayoutBackup (const juce::File& layoutFile, juce::Time now)
 
     // Copied through the safe writer: a plain copy onto a full disk leaves an empty backup
     // that looks like a good one.
-    juce::MemoryBlock content;
+    const auto content = loadLayoutFileData (layoutFile);
 
-    if (! loadLayoutFileData (layoutFile, content) || static_cast<juce::int64> (content.getSize()) != layoutFile.getSize())
+    if (! content.has_value() || static_cast<juce::int64> (content->getSize()) != layoutFile.getSize())
         return {};
 
-    return replaceFileContentSafely (backup, content.getData(), content.getSize()) ? backup : juce::File();
+    return replaceFileContentSafely (backup, content->getData(), content->getSize()) ? backup : juce::File();
 }
 
 std::optional<juce::Rectangle<int>> findSavedLayoutBounds (const juce::var& document, const juce::String& id)
@@ -102,12 +102,8 @@ bool restoreLayoutFromBackup (const juce::File& layoutFile, const juce::File& ba
     if (backup.getFullPathName().isEmpty() || ! backup.existsAsFile())
         return ! layoutFile.exists() || layoutFile.deleteFile();
 
-    juce::MemoryBlock bytes;
-
-    if (! loadLayoutFileData (backup, bytes))
-        return false;
-
-    return replaceFileContentSafely (layoutFile, bytes.getData(), bytes.getSize());
+    const auto bytes = loadLayoutFileData (backup);
+    return bytes.has_value() && replaceFileContentSafely (layoutFile, bytes->getData(), bytes->getSize());
 }
 
 std::optional<MirroredSidebarId> mirroredSidebarLayoutId (const juce::String& id)

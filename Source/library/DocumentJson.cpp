@@ -284,11 +284,11 @@ private:
     bool buildingName = false; ///< a property name is always built: it says whether it is wanted
     std::string buffer;
     int depth = 0; ///< the objects and arrays open around the current value
-    /** The names this document made or looked up in the framework's table of names (those
-        found among the names already read on this thread cost nothing and are not here). */
+    /** The distinct names of this document; too many are refused. */
     std::unordered_set<const void*> namesLookedUp;
 
-    /** A name made: one more looked up in the framework's table; too many are refused. */
+    /** A name of the document: one more distinct name, or one seen before; too many distinct
+        names are refused. */
     juce::Identifier lookedUp (juce::Identifier name)
     {
         namesLookedUp.insert (name.getCharPointer().getAddress());
@@ -562,11 +562,13 @@ private:
         if (place.length != length || ! place.name.isValid()
             || std::memcmp (place.name.getCharPointer().getAddress(), start, length) != 0)
         {
-            place.name = lookedUp (juce::Identifier (juce::String (juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (end))));
+            place.name = juce::Identifier (juce::String (juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (end)));
             place.length = length;
         }
 
-        return place.name;
+        // Every distinct name counts, found on this thread before or not: whether a document
+        // is read must not depend on what was read before it.
+        return lookedUp (place.name);
     }
 
     juce::var parseAny()
@@ -825,6 +827,12 @@ juce::String readLibraryDocumentText (const juce::File& file)
 juce::var readLibraryDocumentFile (const juce::File& file)
 {
     return parseLibraryDocument (readLibraryDocumentText (file));
+}
+
+juce::var readLibraryDocumentObject (const juce::File& file)
+{
+    auto document = readLibraryDocumentFile (file);
+    return document.getDynamicObject() != nullptr ? document : juce::var();
 }
 
 juce::var parseBoundedJsonProperties (const juce::String& text, const juce::Array<juce::Identifier>& names)

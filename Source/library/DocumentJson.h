@@ -28,6 +28,9 @@ juce::String readLibraryDocumentText (const juce::File& file);
     unreadable file, one that is not a regular file, or text that is not JSON. */
 juce::var readLibraryDocumentFile (const juce::File& file);
 
+/** readLibraryDocumentFile when it gives a JSON object; void otherwise. */
+juce::var readLibraryDocumentObject (const juce::File& file);
+
 /** The same reading as parseLibraryDocument, under the name its callers reading text from
     outside the library (a saved plug-in state, a layout file) know it by. */
 juce::var parseBoundedJson (const juce::String& text);

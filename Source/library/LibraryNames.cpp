@@ -198,7 +198,7 @@ juce::File ensureFileExtension (const juce::File& file, const juce::String& exte
     // and cut rather than made too long for the file system by the extension.
     const auto lastDot = name.lastIndexOfChar ('.');
     const auto base = lastDot >= 0 ? name.substring (0, lastDot) : name;
-    return fileNamedIn (file.getParentDirectory(), stemFittingFileName (base, dotted) + dotted);
+    return fittedFileNamedIn (file.getParentDirectory(), base, dotted);
 }
 
 int findBankIndexById (const juce::String& id, const BankTable<juce::String>& bankIds)

@@ -16,12 +16,6 @@ juce::uint32 millisecondCounter() noexcept
 {
     return static_cast<juce::uint32> (MonotonicClock::nowMilliseconds());
 }
-
-juce::var readDocumentObject (const juce::File& file)
-{
-    const auto document = readLibraryDocumentFile (file);
-    return document.getDynamicObject() != nullptr ? document : juce::var();
-}
 } // namespace
 
 void MainComponent::noteToolStateChange()
@@ -72,6 +66,11 @@ void MainComponent::saveEnvironmentSoon()
 {
     // The tables change now; only the write of the whole file waits.
     storeEditorParametersInSlot (toolSlotBank, toolSlotProgram);
+    requestEnvironmentSave();
+}
+
+void MainComponent::requestEnvironmentSave()
+{
     environmentSaveRequest.pending = true;
     environmentSaveRequest.lastRequestTime = millisecondCounter();
 }
@@ -157,7 +156,7 @@ bool MainComponent::autoSaveProgramFile (int bank, int program, const juce::File
     if (file == juce::File())
         return false;
 
-    const auto document = readDocumentObject (file);
+    const auto document = readLibraryDocumentObject (file);
 
     if (document.getDynamicObject() == nullptr)
     {
@@ -174,7 +173,7 @@ bool MainComponent::autoSaveBankFile (int bank, int program, const juce::File& f
     if (file == juce::File())
         return false;
 
-    const auto document = readDocumentObject (file);
+    const auto document = readLibraryDocumentObject (file);
     auto* root = document.getDynamicObject();
 
     if (root == nullptr)

@@ -23,16 +23,11 @@ juce::String notLoadedText (const juce::File& file)
     return "Could not load Bank file. The selected file is not an Orvane Bank document: " + file.getFullPathName() + "\n";
 }
 
-juce::var readDocumentFile (const juce::File& file)
-{
-    return readLibraryDocumentFile (file);
-}
-
 /** A Program document a Bank slot refers to, parsed; void when it is not there. */
 juce::var readReferencedDocument (const juce::File& folder, const juce::var& programFile)
 {
     const auto file = referencedProgramFile (folder, programFile);
-    return file == juce::File() ? juce::var() : readDocumentFile (file);
+    return file == juce::File() ? juce::var() : readLibraryDocumentFile (file);
 }
 } // namespace
 
@@ -94,7 +89,7 @@ void MainComponent::openBankFile (const juce::File& file)
     commitNotesEdit();
     storeLiveStateInToolSlot();
 
-    const auto document = readDocumentFile (file);
+    const auto document = readLibraryDocumentFile (file);
     const auto kind = readBankDocumentKind (document);
 
     if (kind == BankDocumentKind::none)
@@ -145,9 +140,7 @@ void MainComponent::loadBankFile (BankLoadResult& result, const juce::File& file
     result.isProgramBank = ! isMix;
     result.isMixBank = isMix;
     result.bank = bank;
-    selectedBank = bank;
-    publishSelectedBank();
-    forgetExpectedSelectionEcho();
+    showDocumentBank (bank);
 
     auto bankName = sanitizeA6Name (documentText (root->getProperty ("displayName")));
 

@@ -131,21 +131,15 @@ void MainComponent::storeEditorParametersInSlot (int bank, int program)
         return;
 
     // Values the slot only borrowed from the one shown before are not its own until edited.
-    if (currentSlotShowsBorrowedValues && ! programEdited && bank == toolSlotBank && program == toolSlotProgram)
+    if (currentSlotShowsBorrowedValues && bank == toolSlotBank && program == toolSlotProgram)
         return;
 
     // An editor without parameter controls has no values to store; its empty array must not
     // replace values the slot took from a document.
     auto parameters = buildParametersArray();
 
-    if (! isNonEmptyParametersArray (parameters))
-        return;
-
-    at (slotParameters, bank, program) = std::move (parameters);
-
-    // What the screen shows is now the slot's own.
-    if (bank == toolSlotBank && program == toolSlotProgram)
-        currentSlotShowsBorrowedValues = false;
+    if (isNonEmptyParametersArray (parameters))
+        at (slotParameters, bank, program) = std::move (parameters);
 }
 
 juce::var MainComponent::writeProgramDocument (bool isMix)
@@ -328,7 +322,7 @@ void MainComponent::loadEnvironmentFile (const juce::File& file)
 
     // Edits on screen reach the file they belong to: loading it again brings them back.
     if (programEdited)
-        saveEnvironmentSoon();
+        requestEnvironmentSave();
 
     saveRequestedEnvironment();
 

@@ -288,8 +288,9 @@ bool MainComponent::loadCachedProgramData (int bank, int program, const juce::Fi
     if (object == nullptr || object->getProperty ("type").toString() != "program")
         return false;
 
-    // The document fills what the slot lacks; a Wedge preset picked for the slot stays.
-    const auto tookParameters = ! slotHoldsParameters (bank, program) && readSlotParameters (bank, program, object);
+    // The document fills what the slot lacks (it is looked up only for a slot without values of
+    // its own); a Wedge preset picked for the slot stays.
+    const auto tookParameters = readSlotParameters (bank, program, object);
     const auto slotWedge = wedgePresetAssignments[static_cast<size_t> (bank)][static_cast<size_t> (program)];
     const auto tookWedge = ! juce::isPositiveAndBelow (slotWedge, wedgePresetCount) && readWedgePresetAssignment (bank, program, object);
     auto result = tookParameters || tookWedge;

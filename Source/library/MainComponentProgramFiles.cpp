@@ -132,13 +132,10 @@ void MainComponent::loadMixOrProgramFile (const juce::File& file, bool isMix, co
 
     loadedProgramDump.reset();
 
-    // The edits on screen were stored with the slot the document moves the editor away from.
-    if (bank != toolSlotBank || program != toolSlotProgram)
-        programEdited = false;
-
-    selectedBank = bank;
-    publishSelectedBank();
-    forgetExpectedSelectionEcho();
+    // The edits on screen were stored with the slot they were made on; the screen shows what
+    // the document gives its slot from here on.
+    programEdited = false;
+    showDocumentBank (bank);
 
     // A name that cleans to nothing keeps the slot's old one.
     if (name.isNotEmpty())

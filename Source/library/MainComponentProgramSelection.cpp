@@ -73,12 +73,18 @@ void MainComponent::confirmDiscardUnsavedChanges (int bank, int program, std::fu
     unsavedPromptOverlay = alertOverlay.get();
 }
 
+void MainComponent::markProgramEdited()
+{
+    programEdited = true;
+    currentSlotShowsBorrowedValues = false;
+}
+
 void MainComponent::settleProgramEdits()
 {
-    // The mark is what lets values the slot only borrowed be stored as its own: they are
-    // stored while it still says they were edited.
+    // The edits are the tool slot's own values: the slot keeps them when it is left, and the
+    // requested write stores them before it writes the environment.
     if (programEdited)
-        saveEnvironmentSoon();
+        requestEnvironmentSave();
 
     programEdited = false;
 }
@@ -257,7 +263,14 @@ void MainComponent::refreshProgramNumberDisplay()
 
 void MainComponent::showSelectedBankId()
 {
-    programSelectorBankLabel.setText (bankIds[slotBankIndex (selectedBank)], juce::dontSendNotification);
+    programSelectorBankLabel.setText (selectedBankDefaultName(), juce::dontSendNotification);
+}
+
+void MainComponent::showDocumentBank (int bank)
+{
+    selectedBank = clampLibraryBank (bank);
+    publishSelectedBank();
+    forgetExpectedSelectionEcho();
 }
 
 void MainComponent::refreshBankKindButtons()

@@ -163,7 +163,7 @@ void MainComponent::renameProgram (const juce::String& name, int bank, int progr
     {
         sendRenamedProgramName (bank, program, finalName);
         refreshProgramList();
-        programEdited = true;
+        markProgramEdited();
     }
     else
     {

@@ -128,13 +128,18 @@ juce::String stemFittingFileName (const juce::String& stem, const juce::String& 
     return rest.isEmpty() ? cut.trimCharactersAtEnd (" .") : cut;
 }
 
+juce::File fittedFileNamedIn (const juce::File& folder, const juce::String& stem, const juce::String& rest)
+{
+    return fileNamedIn (folder, stemFittingFileName (stem, rest) + rest);
+}
+
 juce::File firstUnusedNumberedFile (const juce::File& folder, const juce::String& stem, const juce::String& tail,
                                     const juce::String& extension)
 {
     for (int number = 1;; ++number)
     {
         const auto rest = tail + (number > 1 ? "-" + juce::String (number) : juce::String()) + extension;
-        const auto candidate = fileNamedIn (folder, stemFittingFileName (stem, rest) + rest);
+        const auto candidate = fittedFileNamedIn (folder, stem, rest);
 
         if (! candidate.exists())
             return candidate;

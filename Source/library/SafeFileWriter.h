@@ -38,6 +38,10 @@ inline constexpr int maximumFileNameBytes = 255;
     extension) is what tells the files apart and what readers look for. */
 juce::String stemFittingFileName (const juce::String& stem, const juce::String& rest);
 
+/** The file stem + rest in the folder (fileNamedIn), its stem cut where the name would not
+    fit (stemFittingFileName). */
+juce::File fittedFileNamedIn (const juce::File& folder, const juce::String& stem, const juce::String& rest);
+
 /** The first file of the folder that does not exist yet among stem + tail + extension, then
     stem + tail + "-2" + extension, stem + tail + "-3" + extension and so on. A stem too long
     for the name to fit is cut (stemFittingFileName); the tail, the number and the extension

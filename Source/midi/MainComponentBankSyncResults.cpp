@@ -16,12 +16,6 @@ juce::String fixedBankName (int bank)
     return bank >= 0 && bank < libraryBankCount ? juce::String (factoryBankIds[static_cast<size_t> (bank)]) : juce::String();
 }
 
-juce::var readJsonObject (const juce::File& file)
-{
-    const auto document = readLibraryDocumentFile (file);
-    return document.getDynamicObject() != nullptr ? document : juce::var();
-}
-
 bool isWholeNumber (const juce::var& value, int expected)
 {
     return (value.isInt() || value.isInt64()) && documentInteger (value) == expected;
@@ -30,7 +24,7 @@ bool isWholeNumber (const juce::var& value, int expected)
 /** A Program document this bank sync wrote for the slot, which it may replace. */
 bool isBankSyncProgramDocument (const juce::File& file, int bank, int program)
 {
-    const auto document = readJsonObject (file);
+    const auto document = readLibraryDocumentObject (file);
     return document.getProperty ("source", {}).toString() == "a6-bank-sync"
         && document.getProperty ("type", {}).toString() == "program"
         && isWholeNumber (document.getProperty ("bankNumber", {}), bank)
@@ -40,7 +34,7 @@ bool isBankSyncProgramDocument (const juce::File& file, int bank, int program)
 /** The Bank document a bank sync writes for the bank, which it may replace. */
 bool isBankSyncBankDocument (const juce::File& file, int bank)
 {
-    const auto document = readJsonObject (file);
+    const auto document = readLibraryDocumentObject (file);
     auto* object = document.getDynamicObject();
     return object != nullptr && object->getProperty ("type").toString() == "program-bank"
         && object->getProperty ("bank").toString() == fixedBankName (bank)

@@ -44,7 +44,7 @@ constexpr int filterEngineNrpn = 1794;
 /** The engine optimizer is a per-Program value: choosing one edits the Program. */
 void sendEngineChoice (MainComponent& editor, const juce::ComboBox& list, const juce::String& action, int nrpn)
 {
-    editor.programEdited = true;
+    editor.markProgramEdited();
     const auto shown = list.getText();
     editor.sendInterfaceNrpn (action + shown, nrpn, comboIndexToRaw (list), true, shown, {});
 }

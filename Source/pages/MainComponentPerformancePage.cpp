@@ -391,7 +391,7 @@ void MainComponent::setEnvelopeStageCurve (int stage, int curveType)
         return;
 
     shape->setRawValueSilently (raw);
-    programEdited = true;
+    markProgramEdited();
     refreshParameterDetailsPanel (shape->getInfo(), shape->getRawValue(), changeSourceEditor, true);
 
     if (sendImmediately.getToggleState())

@@ -118,7 +118,7 @@ void MainComponent::pasteParameterValue()
     }
 
     control->setRawValueSilently (copy.rawValue);
-    programEdited = true;
+    markProgramEdited();
     refreshParameterDetailsPanel (info, control->getRawValue(), changeSourceEditor, true);
     refreshAllParameterDisplays();
 

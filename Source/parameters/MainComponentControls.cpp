@@ -169,7 +169,7 @@ void MainComponent::refreshDisplayModelsAfterEdit (bool includeEnvelopeModels)
 
 void MainComponent::onControlValueChanged (const A6ParameterInfo& info, int rawValue)
 {
-    programEdited = true;
+    markProgramEdited();
     syncControlsSharingNrpn (info, rawValue);
     reportParameterToHost (info, rawValue);
     refreshParameterDetailsPanel (info, rawValue, currentParameterChangeSource(), true);
@@ -216,7 +216,7 @@ void MainComponent::applyParameterValueAndSend (const juce::String& parameterId,
         return;
 
     control->setRawValueSilently (rawValue);
-    programEdited = true;
+    markProgramEdited();
 
     const auto& info = control->getInfo();
     syncControlsSharingNrpn (info, control->getRawValue());

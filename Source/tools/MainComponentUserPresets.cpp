@@ -72,11 +72,6 @@ bool isPresetIndex (const std::vector<Preset>& list, int index)
     return juce::isPositiveAndBelow (index, static_cast<int> (list.size()));
 }
 
-juce::var readPresetFile (const juce::File& file)
-{
-    return readLibraryDocumentFile (file);
-}
-
 void applyPresetParameterToControl (MainComponent& editor, const juce::String& parameterId, int value)
 {
     if (auto* control = editor.findParameterControl (parameterId))
@@ -253,7 +248,7 @@ void MainComponent::loadEffectsUserPresets()
         // A broken file stays on disk untouched. A second file of a name already loaded goes
         // with the next rewrite of that preset: left, it could load in place of the preset
         // stored later, or bring back one deleted.
-        auto preset = readEffectsUserPreset (readPresetFile (file));
+        auto preset = readEffectsUserPreset (readLibraryDocumentFile (file));
 
         if (! preset.has_value())
             continue;
@@ -425,7 +420,7 @@ void MainComponent::loadEnvelopeUserPresets()
         // The folder decides the envelope, whatever the document says.
         for (const auto& file : listUserPresetFiles (envelopeUserPresetFolder (index)))
         {
-            auto preset = readEnvelopeUserPreset (readPresetFile (file), index);
+            auto preset = readEnvelopeUserPreset (readLibraryDocumentFile (file), index);
 
             if (! preset.has_value())
                 continue;
@@ -521,7 +516,7 @@ void MainComponent::applyEnvelopeUserPreset (int index, int presetIndex)
     for (const auto& entry : preset.parameters)
         applyPresetParameterToControl (*this, entry.id, entry.value);
 
-    programEdited = true;
+    markProgramEdited();
     refreshEnvelopeModels();
     selectEnvelopeInPanels (index);
     requestEnvelopeDisplayRefresh();
@@ -644,7 +639,7 @@ void MainComponent::loadSectionUserPresets()
     {
         for (const auto& file : listUserPresetFiles (folder))
         {
-            auto document = readSectionUserPreset (readPresetFile (file));
+            auto document = readSectionUserPreset (readLibraryDocumentFile (file));
 
             if (! document.has_value())
                 continue;
@@ -739,7 +734,7 @@ void MainComponent::applySectionUserPreset (const juce::String& sectionId, int i
         sendInterfaceNrpn (actionText, entry.nrpn, entry.value, false, {}, {});
     }
 
-    programEdited = true;
+    markProgramEdited();
     refreshAllDisplayModels();
     refreshSelectedParameterDetails();
     resized();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace orvane::test
 {
 /** A mouse event on a component, at a point given in the surface's coordinates. */
@@ -85,8 +87,8 @@ inline void clickPartOf (MainComponent& surface, ParameterControl& owner, juce::
 }
 
 /** A drag of a part of a parameter control (a knob or a slider's thumb) as the mouse makes it:
-    a press at the part's centre, moves upwards by the given pixels in steps of four, and the
-    release, each delivered as clickPartOf delivers them. */
+    a press at the part's centre, moves upwards by the given pixels (downwards when negative)
+    in steps of four, and the release, each delivered as clickPartOf delivers them. */
 inline void dragPartOf (MainComponent& surface, ParameterControl& owner, juce::Component& part, int upwards)
 {
     const auto start = surface.getLocalPoint (&part, part.getLocalBounds().getCentre());
@@ -111,7 +113,9 @@ inline void dragPartOf (MainComponent& surface, ParameterControl& owner, juce::C
     const auto held = juce::ModifierKeys::leftButtonModifier;
     deliver (&juce::MouseListener::mouseDown, event (start, held, false));
 
-    for (int moved = 4; moved <= upwards; moved += 4)
+    const auto step = upwards < 0 ? -4 : 4;
+
+    for (int moved = step; std::abs (moved) <= std::abs (upwards); moved += step)
         deliver (&juce::MouseListener::mouseDrag, event (start.translated (0, -moved), held, true));
 
     deliver (&juce::MouseListener::mouseUp, event (start.translated (0, -upwards), juce::ModifierKeys(), true));

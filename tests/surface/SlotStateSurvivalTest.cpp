@@ -894,4 +894,15 @@ TEST_F (SlotValuesOnReturn, LoadProgramOnAMixSlotKeepsTheEditThereAndFillsThePro
     click (editor->bankStepDownButton);
     click (editor->bankStepDownButton);
     expectSlotShows (3, 1, edited, "the Mix slot after a restart");
+
+    // LOAD PROGRAM onto the Program slot shown replaces the edit made there: nothing is left
+    // to ask about when the user moves on.
+    click (editor->bankStepUpButton);
+    click (editor->bankStepUpButton);
+    turnFrequency();
+    loadThroughStorageButton (loadProgramCommand, visitingProgram);
+    expectSlotShows (0, 1, 3001, "the Program loaded over an edit");
+    EXPECT_FALSE (editor->programEdited);
+    selectUserProgram (7);
+    EXPECT_EQ (editor->alertOverlay, nullptr);
 }
