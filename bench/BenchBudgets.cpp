@@ -21,6 +21,11 @@ std::map<std::string, double>& budgets()
 void setSmokeRun (bool smoke) noexcept { smokeRun = smoke; }
 bool isSmokeRun() noexcept { return smokeRun; }
 
+benchmark::IterationCount iterations (benchmark::IterationCount measured) noexcept
+{
+    return smokeRun ? 2 : measured;
+}
+
 void setIdleSeconds (double seconds) noexcept
 {
     if (seconds > 0.0)
@@ -36,7 +41,7 @@ benchmark::internal::Benchmark* addBenchmark (const std::string& name, double bu
     auto* registered = benchmark::RegisterBenchmark (name.c_str(), [body] (benchmark::State& state) { body (state); });
 
     if (smokeRun)
-        registered->Iterations (1);
+        registered->Iterations (iterations (1));
 
     return registered;
 }

@@ -7,10 +7,15 @@
 
 namespace orvane::bench
 {
-/** The smoke run: every benchmark once, with the smallest workloads that still take each
-    benchmark's whole path. */
+/** The smoke run: every benchmark twice, with the smallest workloads that still take each
+    benchmark's whole path. Twice, because a benchmark whose first iteration leaves state
+    behind can fail only from its second on. */
 void setSmokeRun (bool smoke) noexcept;
 bool isSmokeRun() noexcept;
+
+/** The iterations of a benchmark that runs a fixed number of them: the given number, or the
+    smoke run's two. */
+benchmark::IterationCount iterations (benchmark::IterationCount measured) noexcept;
 
 /** How long the idle-timer figure watches the editor (10 s unless asked otherwise). */
 void setIdleSeconds (double seconds) noexcept;

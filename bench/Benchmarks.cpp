@@ -414,14 +414,16 @@ void libraryFolderLoad (benchmark::State& state)
     state.SetLabel (std::to_string (documents) + " documents");
 }
 
-/** The program browser opened over the folder, and a Program picked in it whose dump the
-    editor does not hold, so that its document is found among the folder's and applied. */
+/** The program browser opened over the folder, and a Program picked in it that the editor
+    has not shown since it was saved: the slot holds neither a dump nor values of its own, so
+    that its document is found among the folder's and applied. */
 void programBrowserOpen (benchmark::State& state)
 {
     const auto folder = programDocumentFolder();
     auto& surface = editor();
     const auto bank = 0;
     const auto program = 42;
+    const auto startProgram = 41;
     // A name in the middle of the folder, so that the search cannot stop early by luck.
     const auto name = documentName (documentCount() / 2);
 
@@ -430,11 +432,15 @@ void programBrowserOpen (benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
+        // The user comes from another slot; the pick before left the picked slot with the
+        // document's values, which a slot keeps from then on.
         surface.closeProgramSelectionPanel();
         surface.selectedBank = bank;
         surface.programEdited = false;
+        surface.selectProgramWithUnsavedCheck (startProgram, "program browser");
         surface.programNames[bank][program] = name;
         surface.clearProgramSysexCache();
+        surface.clearSlotParameters (bank, program);
         state.ResumeTiming();
 
         surface.showProgramSelectionPanel();
@@ -445,6 +451,9 @@ void programBrowserOpen (benchmark::State& state)
         surface.programListButtons[static_cast<size_t> (program)].onClick();
 
         juce::MemoryBlock dump;
+
+        if (surface.getSelectedProgram() != program)
+            return fail (state, "the pick did not select the Program");
 
         if (! surface.loadProgramSysexForSlot (bank, program, dump))
             return fail (state, "the picked Program's document was not found among " + std::to_string (documentCount()));
@@ -545,20 +554,21 @@ void registerAll()
 {
     userFolders = std::make_unique<FreshUserFolders>();
 
-    addBenchmark ("StartUpToFirstPaint", 0.5, startUpToFirstPaint)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (isSmokeRun() ? 1 : 5);
+    addBenchmark ("StartUpToFirstPaint", 0.5, startUpToFirstPaint)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (iterations (5));
     addBenchmark ("FullSurfaceRepaint", 0.008, fullSurfaceRepaint)->DenseRange (0, 5)->Unit (benchmark::kMillisecond);
     addBenchmark ("KnobChange", 0.001, knobChange)->Unit (benchmark::kMicrosecond);
     // 2,350 bytes take 752 ms on the wire; 1 % of that.
     addBenchmark ("ProgramDumpDecodeAndApply", 0.01 * 2350.0 / wireBytesPerSecond, programDumpDecodeAndApply)->Unit (benchmark::kMillisecond);
     // One NRPN is four controllers, 12 bytes, 3.84 ms on the wire; 1 % of that.
-    addBenchmark ("IncomingNrpnPerValue", 0.01 * 12.0 / wireBytesPerSecond, incomingNrpns)->UseManualTime()->Unit (benchmark::kMicrosecond)->Iterations (isSmokeRun() ? 1 : 3);
-    addBenchmark ("AutomationStorm", 1.0, automationStorm)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (isSmokeRun() ? 1 : 3);
-    addBenchmark ("LibraryFolderLoad", 2.0, libraryFolderLoad)->Unit (benchmark::kMillisecond)->Iterations (isSmokeRun() ? 1 : 3);
-    addBenchmark ("ProgramBrowserOpen", 2.0, programBrowserOpen)->Unit (benchmark::kMillisecond)->Iterations (isSmokeRun() ? 1 : 3);
+    addBenchmark ("IncomingNrpnPerValue", 0.01 * 12.0 / wireBytesPerSecond, incomingNrpns)->UseManualTime()->Unit (benchmark::kMicrosecond)->Iterations (iterations (3));
+    addBenchmark ("AutomationStorm", 1.0, automationStorm)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
+    addBenchmark ("LibraryFolderLoad", 2.0, libraryFolderLoad)->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
+    addBenchmark ("ProgramBrowserOpen", 2.0, programBrowserOpen)->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
     // At most three times a plain read of the same size.
-    addBenchmark ("SettingsFileOfReferences", 3.0, settingsFileOfReferences)->UseManualTime()->Unit (benchmark::kSecond)->Iterations (isSmokeRun() ? 1 : 5);
-    addBenchmark ("PluginStateOfReferences", 3.0, pluginStateOfReferences)->UseManualTime()->Unit (benchmark::kSecond)->Iterations (isSmokeRun() ? 1 : 5);
-    // CPU seconds per second watched, against 1 % of one core.
+    addBenchmark ("SettingsFileOfReferences", 3.0, settingsFileOfReferences)->UseManualTime()->Unit (benchmark::kSecond)->Iterations (iterations (5));
+    addBenchmark ("PluginStateOfReferences", 3.0, pluginStateOfReferences)->UseManualTime()->Unit (benchmark::kSecond)->Iterations (iterations (5));
+    // CPU seconds per second watched, against 1 % of one core. Once also in the smoke run: the
+    // message loop it runs cannot run again once stopped.
     addBenchmark ("IdleTimerCpuPerSecond", 0.01, idleTimer)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (1);
 }
 

@@ -4,7 +4,7 @@
 //
 //   OrvaneBench                     every benchmark, as Google Benchmark runs them
 //   OrvaneBench --orvane-idle-seconds=N   the idle-timer figure over N seconds (default 10)
-//   OrvaneBench --orvane-smoke      every benchmark once with the smallest counts (the CI check)
+//   OrvaneBench --orvane-smoke      every benchmark twice with the smallest counts (the CI check)
 #include <benchmark/benchmark.h>
 
 #include "BenchBudgets.h"
