@@ -1279,6 +1279,9 @@ public:
     bool checkCurrentBankKind (bool needsMixBank, const juce::String& actionName);
     void launchSaveFileChooser (const juce::String& title, const juce::File& startFile, const juce::String& pattern,
                                 const juce::String& extension, std::function<void (const juce::File&)> onChosen);
+    /** True, after a line in the status log, when a save dialog's answer is a name typed that
+        names no file in the folder the dialog showed: nothing is saved then. */
+    bool refuseUnusableTypedName (const juce::String& title, const FileChooserAnswer& answer);
     void launchOpenFileChooser (const juce::String& title, const juce::File& start, const juce::String& pattern,
                                 std::function<void (const juce::File&)> onChosen);
     void launchFolderChooser (const juce::String& title, const juce::File& startFolder,
@@ -1306,7 +1309,7 @@ public:
     /** The editor's parameter values as a "parameters" array. */
     juce::var buildParametersArray();
     /** Sets controls from a "parameters" array without sending anything; the number set. */
-    int applyDocumentParameters (const juce::var& parameters, bool skipSquareWaveValues);
+    int applyDocumentParameters (const juce::var& parameters);
     /** Stores the live editor values as the slot's stored values (valid slots only). */
     void storeEditorParametersInSlot (int bank, int program);
 

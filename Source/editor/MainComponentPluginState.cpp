@@ -57,7 +57,7 @@ bool MainComponent::restorePluginSurfaceState (const juce::var& state)
     const auto applied = [&]
     {
         const juce::ScopedValueSetter<bool> fromHost (applyingHostParameterChange, true);
-        return applyDocumentParameters (restored->parameters, false);
+        return applyDocumentParameters (restored->parameters);
     }();
 
     if (isJsonObject (restored->controlPages))

@@ -322,10 +322,11 @@ void MainComponent::chooseLayoutSaveAsFile()
     request.pattern = "*.layout.json";
 
     // No overwrite question: a file that is there is backed up before it is replaced.
-    fileChooserLauncher->launch (request, [safeThis = juce::Component::SafePointer<MainComponent> (this)] (const juce::File& chosen)
+    fileChooserLauncher->launch (request, [safeThis = juce::Component::SafePointer<MainComponent> (this),
+                                           title = request.title] (const FileChooserAnswer& answer)
     {
-        if (safeThis != nullptr)
-            safeThis->saveLayoutAs (chosen);
+        if (safeThis != nullptr && ! safeThis->refuseUnusableTypedName (title, answer))
+            safeThis->saveLayoutAs (answer);
     });
 }
 

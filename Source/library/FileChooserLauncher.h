@@ -29,6 +29,33 @@ struct FileChooserRequest
     juce::String pattern;
 };
 
+/** What a file dialog answered. A native dialog answers with the whole path of the file or
+    folder chosen. The program's own save dialog answers with the folder it showed and the name
+    typed into its file box, which is joined to that folder as it stands, never read as a path:
+    a name that would reach outside the folder (one holding a path separator, "." or "..") gives
+    no file. */
+struct FileChooserAnswer
+{
+    FileChooserAnswer() = default;
+
+    /** A whole path: a native dialog's answer, or a file picked in a dialog's list. */
+    FileChooserAnswer (const juce::File& chosen) : file (chosen) {}
+
+    /** A name typed in the folder a dialog showed. */
+    FileChooserAnswer (const juce::File& folderShown, const juce::String& nameTyped);
+
+    /** The file or folder chosen; empty for a dismissed dialog and for a typed name that is no
+        file name in its folder. */
+    operator const juce::File&() const noexcept { return file; }
+
+    /** True when a name was typed that names no file in the folder shown. */
+    bool isUnusableTypedName() const noexcept { return typedName.isNotEmpty() && file == juce::File(); }
+
+    juce::File file;
+    juce::File folder;      ///< for a typed name: the folder the dialog showed
+    juce::String typedName; ///< for a typed name: the text as typed
+};
+
 /** Opens the program's file dialogs. Every file dialog of the editor goes through one
     launcher, so that tests can answer the dialogs without a native window.
 
@@ -39,12 +66,13 @@ struct FileChooserRequest
 class FileChooserLauncher
 {
 public:
-    using ResultCallback = std::function<void (const juce::File&)>;
+    using ResultCallback = std::function<void (const FileChooserAnswer&)>;
 
     virtual ~FileChooserLauncher() = default;
 
     virtual void launch (const FileChooserRequest& request, ResultCallback onResult) = 0;
 };
 
-/** The launcher that shows the operating system's own dialogs. */
+/** The launcher that shows the operating system's own dialogs, and the program's own save
+    dialog where the system has none. */
 std::unique_ptr<FileChooserLauncher> makeNativeFileChooserLauncher();

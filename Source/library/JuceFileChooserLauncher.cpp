@@ -21,47 +21,79 @@ int chooserFlags (FileChooserRequest::Mode mode) noexcept
 JuceFileChooserLauncher::~JuceFileChooserLauncher()
 {
     // Dialogs still open are closed without an answer.
-    choosers.clear();
+    held.clear();
 }
 
 void JuceFileChooserLauncher::launch (const FileChooserRequest& request, ResultCallback onResult)
 {
+    auto& slotHeld = held[request.slot];
+    slotHeld = {};
+
+    const auto slot = request.slot;
+    const juce::WeakReference<JuceFileChooserLauncher> weakThis (this);
+
+    // The framework's own save dialog would read a typed "~Dark" as a home folder.
+    if (request.mode == FileChooserRequest::Mode::saveFile && ! juce::FileChooser::isPlatformDialogAvailable())
+    {
+        // A dialog answers only while it is held: one replaced or left with the launcher is
+        // deleted unanswered, so the dialog answering is the one the slot holds.
+        slotHeld.saveDialog = std::make_unique<SaveFileDialog> (request.title, request.start, request.pattern,
+                                                                [weakThis, slot, callback = std::move (onResult)] (const juce::File& folder,
+                                                                                                                 const juce::String& name)
+        {
+            if (weakThis == nullptr)
+                return;
+
+            weakThis->release (slot, nullptr);
+
+            if (callback != nullptr)
+                callback (name.isEmpty() ? FileChooserAnswer() : FileChooserAnswer (folder, name));
+        });
+
+        slotHeld.saveDialog->show();
+        return;
+    }
+
     const auto pattern = request.mode == FileChooserRequest::Mode::chooseFolder ? juce::String() : request.pattern;
-    auto& held = choosers[request.slot];
-    held = std::make_unique<juce::FileChooser> (request.title, request.start, pattern, true);
+    slotHeld.chooser = std::make_unique<juce::FileChooser> (request.title, request.start, pattern, true);
 
-    held->launchAsync (chooserFlags (request.mode),
-                       [weakThis = juce::WeakReference<JuceFileChooserLauncher> (this), slot = request.slot,
-                        callback = std::move (onResult)] (const juce::FileChooser& finished)
-                       {
-                           const auto result = finished.getResult();
+    slotHeld.chooser->launchAsync (chooserFlags (request.mode),
+                                   [weakThis, slot, callback = std::move (onResult)] (const juce::FileChooser& finished)
+                                   {
+                                       const auto result = finished.getResult();
 
-                           if (weakThis == nullptr)
-                               return;
+                                       if (weakThis == nullptr)
+                                           return;
 
-                           weakThis->release (slot, finished);
+                                       weakThis->release (slot, &finished);
 
-                           if (callback != nullptr)
-                               callback (result);
-                       });
+                                       if (callback != nullptr)
+                                           callback (result);
+                                   });
 }
 
 bool JuceFileChooserLauncher::isHolding (FileChooserRequest::Slot slot) const
 {
-    const auto found = choosers.find (slot);
-    return found != choosers.end() && found->second != nullptr;
+    const auto found = held.find (slot);
+    return found != held.end() && (found->second.chooser != nullptr || found->second.saveDialog != nullptr);
 }
 
-void JuceFileChooserLauncher::release (FileChooserRequest::Slot slot, const juce::FileChooser& finished)
+SaveFileDialog* JuceFileChooserLauncher::getSaveDialog (FileChooserRequest::Slot slot) const
 {
-    auto found = choosers.find (slot);
+    const auto found = held.find (slot);
+    return found != held.end() ? found->second.saveDialog.get() : nullptr;
+}
 
-    if (found == choosers.end() || found->second.get() != &finished)
+void JuceFileChooserLauncher::release (FileChooserRequest::Slot slot, const juce::FileChooser* finished)
+{
+    auto found = held.find (slot);
+
+    if (found == held.end() || found->second.chooser.get() != finished)
         return;
 
     // The dialog is still on the stack that called back: free it once that call is over.
-    std::shared_ptr<juce::FileChooser> retired (std::move (found->second));
-    choosers.erase (found);
+    auto retired = std::make_shared<Held> (std::move (found->second));
+    held.erase (found);
     juce::MessageManager::callAsync ([retired] {});
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "library/FileChooserLauncher.h"
+#include "library/SaveFileDialog.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <map>
 #include <memory>
 
-/** The launcher that shows the operating system's own file dialogs, asynchronously. */
+/** The launcher that shows the operating system's own file dialogs, asynchronously, and the
+    program's own save dialog (SaveFileDialog) where the system has no file dialog of its own. */
 class JuceFileChooserLauncher final : public FileChooserLauncher
 {
 public:
@@ -19,10 +21,22 @@ public:
     /** True while a dialog of the slot is held. */
     bool isHolding (FileChooserRequest::Slot slot) const;
 
-private:
-    void release (FileChooserRequest::Slot slot, const juce::FileChooser& finished);
+    /** The program's own save dialog of the slot while it is held; nullptr otherwise. */
+    SaveFileDialog* getSaveDialog (FileChooserRequest::Slot slot) const;
 
-    std::map<FileChooserRequest::Slot, std::unique_ptr<juce::FileChooser>> choosers;
+private:
+    /** The dialog of a slot: the system's, or the program's own save dialog. */
+    struct Held
+    {
+        std::unique_ptr<juce::FileChooser> chooser;
+        std::unique_ptr<SaveFileDialog> saveDialog;
+    };
+
+    /** Lets go of the slot's dialog that has answered: the system's dialog finished (compared,
+        since a replaced one may still call back), or the program's own save dialog (nullptr). */
+    void release (FileChooserRequest::Slot slot, const juce::FileChooser* finished);
+
+    std::map<FileChooserRequest::Slot, Held> held;
     JUCE_DECLARE_WEAK_REFERENCEABLE (JuceFileChooserLauncher)
     JUCE_DECLARE_NON_COPYABLE (JuceFileChooserLauncher)
 };

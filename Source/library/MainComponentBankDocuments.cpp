@@ -76,9 +76,16 @@ void MainComponent::chooseBankFileToSave()
     launchSaveFileChooser ("Save Bank", start, "*.a6b", ".a6b", [this] (const juce::File& chosen)
     {
         storeEditorParametersInSlot (toolSlotBank, toolSlotProgram);
+        const auto bank = clampLibraryBank (selectedBank);
 
-        if (saveDocumentFile (chosen, writeBankDocument(), "Bank"))
-            setBankSourceFile (clampLibraryBank (selectedBank), chosen);
+        if (! saveDocumentFile (chosen, writeBankDocument(), "Bank"))
+            return;
+
+        setBankSourceFile (bank, chosen);
+
+        // The file holds what the screen shows when the screen's values are the current slot's.
+        if (toolSlotBank == bank && toolSlotProgram == getSelectedProgram())
+            settleProgramEdits();
     });
 }
 

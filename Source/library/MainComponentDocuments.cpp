@@ -83,7 +83,7 @@ juce::var MainComponent::buildParametersArray()
     return entries;
 }
 
-int MainComponent::applyDocumentParameters (const juce::var& parameters, bool skipSquareWaveValues)
+int MainComponent::applyDocumentParameters (const juce::var& parameters)
 {
     const auto* entries = parameters.getArray();
 
@@ -97,14 +97,7 @@ int MainComponent::applyDocumentParameters (const juce::var& parameters, bool sk
         if (entry.getDynamicObject() == nullptr)
             continue;
 
-        const auto id = entry.getProperty ("id", {}).toString();
-
-        // A slot's stored values never carry the square-wave settings back: those come from
-        // the Program itself.
-        if (skipSquareWaveValues && isOscPwmOrEnv1LevelParameterId (id))
-            continue;
-
-        auto* control = findParameterControl (id);
+        auto* control = findParameterControl (entry.getProperty ("id", {}).toString());
 
         if (control == nullptr)
             continue;

@@ -35,11 +35,14 @@ void MainComponent::launchSaveFileChooser (const juce::String& title, const juce
 
     fileChooserLauncher->launch (documentRequest (FileChooserRequest::Mode::saveFile, title, startFile, pattern),
                                  [safeThis = juce::Component::SafePointer<MainComponent> (this),
-                                  onChosen = std::move (onChosen), extension, title] (const juce::File& result)
+                                  onChosen = std::move (onChosen), extension, title] (const FileChooserAnswer& answer)
     {
-        const auto chosen = ensureFileExtension (result, extension);
+        if (safeThis == nullptr || safeThis->refuseUnusableTypedName (title, answer))
+            return;
 
-        if (safeThis == nullptr || chosen == juce::File() || onChosen == nullptr)
+        const auto chosen = ensureFileExtension (answer, extension);
+
+        if (chosen == juce::File() || onChosen == nullptr)
             return;
 
         // The extension may have turned the chosen name into one that exists, which the
@@ -51,12 +54,22 @@ void MainComponent::launchSaveFileChooser (const juce::String& title, const juce
         }
 
         safeThis->showAlertOverlay (title, "A file named " + chosen.getFileName() + " already exists. Do you want to replace it?",
-                                    { { "REPLACE", 1 }, { "CANCEL", 0 } }, [safeThis, onChosen, chosen] (int answer)
+                                    { { "REPLACE", 1 }, { "CANCEL", 0 } }, [safeThis, onChosen, chosen] (int choice)
         {
-            if (safeThis != nullptr && answer == 1)
+            if (safeThis != nullptr && choice == 1)
                 onChosen (chosen);
         });
     });
+}
+
+bool MainComponent::refuseUnusableTypedName (const juce::String& title, const FileChooserAnswer& answer)
+{
+    if (! answer.isUnusableTypedName())
+        return false;
+
+    appendMonitorLog (title + ": nothing was saved. \"" + answer.typedName + "\" is not a file name in "
+                      + answer.folder.getFullPathName() + "; a file name holds no \"/\" and is not \".\" or \"..\".\n");
+    return true;
 }
 
 void MainComponent::launchOpenFileChooser (const juce::String& title, const juce::File& start, const juce::String& pattern,

@@ -226,7 +226,7 @@ void MainComponent::applyStoredEditorParameterValues()
     if (slotHoldsParameters (bank, program))
     {
         const auto before = snapshotParameterRawValues();
-        const auto applied = applyDocumentParameters (slotParameters[static_cast<size_t> (bank)][static_cast<size_t> (program)], true);
+        const auto applied = applyDocumentParameters (slotParameters[static_cast<size_t> (bank)][static_cast<size_t> (program)]);
 
         if (applied >= 1)
         {

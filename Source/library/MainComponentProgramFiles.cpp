@@ -67,7 +67,7 @@ void MainComponent::saveProgramOrMixFile (bool isMix)
         setSlotSourceFile (bank, program, chosen);
 
         // The edits are saved only when no value changed after the document was built.
-        if (! isMix && bank == clampLibraryBank (selectedBank) && program == getSelectedProgram()
+        if (bank == clampLibraryBank (selectedBank) && program == getSelectedProgram()
             && libraryDocumentText (document.getProperty ("parameters", {})) == libraryDocumentText (buildParametersArray()))
             settleProgramEdits();
 
@@ -164,7 +164,7 @@ void MainComponent::loadMixOrProgramFile (const juce::File& file, bool isMix, co
     }
 
     const auto hadParameters = readSlotParameters (bank, program, document);
-    const auto count = applyDocumentParameters (document->getProperty ("parameters"), false);
+    const auto count = applyDocumentParameters (document->getProperty ("parameters"));
 
     if (! isMix && ! hadParameters && (mapped || count > 0))
         storeEditorParametersInSlot (bank, program);

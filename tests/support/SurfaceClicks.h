@@ -86,10 +86,13 @@ inline void clickPartOf (MainComponent& surface, ParameterControl& owner, juce::
     surface.mouseUp (up);
 }
 
-/** A drag of a part of a parameter control (a knob or a slider's thumb) as the mouse makes it:
-    a press at the part's centre, moves upwards by the given pixels (downwards when negative)
-    in steps of four, and the release, each delivered as clickPartOf delivers them. */
-inline void dragPartOf (MainComponent& surface, ParameterControl& owner, juce::Component& part, int upwards)
+namespace detail
+{
+/** A drag from the centre of a part of the surface: a press there, moves upwards by the given
+    pixels (downwards when negative) in steps of four, and the release, each delivered to the
+    component on top there, then to the listening owner (when there is one), then to the
+    surface. */
+inline void dragFromCentre (MainComponent& surface, juce::MouseListener* owner, juce::Component& part, int upwards)
 {
     const auto start = surface.getLocalPoint (&part, part.getLocalBounds().getCentre());
     auto* target = surface.getComponentAt (start);
@@ -106,7 +109,10 @@ inline void dragPartOf (MainComponent& surface, ParameterControl& owner, juce::C
     const auto deliver = [&] (void (juce::MouseListener::*handler) (const juce::MouseEvent&), const juce::MouseEvent& e)
     {
         (static_cast<juce::MouseListener&> (*target).*handler) (e);
-        (static_cast<juce::MouseListener&> (owner).*handler) (e);
+
+        if (owner != nullptr)
+            (owner->*handler) (e);
+
         (static_cast<juce::MouseListener&> (surface).*handler) (e);
     };
 
@@ -119,6 +125,22 @@ inline void dragPartOf (MainComponent& surface, ParameterControl& owner, juce::C
         deliver (&juce::MouseListener::mouseDrag, event (start.translated (0, -moved), held, true));
 
     deliver (&juce::MouseListener::mouseUp, event (start.translated (0, -upwards), juce::ModifierKeys(), true));
+}
+} // namespace detail
+
+/** A drag of a part of a parameter control (a knob or a slider's thumb) as the mouse makes it:
+    a press at the part's centre, moves upwards by the given pixels (downwards when negative)
+    in steps of four, and the release, each delivered as clickPartOf delivers them. */
+inline void dragPartOf (MainComponent& surface, ParameterControl& owner, juce::Component& part, int upwards)
+{
+    detail::dragFromCentre (surface, &static_cast<juce::MouseListener&> (owner), part, upwards);
+}
+
+/** The same drag of a widget of the surface that belongs to no parameter control (a panel's
+    own knob): to the component on top, then to the surface. */
+inline void dragOn (MainComponent& surface, juce::Component& widget, int upwards)
+{
+    detail::dragFromCentre (surface, nullptr, widget, upwards);
 }
 
 /** A click at the centre of a component of the surface: whatever lies on top there takes it,

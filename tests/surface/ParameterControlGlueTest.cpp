@@ -97,7 +97,7 @@ TEST_F (ControlGlue, ParametersRoundTripThroughTheDocumentTextSilently)
         c->setRawValueSilently (c->getRawValue() == c->getInfo().rawMin ? c->getInfo().rawMax : c->getInfo().rawMin);
 
     clearRecords();
-    EXPECT_EQ (editor->applyDocumentParameters (parseLibraryDocument (text), false), 233);
+    EXPECT_EQ (editor->applyDocumentParameters (parseLibraryDocument (text)), 233);
 
     for (size_t i = 0; i < saved.size(); ++i)
         EXPECT_EQ (editor->parameterControls[i]->getRawValue(), saved[i]) << editor->parameterControls[i]->getInfo().id;
@@ -146,7 +146,7 @@ TEST_F (ControlGlue, DocumentParameterEntriesAreCheckedOneByOne)
 
         const auto parameters = parseLibraryDocument (juce::String ("[") + c.entry + "]");
         ASSERT_TRUE (parameters.isArray()) << c.name;
-        EXPECT_EQ (editor->applyDocumentParameters (parameters, false), c.counted ? 1 : 0) << c.name;
+        EXPECT_EQ (editor->applyDocumentParameters (parameters), c.counted ? 1 : 0) << c.name;
         EXPECT_EQ (control (c.id).getRawValue(), c.expected) << c.name;
         EXPECT_EQ (refreshesOfAllDisplays(), c.counted ? 1 : 0) << c.name;
     }
@@ -154,28 +154,9 @@ TEST_F (ControlGlue, DocumentParameterEntriesAreCheckedOneByOne)
     // Values that are no array, and an empty one, apply nothing and refresh nothing.
     clearRecords();
     for (const auto& value : { juce::var(), juce::var ("[]"), parseLibraryDocument ("{}"), parseLibraryDocument ("[]") })
-        EXPECT_EQ (editor->applyDocumentParameters (value, false), 0);
+        EXPECT_EQ (editor->applyDocumentParameters (value), 0);
     EXPECT_EQ (refreshesOfAllDisplays(), 0);
     EXPECT_EQ (host.size(), 0u);
-}
-
-TEST_F (ControlGlue, StoredValuesLeaveTheSquareWaveSettingsAlone)
-{
-    const auto parameters = parseLibraryDocument (R"([{"id": "osc1.pwm", "rawValue": 100}, {"id": "osc1.env1level", "rawValue": 101},
-                                                      {"id": "osc2.pwm", "rawValue": 102}, {"id": "osc2.env1level", "rawValue": 103},
-                                                      {"id": "osc1.semitone", "rawValue": 104}])");
-    const char* ids[] { "osc1.pwm", "osc1.env1level", "osc2.pwm", "osc2.env1level", "osc1.semitone" };
-
-    for (const auto* id : ids)
-        control (id).setRawValueSilently (2000);
-
-    EXPECT_EQ (editor->applyDocumentParameters (parameters, true), 1);
-    for (const auto* id : ids)
-        EXPECT_EQ (control (id).getRawValue(), juce::String (id) == "osc1.semitone" ? 104 : 2000) << id;
-
-    EXPECT_EQ (editor->applyDocumentParameters (parameters, false), 5);
-    EXPECT_EQ (control ("osc1.pwm").getRawValue(), 100);
-    EXPECT_EQ (control ("osc2.env1level").getRawValue(), 103);
 }
 
 //==============================================================================================

@@ -145,7 +145,7 @@ TEST (ProgramGeneratorRoundTrip, EveryGeneratedValueReachesTheA6AndASecondEditor
         const auto document = parseLibraryDocument (file.loadFileAsString());
 
         MainComponent reader { true, {}, false, {} };
-        EXPECT_GT (reader.applyDocumentParameters (document["parameters"], false), 0);
+        EXPECT_GT (reader.applyDocumentParameters (document["parameters"]), 0);
 
         for (const auto& [control, raw] : expected)
             EXPECT_EQ (reader.findParameterControl (control->getInfo().id)->getRawValue(), raw) << control->getInfo().id;

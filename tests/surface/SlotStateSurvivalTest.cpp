@@ -15,6 +15,8 @@
 #include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
 
+#include <map>
+#include <set>
 #include <thread>
 
 using namespace orvane::test;
@@ -77,32 +79,33 @@ protected:
         return true;
     }
 
-    /** The knob of a parameter control, with the page that shows it turned to, as the user
-        turns to it with the page tabs. */
-    ParameterControl* knobOnItsPage (const juce::String& parameterId)
+    /** Turns to the page that shows the widget, as the user turns to it with the page tabs;
+        false when no page shows it on top. */
+    bool showOnItsPage (juce::Component& widget)
     {
-        auto* control = editor->findParameterControl (parameterId);
-
-        if (control == nullptr)
-            return nullptr;
-
-        const auto onTop = [this, control]
+        const auto onTop = [this, &widget]
         {
-            auto& knob = control->knob;
-            auto* hit = editor->getComponentAt (editor->getLocalPoint (&knob, knob.getLocalBounds().getCentre()));
-            return visibleOnSurface (knob, *editor) && (hit == &knob || knob.isParentOf (hit));
+            auto* hit = editor->getComponentAt (editor->getLocalPoint (&widget, widget.getLocalBounds().getCentre()));
+            return visibleOnSurface (widget, *editor) && (hit == &widget || widget.isParentOf (hit));
         };
 
         for (auto& tab : editor->pageTabButtons)
         {
             if (onTop())
-                return control;
+                return true;
 
             clickOn (*editor, tab);
             pumpFor (20);
         }
 
-        return onTop() ? control : nullptr;
+        return onTop();
+    }
+
+    /** The knob of a parameter control, with the page that shows it turned to. */
+    ParameterControl* knobOnItsPage (const juce::String& parameterId)
+    {
+        auto* control = editor->findParameterControl (parameterId);
+        return control != nullptr && showOnItsPage (control->knob) ? control : nullptr;
     }
 
     /** MACROS: ASSIGN, the macro, the parameter, ASSIGN off. */
@@ -525,6 +528,11 @@ const FollowedSlot followedSlots[] {
     { 4, "Saved Only", "a slot without values of its own, named as a saved Program document" },
 };
 
+/** What the user sets on every followed slot: F1 FREQUENCY, and the square wave's width and
+    level on both oscillators, which a slot without a dump gets from its stored values alone. */
+const char* const followedIds[] { "filter1.frequency", "osc1.pwm", "osc1.env1level", "osc2.pwm", "osc2.env1level" };
+const char* const squareWaveIds[] { "osc1.pwm", "osc1.env1level", "osc2.pwm", "osc2.env1level" };
+
 /** A USER slot without values of its own that is only ever browsed. */
 constexpr int browsedOnlyProgram = 9;
 
@@ -615,28 +623,50 @@ protected:
         start();
     }
 
-    ParameterControl& frequencyKnob()
+    int onScreen (const char* id) { return editor->findParameterControl (id)->getRawValue(); }
+    int frequencyOnScreen() { return onScreen ("filter1.frequency"); }
+
+    int stored (int bank, int program, const char* id) const
     {
-        auto* control = knobOnItsPage ("filter1.frequency");
-        EXPECT_NE (control, nullptr) << "F1 FREQUENCY is on no page";
-        return *control;
+        return storedRaw (editor->slotParameters[static_cast<size_t> (bank)][static_cast<size_t> (program)], id);
     }
 
-    int frequencyOnScreen() { return editor->findParameterControl ("filter1.frequency")->getRawValue(); }
+    int frequencyStored (int bank, int program) const { return stored (bank, program, "filter1.frequency"); }
 
-    int frequencyStored (int bank, int program) const { return storedRaw (editor->slotParameters[static_cast<size_t> (bank)][static_cast<size_t> (program)], "filter1.frequency"); }
-
-    /** The user turns F1 FREQUENCY; the value it now has. */
-    int turnFrequency()
+    /** The user turns a knob on its page, by a drag of the given length (upwards from the
+        lower half of its range, downwards from the upper half); the value it now has. The
+        square wave's width and level are the knobs of the OSC WAVES panels. */
+    int turn (const char* id, int pixels = 40)
     {
-        auto& knob = frequencyKnob();
-        const auto before = knob.getRawValue();
-        dragPartOf (*editor, knob, knob.knob, before > 2048 ? -40 : 40);
+        const auto before = onScreen (id);
+        const auto upwards = before > 2048 ? -pixels : pixels;
+        const juce::String name (id);
+
+        if (name.endsWith (".pwm") || name.endsWith (".env1level"))
+        {
+            auto& panel = editor->oscWavesPanels[name.startsWith ("osc1") ? 0 : 1];
+            auto& knob = name.endsWith (".pwm") ? panel.widthKnob : panel.levelKnob;
+            EXPECT_TRUE (showOnItsPage (knob)) << id << " is on no page";
+            dragOn (*editor, knob, upwards);
+        }
+        else
+        {
+            auto* control = knobOnItsPage (id);
+            EXPECT_NE (control, nullptr) << id << " is on no page";
+
+            if (control == nullptr)
+                return -1;
+
+            dragPartOf (*editor, *control, control->knob, upwards);
+        }
+
         pumpFor (20);
-        EXPECT_NE (knob.getRawValue(), before) << "the drag turned the knob";
+        EXPECT_NE (onScreen (id), before) << "the drag turned " << id;
         EXPECT_TRUE (editor->programEdited);
-        return knob.getRawValue();
+        return onScreen (id);
     }
+
+    int turnFrequency() { return turn ("filter1.frequency"); }
 
     void click (const juce::Component& component)
     {
@@ -708,6 +738,15 @@ protected:
         EXPECT_EQ (editor->alertOverlay, nullptr);
     }
 
+    /** COLLAPSE, when Program Selection is open: the panel covers the pages. */
+    void collapseProgramSelection()
+    {
+        if (editor->programSelectionPanel.isVisible())
+            click (editor->programSelectionButton);
+
+        ASSERT_FALSE (editor->programSelectionPanel.isVisible());
+    }
+
     void restart()
     {
         editor->finishBackgroundFileWrites();
@@ -721,13 +760,27 @@ protected:
         EXPECT_EQ (frequencyOnScreen(), frequency) << "on screen";
         EXPECT_EQ (frequencyStored (bank, program), frequency) << "stored for the slot";
     }
+
+    /** Every followed value on screen and stored for the slot. */
+    void expectSlotShowsValues (int bank, int program, std::map<juce::String, int> values, const char* when)
+    {
+        SCOPED_TRACE (when);
+        EXPECT_EQ (editor->describeSlot (editor->selectedBank, editor->getSelectedProgram()), editor->describeSlot (bank, program));
+
+        for (const auto* id : followedIds)
+        {
+            EXPECT_EQ (onScreen (id), values[id]) << id << " on screen";
+            EXPECT_EQ (stored (bank, program, id), values[id]) << id << " stored for the slot";
+        }
+    }
 };
 
 struct Way
 {
     const char* name;
-    bool asks;       // whether leaving an edited slot this way asks first
-    bool leavesSlot; // whether the editor shows another slot in between
+    bool asks;         // whether leaving an edited slot this way asks first
+    bool leavesSlot;   // whether the editor shows another slot in between
+    bool comeBackAsks; // whether coming back from an edited slot in between asks first
     std::function<void (int program)> leave, comeBack;
 };
 } // namespace
@@ -736,19 +789,24 @@ TEST_F (SlotValuesOnReturn, ASlotShowsTheLastValuesSetOrLoadedThereWheneverTheUs
 {
     const auto backToUser = [this] (int)
     {
-        // From a Mix bank up through MIX (PRESET) to USER.
+        // From a Mix bank up through MIX (PRESET) to USER; the edit made on the Mix slot asks
+        // at the first step.
         click (editor->bankStepUpButton);
+
+        if (alertTitle (*editor) == "Unsaved Program Changes")
+            clickAlertButton (*editor, 1); // YES
+
         click (editor->bankStepUpButton);
     };
 
     const Way ways[] {
-        { "a program number button", true, true, [this] (int) { click (editor->programNumberButtons[7]); },
-          [this] (int p) { selectUserProgram (p); } },
-        { "a program group button", true, true, [this] (int) { click (editor->programGroupButtons[1]); },
+        { "a program number button", true, true, true, [this] (int) { click (editor->programNumberButtons[7]); },
+          [this] (int p) { click (editor->programNumberButtons[static_cast<size_t> (p)]); } },
+        { "a program group button", true, true, true, [this] (int) { click (editor->programGroupButtons[1]); },
           [this] (int) { click (editor->programGroupButtons[0]); } },
-        { "a program step", true, true, [this] (int) { click (editor->programUpButton); }, [this] (int) { click (editor->programDownButton); } },
-        { "a bank step", true, true, [this] (int) { click (editor->bankStepUpButton); }, [this] (int) { click (editor->bankStepDownButton); } },
-        { "the program browser", true, true,
+        { "a program step", true, true, true, [this] (int) { click (editor->programUpButton); }, [this] (int) { click (editor->programDownButton); } },
+        { "a bank step", true, true, true, [this] (int) { click (editor->bankStepUpButton); }, [this] (int) { click (editor->bankStepDownButton); } },
+        { "the program browser", true, true, true,
           [this] (int)
           {
               click (editor->programSelectionButton);
@@ -757,17 +815,17 @@ TEST_F (SlotValuesOnReturn, ASlotShowsTheLastValuesSetOrLoadedThereWheneverTheUs
           },
           [this] (int p)
           {
+              click (editor->programSelectionButton);
+              ASSERT_TRUE (editor->programSelectionPanel.isVisible());
               click (editor->programListButtons[static_cast<size_t> (p)]);
-              click (editor->programSelectionButton); // COLLAPSE
-              ASSERT_FALSE (editor->programSelectionPanel.isVisible());
           } },
-        { "a Program Change from the A6", true, true, [this] (int) { a6SelectsProgram (7); }, [this] (int p) { a6SelectsProgram (p); } },
-        { "LOAD MIX", false, true, [this] (int) { loadThroughStorageButton (loadMixCommand, visitingMix); }, backToUser },
-        { "LOAD BANK of Mixes", false, true, [this] (int) { loadThroughStorageButton (loadBankCommand, visitingMixBank); }, backToUser },
+        { "a Program Change from the A6", true, true, true, [this] (int) { a6SelectsProgram (7); }, [this] (int p) { a6SelectsProgram (p); } },
+        { "LOAD MIX", false, true, false, [this] (int) { loadThroughStorageButton (loadMixCommand, visitingMix); }, backToUser },
+        { "LOAD BANK of Mixes", false, true, false, [this] (int) { loadThroughStorageButton (loadBankCommand, visitingMixBank); }, backToUser },
         // No control offers the environment commands; the operation is there all the same.
-        { "LOAD ENVIRONMENT", false, true, [this] (int) { editor->loadEnvironmentFile (otherEnvironment); },
+        { "LOAD ENVIRONMENT", false, true, false, [this] (int) { editor->loadEnvironmentFile (otherEnvironment); },
           [this] (int) { editor->loadEnvironmentFile (editor->getDefaultEnvironmentFile()); } },
-        { "a restart", false, false, [this] (int) { restart(); }, [] (int) {} },
+        { "a restart", false, false, false, [this] (int) { restart(); }, [] (int) {} },
     };
 
     for (const auto& way : ways)
@@ -786,7 +844,7 @@ TEST_F (SlotValuesOnReturn, ASlotShowsTheLastValuesSetOrLoadedThereWheneverTheUs
             selectUserProgram (browsedOnlyProgram);
             selectUserProgram (0);
 
-            std::map<int, int> edited;
+            std::map<int, std::map<juce::String, int>> edited;
 
             for (const auto& slot : followedSlots)
             {
@@ -804,15 +862,29 @@ TEST_F (SlotValuesOnReturn, ASlotShowsTheLastValuesSetOrLoadedThereWheneverTheUs
                     EXPECT_EQ (frequencyOnScreen(), savedOnlyDocumentFrequency);
                 }
 
-                const auto value = edited[slot.program] = turnFrequency();
+                // Each slot gets square-wave values of its own: a drag of another length on each.
+                auto& values = edited[slot.program];
+
+                for (const auto* id : followedIds)
+                    values[id] = turn (id, 24 + 8 * slot.program);
 
                 way.leave (slot.program);
                 answerUnsavedQuestionIfAsked (warningsOn, way.asks);
+                collapseProgramSelection();
                 EXPECT_EQ (editor->describeSlot (editor->selectedBank, editor->getSelectedProgram()) != editor->describeSlot (0, slot.program),
                            way.leavesSlot);
-                way.comeBack (slot.program);
 
-                expectSlotShows (0, slot.program, value, "back on the slot");
+                // The slot shown in between gets square-wave values of its own too, which
+                // must not follow the user back.
+                if (way.leavesSlot)
+                    for (const auto* id : squareWaveIds)
+                        turn (id, 100);
+
+                way.comeBack (slot.program);
+                answerUnsavedQuestionIfAsked (warningsOn, way.comeBackAsks);
+                collapseProgramSelection();
+
+                expectSlotShowsValues (0, slot.program, values, "back on the slot");
             }
 
             restart();
@@ -825,10 +897,21 @@ TEST_F (SlotValuesOnReturn, ASlotShowsTheLastValuesSetOrLoadedThereWheneverTheUs
             {
                 SCOPED_TRACE (slot.kind);
                 selectUserProgram (slot.program);
-                expectSlotShows (0, slot.program, edited[slot.program], "after a restart");
+                expectSlotShowsValues (0, slot.program, edited[slot.program], "after a restart");
             }
 
             EXPECT_EQ (frequencyStored (0, browsedOnlyProgram), -1) << "browsing stored no values for USER 009";
+
+            // The values told the slots apart: no two followed slots got the same.
+            for (const auto* id : squareWaveIds)
+            {
+                std::set<int> distinct;
+
+                for (const auto& slot : followedSlots)
+                    distinct.insert (edited[slot.program][id]);
+
+                EXPECT_EQ (distinct.size(), std::size (followedSlots)) << id;
+            }
         }
     }
 }
@@ -905,4 +988,74 @@ TEST_F (SlotValuesOnReturn, LoadProgramOnAMixSlotKeepsTheEditThereAndFillsThePro
     EXPECT_FALSE (editor->programEdited);
     selectUserProgram (7);
     EXPECT_EQ (editor->alertOverlay, nullptr);
+}
+
+TEST_F (SlotValuesOnReturn, ASaveOfWhatTheScreenShowsLeavesNothingUnsaved)
+{
+    struct Case
+    {
+        const char* save;
+        int command; // -1: nothing saved
+        int bank;
+        const char* folder;
+        const char* file;
+    };
+
+    const Case cases[] {
+        { "nothing saved", -1, 0, nullptr, nullptr },
+        { "SAVE PROGRAM", saveProgramCommand, 0, "Programs", "Save.a6p" },
+        { "SAVE MIX", saveMixCommand, 3, "Mixes", "Save.a6m" },
+        { "SAVE BANK", saveBankCommand, 0, "Banks", "Save.a6b" },
+    };
+
+    for (const auto& c : cases)
+    {
+        for (const auto edit : { true, false })
+        {
+            SCOPED_TRACE (juce::String (c.save) + (edit ? ", edited" : ", not edited"));
+            startOnTheLibrary();
+            ASSERT_TRUE (editor->unsavedWarningsEnabled) << "the question is asked by default";
+
+            // USER 001, or MIX (USER) 001 two bank steps down from it.
+            selectUserProgram (1);
+
+            if (c.bank == 3)
+            {
+                click (editor->bankStepDownButton);
+                click (editor->bankStepDownButton);
+            }
+
+            ASSERT_EQ (editor->describeSlot (editor->selectedBank, editor->getSelectedProgram()), editor->describeSlot (c.bank, 1));
+            const auto value = edit ? turnFrequency() : frequencyOnScreen();
+
+            if (c.command >= 0)
+            {
+                const auto file = libraryFile (c.folder, (edit ? "Edited " : "Unedited ") + juce::String (c.file));
+                clickStorageButton (c.command);
+                ASSERT_TRUE (dialogs->answer (file));
+                pumpFor (20);
+
+                // The file holds what the screen shows.
+                const auto saved = readJson (file);
+                const auto parameters = c.command == saveBankCommand ? saved["slots"][1]["parameters"] : saved["parameters"];
+                EXPECT_EQ (storedRaw (parameters, "filter1.frequency"), value);
+                click (editor->topMenuButtons[static_cast<size_t> (librarianPage)]);
+            }
+
+            // Another slot: the question only for an edit that no file holds.
+            click (editor->programNumberButtons[7]);
+            const auto asked = alertTitle (*editor) == "Unsaved Program Changes";
+            EXPECT_EQ (asked, edit && c.command < 0);
+
+            if (asked)
+                clickAlertButton (*editor, 1); // YES
+
+            ASSERT_EQ (editor->describeSlot (editor->selectedBank, editor->getSelectedProgram()), editor->describeSlot (c.bank, 7));
+
+            // Back again, the slot shows the value saved, or the edit kept with it.
+            click (editor->programNumberButtons[1]);
+            EXPECT_EQ (alertTitle (*editor), "");
+            expectSlotShows (c.bank, 1, value, "back on the slot");
+        }
+    }
 }
