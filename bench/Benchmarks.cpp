@@ -9,6 +9,7 @@
 #include "editor/MainComponent.h"
 #include "library/DocumentJson.h"
 #include "library/ProgramDocument.h"
+#include "library/ProgramDocumentLookup.h"
 #include "library/SafeFileWriter.h"
 #include "overlays/SettingsFile.h"
 #include "parameters/A6ParameterTable.h"
@@ -468,19 +469,28 @@ void programBrowserOpen (benchmark::State& state)
 // size, so that it reads the same on any machine. The time of a figure is that ratio.
 
 /** One read of each of the two inputs, timed alternately; the figure is the ratio of their
-    sums. The read returns false when it did not read what it should have. */
-void ratioToPlainRead (benchmark::State& state, const std::string& what, const std::function<bool (bool references)>& read)
+    sums. The read returns false when it did not read what it should have; prepare, when
+    given, runs untimed before each read. */
+void ratioToPlainRead (benchmark::State& state, const std::string& what, const std::function<bool (bool references)>& read,
+                       const std::function<void()>& prepare = {})
 {
     double hostileSeconds = 0.0, plainSeconds = 0.0;
 
     for (auto _ : state)
     {
+        if (prepare)
+            prepare();
+
         auto start = Clock::now();
 
         if (! read (false))
             return fail (state, "the plain " + what + " was not read");
 
         plainSeconds += secondsSince (start);
+
+        if (prepare)
+            prepare();
+
         start = Clock::now();
 
         if (! read (true))
@@ -547,6 +557,69 @@ void pluginStateOfReferences (benchmark::State& state)
         return contents.has_value() && contents->editorWidth == 1500;
     });
 }
+
+/** A Programs folder of 2,000 documents of about 8 kB, each with 250 member names of its own,
+    against one of the same size whose documents share their names. Each is read as a new
+    process reads it, with neither folder's names in the framework's table of names: searched
+    for a slot's document as the editor searches when it starts (a tenth of the documents are
+    named like the slot, so that the search reads those whole), or, with the argument 1, every
+    document read whole, as a Bank document's Program files or a user presets folder are. */
+void programsFolderOfDistinctNames (benchmark::State& state)
+{
+    const auto everyDocumentWhole = state.range (0) == 1;
+    const auto documents = isSmokeRun() ? 20 : 2000;
+    constexpr int namesPerDocument = 250;
+    const juce::String slotName ("Folder Pad");
+
+    const auto number = [] (int document) { return juce::String (document).paddedLeft ('0', 4); };
+    const auto fileOf = [&] (const juce::File& folder, int document) { return folder.getChildFile ("Folder " + number (document) + ".a6p"); };
+
+    const auto folderOf = [&] (bool distinct)
+    {
+        const auto folder = userFolders->getHome().getChildFile (distinct ? "distinct-names" : "shared-names").getChildFile ("Programs");
+        folder.createDirectory();
+
+        for (int i = 0; i < documents; ++i)
+        {
+            juce::MemoryOutputStream text;
+            text << "{\"type\": \"program\", \"name\": \"" << (i % 10 == 0 ? slotName : "Folder " + number (i)) << "\", \"program\": " << i % 128;
+
+            // Names of the same length either way, "m017d0042_value_of_member" or "m017share_value_of_member",
+            // so that the names of each document fall all over the table of names, not after them all.
+            for (int n = 0; n < namesPerDocument; ++n)
+                text << ", \"m" << juce::String (n).paddedLeft ('0', 3) << (distinct ? "d" + number (i) : juce::String ("share"))
+                     << "_value_of_member\": " << n;
+
+            text << "}";
+            fileOf (folder, i).replaceWithText (text.toString());
+        }
+
+        return folder;
+    };
+
+    const auto distinctFolder = folderOf (true);
+    const auto sharedFolder = folderOf (false);
+    state.SetLabel (std::string (everyDocumentWhole ? "every document read whole" : "the slot's document looked up")
+                    + ", ratio to a folder of shared names, " + std::to_string (documents) + " documents of "
+                    + std::to_string (fileOf (distinctFolder, 1).getSize() / 1000) + " kB");
+
+    ratioToPlainRead (state, "Programs folder", [&] (bool distinct)
+    {
+        const auto folder = distinct ? distinctFolder : sharedFolder;
+
+        if (! everyDocumentWhole)
+            return findBestProgramDocument (folder, 0, 0, slotName) == fileOf (folder, 0);
+
+        for (int i = 0; i < documents; ++i)
+            if (! readLibraryDocumentFile (fileOf (folder, i)).isObject())
+                return false;
+
+        return true;
+    }, [] { juce::StringPool::getGlobalPool().garbageCollect(); });
+
+    distinctFolder.getParentDirectory().deleteRecursively();
+    sharedFolder.getParentDirectory().deleteRecursively();
+}
 } // namespace
 
 //==============================================================================================
@@ -567,6 +640,7 @@ void registerAll()
     // At most three times a plain read of the same size.
     addBenchmark ("SettingsFileOfReferences", 3.0, settingsFileOfReferences)->UseManualTime()->Unit (benchmark::kSecond)->Iterations (iterations (5));
     addBenchmark ("PluginStateOfReferences", 3.0, pluginStateOfReferences)->UseManualTime()->Unit (benchmark::kSecond)->Iterations (iterations (5));
+    addBenchmark ("ProgramsFolderOfDistinctNames", 3.0, programsFolderOfDistinctNames)->Arg (0)->Arg (1)->UseManualTime()->Unit (benchmark::kSecond)->Iterations (iterations (3));
     // CPU seconds per second watched, against 1 % of one core. Once also in the smoke run: the
     // message loop it runs cannot run again once stopped.
     addBenchmark ("IdleTimerCpuPerSecond", 0.01, idleTimer)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (1);

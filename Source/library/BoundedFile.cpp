@@ -93,6 +93,20 @@ std::optional<juce::String> utf16Text (const juce::uint8* bytes, size_t size, bo
     return utf8.toUTF8();
 }
 
+/** Each byte a character of Windows-1252, as the framework's loadFileAsString reads bytes
+    that are not UTF-8. Decoded here: the framework's reader, handed what follows a UTF-8
+    byte-order mark, takes FE FF or FF FE there for UTF-16's and reads the rest as UTF-16 at
+    an odd address. */
+juce::String windows1252Text (const char* text, size_t size)
+{
+    juce::MemoryOutputStream utf8 (size + size / 2);
+
+    for (size_t i = 0; i < size; ++i)
+        utf8.appendUTF8Char (juce::CharacterFunctions::getUnicodeCharFromWindows1252Codepage (static_cast<juce::uint8> (text[i])));
+
+    return utf8.toUTF8();
+}
+
 #if ! JUCE_WINDOWS
 FileReadOutcome outcomeOfType (mode_t mode) noexcept
 {
@@ -294,7 +308,7 @@ std::optional<juce::String> textOfFileBytes (const void* data, size_t size, Text
         return juce::String::fromUTF8 (text, static_cast<int> (size));
 
     if (encodings == TextEncodings::unicodeOrWindows1252)
-        return juce::String::createStringFromData (text, static_cast<int> (size));
+        return windows1252Text (text, size);
 
     return std::nullopt;
 }

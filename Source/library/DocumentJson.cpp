@@ -3,12 +3,14 @@
 #include "library/BoundedFile.h"
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace
 {
@@ -148,6 +150,29 @@ constexpr int maximumExponentDigits = 9;
 constexpr int maximumMembersPerObject = 256;
 constexpr int maximumNewNamesPerDocument = 1024;
 
+/** The framework keeps every name an object is given in one sorted table for the whole
+    process: a name new to it moves the whole table, and names nobody holds any more leave it
+    only every 30 seconds. Documents with names of their own, a folder of them read one after
+    another, filled it without bound and took the square of their number to read. The names
+    nobody holds are dropped after the parser has made as many as one document may hold, so
+    that the table holds what the program keeps (a hundred names or so) and at most this many
+    more; a collection looks at each name in the table once, a small share of what making
+    this many names moved. */
+constexpr unsigned namesMadeBetweenCollections = 1024;
+std::atomic<unsigned> namesMade { 0 };
+
+/** Counts a name just made (or found again) in the framework's table, dropping the names
+    nobody holds when another namesMadeBetweenCollections have been made. The names of a
+    document being read are held by the objects being built, whatever thread collects. */
+void countNameMade()
+{
+    // The count wraps round at a multiple of the interval.
+    static_assert ((std::numeric_limits<unsigned>::max() % namesMadeBetweenCollections) == namesMadeBetweenCollections - 1);
+
+    if (namesMade.fetch_add (1, std::memory_order_relaxed) % namesMadeBetweenCollections == namesMadeBetweenCollections - 1)
+        juce::StringPool::getGlobalPool().garbageCollect();
+}
+
 /** The framework's white-space test, which asks the C library for every character, without
     asking it about printable ASCII, which is never white space. */
 bool isWhitespaceCharacter (juce::juce_wchar c)
@@ -221,7 +246,12 @@ public:
     };
 
     /** The top-level object with only the named properties; every other value is read (and
-        refused where the framework refuses it) without being built. Void for an array. */
+        refused where the framework refuses it) without being built. Void for an array.
+
+        A name is compared with the wanted ones by its bytes: a folder of documents with names of
+        their own would otherwise put every one of them into the framework's table of names, at
+        the cost of a move of the whole table each. The names of one object are never too many:
+        it holds fewer members than the limit on a document's names. */
     juce::var parseNamedProperties (const juce::Array<juce::Identifier>& wanted)
     {
         skipWhitespace();
@@ -244,14 +274,15 @@ public:
         const NestingLevel level (*this);
         auto* object = new juce::DynamicObject();
         juce::var result (object);
-        readObjectMembers ([&] (const juce::Identifier& name)
+        readObjectMembers ([&]
         {
-            building = wanted.contains (name);
+            const auto* name = wantedName (wanted, readPropertyName());
+            building = name != nullptr;
             auto value = expectColonThenValue();
 
-            if (building)
-                object->setProperty (name, std::move (value));
-        }, true);
+            if (name != nullptr)
+                object->setProperty (*name, std::move (value));
+        });
 
         return result;
     }
@@ -281,20 +312,26 @@ private:
     CharPointer location;
     /** False while a value is only read: nothing is allocated, the same texts are refused. */
     bool building = true;
-    bool buildingName = false; ///< a property name is always built: it says whether it is wanted
-    std::string buffer;
+    std::string buffer; ///< the last string read with escapes, as UTF-8
     int depth = 0; ///< the objects and arrays open around the current value
-    /** The distinct names of this document; too many are refused. */
+    /** The distinct names of this document, by their place in the framework's table of names;
+        too many are refused. */
     std::unordered_set<const void*> namesLookedUp;
+    /** Each of them, held so that no collection of the table drops one that a value read
+        again let go of and gives its place to another name. */
+    std::vector<juce::Identifier> namesHeld;
 
     /** A name of the document: one more distinct name, or one seen before; too many distinct
         names are refused. */
     juce::Identifier lookedUp (juce::Identifier name)
     {
-        namesLookedUp.insert (name.getCharPointer().getAddress());
+        if (namesLookedUp.insert (name.getCharPointer().getAddress()).second)
+        {
+            if (static_cast<int> (namesLookedUp.size()) > maximumNewNamesPerDocument)
+                throw Error {};
 
-        if (static_cast<int> (namesLookedUp.size()) > maximumNewNamesPerDocument)
-            throw Error {};
+            namesHeld.push_back (name);
+        }
 
         return name;
     }
@@ -390,9 +427,9 @@ private:
         return true;
     }
 
-    /** The general case, as the framework reads it: escapes decoded (unknown ones stand for
-        the character itself), every character written again as UTF-8. */
-    juce::String readEscapedString (juce::juce_wchar quote)
+    /** The general case, as the framework reads it, into the buffer: escapes decoded (unknown
+        ones stand for the character itself), every character written again as UTF-8. */
+    void readEscapedString (juce::juce_wchar quote)
     {
         buffer.clear();
 
@@ -445,11 +482,6 @@ private:
             writer.write (c);
             buffer.append (encoded, static_cast<size_t> (writer.getAddress() - encoded));
         }
-
-        if (! building && ! buildingName)
-            return {};
-
-        return juce::String (juce::CharPointer_UTF8 (buffer.data()), juce::CharPointer_UTF8 (buffer.data() + buffer.size()));
     }
 
     /** A quick hash that only picks a place among the shared texts: the length and, for
@@ -523,28 +555,69 @@ private:
         if (readPlainString (quote, start, end))
             return building ? juce::var (plainText (start, end)) : juce::var();
 
-        auto text = readEscapedString (static_cast<juce::juce_wchar> (quote));
-        return building ? juce::var (std::move (text)) : juce::var();
+        readEscapedString (static_cast<juce::juce_wchar> (quote));
+
+        if (! building)
+            return {};
+
+        return juce::String (juce::CharPointer_UTF8 (buffer.data()), juce::CharPointer_UTF8 (buffer.data() + buffer.size()));
     }
 
-    juce::Identifier parsePropertyName()
+    /** The UTF-8 bytes of a property name: plain ASCII in the text itself, any other in the
+        buffer, where they last until the next string is read. */
+    struct NameBytes
     {
         const char* start = nullptr;
         const char* end = nullptr;
+        bool inText = false;
 
-        if (! readPlainString ('"', start, end))
+        size_t length() const noexcept { return static_cast<size_t> (end - start); }
+    };
+
+    /** A property name, after its opening quote; an empty one is refused. */
+    NameBytes readPropertyName()
+    {
+        NameBytes name;
+        name.inText = readPlainString ('"', name.start, name.end);
+
+        if (! name.inText)
         {
-            const juce::ScopedValueSetter<bool> asName (buildingName, true);
-            const auto name = readEscapedString ('"');
-
-            if (name.isEmpty())
-                throw Error {};
-
-            return lookedUp (juce::Identifier (name));
+            readEscapedString ('"');
+            name.start = buffer.data();
+            name.end = name.start + buffer.size();
         }
 
-        if (start == end)
+        if (name.start == name.end)
             throw Error {};
+
+        return name;
+    }
+
+    /** The wanted name that has the same bytes as this one; nullptr when none has. */
+    static const juce::Identifier* wantedName (const juce::Array<juce::Identifier>& wanted, const NameBytes& name)
+    {
+        for (const auto& candidate : wanted)
+        {
+            const auto* bytes = candidate.getCharPointer().getAddress();
+
+            if (std::strncmp (bytes, name.start, name.length()) == 0 && bytes[name.length()] == 0)
+                return &candidate;
+        }
+
+        return nullptr;
+    }
+
+    /** The framework's name for the bytes of a property name, counted among the document's. */
+    juce::Identifier nameOf (const NameBytes& bytes)
+    {
+        const auto text = [&bytes] { return juce::String (juce::CharPointer_UTF8 (bytes.start), juce::CharPointer_UTF8 (bytes.end)); };
+
+        if (! bytes.inText)
+        {
+            const juce::Identifier name (text());
+            countNameMade();
+            return lookedUp (name);
+        }
 
         struct Known
         {
@@ -556,14 +629,15 @@ private:
         // the global identifier pool once on this thread, and found again by its place.
         thread_local std::array<Known, 256> known;
 
-        const auto length = static_cast<size_t> (end - start);
-        auto& place = known[textHash (start, end) % known.size()];
+        const auto length = bytes.length();
+        auto& place = known[textHash (bytes.start, bytes.end) % known.size()];
 
         if (place.length != length || ! place.name.isValid()
-            || std::memcmp (place.name.getCharPointer().getAddress(), start, length) != 0)
+            || std::memcmp (place.name.getCharPointer().getAddress(), bytes.start, length) != 0)
         {
-            place.name = juce::Identifier (juce::String (juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (end)));
+            place.name = juce::Identifier (text());
             place.length = length;
+            countNameMade();
         }
 
         // Every distinct name counts, found on this thread before or not: whether a document
@@ -674,9 +748,10 @@ private:
         return (value >> 31) != 0 ? juce::var (signedValue) : juce::var (static_cast<int> (signedValue));
     }
 
-    /** Reads members up to the closing brace, handing each name to the reader of its value. */
-    template <typename ReadValue>
-    void readObjectMembers (ReadValue&& readValue, bool namesWanted)
+    /** Reads members up to the closing brace, each (its name after the opening quote, the
+        colon and the value) with readMember. */
+    template <typename ReadMember>
+    void readObjectMembers (ReadMember&& readMember)
     {
         for (int members = 0;; ++members)
         {
@@ -689,16 +764,7 @@ private:
             if (c != '"' || members == maximumMembersPerObject)
                 throw Error {};
 
-            if (namesWanted)
-            {
-                readValue (parsePropertyName());
-            }
-            else
-            {
-                skipPropertyName();
-                readValue (juce::Identifier());
-            }
-
+            readMember();
             skipWhitespace();
 
             if (matchIf (','))
@@ -711,40 +777,28 @@ private:
         }
     }
 
-    /** A property name read only for its place and validity. */
-    void skipPropertyName()
-    {
-        const char* start = nullptr;
-        const char* end = nullptr;
-
-        if (readPlainString ('"', start, end))
-        {
-            if (start == end)
-                throw Error {};
-
-            return;
-        }
-
-        readEscapedString ('"');
-
-        if (buffer.empty())
-            throw Error {};
-    }
-
     juce::var parseObject()
     {
         const NestingLevel level (*this);
 
         if (! building)
         {
-            readObjectMembers ([this] (const juce::Identifier&) { expectColonThenValue(); }, false);
+            readObjectMembers ([this]
+            {
+                readPropertyName();
+                expectColonThenValue();
+            });
             return {};
         }
 
         auto* object = new juce::DynamicObject();
         juce::var result (object);
         auto& properties = object->getProperties();
-        readObjectMembers ([this, &properties] (const juce::Identifier& name) { properties.set (name, expectColonThenValue()); }, true);
+        readObjectMembers ([this, &properties]
+        {
+            const auto name = nameOf (readPropertyName());
+            properties.set (name, expectColonThenValue());
+        });
         return result;
     }
 

@@ -40,10 +40,11 @@ juce::var parseBoundedJson (const juce::String& text);
 juce::var parseBoundedJsonValue (const juce::String& text);
 
 /** Only the named top-level properties of the object parseBoundedJson would read from the
-    text, with the values it would give them; the rest is checked but not built, which makes
-    a search through many documents for a few fields much quicker. Void where parseBoundedJson
-    gives void or an array, except that the names of what is not built are not counted
-    against the limit on names. */
+    text, with the values it would give them; the rest is checked but not built (none of its
+    names enters the framework's process-wide table of names), which makes a search through
+    many documents for a few fields much quicker. Void where parseBoundedJson gives void or an
+    array, except that the names of what is not built are not counted against the limit on
+    names. */
 juce::var parseBoundedJsonProperties (const juce::String& text, const juce::Array<juce::Identifier>& names);
 
 /** A document value read as an integer, as the readers take numbers: an integer as it is,

@@ -94,7 +94,8 @@ bool namesMatchSlot (const SlotNames& names, const juce::String& slotKey)
 /** Only the three names are read: most documents name another Program and are passed over. */
 SlotNames readSlotNames (const juce::String& text)
 {
-    const auto read = parseBoundedJsonProperties (text, { "type", "name", "normalizedName" });
+    static const juce::Array<juce::Identifier> wanted { "type", "name", "normalizedName" };
+    const auto read = parseBoundedJsonProperties (text, wanted);
 
     if (const auto* object = read.getDynamicObject())
         return slotNamesOf (*object);

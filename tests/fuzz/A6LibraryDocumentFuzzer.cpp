@@ -12,6 +12,9 @@
 #include "library/TagList.h"
 #include "library/WedgePresetAssignment.h"
 
+#include <algorithm>
+#include <iterator>
+
 using orvane::fuzz::check;
 
 namespace
@@ -69,6 +72,36 @@ void readBankSlots (const juce::var& document)
         readMixPayloadOf (slot);
     }
 }
+
+/** The selective reader gives the whole reader's values under the names it is asked for, and
+    nothing for an array. Where the whole reader refuses the text, the selective one may still
+    read it: it does not count the names of what it does not build against the limit on a
+    document's names, and only a text that can hold more names than that limit is read so. */
+void checkSelectiveReading (const juce::String& text, const juce::var& document)
+{
+    const juce::Identifier names[] { "format", "type", "name" };
+    const auto named = parseBoundedJsonProperties (text, { names[0], names[1], names[2] });
+    const auto* whole = document.getDynamicObject();
+    auto* selected = named.getDynamicObject();
+
+    check (named.isVoid() == (selected == nullptr));
+
+    if (whole == nullptr)
+    {
+        // Every name is written between two double quotes.
+        constexpr size_t namesTheWholeReaderTakes = 1024;
+        const auto* bytes = text.toRawUTF8();
+        const auto quotes = static_cast<size_t> (std::count (bytes, bytes + text.getNumBytesAsUTF8(), '"'));
+        check (selected == nullptr || (document.isVoid() && quotes > 2 * namesTheWholeReaderTakes));
+        return;
+    }
+
+    check (selected != nullptr && selected->getProperties().size() <= static_cast<int> (std::size (names)));
+
+    for (const auto& name : names)
+        check (selected->hasProperty (name) == whole->hasProperty (name)
+               && libraryDocumentText (selected->getProperty (name)) == libraryDocumentText (whole->getProperty (name)));
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput (const juce::uint8* data, size_t size)
@@ -83,8 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput (const juce::uint8* data, size_t size)
     const auto document = parseLibraryDocument (text);
 
     // The selective reader agrees with the whole one, and any value alone is read safely.
-    const auto named = parseBoundedJsonProperties (text, { "format", "type", "name" });
-    check (named.isVoid() == (document.getDynamicObject() == nullptr));
+    checkSelectiveReading (text, document);
     parseBoundedJsonValue (text);
 
     // What was read can be written.

@@ -122,10 +122,16 @@ TEST (BoundedFile, TextIsUtf8OrUtf16AfterItsByteOrderMarkOrWhereTakenWindows1252
         EXPECT_EQ (textOfFileBytes (cases[i].first.getData(), cases[i].first.getSize()), cases[i].second) << "case " << i;
 
     // Where an editor's "ANSI" is taken, bytes that are not UTF-8 are Windows-1252 (as the
-    // framework's loadFileAsString reads them); a zero byte is still no text.
-    const auto ansi = block ({ 'C', 'a', 'f', 0xe9, ' ', 0x80 });
-    EXPECT_EQ (textOfFileBytes (ansi.getData(), ansi.getSize(), TextEncodings::unicodeOrWindows1252),
-               juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 \xe2\x82\xac")));
-    const auto zero = block ({ 'C', 0xe9, 0 });
-    EXPECT_EQ (textOfFileBytes (zero.getData(), zero.getSize(), TextEncodings::unicodeOrWindows1252), std::nullopt);
+    // framework's loadFileAsString reads them), also the bytes of UTF-16's byte-order mark after
+    // UTF-8's; a zero byte is still no text.
+    const std::pair<juce::MemoryBlock, std::optional<juce::String>> ansiCases[] {
+        { block ({ 'C', 'a', 'f', 0xe9, ' ', 0x80 }), juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 \xe2\x82\xac")) },
+        { block ({ 0xef, 0xbb, 0xbf, 0xfe, 0xff, 'a', 'b' }), juce::String (juce::CharPointer_UTF8 ("\xc3\xbe\xc3\xbf" "ab")) },
+        { block ({ 0xef, 0xbb, 0xbf, 0xff, 0xfe, 'a', 'b', 'c' }), juce::String (juce::CharPointer_UTF8 ("\xc3\xbf\xc3\xbe" "abc")) },
+        { block ({ 'C', 0xe9, 0 }), std::nullopt },
+    };
+
+    for (size_t i = 0; i < std::size (ansiCases); ++i)
+        EXPECT_EQ (textOfFileBytes (ansiCases[i].first.getData(), ansiCases[i].first.getSize(), TextEncodings::unicodeOrWindows1252),
+                   ansiCases[i].second) << "ANSI case " << i;
 }
