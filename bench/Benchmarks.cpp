@@ -533,6 +533,56 @@ void settingsFileOfReferences (benchmark::State& state)
     folder.deleteRecursively();
 }
 
+/** Orvane.settings whose names share a long prefix, against one of the same size whose one
+    value is plain text, each read as the editor reads it at start: 2,000 attributes of eight
+    values, of 250 names sharing a 250-byte prefix (argument 0; as many and as long names as
+    are read), or 930 keys sharing a 4,330-byte prefix (1, 4 MB; as many as leave room for the
+    program's own keys). */
+void settingsFileOfSharedPrefixNames (benchmark::State& state)
+{
+    const auto keys = state.range (0) == 1;
+    const auto count = (keys ? 930 : 250) / (isSmokeRun() ? 10 : 1);
+    const auto prefix = juce::String::repeatedString ("n", keys ? 4330 : 250);
+    const auto folder = userFolders->getHome().getChildFile ("settings-names-bench");
+    folder.createDirectory();
+
+    juce::MemoryOutputStream names;
+
+    for (int i = 0; i < count; ++i)
+        names << (keys ? "<VALUE name=\"" : " ") << prefix << i << (keys ? "\" val=\"1\"/>\n  " : "=\"\"");
+
+    const auto settingsWith = [] (const juce::String& inside)
+    {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>\n  " + inside
+             + "<VALUE name=\"lcdColor\" val=\"3\"/>\n</PROPERTIES>\n";
+    };
+
+    juce::String inside;
+
+    for (int i = 0; i < (keys ? 1 : 8); ++i)
+        inside << (keys ? names.toString() : "<VALUE name=\"note" + juce::String (i) + "\" val=\"1\"" + names.toString() + "/>\n  ");
+
+    const auto withNames = settingsWith (inside);
+    const auto frame = settingsWith ("<VALUE name=\"note\" val=\"\"/>\n  ");
+    const auto namesFile = folder.getChildFile ("names.settings");
+    const auto plainFile = folder.getChildFile ("plain.settings");
+    replaceFileTextSafely (namesFile, withNames);
+    replaceFileTextSafely (plainFile, settingsWith ("<VALUE name=\"note\" val=\""
+                                                    + juce::String::repeatedString ("a", withNames.length() - frame.length())
+                                                    + "\"/>\n  "));
+    state.SetLabel ("ratio to a plain read of " + std::to_string (plainFile.getSize() / 1000) + " kB");
+
+    ratioToPlainRead (state, "settings file", [&] (bool hostile)
+    {
+        const auto settings = SettingsFile::openSettingsFile (hostile ? namesFile : plainFile,
+                                                              [] (const juce::File&) { return false; }, [] (const juce::File&) {});
+        return settings != nullptr && settings->getValue ("lcdColor") == "3"
+            && (! hostile || settings->getAllProperties().size() == (keys ? count : 8) + 1);
+    });
+
+    folder.deleteRecursively();
+}
+
 /** A plug-in state of 8 MB whose one attribute holds &lt; two million times, against one of
     the same size whose attribute is plain text, each read as the plug-in reads what a host
     restores. */
@@ -639,6 +689,7 @@ void registerAll()
     addBenchmark ("ProgramBrowserOpen", 2.0, programBrowserOpen)->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
     // At most three times a plain read of the same size.
     addBenchmark ("SettingsFileOfReferences", 3.0, settingsFileOfReferences)->UseManualTime()->Unit (benchmark::kSecond)->Iterations (iterations (5));
+    addBenchmark ("SettingsFileOfSharedPrefixNames", 3.0, settingsFileOfSharedPrefixNames)->Arg (0)->Arg (1)->UseManualTime()->Unit (benchmark::kSecond)->Iterations (iterations (5));
     addBenchmark ("PluginStateOfReferences", 3.0, pluginStateOfReferences)->UseManualTime()->Unit (benchmark::kSecond)->Iterations (iterations (5));
     addBenchmark ("ProgramsFolderOfDistinctNames", 3.0, programsFolderOfDistinctNames)->Arg (0)->Arg (1)->UseManualTime()->Unit (benchmark::kSecond)->Iterations (iterations (3));
     // CPU seconds per second watched, against 1 % of one core. Once also in the smoke run: the

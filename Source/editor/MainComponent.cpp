@@ -122,6 +122,8 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     {
         appendMonitorLog ("Plugin mode: direct hardware MIDI ports are disabled until the host MIDI transport is connected.\n\n");
     }
+
+    constructing = false;
 }
 
 MainComponent::~MainComponent()

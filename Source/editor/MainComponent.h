@@ -1353,6 +1353,8 @@ public:
     std::function<juce::Time()> documentClock = [] { return juce::Time::getCurrentTime(); };
     /** High-resolution milliseconds at which the editor's construction began. */
     const double constructionStartMilliseconds = juce::Time::getMillisecondCounterHiRes();
+    /** Set until the constructor has finished. */
+    bool constructing = true;
 
     // Program selection, the program browser, tags and applying a slot's values
     // Every selection source runs one sequence on the message thread: commit pending text, ask
@@ -1714,9 +1716,9 @@ public:
 
     // Status log and MIDI event queues
     void appendStatusLog (const juce::String& text);
-    /** Logs a line about a file found damaged and kept aside (or left where it was); the line
-        is shown again after the MIDI device listing when that replaces the log, until the user
-        clears the log. */
+    /** Logs a line about a file found damaged and kept aside (or left where it was), or one
+        that could not be written at start-up; the line is shown again after the MIDI device
+        listing when that replaces the log, until the user clears the log. */
     void reportDamagedFile (const juce::String& line);
     juce::String damagedFileReport;
     void appendMonitorLog (const juce::String& text);

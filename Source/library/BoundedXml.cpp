@@ -1,7 +1,12 @@
 #include "library/BoundedXml.h"
 
+#include "library/HashedString.h"
+
 #include <cstring>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace
@@ -85,6 +90,10 @@ private:
     int nodes = 0;
     int attributes = 0;
     std::string buffer;
+
+    /** The framework's identifier of each distinct name read, so that its table of names is
+        searched once a name rather than once an occurrence. */
+    std::unordered_map<HashedString, juce::Identifier, HashedString::Hash> identifiers;
 
     size_t remaining() const noexcept { return static_cast<size_t> (end - p); }
 
@@ -188,7 +197,23 @@ private:
 
     bool countNode() noexcept { return ++nodes <= limits.nodes; }
 
-    /** The name at p, moved past; empty when there is none the framework takes. */
+    /** The framework's identifier of a name; nothing when it would be one distinct name more
+        than a document may hold. */
+    std::optional<juce::Identifier> identifierOf (const juce::String& name)
+    {
+        HashedString key (name);
+
+        if (const auto found = identifiers.find (key); found != identifiers.end())
+            return found->second;
+
+        if (identifiers.size() >= static_cast<size_t> (maximumDistinctXmlNames))
+            return std::nullopt;
+
+        return identifiers.emplace (std::move (key), juce::Identifier (name)).first->second;
+    }
+
+    /** The name at p, moved past; empty when there is none the framework takes, or it is
+        longer than the longest read. */
     juce::String readName()
     {
         const auto* start = p;
@@ -196,7 +221,7 @@ private:
         while (p != end && ! endsName (*p))
             ++p;
 
-        if (p == start)
+        if (p == start || p - start > maximumXmlNameBytes)
             return {};
 
         auto name = stringOf (start, p);
@@ -251,7 +276,9 @@ private:
             code = code * (hex ? 16 : 10) + value;
         }
 
-        if (p == end || digits == 0 || code == 0 || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+        // A surrogate's number is taken, as the framework takes it: its writer writes one for a
+        // surrogate that a text holds alone, and what it writes must read back.
+        if (p == end || digits == 0 || code == 0 || code > 0x10ffff)
             return false;
 
         ++p;
@@ -298,7 +325,18 @@ private:
         if (tagName.isEmpty() || ! countNode())
             return nullptr;
 
-        auto element = std::make_unique<juce::XmlElement> (tagName);
+        const auto tag = identifierOf (tagName);
+
+        if (! tag.has_value())
+            return nullptr;
+
+        auto element = std::make_unique<juce::XmlElement> (*tag);
+
+        // The framework keeps one copy of each distinct name, so that two names are the same
+        // exactly when their copies are: a repeated name is found by that copy's address, not
+        // by comparing it in full with every earlier name (names sharing a long prefix would
+        // cost the square of their number).
+        std::unordered_set<const void*> names;
 
         for (;;)
         {
@@ -323,6 +361,11 @@ private:
             if (name.isEmpty() || ++attributes > limits.attributes)
                 return nullptr;
 
+            const auto identifier = identifierOf (name);
+
+            if (! identifier.has_value())
+                return nullptr;
+
             skipSpaces();
 
             if (! startsWith ("="))
@@ -340,8 +383,8 @@ private:
             if (! readAttributeValue (quote, value))
                 return nullptr;
 
-            if (! element->hasAttribute (name))
-                element->setAttribute (juce::Identifier (name), value);
+            if (names.insert (identifier->getCharPointer().getAddress()).second)
+                element->setAttribute (*identifier, value);
         }
     }
 

@@ -1,6 +1,7 @@
 // Library storage: the start-up environment and the selected slot's displays.
 #include "editor/MainComponent.h"
 
+#include "library/BoundedFile.h"
 #include "library/DocumentJson.h"
 #include "library/SafeFileWriter.h"
 
@@ -8,8 +9,13 @@ void MainComponent::loadStartupEnvironment()
 {
     currentEnvironmentFile = getDefaultEnvironmentFile();
     const auto file = currentEnvironmentFile;
+    const auto path = file.getFullPathName();
 
-    if (! (file.existsAsFile() && readExchangeDocument (readLibraryDocumentFile (file))))
+    // A named pipe or a device in the file's place (also behind a link) was put there on
+    // purpose or by mistake: it is neither read, moved nor written over.
+    const auto special = isNamedPipeOrDevice (file);
+
+    if (special || ! (file.existsAsFile() && readExchangeDocument (readLibraryDocumentFile (file))))
     {
         resetLibrary();
         selectedBank = 0;
@@ -20,23 +26,36 @@ void MainComponent::loadStartupEnvironment()
 
         const auto generated = buildExchangeDocument();
         const auto text = libraryDocumentText (generated);
+        auto written = true;
 
         if (file.existsAsFile())
-        {
             logStartupStep ("default exchange parse failed; generated fallback loaded",
                             juce::Time::getMillisecondCounterHiRes() - constructionStartMilliseconds);
 
+        if (special)
+        {
+            reportDamagedFile ("The environment file " + path + " is not a regular file (a named pipe or a device) and is left "
+                               "as it is. The library starts with a new environment.\n"
+                               "Library changes are not saved while it is there.\n");
+        }
+        else if (file.existsAsFile())
+        {
             // The unreadable file may be the user's only copy of the library: it moves aside
             // before a new default is written in its place, and stays protected when it can't.
             if (keepUnreadableFileAside (file))
-                replaceFileTextSafely (file, text);
+                written = replaceFileTextSafely (file, text);
             else
                 unreadableEnvironmentFile = file;
         }
         else
         {
-            replaceFileTextSafely (file, text);
+            written = replaceFileTextSafely (file, text);
         }
+
+        // A folder or a loop of links in the file's place, or a folder that takes no file: every
+        // later save fails as this one did, and the user learns of it now.
+        if (! written)
+            reportDamagedFile ("The environment file " + path + " could not be written. Library changes are not saved until it can be.\n");
 
         readExchangeDocument (generated);
     }

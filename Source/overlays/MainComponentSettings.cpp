@@ -141,8 +141,16 @@ bool MainComponent::saveSettingsFile()
         return true;
     }
 
-    appendMonitorLog ("Could not save settings file: " + settingsFile->getFile().getFullPathName()
-                      + ". The next settings change tries again.\n");
+    const auto line = "Could not save settings file: " + settingsFile->getFile().getFullPathName()
+                    + ". The next settings change tries again.\n";
+
+    // While the editor starts, the line is told as a damaged file is, once: the MIDI device
+    // listing replaces the log a second later and would take it out of view.
+    if (! constructing)
+        appendMonitorLog (line);
+    else if (! damagedFileReport.contains (line))
+        reportDamagedFile (line);
+
     return false;
 }
 

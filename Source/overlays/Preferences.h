@@ -45,6 +45,16 @@ inline constexpr const char* factorySeedVersion = "userPresets.factorySeedVersio
 inline constexpr const char* legacyEffectsUserPresets = "effects.userPresets";
 inline constexpr const char* controllerAssignments = "midiControl.ccAssignments";
 inline constexpr const char* bankSyncWarningDismissed = "warnings.bankSync.dismissed";
+
+/** Every key above: all that the program may add to a settings file it saves. */
+inline constexpr const char* programsOwn[] {
+    squareWidthCentre52, envelopeTimeResponsiveness, defaultPage, defaultSidebarTop, defaultSidebarBottom,
+    digitalEffectParameterVisibility, layoutColour, defaultLedColour, lcdColour, lcdScreenType, dropdownColour,
+    valueBoxColour, programFont, diagnosticMode, unsavedWarningsEnabled, autoSaveTools, inputListenChannel,
+    outputSendChannel, controllerListenChannel, controllerDecodeMode, sidebarDefaultsApplied, a6InputName,
+    a6InputIdentifier, a6OutputName, a6OutputIdentifier, controllerInputName, controllerInputIdentifier,
+    libraryRootDirectory, factorySeedVersion, legacyEffectsUserPresets, controllerAssignments, bankSyncWarningDismissed
+};
 } // namespace PreferenceKeys
 
 /** The preferences as the editor holds them: the values read at start-up, and the state

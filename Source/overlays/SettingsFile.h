@@ -26,17 +26,26 @@ constexpr juce::int64 maximumFileBytes = 4 * 1024 * 1024;
 /** One "VALUE" element per key, a few dozen keys: more than this is not ours. */
 constexpr int maximumKeys = 1024;
 
+/** Room kept in every file read for the program's own keys as they are written, beside the
+    other keys: their values take a few kilobytes, the MIDI controller assignments (about 30
+    bytes a target) the most. */
+constexpr juce::int64 bytesOfTheProgramsOwn = 64 * 1024;
+
 /** The keys and values a settings text holds, as the framework would load them: a text the
     framework's writer or a text editor can produce (a byte-order mark, white space, comments
     and the declaration before the root, CR LF line ends) is read as written. Nothing for any
     other text: empty, cut off, not a "PROPERTIES" document, markup the reader does not take
-    (see parseBoundedXml), or more keys than leave room for the program's own (the file saved
-    from it must pass again). Any text may be handed in; the time taken grows with its length
-    and no faster. */
+    (see parseBoundedXml), or keys other than the program's own that leave no room for those:
+    with every key of the program's added they would be more than maximumKeys, or as the
+    writer writes them they take more than maximumFileBytes less bytesOfTheProgramsOwn. So
+    every text read is saved again, with the program's keys added, as a text that is read
+    again. Any text may be handed in; the time taken grows with its length and no faster, also
+    for keys and names that share a long prefix. */
 std::optional<juce::StringPairArray> readSettingsText (const juce::String& text);
 
 /** The text of a settings file that holds the values: the framework's XML form, every value in
-    its "val" attribute, keys in the order given. */
+    its "val" attribute, keys in the order given. Whatever the values hold, readSettingsText
+    reads the same values from it whenever it takes the text. */
 juce::String settingsText (const juce::StringPairArray& values);
 
 /** Replaces the settings file with settingsText of the values, through a temporary file, so

@@ -67,20 +67,16 @@ void fuzzSettingsFile (const juce::uint8* data, size_t size)
     // The values used are the values the one read found.
     check (settings->getAllProperties() == found.values);
 
-    // What was read is written back and read again the same; a file the next start would not
-    // take is not written, and the old one stays.
-    const auto values = settings->getAllProperties();
+    // What was read is written back with every one of the program's own keys added, and read
+    // again the same.
+    auto values = settings->getAllProperties();
     Preferences::readStartupPreferences (settings.get());
     settings.reset();
 
-    const auto before = location.loadFileAsString();
+    for (const auto* key : PreferenceKeys::programsOwn)
+        values.set (key, "1");
 
-    if (! SettingsFile::writeSettingsFile (location, values))
-    {
-        check (location.loadFileAsString() == before);
-        return;
-    }
-
+    check (SettingsFile::writeSettingsFile (location, values));
     check (SettingsFile::readSettingsFile (location).state == SettingsFile::FileState::readable);
     const auto reread = SettingsFile::readSettingsText (location.loadFileAsString());
     check (reread.has_value() && *reread == values);

@@ -1,23 +1,30 @@
 // Inputs that a user, a text editor or a damaged project can leave, each within every bound the
 // readers set, that cost the framework's readers the square of their size or never let them
-// end: character references in one value, many attributes, many distinct names, a named pipe
-// or a device in a file's place. Each goes through the code the program and the plug-in start
-// with, on a thread with a generous time limit (that it ends is proven here; what it costs is
-// the benchmark's figure), and is read or refused; what becomes of the settings file is told
-// in MONITOR when the editor starts with it.
+// end: character references in one value, many attributes, many distinct names, names that
+// share a long prefix, a named pipe or a device in a file's place. Each goes through the code
+// the program and the plug-in start with, on a thread with a generous time limit (that it ends
+// is proven here; what it costs is the benchmark's figure), and is read or refused; what
+// becomes of the settings file or the start-up environment is told in MONITOR when the editor
+// starts with it, and a settings file read is one the editor can save again.
 #include <gtest/gtest.h>
 
 #include "editor/MainComponent.h"
 #include "editor/PluginSurfaceState.h"
+#include "library/DocumentJson.h"
+#include "library/LibraryFolders.h"
 #include "overlays/Preferences.h"
 #include "overlays/SettingsFile.h"
 #include "plugin/PluginStateBlob.h"
 #include "plugin/PluginWindowState.h"
+#include "support/ComboChoice.h"
 #include "support/SnapshotFiles.h"
 #include "support/TestEnvironment.h"
 
+#include <algorithm>
 #include <chrono>
 #include <future>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <sys/stat.h>
 #include <thread>
@@ -29,6 +36,7 @@ namespace
 enum class Input
 {
     settingsFile,       ///< Orvane.settings, read as the editor starts
+    environmentFile,    ///< Environments/Default.a6x in the library folder, read as the editor starts
     windowStateFile,    ///< PluginWindowState.xml, read as the plug-in's editor opens
     pluginState         ///< the bytes a host restores
 };
@@ -63,10 +71,29 @@ juce::String distinctNames (int count, bool asElements)
     return text.toString();
 }
 
+/** As many attributes, or as many settings keys, whose names share a prefix of that length. */
+juce::String namesSharingAPrefix (int count, int prefixBytes, bool asKeys)
+{
+    const auto prefix = juce::String::repeatedString ("n", prefixBytes);
+    juce::MemoryOutputStream text;
+
+    for (int i = 0; i < count; ++i)
+        text << (asKeys ? "<VALUE name=\"" : " ") << prefix << i << (asKeys ? "\" val=\"1\"/>" : "=\"\"");
+
+    return text.toString();
+}
+
 juce::String settingsWith (const juce::String& inside)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>" + inside
          + "<VALUE name=\"lcdColor\" val=\"3\"/></PROPERTIES>\n";
+}
+
+/** A settings file of one more value, of plain text, that is that many bytes long. */
+juce::String settingsOfBytes (juce::int64 bytes)
+{
+    const auto frame = settingsWith ("<VALUE name=\"note\" val=\"\"/>");
+    return settingsWith ("<VALUE name=\"note\" val=\"" + times ("a", static_cast<int> (bytes - static_cast<juce::int64> (frame.getNumBytesAsUTF8()))) + "\"/>");
 }
 
 juce::String stateElement (const juce::String& attributes, const juce::String& inside = {})
@@ -83,7 +110,8 @@ struct Case
     std::function<void (const juce::File&)> makeFile;
     juce::MemoryBlock state;
     bool read;
-    /** What MONITOR says about the settings file as the editor starts; nothing for an input
+    /** What MONITOR says about the settings file or the environment as the editor starts, after
+        "The settings file <path> " or "The environment file <path> "; nothing for an input
         read as written. */
     const char* monitorSays = nullptr;
 };
@@ -111,12 +139,62 @@ void linkToZero (const juce::File& file)
     ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (file, true));
 }
 
+void linkToFolder (const juce::File& file)
+{
+    const auto folder = file.getSiblingFile ("A folder");
+    ASSERT_TRUE (folder.createDirectory().wasOk());
+    ASSERT_TRUE (folder.createSymbolicLink (file, true));
+}
+
+/** Makes the file a link to a second link, which leads back to it. */
+void linkLoop (const juce::File& file)
+{
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    const auto other = file.getSiblingFile ("loop");
+    ASSERT_EQ (::symlink (other.getFullPathName().toRawUTF8(), file.getFullPathName().toRawUTF8()), 0);
+    ASSERT_EQ (::symlink (file.getFullPathName().toRawUTF8(), other.getFullPathName().toRawUTF8()), 0);
+}
+
+/** What lies at a path, without following a link: its type and, for a link, where it leads. */
+juce::String entryAt (const juce::File& file)
+{
+    struct stat found {};
+
+    if (::lstat (file.getFullPathName().toRawUTF8(), &found) != 0)
+        return "nothing";
+
+    if (S_ISLNK (found.st_mode))
+        return "a link to " + file.getNativeLinkedTarget();
+
+    return S_ISFIFO (found.st_mode) ? "a named pipe" : S_ISDIR (found.st_mode) ? "a folder" : "a file";
+}
+
+/** The keys and values of a settings file as the program reads them, without the program's own. */
+std::map<juce::String, juce::String> othersThanTheProgramsOwn (const juce::StringPairArray& values)
+{
+    std::map<juce::String, juce::String> others;
+
+    for (int i = 0; i < values.size(); ++i)
+    {
+        const auto& key = values.getAllKeys()[i];
+
+        if (std::none_of (std::begin (PreferenceKeys::programsOwn), std::end (PreferenceKeys::programsOwn),
+                          [&key] (const char* own) { return key == own; }))
+            others[key] = values.getAllValues()[i];
+    }
+
+    return others;
+}
+
 constexpr const char* keptAside = "could not be read. Every setting starts at its default.\nThe unreadable Orvane.settings was kept as ";
 constexpr const char* notAFile = "is not a regular file (a named pipe or a device) and is left as it is. Every setting starts at its "
                                  "default.\nSettings changes are not saved while it is there.\n";
+constexpr const char* environmentNotAFile = "is not a regular file (a named pipe or a device) and is left as it is. The library starts "
+                                            "with a new environment.\nLibrary changes are not saved while it is there.\n";
+constexpr const char* environmentNotWritten = "could not be written. Library changes are not saved until it can be.\n";
 } // namespace
 
-TEST (HostileInputs, AreReadOrRefusedInTimeAndMonitorSaysWhatBecameOfTheSettingsFile)
+TEST (HostileInputs, AreReadInTimeAndSavedAgainOrRefusedAndMonitorSaysWhatBecameOfTheFile)
 {
     const Case cases[] {
         // 4 MB: one value of a million references, each a character the value holds.
@@ -133,6 +211,49 @@ TEST (HostileInputs, AreReadOrRefusedInTimeAndMonitorSaysWhatBecameOfTheSettings
           {}, true },
         { "settings: a named pipe", Input::settingsFile, makeFifo, {}, false, notAFile },
         { "settings: a link to /dev/zero", Input::settingsFile, linkToZero, {}, false, notAFile },
+        // 4 MB of names: each name compared in full with every earlier one costs their square.
+        // Names this long are not read; as long and as many as are read, they are.
+        { "settings: 2,036 attributes of one value named with a shared 1,990-byte prefix", Input::settingsFile,
+          withText (settingsWith ("<VALUE name=\"note\" val=\"1\"" + namesSharingAPrefix (2036, 1990, false) + "/>")), {}, false, keptAside },
+        { "settings: 2,000 attributes of eight values, of 250 names sharing a 250-byte prefix", Input::settingsFile,
+          withText (settingsWith ([] {
+              juce::String values;
+
+              for (int i = 0; i < 8; ++i)
+                  values << "<VALUE name=\"note" << i << "\" val=\"1\"" << namesSharingAPrefix (250, 250, false) << "/>";
+
+              return values;
+          }())), {}, true },
+        // As the writer writes them, 950 keys leave no room for the program's own; 930 do.
+        { "settings: 950 keys sharing a 4,330-byte prefix", Input::settingsFile,
+          withText (settingsWith (namesSharingAPrefix (950, 4330, true))), {}, false, keptAside },
+        { "settings: 930 keys sharing a 4,330-byte prefix", Input::settingsFile,
+          withText (settingsWith (namesSharingAPrefix (930, 4330, true))), {}, true },
+        // Read, then written back with the program's own keys added: the file must be read again.
+        { "settings: 940 keys that are not the program's own", Input::settingsFile, withText (settingsWith ([] {
+              juce::String keys;
+
+              for (int i = 0; i < 940; ++i)
+                  keys << "<VALUE name=\"user.note" << i << "\" val=\"" << i << "\"/>";
+
+              return keys;
+          }())), {}, true },
+        { "settings: 1 kB under the largest file read", Input::settingsFile,
+          withText (settingsOfBytes (SettingsFile::maximumFileBytes - 1024)), {}, false, keptAside },
+        // 1 MB that the writer writes as 4 MB: still room for the program's own.
+        { "settings: > a million times in one value", Input::settingsFile,
+          withText (settingsWith ("<VALUE name=\"note\" val=\"" + times (">", 1000000) + "\"/>")), {}, true },
+        // 700 kB that the writer writes as 4.2 MB.
+        { "settings: \" 700,000 times in one value", Input::settingsFile,
+          withText (settingsWith ("<VALUE name=\"note\" val='" + times ("\"", 700000) + "'/>")), {}, false, keptAside },
+        // The bytes of a surrogate, which the writer writes as a character number.
+        { "settings: an encoded surrogate in a value", Input::settingsFile,
+          withText (settingsWith (juce::String (juce::CharPointer_UTF8 ("<VALUE name=\"note\" val=\"a\xed\xa0\x80" "b\"/>")))), {}, true },
+
+        { "environment: a named pipe", Input::environmentFile, makeFifo, {}, false, environmentNotAFile },
+        { "environment: a link to /dev/zero", Input::environmentFile, linkToZero, {}, false, environmentNotAFile },
+        { "environment: a link to a folder", Input::environmentFile, linkToFolder, {}, false, environmentNotWritten },
+        { "environment: a loop of links", Input::environmentFile, linkLoop, {}, false, environmentNotWritten },
 
         { "window state: a named pipe", Input::windowStateFile, makeFifo, {}, false },
         { "window state: a link to /dev/zero", Input::windowStateFile, linkToZero, {}, false },
@@ -166,15 +287,28 @@ TEST (HostileInputs, AreReadOrRefusedInTimeAndMonitorSaysWhatBecameOfTheSettings
         SCOPED_TRACE (c.what);
         TemporaryAppData appData;
         const auto settings = Preferences::settingsFileLocation();
+        const auto environment = LibraryFolders { defaultLibraryRoot(), {} }.defaultEnvironmentFile();
         const auto windowState = pluginWindowStateFile();
 
         std::function<bool()> read;
+        // Held by the reading thread too, which a read that does not end leaves behind.
+        const auto settingsRead = std::make_shared<juce::StringPairArray>();
 
         switch (c.input)
         {
             case Input::settingsFile:
                 c.makeFile (settings);
-                read = [settings] { return SettingsFile::readSettingsFile (settings).state == SettingsFile::FileState::readable; };
+                read = [settings, settingsRead]
+                {
+                    const auto found = SettingsFile::readSettingsFile (settings);
+                    *settingsRead = found.values;
+                    return found.state == SettingsFile::FileState::readable;
+                };
+                break;
+
+            case Input::environmentFile:
+                c.makeFile (environment);
+                read = [environment] { return readLibraryDocumentObject (environment).isObject(); };
                 break;
 
             case Input::windowStateFile:
@@ -195,8 +329,11 @@ TEST (HostileInputs, AreReadOrRefusedInTimeAndMonitorSaysWhatBecameOfTheSettings
         ASSERT_TRUE (result.has_value()) << "did not end";
         EXPECT_EQ (*result, c.read);
 
-        if (c.input != Input::settingsFile)
+        if (c.input != Input::settingsFile && c.input != Input::environmentFile)
             continue;
+
+        const auto file = c.input == Input::settingsFile ? settings : environment;
+        const auto entryBefore = entryAt (file);
 
         // The editor starts with it and uses what was read.
         auto editor = std::make_unique<MainComponent> (true, nullptr, false, nullptr);
@@ -206,10 +343,31 @@ TEST (HostileInputs, AreReadOrRefusedInTimeAndMonitorSaysWhatBecameOfTheSettings
         {
             EXPECT_FALSE (log.contains ("Orvane.settings")) << log;
             EXPECT_EQ (editor->lcdColourList.getSelectedId(), 3);
+
+            // Saved with a change and the program's own keys added, the file reads again and
+            // holds every other value as it was read.
+            chooseItem (editor->lcdColourList, "BLUE");
+            EXPECT_FALSE (editor->statusLog.getText().contains ("Could not save settings file")) << editor->statusLog.getText();
+            const auto saved = SettingsFile::readSettingsFile (settings);
+            ASSERT_EQ (saved.state, SettingsFile::FileState::readable);
+            EXPECT_EQ (saved.values["lcdColor"], "2");
+            EXPECT_TRUE (saved.values.containsKey (PreferenceKeys::sidebarDefaultsApplied));
+            EXPECT_TRUE (othersThanTheProgramsOwn (saved.values) == othersThanTheProgramsOwn (*settingsRead));
             continue;
         }
 
-        EXPECT_TRUE (log.contains ("The settings file " + settings.getFullPathName() + " " + c.monitorSays)) << log;
+        const auto kind = c.input == Input::settingsFile ? "The settings file " : "The environment file ";
+        EXPECT_TRUE (log.contains (kind + file.getFullPathName() + " " + c.monitorSays)) << log;
+
+        if (c.input == Input::environmentFile)
+        {
+            // Neither moved nor replaced, and nothing put beside it.
+            EXPECT_EQ (entryAt (file), entryBefore);
+            EXPECT_TRUE (file.getParentDirectory().findChildFiles (juce::File::findFilesAndDirectories, false, "Default unreadable*").isEmpty());
+            EXPECT_FALSE (log.contains ("The unreadable Default.a6x")) << log;
+            continue;
+        }
+
         EXPECT_EQ (editor->lcdColourList.getSelectedId(), 1) << "every setting at its default";
 
         if (juce::String (c.monitorSays) == notAFile)

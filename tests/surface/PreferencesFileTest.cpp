@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/MainComponent.h"
+#include "library/LibraryFolders.h"
 #include "support/AlertProbe.h"
 #include "support/ComboChoice.h"
 #include "support/FakeFileChooserLauncher.h"
@@ -524,6 +525,51 @@ TEST (PreferencesFile, DamagedFileLinesStayInViewAfterTheDeviceListingUntilTheLo
     const auto listedAgain = editor->statusLog.getText();
     EXPECT_TRUE (listedAgain.contains ("MIDI Inputs:")) << listedAgain;
     EXPECT_FALSE (listedAgain.contains ("Orvane.settings")) << listedAgain;
+}
+
+TEST (PreferencesFile, FilesThatCouldNotBeWrittenAtStartUpAreToldAfterTheDeviceListing)
+{
+    TemporaryAppData appData;
+    InMemoryMidiBackend backend;
+    backend.setInputs (midiDevices ({ { "A6 In", "in-a6" } }));
+    backend.setOutputs (midiDevices ({ { "A6 Out", "out-a6" } }));
+
+    // The user's file, without the keys that the program adds and saves as it starts.
+    const auto file = settingsFileIn (appData);
+    writeSettings (file, { { "lcdColor", "3" } });
+    const auto environment = LibraryFolders { defaultLibraryRoot(), {} }.defaultEnvironmentFile();
+    const auto settingsLine = "Could not save settings file: " + file.getFullPathName() + ". The next settings change tries again.\n";
+    const auto environmentLine = "The environment file " + environment.getFullPathName()
+                               + " could not be written. Library changes are not saved until it can be.\n";
+
+    // The standalone program, which lists the devices a second after it starts, started on a
+    // full disk.
+    std::unique_ptr<MainComponent> editor;
+    {
+        ScopedFileSizeLimit full (100);
+
+        if (! full.isEffective())
+            GTEST_SKIP() << "file size limits are not enforced here";
+
+        editor = std::make_unique<MainComponent> (true, nullptr, true, nullptr);
+    }
+
+    EXPECT_EQ (editor->lcdColourList.getSelectedId(), 3);
+    editor->setVisible (true);
+    ASSERT_TRUE (pumpUntil ([&] { return editor->statusLog.getText().contains ("MIDI Inputs:"); }, 10000));
+
+    const auto log = editor->statusLog.getText();
+    const auto listing = log.indexOf ("MIDI Inputs:");
+    EXPECT_GT (log.indexOf (settingsLine), listing) << log;
+    EXPECT_EQ (log.indexOf (settingsLine), log.lastIndexOf (settingsLine)) << "told once, however many saves failed";
+    EXPECT_GT (log.indexOf (environmentLine), listing) << log;
+
+    // With room on the disk again, the next change saves what the start could not.
+    chooseItem (editor->lcdColourList, "BLUE");
+    const auto saved = readSettings (file);
+    EXPECT_NE (std::find (saved.begin(), saved.end(), std::make_pair (juce::String ("lcdColor"), juce::String ("2"))), saved.end());
+    EXPECT_NE (std::find (saved.begin(), saved.end(), std::make_pair (juce::String ("parameterDetailsModeDefaultsApplied"), juce::String ("1"))),
+               saved.end());
 }
 
 TEST (PreferencesFile, OneTimeSidebarResetRunsOnceAndKeepsOtherChoices)

@@ -10,10 +10,12 @@ namespace
 constexpr XmlLimits roomy { 100, 100 };
 
 /** Every kind of character the writer escapes or keeps: markup characters, quotes, line
-    ends, control characters, non-ASCII and characters beyond the 16-bit range. */
+    ends, control characters, non-ASCII, characters beyond the 16-bit range and a surrogate
+    alone (which a text read from bytes that encode one holds). */
 juce::String everyKindOfCharacter()
 {
-    return juce::String (juce::CharPointer_UTF8 ("a <b> & \"c\" 'd' \t tab\r\nline\rcr\x01\x1f Caf\xc3\xa9 \xe2\x99\xab \xf0\x9f\x8e\xb9 ;&amp;"));
+    return juce::String (juce::CharPointer_UTF8 ("a <b> & \"c\" 'd' \t tab\r\nline\rcr\x01\x1f Caf\xc3\xa9 \xe2\x99\xab \xf0\x9f\x8e\xb9 "
+                                                 "\xed\xa0\x80 ;&amp;"));
 }
 } // namespace
 
@@ -67,6 +69,8 @@ TEST (BoundedXml, ReadsWhatATextEditorWritesAsTheFrameworkReadsIt)
         { "the first of a repeated attribute", "<r a=\"first\" a=\"second\"/>", "first", {} },
         { "text of white space only is left out", "<r>  \n\t<c/>  </r>", {}, {} },
         { "a raw > and < in an attribute", "<r a=\"<x>\"/>", "<x>", {} },
+        { "surrogates' numbers, each alone", "<r a=\"&#xD800;&#57343;\"/>",
+          juce::String::charToString (0xd800) + juce::String::charToString (0xdfff), {} },
     };
 
     for (const auto& c : cases)
@@ -106,7 +110,6 @@ TEST (BoundedXml, RefusesWhatCannotBeReadWhole)
         "<r>&#;</r>",
         "<r>&#x;</r>",
         "<r>&#0;</r>",
-        "<r>&#xD800;</r>",
         "<r>&#x110000;</r>",
         "<r>&#1234567890123;</r>",
         "<r>&#x000000041;</r>",
@@ -124,7 +127,7 @@ TEST (BoundedXml, RefusesWhatCannotBeReadWhole)
         EXPECT_EQ (parseBoundedXml (text, roomy), nullptr) << text;
 }
 
-TEST (BoundedXml, RefusesMoreNodesOrAttributesThanItsLimits)
+TEST (BoundedXml, RefusesMoreNodesOrAttributesThanItsLimitsAndLongerNames)
 {
     const auto elements = [] (int count) { return "<r>" + juce::String::repeatedString ("<c/>", count - 1) + "</r>"; };
     const auto attributes = [] (int count)
@@ -141,6 +144,27 @@ TEST (BoundedXml, RefusesMoreNodesOrAttributesThanItsLimits)
     EXPECT_EQ (parseBoundedXml (elements (11), { 10, 0 }), nullptr);
     EXPECT_NE (parseBoundedXml (attributes (10), { 1, 10 }), nullptr);
     EXPECT_EQ (parseBoundedXml (attributes (11), { 1, 10 }), nullptr);
+    // Names as long as are read, and one byte longer.
+    const auto longest = juce::String::repeatedString ("n", maximumXmlNameBytes);
+    EXPECT_NE (parseBoundedXml ("<" + longest + " " + longest + "=\"1\"></" + longest + ">", roomy), nullptr);
+    EXPECT_EQ (parseBoundedXml ("<" + longest + "n/>", roomy), nullptr);
+    EXPECT_EQ (parseBoundedXml ("<r " + longest + "n=\"1\"/>", roomy), nullptr);
+
+    // As many distinct names as are read, the root's among them, used again and again, and
+    // one more.
+    const XmlLimits many { 1000, 1000 };
+    const auto elementsOfAttributes = [] (int names)
+    {
+        juce::String element ("<e");
+
+        for (int i = 1; i < names; ++i)
+            element << " a" << i << "=\"\"";
+
+        return "<r>" + juce::String::repeatedString (element + "/>", 3) + "</r>";
+    };
+    EXPECT_NE (parseBoundedXml (elementsOfAttributes (maximumDistinctXmlNames - 1), many), nullptr);
+    EXPECT_EQ (parseBoundedXml (elementsOfAttributes (maximumDistinctXmlNames), many), nullptr);
+
     // Text runs and CDATA sections are nodes too.
     EXPECT_EQ (parseBoundedXml ("<r>a<c/>b</r>", { 3, 0 }), nullptr);
     EXPECT_NE (parseBoundedXml ("<r>a<c/>b</r>", { 4, 0 }), nullptr);

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -127,7 +128,14 @@ TEST (SettingsFile, DamagedFilesAreKeptAsideAndNeverReachTheFramework)
         { "text that is not UTF-8", withBytes (strayLeadByte) },
         { "larger than any settings file", withText (users + juce::String::repeatedString (" ", 5 * 1024 * 1024)) },
         { "more keys than leave room for the program's own",
-          withText ("<PROPERTIES>" + juce::String::repeatedString ("<VALUE name=\"k\" val=\"1\"/>", 1000) + "</PROPERTIES>") },
+          withText ("<PROPERTIES>" + [] {
+              juce::String keys;
+
+              for (int i = 0; i < 1000; ++i)
+                  keys << "<VALUE name=\"k" << i << "\" val=\"1\"/>";
+
+              return keys;
+          }() + "</PROPERTIES>") },
     };
 
     for (const auto& c : cases)
@@ -309,4 +317,120 @@ TEST (SettingsFile, TheProgramWritesEveryValueBackExactlyAndNeverParsesOne)
 
     EXPECT_FALSE (SettingsFile::writeSettingsFile (location, tooMany));
     EXPECT_EQ (location.loadFileAsString(), before);
+}
+
+TEST (SettingsFile, WhatTheWriterWritesTheReaderReadsBack)
+{
+    const auto character = [] (juce::juce_wchar c) { return juce::String::charToString (c); };
+
+    // Whatever a value or a key holds: markup, quotes, line ends and control characters, which
+    // the writer escapes, characters beyond ASCII, which it writes as numbers, and surrogates
+    // alone, which a text holds when it was read from bytes that encode one.
+    const juce::String texts[] {
+        juce::String (juce::CharPointer_UTF8 ("a <b> & \"c\" 'd' \t tab\r\nline\rcr\nlf\x01\x1f\x7f Caf\xc3\xa9 \xe2\x99\xab \xf0\x9f\x8e\xb9")),
+        "<VALUE name=\"x\" val=\"y\"/>]]>&amp;&#60;",
+        "  leading and trailing blanks  ",
+        character (0xd800) + character (0xdbff) + character (0xdc00) + character (0xdfff),
+        character (0xd83d) + character (0xde00),
+        character (0xfeff) + character (0xfffe) + character (0xffff) + character (0x10ffff),
+    };
+
+    juce::StringPairArray values (false);
+    values.set ("empty", {});
+
+    for (int i = 0; i < static_cast<int> (std::size (texts)); ++i)
+    {
+        values.set ("value" + juce::String (i), texts[i]);
+        values.set (texts[i] + juce::String (i), "key");
+    }
+
+    // And any character at all, many times over.
+    juce::Random random (20261218);
+
+    for (int i = 0; i < 200; ++i)
+    {
+        juce::String text;
+
+        for (int length = random.nextInt (40); --length >= 0;)
+            text += character (static_cast<juce::juce_wchar> (1 + random.nextInt (0x10ffff)));
+
+        values.set ("random" + juce::String (i), text);
+    }
+
+    const auto read = SettingsFile::readSettingsText (SettingsFile::settingsText (values));
+    ASSERT_TRUE (read.has_value()) << SettingsFile::settingsText (values);
+    EXPECT_EQ (read->getAllKeys(), values.getAllKeys());
+
+    for (int i = 0; i < values.size(); ++i)
+        EXPECT_EQ (read->getAllValues()[i], values.getAllValues()[i]) << values.getAllKeys()[i];
+}
+
+TEST (SettingsFile, EveryFileReadIsSavedAgainWithTheProgramsOwnKeysAdded)
+{
+    const auto keys = [] (int count)
+    {
+        juce::StringPairArray values (false);
+
+        for (int i = 0; i < count; ++i)
+            values.set ("user.key" + juce::String (i), juce::String (i));
+
+        return values;
+    };
+
+    constexpr auto ownKeys = static_cast<int> (std::size (PreferenceKeys::programsOwn));
+    auto withOwn = keys (SettingsFile::maximumKeys - ownKeys);
+
+    for (const auto* key : PreferenceKeys::programsOwn)
+        withOwn.set (key, "1");
+
+    // A value whose text as the writer writes it leaves the room for the program's own and not
+    // a byte more; a '>' is written as four bytes.
+    const auto framed = [] (const juce::String& value)
+    {
+        juce::StringPairArray values (false);
+        values.set ("note", value);
+        return values;
+    };
+    const auto frame = static_cast<int> (SettingsFile::settingsText (framed ({})).getNumBytesAsUTF8());
+    const auto room = static_cast<int> (SettingsFile::maximumFileBytes - SettingsFile::bytesOfTheProgramsOwn) - frame;
+
+    const struct
+    {
+        const char* what;
+        juce::StringPairArray values;
+        bool read;
+    } cases[] {
+        { "as many other keys as leave room for the program's own", keys (SettingsFile::maximumKeys - ownKeys), true },
+        { "one other key more", keys (SettingsFile::maximumKeys - ownKeys + 1), false },
+        { "the program's own keys besides", withOwn, true },
+        { "a value that fills the room", framed (juce::String::repeatedString ("a", room)), true },
+        { "a value one byte longer", framed (juce::String::repeatedString ("a", room + 1)), false },
+        { "a value of '>' that fills the room as written", framed (juce::String::repeatedString (">", room / 4)), true },
+        { "a value of '>' that does not", framed (juce::String::repeatedString (">", room / 4 + 1)), false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto read = SettingsFile::readSettingsText (SettingsFile::settingsText (c.values));
+        ASSERT_EQ (read.has_value(), c.read);
+
+        if (! read.has_value())
+            continue;
+
+        // Saved with every one of the program's keys at values that fill the room kept for
+        // them, the file is read again as saved.
+        auto saved = *read;
+        const auto longest = juce::String::repeatedString ("x", static_cast<int> (SettingsFile::bytesOfTheProgramsOwn) / ownKeys - 100);
+
+        for (const auto* key : PreferenceKeys::programsOwn)
+            saved.set (key, longest);
+
+        TemporaryAppData appData;
+        const auto location = appData.getHome().getChildFile ("Orvane.settings");
+        ASSERT_TRUE (SettingsFile::writeSettingsFile (location, saved));
+        const auto again = SettingsFile::readSettingsFile (location);
+        ASSERT_EQ (again.state, FileState::readable);
+        EXPECT_EQ (again.values, saved);
+    }
 }
