@@ -1,17 +1,21 @@
 // Inputs that a user, a text editor or a damaged project can leave, each within every bound the
 // readers set, that cost the framework's readers the square of their size or never let them
 // end: character references in one value, many attributes, many distinct names, names that
-// share a long prefix, a named pipe or a device in a file's place. Each goes through the code
+// share a long prefix, a named pipe or a device in a file's place, a folder of documents whose
+// member names differ from one document to the next. Each goes through the code
 // the program and the plug-in start with, on a thread with a generous time limit (that it ends
 // is proven here; what it costs is the benchmark's figure), and is read or refused; what
 // becomes of the settings file or the start-up environment is told in MONITOR when the editor
-// starts with it, and a settings file read is one the editor can save again.
+// starts with it, and a settings file read is one the editor can save again. The framework keeps
+// every name an object is given in one sorted table for the whole process, and each name new to
+// it moves the whole table: a folder read leaves in it no name the program does not keep.
 #include <gtest/gtest.h>
 
 #include "editor/MainComponent.h"
 #include "editor/PluginSurfaceState.h"
 #include "library/DocumentJson.h"
 #include "library/LibraryFolders.h"
+#include "library/ProgramDocumentLookup.h"
 #include "overlays/Preferences.h"
 #include "overlays/SettingsFile.h"
 #include "plugin/PluginStateBlob.h"
@@ -38,7 +42,8 @@ enum class Input
     settingsFile,       ///< Orvane.settings, read as the editor starts
     environmentFile,    ///< Environments/Default.a6x in the library folder, read as the editor starts
     windowStateFile,    ///< PluginWindowState.xml, read as the plug-in's editor opens
-    pluginState         ///< the bytes a host restores
+    pluginState,        ///< the bytes a host restores
+    programsFolder      ///< a Programs folder, read as the editor reads it (Case::readFolder)
 };
 
 /** Runs the read on a thread of its own: nothing when it has not returned in time (the thread
@@ -114,6 +119,8 @@ struct Case
         "The settings file <path> " or "The environment file <path> "; nothing for an input
         read as written. */
     const char* monitorSays = nullptr;
+    /** A Programs folder read as the program reads it; true when it read what it should have. */
+    std::function<bool (const juce::File&)> readFolder = nullptr;
 };
 
 void writeText (const juce::File& file, const juce::String& text)
@@ -184,6 +191,69 @@ std::map<juce::String, juce::String> othersThanTheProgramsOwn (const juce::Strin
     }
 
     return others;
+}
+
+//==============================================================================================
+// A Programs folder of 160 Program documents of about 8 kB, each with 250 member names of its
+// own; every tenth is named like the slot, so that a search for the slot's document reads it
+// whole.
+constexpr int folderDocuments = 160;
+constexpr int namesPerDocument = 250;
+constexpr const char* folderSlotName = "Folder Pad";
+
+juce::String documentNumber (int document)
+{
+    return juce::String (document).paddedLeft ('0', 4);
+}
+
+juce::String memberName (int document, int member)
+{
+    // The names of each document fall all over the framework's table of names, not after them all.
+    return "m" + juce::String (member).paddedLeft ('0', 3) + "d" + documentNumber (document) + "_value_of_member";
+}
+
+juce::File folderDocument (const juce::File& folder, int document)
+{
+    return folder.getChildFile ("Folder " + documentNumber (document) + ".a6p");
+}
+
+void writeFolderOfDistinctNames (const juce::File& folder)
+{
+    ASSERT_TRUE (folder.createDirectory());
+
+    for (int document = 0; document < folderDocuments; ++document)
+    {
+        juce::MemoryOutputStream text;
+        text << "{\"type\": \"program\", \"name\": \""
+             << (document % 10 == 0 ? juce::String (folderSlotName) : "Folder " + documentNumber (document)) << "\"";
+
+        for (int member = 0; member < namesPerDocument; ++member)
+            text << ", \"" << memberName (document, member) << "\": " << member;
+
+        text << "}";
+        ASSERT_TRUE (folderDocument (folder, document).replaceWithText (text.toString()));
+    }
+}
+
+/** Whether the framework's table of names holds the name: one it does not hold is added as the
+    very string handed in, one it holds is given as its own. */
+bool isInTableOfNames (const juce::String& name)
+{
+    const juce::String own (name.toRawUTF8()); // a string of its own, shared with nothing
+    return juce::StringPool::getGlobalPool().getPooledString (own).getCharPointer() != own.getCharPointer();
+}
+
+/** The documents of the first half of the folder (in the order it is read) whose names are
+    still in the framework's table; those read last may wait for the next collection. */
+juce::StringArray documentsWithNamesLeft (const juce::File& folder)
+{
+    juce::StringArray left;
+
+    for (int document = 0; document < folderDocuments / 2; ++document)
+        if (isInTableOfNames (memberName (document, document % namesPerDocument)))
+            left.add (folderDocument (folder, document).getFileName());
+
+    return left;
 }
 
 constexpr const char* keptAside = "could not be read. Every setting starts at its default.\nThe unreadable Orvane.settings was kept as ";
@@ -280,7 +350,31 @@ TEST (HostileInputs, AreReadInTimeAndSavedAgainOrRefusedAndMonitorSaysWhatBecame
 
               return json.toString();
           }() + "}</EditorStateJson>")), true },
+
+        // As the editor looks up a slot's document at start and at every pick: the names of every
+        // document, and those named like the slot whole.
+        { "Programs folder of distinct names: the slot's document looked up", Input::programsFolder, writeFolderOfDistinctNames,
+          {}, true, nullptr, [] (const juce::File& folder)
+          { return findBestProgramDocument (folder, 0, 0, folderSlotName) == folderDocument (folder, 0); } },
+        // As a Bank document's Program files, a user presets folder or a bank sync's results are read.
+        { "Programs folder of distinct names: every document read whole", Input::programsFolder, writeFolderOfDistinctNames,
+          {}, true, nullptr, [] (const juce::File& folder)
+          {
+              for (int document = 0; document < folderDocuments; ++document)
+              {
+                  const auto read = readLibraryDocumentFile (folderDocument (folder, document));
+
+                  if (read.getDynamicObject() == nullptr || read.getDynamicObject()->getProperties().size() != namesPerDocument + 2)
+                      return false;
+              }
+
+              return true;
+          } },
     };
+
+    // The probe of the framework's table of names sees a name that something holds.
+    const juce::Identifier held ("hostileInputsProbe");
+    ASSERT_TRUE (isInTableOfNames ("hostileInputsProbe"));
 
     for (const auto& c : cases)
     {
@@ -311,6 +405,18 @@ TEST (HostileInputs, AreReadInTimeAndSavedAgainOrRefusedAndMonitorSaysWhatBecame
                 read = [environment] { return readLibraryDocumentObject (environment).isObject(); };
                 break;
 
+            case Input::programsFolder:
+            {
+                const auto folder = appData.getHome().getChildFile ("Programs");
+                c.makeFile (folder);
+                // Every name nobody holds leaves the table now, and the framework does not
+                // collect them again by itself for 30 seconds: what stays after the read is the
+                // read's.
+                juce::StringPool::getGlobalPool().garbageCollect();
+                read = [folder, readFolder = c.readFolder] { return readFolder (folder); };
+                break;
+            }
+
             case Input::windowStateFile:
                 c.makeFile (windowState);
                 read = [windowState] { return readPluginWindowState (windowState).has_value(); };
@@ -328,6 +434,13 @@ TEST (HostileInputs, AreReadInTimeAndSavedAgainOrRefusedAndMonitorSaysWhatBecame
         const auto result = readsWithin (read);
         ASSERT_TRUE (result.has_value()) << "did not end";
         EXPECT_EQ (*result, c.read);
+
+        if (c.input == Input::programsFolder)
+        {
+            const auto left = documentsWithNamesLeft (appData.getHome().getChildFile ("Programs"));
+            EXPECT_TRUE (left.isEmpty()) << left.size() << " documents left names behind, among them "
+                                         << left.joinIntoString (", ").substring (0, 200);
+        }
 
         if (c.input != Input::settingsFile && c.input != Input::environmentFile)
             continue;
