@@ -502,6 +502,13 @@ void ratioToPlainRead (benchmark::State& state, const std::string& what, const s
     }
 }
 
+/** The text of Orvane.settings as the framework writes it, with the elements given before an
+    LCD colour of 3, which each read checks. */
+juce::String settingsFileWith (const juce::String& inside)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>\n  " + inside + "<VALUE name=\"lcdColor\" val=\"3\"/>\n</PROPERTIES>\n";
+}
+
 /** Orvane.settings with one value of &lt; repeated a million times (4 MB), against one of the
     same size whose value is plain text, each read as the editor reads it at start. */
 void settingsFileOfReferences (benchmark::State& state)
@@ -510,11 +517,7 @@ void settingsFileOfReferences (benchmark::State& state)
     const auto folder = userFolders->getHome().getChildFile ("settings-bench");
     folder.createDirectory();
 
-    const auto settingsWith = [] (const juce::String& value)
-    {
-        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>\n  <VALUE name=\"note\" val=\"" + value
-             + "\"/>\n  <VALUE name=\"lcdColor\" val=\"3\"/>\n</PROPERTIES>\n";
-    };
+    const auto settingsWith = [] (const juce::String& value) { return settingsFileWith ("<VALUE name=\"note\" val=\"" + value + "\"/>\n  "); };
 
     const auto referencesFile = folder.getChildFile ("references.settings");
     const auto plainFile = folder.getChildFile ("plain.settings");
@@ -551,23 +554,17 @@ void settingsFileOfSharedPrefixNames (benchmark::State& state)
     for (int i = 0; i < count; ++i)
         names << (keys ? "<VALUE name=\"" : " ") << prefix << i << (keys ? "\" val=\"1\"/>\n  " : "=\"\"");
 
-    const auto settingsWith = [] (const juce::String& inside)
-    {
-        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>\n  " + inside
-             + "<VALUE name=\"lcdColor\" val=\"3\"/>\n</PROPERTIES>\n";
-    };
-
     juce::String inside;
 
     for (int i = 0; i < (keys ? 1 : 8); ++i)
         inside << (keys ? names.toString() : "<VALUE name=\"note" + juce::String (i) + "\" val=\"1\"" + names.toString() + "/>\n  ");
 
-    const auto withNames = settingsWith (inside);
-    const auto frame = settingsWith ("<VALUE name=\"note\" val=\"\"/>\n  ");
+    const auto withNames = settingsFileWith (inside);
+    const auto frame = settingsFileWith ("<VALUE name=\"note\" val=\"\"/>\n  ");
     const auto namesFile = folder.getChildFile ("names.settings");
     const auto plainFile = folder.getChildFile ("plain.settings");
     replaceFileTextSafely (namesFile, withNames);
-    replaceFileTextSafely (plainFile, settingsWith ("<VALUE name=\"note\" val=\""
+    replaceFileTextSafely (plainFile, settingsFileWith ("<VALUE name=\"note\" val=\""
                                                     + juce::String::repeatedString ("a", withNames.length() - frame.length())
                                                     + "\"/>\n  "));
     state.SetLabel ("ratio to a plain read of " + std::to_string (plainFile.getSize() / 1000) + " kB");

@@ -56,6 +56,9 @@ struct FileChooserAnswer
     juce::String typedName; ///< for a typed name: the text as typed
 };
 
+/** True when a typed text holds a path separator of this platform or of another ('/'). */
+bool holdsPathSeparator (const juce::String& typed);
+
 /** Opens the program's file dialogs. Every file dialog of the editor goes through one
     launcher, so that tests can answer the dialogs without a native window.
 

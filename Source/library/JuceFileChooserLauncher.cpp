@@ -78,12 +78,6 @@ bool JuceFileChooserLauncher::isHolding (FileChooserRequest::Slot slot) const
     return found != held.end() && (found->second.chooser != nullptr || found->second.saveDialog != nullptr);
 }
 
-SaveFileDialog* JuceFileChooserLauncher::getSaveDialog (FileChooserRequest::Slot slot) const
-{
-    const auto found = held.find (slot);
-    return found != held.end() ? found->second.saveDialog.get() : nullptr;
-}
-
 void JuceFileChooserLauncher::release (FileChooserRequest::Slot slot, const juce::FileChooser* finished)
 {
     auto found = held.find (slot);

@@ -21,9 +21,6 @@ public:
     /** True while a dialog of the slot is held. */
     bool isHolding (FileChooserRequest::Slot slot) const;
 
-    /** The program's own save dialog of the slot while it is held; nullptr otherwise. */
-    SaveFileDialog* getSaveDialog (FileChooserRequest::Slot slot) const;
-
 private:
     /** The dialog of a slot: the system's, or the program's own save dialog. */
     struct Held

@@ -67,9 +67,7 @@ SaveFileDialog::SaveFileDialog (const juce::String& title, const juce::File& sta
     {
         box->onReturnKey = [this, moveToFolder = box->onReturnKey]
         {
-            const auto typed = getFileBox().getText();
-
-            if ((typed.containsChar ('/') || typed.containsChar (juce::File::getSeparatorChar())) && moveToFolder != nullptr)
+            if (holdsPathSeparator (getFileBox().getText()) && moveToFolder != nullptr)
                 moveToFolder();
             else
                 save();
