@@ -469,6 +469,14 @@ TEST (HostileInputs, AreReadInTimeAndSavedAgainOrRefusedAndMonitorSaysWhatBecame
             continue;
         }
 
+        // What MONITOR shows, for a person to look at.
+        const auto snapshotMonitor = [&editor] (const char* name)
+        {
+            editor->setVisible (true);
+            pumpUntil ([&] { return ! editor->statusLog.hasTextToShow(); }, 2000);
+            writeSnapshotPng (editor->createComponentSnapshot (editor->currentSurfaceLayout().sidebar, true, 1.0f), name);
+        };
+
         const auto kind = c.input == Input::settingsFile ? "The settings file " : "The environment file ";
         EXPECT_TRUE (log.contains (kind + file.getFullPathName() + " " + c.monitorSays)) << log;
 
@@ -478,6 +486,10 @@ TEST (HostileInputs, AreReadInTimeAndSavedAgainOrRefusedAndMonitorSaysWhatBecame
             EXPECT_EQ (entryAt (file), entryBefore);
             EXPECT_TRUE (file.getParentDirectory().findChildFiles (juce::File::findFilesAndDirectories, false, "Default unreadable*").isEmpty());
             EXPECT_FALSE (log.contains ("The unreadable Default.a6x")) << log;
+
+            if (juce::String (c.monitorSays) == environmentNotAFile && entryBefore == "a named pipe")
+                snapshotMonitor ("monitor-environment-file-not-a-file.png");
+
             continue;
         }
 
@@ -487,10 +499,7 @@ TEST (HostileInputs, AreReadInTimeAndSavedAgainOrRefusedAndMonitorSaysWhatBecame
         {
             EXPECT_EQ (editor->settingsFile, nullptr) << "the program runs without a settings file";
             EXPECT_TRUE (settings.exists() || settings.isSymbolicLink()) << "left as it is";
-            editor->setVisible (true);
-            pumpUntil ([&] { return ! editor->statusLog.hasTextToShow(); }, 2000);
-            writeSnapshotPng (editor->createComponentSnapshot (editor->currentSurfaceLayout().sidebar, true, 1.0f),
-                              "monitor-settings-file-not-a-file.png");
+            snapshotMonitor ("monitor-settings-file-not-a-file.png");
         }
     }
 }
