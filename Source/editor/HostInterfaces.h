@@ -3,6 +3,8 @@
 #include <juce_core/juce_core.h>
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <optional>
+
 /** The small interfaces through which a plug-in host talks to the editor surface. */
 namespace a6
 {
@@ -29,5 +31,17 @@ public:
     virtual ~EditorStateSink() = default;
     virtual juce::var getEditorState() = 0;
     virtual bool restoreEditorState (const juce::var& state) = 0;
+};
+/** Reads the editor's value of a host parameter's target, and puts a value from a restored
+    project back on the editor. */
+class HostTargetValues
+{
+public:
+    virtual ~HostTargetValues() = default;
+    /** The editor's value of the target, or none where the editor holds none. */
+    virtual std::optional<int> readHostTargetValue (const juce::String& targetId) = 0;
+    /** Shows the value without sending it to the A6 or reporting it back; false where the
+        editor holds no value for the target. */
+    virtual bool restoreHostTargetValue (const juce::String& targetId, int value) = 0;
 };
 } // namespace a6

@@ -91,6 +91,9 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     // Nothing received or applied while building may stay pending for the first tick.
     resetMidiHandOverState();
 
+    // From now on a selection shows what the slot holds, in the plug-in too.
+    startingWithFreshValues = false;
+
     setSize (designSurfaceWidth, designSurfaceHeight);
 
     installCustomRangeChangeHandlers();

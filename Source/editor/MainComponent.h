@@ -160,6 +160,9 @@ public:
 
     /** Set while a host automation value is applied; no edit is reported back meanwhile. */
     bool applyingHostParameterChange = false;
+    /** True in a plug-in, whose host keeps the sound with its project and follows the surface
+        through its parameters. */
+    bool soundLivesInHostProject() const noexcept { return notifyHostParameterChange != nullptr; }
 
     /** Host automation targets (see applyHostParameterChange). */
     std::optional<InterfaceNrpnDescription> describeInterfaceNrpn (int nrpn);
@@ -167,6 +170,20 @@ public:
     bool applyValueToEffectTarget (const EffectCellRef& cell, int value);
     bool applyValueToModTarget (const ModRouteField& field, int value);
     void applyParameterValueAndSend (const juce::String& parameterId, int rawValue);
+    /** The route a field names, with that field set from a raw value as the host or a
+        controller sends it; none for a route the table does not know. */
+    std::optional<ModRouteState> modRouteWithFieldValue (const ModRouteField& field, int raw) const;
+
+    /** The surface's value of a host automation target, tried in the order a host change is
+        applied: a described interface NRPN's value, a live effect cell's raw value, a route
+        field's raw value as the editor would send it, a parameter control's raw value. None
+        where the surface holds no value for the id (a cell the current algorithm leaves
+        empty, an id nothing answers to). */
+    std::optional<int> readTargetValue (const juce::String& targetId);
+    /** Puts a host target's value on the surface as a restored project holds it: as a value
+        from the A6 is applied, so nothing is sent, nothing is marked edited and nothing is
+        reported to the host. False where the surface holds no value for the id. */
+    bool restoreTargetValue (const juce::String& targetId, int value);
 
     // Plug-in editor state
     juce::var writePluginSurfaceState();
@@ -1435,6 +1452,8 @@ public:
     /** A slot shown without data of its own keeps the previous slot's values on screen; they
         are not stored for it until a value is edited there. */
     bool currentSlotShowsBorrowedValues = false;
+    /** Set while a plug-in surface is built: its slot shows the fresh values, not its own. */
+    bool startingWithFreshValues = false;
 
     // Services of other subsystems that the selection and the browser call.
     void syncAllMacroKnobs();

@@ -55,3 +55,13 @@ bool OrvaneScaledHost::restoreEditorState (const juce::var& state)
 {
     return mainComponent.restorePluginSurfaceState (state);
 }
+
+std::optional<int> OrvaneScaledHost::readHostTargetValue (const juce::String& targetId)
+{
+    return mainComponent.readTargetValue (targetId);
+}
+
+bool OrvaneScaledHost::restoreHostTargetValue (const juce::String& targetId, int value)
+{
+    return mainComponent.restoreTargetValue (targetId, value);
+}

@@ -5,11 +5,12 @@
 #include "widgets/WidgetFocus.h"
 
 /** Owns the editor surface and shows its 1280 by 1024 design rectangle uniformly scaled
-    into its own bounds. A plug-in host reaches the editor through its three interfaces. */
+    into its own bounds. A plug-in host reaches the editor through its interfaces. */
 class OrvaneScaledHost : public juce::Component,
                          public a6::HostMidiInputSink,
                          public a6::HostParameterInputSink,
-                         public a6::EditorStateSink
+                         public a6::EditorStateSink,
+                         public a6::HostTargetValues
 {
 public:
     OrvaneScaledHost (bool directHardwareMidiAllowed,
@@ -25,6 +26,8 @@ public:
     void handleHostParameterChange (const juce::String& targetId, int value) override;
     juce::var getEditorState() override;
     bool restoreEditorState (const juce::var& state) override;
+    std::optional<int> readHostTargetValue (const juce::String& targetId) override;
+    bool restoreHostTargetValue (const juce::String& targetId, int value) override;
 
     MainComponent& getMainComponent() noexcept { return mainComponent; }
 

@@ -63,6 +63,11 @@ void MainComponent::loadStartupEnvironment()
     // The selected slot's tools go on the surface, so that its first display stores them
     // again rather than the empty tools of a new editor.
     restoreSidebarToolStateForCurrentSlot();
+
+    // In a plug-in the sound lives in the host's project, and the host's parameters start
+    // where a fresh surface does: a new instance shows none of the values the standalone
+    // program, another instance or another project left on the shared library's slot.
+    startingWithFreshValues = soundLivesInHostProject();
     applyStoredEditorParameterValues();
 }
 

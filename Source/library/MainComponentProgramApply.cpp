@@ -148,6 +148,14 @@ void MainComponent::applyDecodedProgramToEditor (const DecodedProgram& program)
 //==============================================================================================
 void MainComponent::applyStoredEditorParameterValues()
 {
+    // The fresh values of a new plug-in surface are only borrowed by its slot, which keeps
+    // its own until the user edits there.
+    if (startingWithFreshValues)
+    {
+        currentSlotShowsBorrowedValues = true;
+        return;
+    }
+
     const auto bank = selectedBank;
     const auto program = getSelectedProgram();
     const auto slotText = bankIds[slotBankIndex (bank)] + " " + threeDigits (program);

@@ -4,20 +4,28 @@
 #include "editor/PluginSurfaceState.h"
 #include "editor/OrvaneScaledHost.h"
 #include "plugin/A6PluginEditor.h"
+#include "plugin/HostParameterState.h"
 #include "plugin/HostParameterTable.h"
 #include "plugin/PluginStateBlob.h"
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
 constexpr int timerPeriodMilliseconds = 33;
 constexpr float unchangedTolerance = 0.000001f;
+
+// Most of what the surface changes reaches the host at once; the rest (a route or an effect
+// cell a dump or a selection set) is found by comparing the host parameters with the surface,
+// a slice of them per tick, so that the whole set is compared about four times a second.
+constexpr size_t rowsComparedPerTick = 64;
 } // namespace
 
 A6PluginProcessor::A6PluginProcessor()
     : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
-      queues (hostParameterTable.size())
+      queues (hostParameterTable.size()),
+      rowsAwaitingSurface (hostParameterTable.size(), false)
 {
     createHostParameters();
     startTimer (timerPeriodMilliseconds);
@@ -139,24 +147,113 @@ void A6PluginProcessor::setHostParameterFromEditor (const juce::String& targetId
 {
     const auto row = findHostParameterIndex (targetId);
 
-    if (row < 0)
-        return;
+    if (row >= 0)
+        reportToHost (static_cast<size_t> (row), value);
+}
 
-    auto* parameter = hostParameters[static_cast<size_t> (row)];
+int A6PluginProcessor::hostValueOf (size_t row) const
+{
+    return normalisedToA6Value (hostParameterTable[row], hostParameters[row]->getValue());
+}
+
+void A6PluginProcessor::reportToHost (size_t row, int value)
+{
+    auto* parameter = hostParameters[row];
 
     if (parameter == nullptr)
         return;
 
-    const auto normalised = a6ValueToNormalised (hostParameterTable[static_cast<size_t> (row)], value);
+    const auto normalised = a6ValueToNormalised (hostParameterTable[row], value);
 
     if (std::abs (parameter->getValue() - normalised) <= unchangedTolerance)
         return;
 
-    parameterSetFromEditor.exchange (parameterIndices[static_cast<size_t> (row)]);
+    parameterSetFromEditor.exchange (parameterIndices[row]);
     parameter->beginChangeGesture();
     parameter->setValueNotifyingHost (normalised);
     parameter->endChangeGesture();
     parameterSetFromEditor.exchange (noParameter);
+}
+
+void A6PluginProcessor::setSilently (size_t row, int value)
+{
+    if (auto* parameter = hostParameters[row])
+        parameter->setValue (a6ValueToNormalised (hostParameterTable[row], value));
+}
+
+a6::HostTargetValues* A6PluginProcessor::surfaceValues() const
+{
+    return dynamic_cast<a6::HostTargetValues*> (editorHost.get());
+}
+
+void A6PluginProcessor::deliverHostParameterChanges (const std::vector<int>& rows)
+{
+    auto* sink = dynamic_cast<a6::HostParameterInputSink*> (editorHost.get());
+    auto* shown = surfaceValues();
+
+    if (sink == nullptr)
+        return;
+
+    for (const auto row : rows)
+    {
+        const auto index = static_cast<size_t> (row);
+        const auto value = hostValueOf (index);
+
+        // A host may hand one change over twice (as an edit and again in the next block, off
+        // the A6's grid of values): what the surface shows already is not sent again.
+        if (shown != nullptr)
+            if (const auto current = shown->readHostTargetValue (targetIds[index]); current.has_value() && *current == value)
+                continue;
+
+        sink->handleHostParameterChange (targetIds[index], value);
+    }
+}
+
+void A6PluginProcessor::putHostValuesOnSurface (const std::vector<bool>& rows)
+{
+    auto* shown = surfaceValues();
+
+    if (shown == nullptr)
+        return;
+
+    // In table order: an effect's algorithm comes before the cells it gives a meaning.
+    for (size_t row = 0; row < rows.size() && row < hostParameters.size(); ++row)
+    {
+        if (! rows[row] || queues.isParameterChangeWaiting (static_cast<int> (row)))
+            continue;
+
+        const auto value = hostValueOf (row);
+        const auto current = shown->readHostTargetValue (targetIds[row]);
+
+        if (current.has_value()
+            && std::abs (a6ValueToNormalised (hostParameterTable[row], *current) - a6ValueToNormalised (hostParameterTable[row], value))
+                   > unchangedTolerance)
+            shown->restoreHostTargetValue (targetIds[row], value);
+    }
+}
+
+void A6PluginProcessor::takeSurfaceValues (size_t first, size_t last, bool silently)
+{
+    auto* shown = surfaceValues();
+
+    if (shown == nullptr)
+        return;
+
+    for (auto row = first; row < last && row < hostParameters.size(); ++row)
+    {
+        if (queues.isParameterChangeWaiting (static_cast<int> (row)))
+            continue;
+
+        const auto value = shown->readHostTargetValue (targetIds[row]);
+
+        if (! value.has_value())
+            continue;
+
+        if (silently)
+            setSilently (row, *value);
+        else
+            reportToHost (row, *value);
+    }
 }
 
 void A6PluginProcessor::queueMidiForHost (const juce::MidiMessage& message)
@@ -171,6 +268,17 @@ void A6PluginProcessor::timerCallback()
     std::vector<int> changedRows;
 
     queues.takeIncomingMidi (midi);
+
+    // The first host change creates the surface, before the change is taken: what the new
+    // surface takes from the host leaves the waiting change to be delivered as one.
+    if (editorHost == nullptr)
+        for (size_t row = 0; row < hostParameters.size(); ++row)
+            if (queues.isParameterChangeWaiting (static_cast<int> (row)))
+            {
+                getOrCreateEditorHost();
+                break;
+            }
+
     queues.takeChangedParameters (changedRows);
 
     // Host MIDI that arrives before the editor surface exists is dropped: the surface is
@@ -181,13 +289,14 @@ void A6PluginProcessor::timerCallback()
                 sink->handleHostMidiMessage (message);
 
     if (! changedRows.empty())
-        if (auto* sink = dynamic_cast<a6::HostParameterInputSink*> (&getOrCreateEditorHost()))
-            for (const auto row : changedRows)
-            {
-                const auto index = static_cast<size_t> (row);
-                sink->handleHostParameterChange (targetIds[index],
-                                                 normalisedToA6Value (hostParameterTable[index], hostParameters[index]->getValue()));
-            }
+        deliverHostParameterChanges (changedRows);
+
+    if (editorHost != nullptr)
+    {
+        const auto first = nextComparedRow;
+        takeSurfaceValues (first, first + rowsComparedPerTick, false);
+        nextComparedRow = first + rowsComparedPerTick < hostParameters.size() ? first + rowsComparedPerTick : 0;
+    }
 }
 
 juce::Component& A6PluginProcessor::getOrCreateEditorHost()
@@ -201,6 +310,11 @@ juce::Component& A6PluginProcessor::getOrCreateEditorHost()
             [this] (const juce::String& targetId, int value) { setHostParameterFromEditor (targetId, value); });
 
         applyPendingEditorState();
+
+        // What a project restored before the surface existed holds beyond the editor state
+        // (interface values, effect cells, routes) goes on the surface too.
+        putHostValuesOnSurface (std::exchange (rowsAwaitingSurface, std::vector<bool> (hostParameters.size(), false)));
+        takeSurfaceValues (0, hostParameters.size(), false);
     }
 
     return *editorHost;
@@ -255,7 +369,13 @@ void A6PluginProcessor::getStateInformation (juce::MemoryBlock& destData)
         editorState = currentEditorState();
     }
 
-    destData = writePluginStateBlob (size.width, size.height, editorState);
+    std::vector<int> values;
+    values.reserve (hostParameters.size());
+
+    for (size_t row = 0; row < hostParameters.size(); ++row)
+        values.push_back (hostValueOf (row));
+
+    destData = writePluginStateBlob (size.width, size.height, editorState, writeHostParameterValues (values));
 }
 
 void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
@@ -277,7 +397,32 @@ void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
     if (isJsonObject (contents->editorState))
         pendingEditorState = contents->editorState;
 
+    // The host reads every parameter back once the state is restored: each must hold what it
+    // held when the project was saved, the editor state's values first. An older state
+    // without saved values leaves the rows its editor state does not hold as they are.
+    const auto restored = restoredHostParameterValues (contents->editorState, contents->hostParameterValues);
+    std::vector<bool> restoredRows (hostParameters.size(), false);
+
+    for (size_t row = 0; row < restored.size() && row < hostParameters.size(); ++row)
+    {
+        if (restored[row].has_value())
+        {
+            setSilently (row, *restored[row]);
+            restoredRows[row] = true;
+        }
+    }
+
+    if (editorHost == nullptr)
+    {
+        for (size_t row = 0; row < restoredRows.size(); ++row)
+            rowsAwaitingSurface[row] = rowsAwaitingSurface[row] || restoredRows[row];
+
+        return;
+    }
+
     applyPendingEditorState();
+    putHostValuesOnSurface (restoredRows);
+    takeSurfaceValues (0, hostParameters.size(), true);
 }
 
 //==============================================================================

@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "editor/HostInterfaces.h"
 #include "plugin/HostTrafficQueues.h"
 #include "plugin/PluginWindowState.h"
 
@@ -67,6 +68,25 @@ private:
     void applyPendingEditorState();
     juce::var currentEditorState();
 
+    /** The A6 value a row's host parameter holds. */
+    int hostValueOf (size_t row) const;
+    /** Tells the host of the row's new value inside a gesture, as an edit on the surface;
+        nothing when the parameter already holds it. */
+    void reportToHost (size_t row, int value);
+    /** Gives the row's parameter a value of a restored project: no listener hears of it, so
+        neither the surface nor the host takes it as a change. */
+    void setSilently (size_t row, int value);
+
+    a6::HostTargetValues* surfaceValues() const;
+    /** Host changes the surface does not show yet go to it, each as an edit that sends. */
+    void deliverHostParameterChanges (const std::vector<int>& rows);
+    /** The surface shows the host parameters' values of these rows, without sending them. */
+    void putHostValuesOnSurface (const std::vector<bool>& rows);
+    /** The host parameters of rows first..last - 1 take the surface's values, silently (while
+        the host restores a project, which then reads them) or as reports to the host. Rows
+        with a host change waiting are left to that change. */
+    void takeSurfaceValues (size_t first, size_t last, bool silently);
+
     HostTrafficQueues queues;
 
     std::vector<juce::AudioProcessorParameter*> hostParameters;
@@ -74,6 +94,12 @@ private:
     std::vector<juce::String> targetIds;
     /** The table row of each processor-wide parameter index; -1 for the framework's own. */
     std::vector<int> rowsByParameterIndex;
+
+    /** Rows a restored project set while there was no surface: the surface takes their values
+        when it is created. */
+    std::vector<bool> rowsAwaitingSurface;
+    /** The first row of the next slice the timer compares with the surface. */
+    size_t nextComparedRow = 0;
 
     std::unique_ptr<juce::Component> editorHost;
     juce::var pendingEditorState;

@@ -121,3 +121,8 @@ void HostTrafficQueues::takeChangedParameters (std::vector<int>& rows)
     for (const auto& entry : changed)
         rows.push_back (entry.second);
 }
+
+bool HostTrafficQueues::isParameterChangeWaiting (int row) const noexcept
+{
+    return row >= 0 && static_cast<size_t> (row) < parameterCount && latestChange[static_cast<size_t> (row)].load() != 0;
+}

@@ -57,6 +57,9 @@ public:
         the next call, never lost. */
     void takeChangedParameters (std::vector<int>& rows);
 
+    /** Any thread: true while a change of the row waits to be taken. */
+    bool isParameterChangeWaiting (int row) const noexcept;
+
     /** The locks of the MIDI queues. */
     juce::CriticalSection midiOutLock, midiInLock;
 

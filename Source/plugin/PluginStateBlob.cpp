@@ -14,6 +14,7 @@ constexpr const char* stateTag = "OrvanePluginState";
 constexpr const char* widthAttribute = "editorWidth";
 constexpr const char* heightAttribute = "editorHeight";
 constexpr const char* editorStateTag = "EditorStateJson";
+constexpr const char* hostValuesTag = "HostParameterValues";
 
 constexpr juce::uint32 binaryXmlMagic = 0x21324356; // "VC2!" read as a little-endian integer
 constexpr size_t binaryXmlHeaderSize = 8;
@@ -22,7 +23,7 @@ constexpr size_t binaryXmlHeaderSize = 8;
 // anything much larger is not ours.
 constexpr size_t maximumStateBytes = 32 * 1024 * 1024;
 
-// The state is one element with two attributes and one child holding text: more than this
+// The state is one element with two attributes and two children holding text: more than this
 // is not ours.
 constexpr XmlLimits stateLimits { 16, 16 };
 } // namespace
@@ -42,7 +43,8 @@ juce::MemoryBlock binaryXmlOf (const juce::String& xmlText)
     return block;
 }
 
-juce::MemoryBlock writePluginStateBlob (int editorWidth, int editorHeight, const juce::var& editorState)
+juce::MemoryBlock writePluginStateBlob (int editorWidth, int editorHeight, const juce::var& editorState,
+                                        const juce::var& hostParameterValues)
 {
     juce::XmlElement xml (stateTag);
     xml.setAttribute (widthAttribute, juce::String (editorWidth));
@@ -50,6 +52,9 @@ juce::MemoryBlock writePluginStateBlob (int editorWidth, int editorHeight, const
 
     if (isJsonObject (editorState))
         xml.createNewChildElement (editorStateTag)->addTextElement (juce::JSON::toString (editorState, false, 15));
+
+    if (hostParameterValues.isArray())
+        xml.createNewChildElement (hostValuesTag)->addTextElement (juce::JSON::toString (hostParameterValues, true));
 
     return binaryXmlOf (xml.toString (juce::XmlElement::TextFormat().singleLine()));
 }
@@ -89,13 +94,17 @@ std::optional<PluginStateContents> readPluginStateBlob (const void* data, size_t
     contents.editorWidth = Preferences::parseSettingInteger (xml->getStringAttribute (widthAttribute));
     contents.editorHeight = Preferences::parseSettingInteger (xml->getStringAttribute (heightAttribute));
 
-    if (const auto* child = xml->getChildByName (editorStateTag))
+    const auto jsonIn = [&xml] (const char* tag)
     {
-        const auto document = parseBoundedJson (child->getAllSubText());
+        const auto* child = xml->getChildByName (tag);
+        return child != nullptr ? parseBoundedJson (child->getAllSubText()) : juce::var();
+    };
 
-        if (isJsonObject (document))
-            contents.editorState = document;
-    }
+    if (auto document = jsonIn (editorStateTag); isJsonObject (document))
+        contents.editorState = document;
+
+    if (auto values = jsonIn (hostValuesTag); values.isArray())
+        contents.hostParameterValues = values;
 
     return contents;
 }

@@ -281,17 +281,16 @@ bool MainComponent::applyValueToEffectTarget (const EffectCellRef& cell, int raw
     return true;
 }
 
-bool MainComponent::applyValueToModTarget (const ModRouteField& field, int raw)
+std::optional<ModRouteState> MainComponent::modRouteWithFieldValue (const ModRouteField& field, int raw) const
 {
     const auto row = modRouteNrpns (field.route);
     const auto index = row.has_value() ? modRouteIndex (row->name) : -1;
 
     if (index < 0)
-        return false;
+        return std::nullopt;
 
     auto route = modOverlay.routeStates()[static_cast<size_t> (index)];
     const auto v = juce::jlimit (field.rawMinimum, juce::jmax (field.rawMinimum, field.rawMaximum), raw);
-    const juce::String routeName (row->name);
 
     switch (field.fieldCode)
     {
@@ -301,7 +300,7 @@ bool MainComponent::applyValueToModTarget (const ModRouteField& field, int raw)
 
         case modFieldSource:
         {
-            const auto source = routeName == "S&H MOD" ? modSourceFromRawEvenSteps (v) : modSourceFromRawByThresholds (v);
+            const auto source = juce::String (row->name) == "S&H MOD" ? modSourceFromRawEvenSteps (v) : modSourceFromRawByThresholds (v);
             route.category = source.category;
             route.source = source.index;
             break;
@@ -310,19 +309,31 @@ bool MainComponent::applyValueToModTarget (const ModRouteField& field, int raw)
         case modFieldDestination: route.destination = row->destinationIndexForRaw (v); break;
         case modFieldLevel:       route.level = modLevelToDisplay (v); break;
         case modFieldOffset:      route.offset = bipolarPercentToDisplay (v); break;
-        default:                  return false;
+        default:                  return std::nullopt;
     }
+
+    return route;
+}
+
+bool MainComponent::applyValueToModTarget (const ModRouteField& field, int raw)
+{
+    const auto route = modRouteWithFieldValue (field, raw);
+
+    if (! route.has_value())
+        return false;
+
+    const juce::String routeName (modRouteNrpns (field.route)->name);
 
     // Both setters store the route in the MODS overlay and send it.
     if (field.fieldCode == modFieldEnable)
     {
-        setModRouteEnabled (routeName, route.enabled);
+        setModRouteEnabled (routeName, route->enabled);
     }
     else
     {
         static constexpr const char* fieldNames[] { "", "", "source", "destination", "level", "offset" };
-        setModRouteField (routeName, fieldNames[field.fieldCode], route.category, route.source, route.destination, route.level,
-                          route.offset);
+        setModRouteField (routeName, fieldNames[field.fieldCode], route->category, route->source, route->destination, route->level,
+                          route->offset);
     }
 
     if (! applyingHostParameterChange && makeModTargetId (routeName, field.fieldCode) == selectedTargetId)

@@ -6,6 +6,7 @@
 #include "effects/DigitalEffectTexts.h"
 #include "effects/DigitalEffectValues.h"
 #include "parameters/ComboValueConversions.h"
+#include "parameters/ModulationRoutes.h"
 #include "parameters/ParameterTexts.h"
 
 namespace
@@ -145,4 +146,68 @@ bool MainComponent::applyValueToInterfaceTarget (const InterfaceNrpnDescription&
     sendInterfaceNrpn ({}, description.nrpn, value, false, {}, {});
     refreshEffectsRouting();
     return true;
+}
+
+//==============================================================================================
+// Host targets read back and restored
+
+std::optional<int> MainComponent::readTargetValue (const juce::String& targetId)
+{
+    if (const auto nrpn = parseInterfaceTargetId (targetId))
+        if (const auto description = describeInterfaceNrpn (*nrpn))
+            return description->rawValue;
+
+    if (const auto cell = resolveEffectTargetId (targetId))
+        return cell->currentRaw;
+
+    if (const auto field = parseModTargetId (targetId))
+        if (const auto raw = modRouteFieldRaw (field->route, field->fieldCode))
+            return *raw;
+
+    if (const auto* control = findParameterControl (targetId))
+        return control->getRawValue();
+
+    return std::nullopt;
+}
+
+bool MainComponent::restoreTargetValue (const juce::String& targetId, int value)
+{
+    const juce::ScopedValueSetter<bool> restoring (applyingHostParameterChange, true);
+
+    if (const auto nrpn = parseInterfaceTargetId (targetId))
+    {
+        if (describeInterfaceNrpn (*nrpn).has_value())
+        {
+            // As a Program dump's value: the algorithm's values come with the project, not
+            // from a readback.
+            routeInterfaceNrpn (*nrpn, juce::jlimit (0, 4095, value), false);
+            return true;
+        }
+    }
+
+    if (const auto cell = resolveEffectTargetId (targetId))
+    {
+        applyDigitalEffectCellRaw (cell->column, cell->row, juce::jlimit (0, 4095, value));
+        refreshEffectsRouting();
+        return true;
+    }
+
+    if (const auto field = parseModTargetId (targetId))
+    {
+        if (const auto route = modRouteWithFieldValue (*field, value))
+        {
+            const juce::String routeName (modRouteNrpns (field->route)->name);
+            storeModRouteState (modRouteIndex (routeName), *route);
+            updateModRouteIndicator (routeName, route->enabled);
+            return true;
+        }
+    }
+
+    if (auto* control = findParameterControl (targetId))
+    {
+        control->setRawValueSilently (value);
+        return true;
+    }
+
+    return false;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HostedPlugin.h"
+#include "PluginProject.h"
 #include "support/TestEnvironment.h"
 
 using namespace orvane::test;
@@ -189,4 +190,57 @@ TEST_F (PluginEditorWindow, AHostThatShowsTheDesignSizeGetsTheStoredSizeBack)
     EXPECT_EQ (windowStateFileSize(), "1600x1280");
 
     close (window);
+}
+
+TEST_F (PluginEditorWindow, TheEditorWindowMovesNoHostValueAndAProjectRestoresIntoIt)
+{
+    HostedPlugin first;
+    first.startAudio();
+    const auto saved = setProjectValues (first);
+    const auto state = first.saveState();
+
+    // Opening, resizing and closing the editor of the instance that set them moves none of
+    // the values (a value off the A6's grid stays where the host put it).
+    {
+        ReportCounter reports (first);
+        auto window = open (first);
+        ASSERT_NE (window, nullptr);
+        window->getEditor().setSize (1500, 1200);
+        close (window);
+        EXPECT_EQ (reports.rowsChangedBut(), "");
+        EXPECT_EQ (reports.gestures.load(), 0);
+        EXPECT_EQ (differingRows (hostValues (first), saved), "");
+        EXPECT_EQ (editorStateOf (first.saveState()), editorStateOf (state));
+    }
+
+    // A fresh instance whose editor is open takes the project as a reopened one does.
+    HostedPlugin second;
+    second.startAudio();
+    ReportCounter reports (second);
+    auto window = open (second);
+    ASSERT_NE (window, nullptr);
+    pumpFor (800);
+    EXPECT_EQ (reports.rowsChangedBut(), "");
+    EXPECT_EQ (differingRows (hostValues (second), tableDefaults()), "");
+    second.takeMidiFromPlugin();
+
+    second.restoreState (state);
+    EXPECT_EQ (differingRows (hostValues (second), saved), "");
+    EXPECT_EQ (reports.gestures.load(), 0);
+
+    // The surface shows what the host holds: comparing them for a while moves nothing, the
+    // A6 hears nothing, and the surface's own values are the project's.
+    reports.reset();
+    pumpFor (800);
+    close (window);
+    EXPECT_EQ (reports.rowsChangedBut(), "");
+    EXPECT_EQ (differingRows (hostValues (second), saved), "");
+    EXPECT_TRUE (second.takeMidiFromPlugin().empty());
+
+    const auto shown = savedEditorValues (second.saveState());
+
+    for (size_t row = 0; row < 231; ++row)
+        EXPECT_EQ (shown.at (hostParameterTable[row].targetId), saved[row]) << hostParameterTable[row].shortName;
+
+    EXPECT_EQ (second.saveState(), second.saveState());
 }

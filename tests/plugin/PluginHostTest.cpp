@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HostedPlugin.h"
+#include "PluginProject.h"
 #include "plugin/HostParameterTable.h"
 #include "support/TestEnvironment.h"
 
@@ -19,16 +20,6 @@ namespace
 constexpr int ourParameterCount = 495;
 constexpr int emulatedControllerCount = 16 * 130;   // JUCE's MIDI CC parameters, see below
 
-// Creating the editor surface takes a few seconds on a slow machine or a sanitizer build;
-// the waits end as soon as what they wait for has happened.
-constexpr int surfaceTimeoutMilliseconds = 30000;
-
-/** The plug-in's saved state read as the XML document it holds. */
-std::unique_ptr<juce::XmlElement> stateXml (const juce::MemoryBlock& state)
-{
-    return juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
-}
-
 /** A saved state as the plug-in writes one: JUCE binary XML of "OrvanePluginState". */
 juce::MemoryBlock stateBlob (const juce::String& attributes, const juce::String& editorStateJson = {})
 {
@@ -43,35 +34,10 @@ juce::MemoryBlock stateBlob (const juce::String& attributes, const juce::String&
     return block;
 }
 
-juce::String editorStateOf (const juce::MemoryBlock& state)
-{
-    const auto xml = stateXml (state);
-
-    if (xml == nullptr)
-        return "(no state)";
-
-    const auto* child = xml->getChildByName ("EditorStateJson");
-    return child != nullptr ? juce::JSON::toString (juce::JSON::parse (child->getAllSubText()), true) : juce::String ("(none)");
-}
-
 juce::String sizeOf (const juce::MemoryBlock& state)
 {
     const auto xml = stateXml (state);
     return xml != nullptr ? xml->getStringAttribute ("editorWidth") + "x" + xml->getStringAttribute ("editorHeight") : "(no state)";
-}
-
-/** Moves one host parameter the way host automation does. */
-void automate (juce::AudioProcessorParameter& parameter, float normalised)
-{
-    parameter.beginChangeGesture();
-    parameter.setValueNotifyingHost (normalised);
-    parameter.endChangeGesture();
-}
-
-/** The plug-in creates its editor surface for the first automated change. */
-bool waitForEditorSurface (HostedPlugin& plugin)
-{
-    return pumpUntil ([&] { return editorStateOf (plugin.saveState()) != "(none)"; }, surfaceTimeoutMilliseconds);
 }
 
 const char* const savedDocument = R"({"schema": "orvane.plugin-state.v1", "version": 1, "selectedPageTabIndex": 4,
@@ -172,23 +138,15 @@ std::map<std::pair<int, int>, int> lastNrpnValues (const std::vector<BlockMidi>&
     return last;
 }
 
-/** Runs the message loop, collecting the plug-in's MIDI, until it has sent nothing for a
-    while (longer than the editor's delayed second sends). */
-bool collectUntilQuiet (HostedPlugin& plugin, std::vector<BlockMidi>& midi)
+
+
+/** The number of NRPNs among the plug-in's MIDI: controller 99 starts each. */
+int nrpnCount (const std::vector<BlockMidi>& midi)
 {
-    constexpr double quietMilliseconds = 1500.0;
-    auto lastSent = juce::Time::getMillisecondCounterHiRes();
-
-    return pumpUntil ([&]
+    return static_cast<int> (std::count_if (midi.begin(), midi.end(), [] (const BlockMidi& m)
     {
-        auto taken = plugin.takeMidiFromPlugin();
-
-        if (! taken.empty())
-            lastSent = juce::Time::getMillisecondCounterHiRes();
-
-        midi.insert (midi.end(), taken.begin(), taken.end());
-        return juce::Time::getMillisecondCounterHiRes() - lastSent > quietMilliseconds;
-    }, 120000);
+        return m.message.isController() && m.message.getControllerNumber() == 99;
+    }));
 }
 } // namespace
 
@@ -618,8 +576,16 @@ TEST_F (PluginHost, SavesTheDefaultSizeAsBinaryXmlBeforeTheEditorEverOpened)
 
     // The plug-in's state: "VC2!", the length of the XML text, the text and a zero byte.
     // JUCE's VST 3 wrapper appends a private block of its own (the bypass state) after it.
-    const juce::String expectedXml ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> "
-                                    "<OrvanePluginState editorWidth=\"1280\" editorHeight=\"1024\"/>");
+    // The host parameters' values follow in table order, each at its default.
+    juce::String values;
+
+    for (const auto& row : hostParameterTable)
+        values << (values.isEmpty() ? "[" : ", ") << "{&quot;id&quot;: &quot;" << row.hostId << "&quot;, &quot;value&quot;: "
+               << row.defaultValue << "}";
+
+    const auto expectedXml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?> "
+                             "<OrvanePluginState editorWidth=\"1280\" editorHeight=\"1024\"><HostParameterValues>"
+                           + values + "]</HostParameterValues></OrvanePluginState>";
     const auto textLength = static_cast<size_t> (expectedXml.getNumBytesAsUTF8());
 
     ASSERT_GE (state.getSize(), 8 + textLength + 1);
@@ -668,6 +634,156 @@ TEST_F (PluginHost, TheStateRoundTripsIntoASecondInstance)
                R"([{"targetId": "__macro3", "targetName": "MACRO 3", "inputType": "nrpn", "channel": 2, "controller": 7, "controllerLsb": 5, "cc": 7}])");
     EXPECT_EQ (static_cast<int> (document["wedgePreset"]["program"]), 12);
     EXPECT_EQ (sizeOf (second.saveState()), "1600x1280");
+}
+
+TEST_F (PluginHost, AProjectGivesBackEveryHostValueItWasSavedWith)
+{
+    HostedPlugin first;
+    first.startAudio();
+    const auto saved = setProjectValues (first);
+    const auto state = first.saveState();
+
+    // Saved again without a change in between, the state is the same.
+    EXPECT_EQ (first.saveState(), state);
+
+    // Reopened in a fresh instance whose editor never opened: the host reads back every
+    // value as it was saved, and nothing reaches the A6 or the host's automation.
+    HostedPlugin second;
+    ReportCounter reports (second);
+    second.restoreState (state);
+    EXPECT_EQ (differingRows (hostValues (second), saved), "");
+    EXPECT_EQ (reports.gestures.load(), 0);
+    reports.reset();
+
+    second.startAudio();
+    ASSERT_TRUE (second.waitForBlocks (20));
+    EXPECT_TRUE (second.takeMidiFromPlugin().empty());
+    EXPECT_EQ (second.saveState(), state);
+    EXPECT_EQ (second.saveState(), state);
+
+    // Once its surface exists (the host moves one value), the surface shows the project and
+    // the host keeps every other value.
+    automate (*second.parameterNamed ("F1 Freq"), 0.5f);
+    ASSERT_TRUE (pumpUntil ([&] { return ! second.takeMidiFromPlugin().empty(); }, surfaceTimeoutMilliseconds));
+    std::vector<BlockMidi> midi;
+    ASSERT_TRUE (collectUntilQuiet (second, midi));
+
+    auto expected = saved;
+    expected[rowNamed ("F1 Freq")] = 2048;
+    EXPECT_EQ (differingRows (hostValues (second), expected), "");
+    EXPECT_EQ (reports.rowsChangedBut (static_cast<int> (rowNamed ("F1 Freq"))), "");
+
+    const auto shown = savedEditorValues (second.saveState());
+
+    for (size_t row = 0; row < 231; ++row)
+        EXPECT_EQ (shown.at (hostParameterTable[row].targetId), expected[row]) << hostParameterTable[row].shortName;
+}
+
+TEST_F (PluginHost, AStateOfTheEarlierPluginGivesItsEditorValuesToTheHost)
+{
+    // Saved before the host's values were kept: only the editor state carries values.
+    const auto document = juce::JSON::parse (R"({"selectedBankIndex": 0, "selectedProgramIndex": 3, "parameters": [
+        {"id": "performance.tempo", "rawValue": 1024}, {"id": "osc1.saw", "rawValue": 2}, {"id": "lfo1.polarity", "rawValue": 4095}]})");
+    HostedPlugin plugin;
+    plugin.restoreState (stateBlob ("editorWidth=\"1280\" editorHeight=\"1024\"", juce::JSON::toString (document)));
+
+    auto expected = tableDefaults();
+    expected[rowNamed ("P Tempo")] = 1024;
+    expected[rowNamed ("O1 Saw")] = 2;
+    expected[rowNamed ("L1 Polar")] = 4095;
+    EXPECT_EQ (differingRows (hostValues (plugin), expected), "");
+}
+
+TEST_F (PluginHost, ANewInstanceStartsFreshWhateverAnotherLeftInTheLibrary)
+{
+    {
+        HostedPlugin first;
+        first.startAudio();
+        setProjectValues (first);
+    }
+
+    // The first instance left its values in the shared library's slot.
+    const auto environment = juce::JSON::parse (appData.getAppDataFolder().getChildFile ("Orvane/Environments/Default.a6x"));
+    const auto* stored = environment["banks"][0]["slots"][0]["parameters"].getArray();
+    ASSERT_NE (stored, nullptr);
+    EXPECT_TRUE (std::any_of (stored->begin(), stored->end(), [] (const juce::var& entry)
+    {
+        return entry["id"].toString() == "performance.tempo" && static_cast<int> (entry["rawValue"]) == 1024;
+    }));
+
+    // A new instance on the same machine changes only what its host changes.
+    HostedPlugin second;
+    second.startAudio();
+    ReportCounter reports (second);
+    automate (*second.parameterNamed ("P Detune"), 0.75f);
+    ASSERT_TRUE (waitForEditorSurface (second));
+    std::vector<BlockMidi> midi;
+    ASSERT_TRUE (collectUntilQuiet (second, midi));
+
+    auto expected = tableDefaults();
+    expected[rowNamed ("P Detune")] = 3071;
+    EXPECT_EQ (differingRows (hostValues (second), expected), "");
+    EXPECT_EQ (reports.rowsChangedBut (static_cast<int> (rowNamed ("P Detune"))), "");
+    EXPECT_EQ (savedEditorValues (second.saveState()).at ("performance.tempo"), expected[rowNamed ("P Tempo")]);
+}
+
+TEST_F (PluginHost, EveryHostDefaultIsWhatAFreshSurfaceShows)
+{
+    HostedPlugin plugin;
+    plugin.startAudio();
+    ReportCounter reports (plugin);
+
+    // The surface comes with the first host change and takes every other value as it is:
+    // not one of the 494 others moves, however long the plug-in compares them.
+    const auto detune = rowNamed ("P Detune");
+    automate (*plugin.parameterNamed ("P Detune"), 0.75f);
+    ASSERT_TRUE (waitForEditorSurface (plugin));
+    std::vector<BlockMidi> midi;
+    ASSERT_TRUE (collectUntilQuiet (plugin, midi));
+
+    auto expected = tableDefaults();
+    expected[detune] = 3071;
+    EXPECT_EQ (differingRows (hostValues (plugin), expected), "");
+    EXPECT_EQ (reports.rowsChangedBut (static_cast<int> (detune)), "");
+
+    // The surface's own values of the A6 parameters are the defaults too.
+    const auto shown = savedEditorValues (plugin.saveState());
+
+    for (size_t row = 0; row < 231; ++row)
+        EXPECT_EQ (a6ValueToNormalised (hostParameterTable[row], shown.at (hostParameterTable[row].targetId)),
+                   a6ValueToNormalised (hostParameterTable[row], expected[row]))
+            << hostParameterTable[row].shortName;
+}
+
+TEST_F (PluginHost, OneHostChangeSendsItsNrpnOnce)
+{
+    HostedPlugin plugin;
+    plugin.startAudio();
+    automate (*plugin.parameterNamed ("F1 Freq"), 0.5f);
+    ASSERT_TRUE (waitForEditorSurface (plugin));
+    std::vector<BlockMidi> midi;
+    ASSERT_TRUE (collectUntilQuiet (plugin, midi));
+
+    // Values off the A6's grid (and off its half steps, which the framework rounds its own
+    // way), which a host hands over as an edit and once more later, as a float a little off
+    // the first: both are one A6 value, one change.
+    for (const auto& [name, value] : { std::pair { "P Detune", 0.31f }, { "P Tempo", 0.6f }, { "L1 Rate", 0.1234f } })
+    {
+        midi.clear();
+        auto& parameter = *plugin.parameterNamed (name);
+        const auto& row = hostParameterTable[rowNamed (name)];
+        ASSERT_EQ (normalisedToA6Value (row, value), normalisedToA6Value (row, value + 0.00001f));
+        automate (parameter, value);
+        ASSERT_TRUE (pumpUntil ([&]
+        {
+            const auto taken = plugin.takeMidiFromPlugin();
+            midi.insert (midi.end(), taken.begin(), taken.end());
+            return nrpnCount (midi) > 0;
+        }, surfaceTimeoutMilliseconds));
+        automate (parameter, value + 0.00001f);
+        ASSERT_TRUE (collectUntilQuiet (plugin, midi));
+        EXPECT_EQ (nrpnCount (midi), 1) << name;
+    }
 }
 
 TEST_F (PluginHost, RestoringClampsTheSizeAndKeepsTheEarlierDocumentForANonObject)

@@ -56,38 +56,38 @@ TEST (HostParameterTable, AnchorRowsStandWhereHostsExpectThem)
     const Anchor anchors[] {
         { 0, "a6_performance_tempo", "performance.tempo", "P Tempo", 0, 4095, 0, 0 },
         { 11, "a6_lower_portamento_time", "performance.lowerportamento.time", "LoPort Time", 0, 4095, 0, 0 },
-        { 15, "a6_wheel_scale", "performance.wheel.scale", "Wheel Scale", 0, 4095, 0, 0 },
+        { 15, "a6_wheel_scale", "performance.wheel.scale", "Wheel Scale", 0, 4095, 2048, 0 },
         { 16, "a6_osc1_semitone", "osc1.semitone", "O1 Semi", 0, 4095, 2048, 0 },
         { 20, "a6_osc1_saw", "osc1.saw", "O1 Saw", 0, 2, 0, 3 },
-        { 24, "a6_osc1_square_level", "osc1.env1level", "O1 Level", 0, 4095, 0, 0 },
+        { 24, "a6_osc1_square_level", "osc1.env1level", "O1 Level", 0, 4095, 2048, 0 },
         { 26, "a6_osc1_env1_pitch_enable", "osc1.env1pitch.enable", "O1 Env On", 0, 4096, 0, 2 },
         { 28, "a6_osc1_env1_pitch_offset", "osc1.env1pitch.offset", "O1 Env Off", 0, 4095, 2048, 0 },
         { 29, "a6_osc2_semitone", "osc2.semitone", "O2 Semi", 0, 4095, 2048, 0 },
         { 32, "a6_osc2_sync", "osc2.sync", "O2 Sync", 0, 2, 0, 3 },
         { 42, "a6_osc2_env1_pitch_offset", "osc2.env1pitch.offset", "O2 Env Off", 0, 4095, 2048, 0 },
-        { 43, "a6_osc2_to_osc1_soft", "osc2toosc1.softamount", "O2>O1 Soft", 0, 4095, 0, 0 },
+        { 43, "a6_osc2_to_osc1_soft", "osc2toosc1.softamount", "O2>O1 Soft", 0, 4095, 2048, 0 },
         { 47, "a6_osc2_to_osc1_assign", "osc2toosc1.assign", "O2>O1 Assign", 0, 4095, 0, 8 },
         { 48, "a6_osc_nzext_source", "osc.nzext.source", "NZ Source", 0, 3075, 0, 4 },
-        { 63, "a6_filter1_env2_amount", "filter1.env2amount", "F1 Env2", 0, 4095, 0, 0 },
+        { 63, "a6_filter1_env2_amount", "filter1.env2amount", "F1 Env2", 0, 4095, 2048, 0 },
         { 64, "a6_filter2_frequency", "filter2.frequency", "F2 Freq", 0, 4095, 0, 0 },
-        { 67, "a6_filter2_env2_amount", "filter2.env2amount", "F2 Env2", 0, 4095, 0, 0 },
-        { 68, "a6_postfilter_filter1_hp", "postfilter.osc1", "Post F1 HP", 0, 4095, 0, 0 },
+        { 67, "a6_filter2_env2_amount", "filter2.env2amount", "F2 Env2", 0, 4095, 2048, 0 },
+        { 68, "a6_postfilter_filter1_hp", "postfilter.osc1", "Post F1 HP", 0, 4095, 2048, 0 },
         { 73, "a6_postfilter_sources", "postfilter.noiseext", "Post Src", 0, 4095, 0, 0 },
         { 74, "a6_lfo1_wave", "lfo1.shape", "L1 Wave", 0, 4095, 0, 6 },
-        { 89, "a6_lfo1_period_size", "lfo1.periodsize", "L1 Step", 0, 4095, 1327, 0 },
+        { 89, "a6_lfo1_period_size", "lfo1.periodsize", "L1 Step", 0, 4095, 0, 0 },
         { 90, "a6_lfo2_wave", "lfo2.shape", "L2 Wave", 0, 4095, 0, 6 },
-        { 121, "a6_lfo3_period_size", "lfo3.periodsize", "L3 Step", 0, 4095, 1327, 0 },
-        { 122, "a6_sh_sample_source", "sh.samplesource", "SH Source", 0, 4095, 53, 0 },
-        { 131, "a6_sh_period_size", "sh.periodsize", "SH Step", 0, 4095, 1327, 0 },
+        { 121, "a6_lfo3_period_size", "lfo3.periodsize", "L3 Step", 0, 4095, 0, 0 },
+        { 122, "a6_sh_sample_source", "sh.samplesource", "SH Source", 0, 4095, 0, 0 },
+        { 131, "a6_sh_period_size", "sh.periodsize", "SH Step", 0, 4095, 0, 0 },
         { 132, "a6_env1_delay_time", "env1.delaytime", "E1 Delay", 0, 4095, 0, 0 },
-        { 161, "a6_env1_key_base", "env1.keybase", "E1 KeyBase", 0, 127, 60, 0 },
+        { 161, "a6_env1_key_base", "env1.keybase", "E1 KeyBase", 0, 127, 0, 0 },
         { 164, "a6_env1_release_mod", "env1.releasemod", "E1 RelMod", 0, 4095, 2048, 0 },
         { 165, "a6_env2_delay_time", "env2.delaytime", "E2 Delay", 0, 4095, 0, 0 },
         { 198, "a6_env3_delay_time", "env3.delaytime", "E3 Delay", 0, 4095, 0, 0 },
         { 230, "a6_env3_release_mod", "env3.releasemod", "E3 RelMod", 0, 4095, 2048, 0 },
-        { 231, "a6_fx_voice_level", "__interface:3072", "FX Voice Lvl", 0, 4095, 0, 0 },
+        { 231, "a6_fx_voice_level", "__interface:3072", "FX Voice Lvl", 0, 4095, 4095, 0 },
         { 234, "a6_fx_voice_output", "__interface:3078", "FX Output", 0, 4095, 1365, 3 },
-        { 238, "a6_fx_distortion_main", "__interface:3336", "FX Dist Main", 0, 4095, 0, 2 },
+        { 238, "a6_fx_distortion_main", "__interface:3336", "FX Dist Main", 0, 4095, 4095, 2 },
         { 241, "a6_fx_digital_effect", "__interface:3603", "FX Effect", 0, 4095, 0, 29 },
         { 242, "a6_fx_config_1", "__effect:3604:0:0", "FX Cfg1", 0, 4095, 0, 0 },
         { 243, "a6_fx_config_2", "__effect:3605:0:1", "FX Cfg2", 0, 4095, 2048, 0 },
@@ -376,8 +376,8 @@ TEST (HostParameterValues, EdgesOfTheConversion)
     EXPECT_EQ (nearestChoiceIndex (polarity, 1025), 1);
     EXPECT_EQ (nearestChoiceIndex (polarity, 1024), 2);
 
-    // Choice defaults.
-    EXPECT_EQ (nearestChoiceIndex (polarity, polarity.defaultValue), 0);
+    // Choice defaults: a fresh surface's LFO polarity is the last choice, "Negative".
+    EXPECT_EQ (nearestChoiceIndex (polarity, polarity.defaultValue), 2);
     EXPECT_EQ (nearestChoiceIndex (row (rowOf ("a6_env1_loop_end")), 2458), 3);
     EXPECT_EQ (nearestChoiceIndex (row (rowOf ("a6_fx_voice_output")), 1365), 0);
 }

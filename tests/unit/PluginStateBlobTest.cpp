@@ -84,6 +84,33 @@ TEST (PluginStateBlob, CarriesTheEditorStateAsMultiLineJsonAndReadsItBack)
     }
 }
 
+TEST (PluginStateBlob, CarriesTheHostParameterValuesAfterTheEditorState)
+{
+    const auto state = document (R"({"selectedBankIndex": 2})");
+    const auto values = document (R"([{"id": "a6_performance_tempo", "value": 1024}, {"id": "a6_osc1_saw", "value": 2}])");
+    const auto blob = writePluginStateBlob (1280, 1024, state, values);
+
+    const auto text = textOf (blob, 8, blob.getSize() - 9);
+    EXPECT_TRUE (text.endsWith ("</EditorStateJson><HostParameterValues>[{&quot;id&quot;: &quot;a6_performance_tempo&quot;, "
+                                "&quot;value&quot;: 1024}, {&quot;id&quot;: &quot;a6_osc1_saw&quot;, &quot;value&quot;: 2}]"
+                                "</HostParameterValues></OrvanePluginState>"))
+        << text;
+
+    const auto contents = read (blob);
+    ASSERT_TRUE (contents.has_value());
+    EXPECT_EQ (juce::JSON::toString (contents->hostParameterValues, true), juce::JSON::toString (values, true));
+    EXPECT_EQ (juce::JSON::toString (contents->editorState, true), juce::JSON::toString (state, true));
+
+    // Values that are not an array are neither written nor read.
+    const auto plain = read (writePluginStateBlob (1280, 1024, state, document (R"({"a6_osc1_saw": 2})")));
+    ASSERT_TRUE (plain.has_value());
+    EXPECT_TRUE (plain->hostParameterValues.isVoid());
+
+    const auto foreign = read (binaryXml ("<OrvanePluginState><HostParameterValues>{\"value\": 1}</HostParameterValues></OrvanePluginState>"));
+    ASSERT_TRUE (foreign.has_value());
+    EXPECT_TRUE (foreign->hostParameterValues.isVoid());
+}
+
 TEST (PluginStateBlob, ReadsTheSizeAndLeavesOutWhatIsNotAnEditorStateObject)
 {
     struct Case

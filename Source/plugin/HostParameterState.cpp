@@ -1,0 +1,82 @@
+#include "plugin/HostParameterState.h"
+
+#include "library/DocumentJson.h"
+
+#include <unordered_map>
+
+namespace
+{
+int clampToRow (const HostParameterSpec& row, juce::int64 value) noexcept
+{
+    return static_cast<int> (juce::jlimit (static_cast<juce::int64> (row.minimum), static_cast<juce::int64> (row.maximum), value));
+}
+
+bool isNumber (const juce::var& value) noexcept
+{
+    return value.isInt() || value.isInt64() || value.isDouble();
+}
+} // namespace
+
+juce::var writeHostParameterValues (const std::vector<int>& a6Values)
+{
+    juce::Array<juce::var> entries;
+
+    for (size_t i = 0; i < hostParameterTable.size() && i < a6Values.size(); ++i)
+    {
+        auto* entry = new juce::DynamicObject();
+        entry->setProperty ("id", hostParameterTable[i].hostId);
+        entry->setProperty ("value", clampToRow (hostParameterTable[i], a6Values[i]));
+        entries.add (juce::var (entry));
+    }
+
+    return entries;
+}
+
+std::vector<std::optional<int>> restoredHostParameterValues (const juce::var& editorState, const juce::var& savedValues)
+{
+    std::vector<std::optional<int>> restored (hostParameterTable.size());
+
+    // Entries name their rows by host id or by target id.
+    const auto rowsBy = [] (auto idOf)
+    {
+        std::unordered_map<juce::String, size_t> rows;
+
+        for (size_t i = 0; i < hostParameterTable.size(); ++i)
+            rows.emplace (juce::String (idOf (hostParameterTable[i])), i);
+
+        return rows;
+    };
+
+    const auto take = [&restored] (const juce::var* entries, const std::unordered_map<juce::String, size_t>& rows,
+                                   const char* valueKey, bool onlyNumbers)
+    {
+        if (entries == nullptr)
+            return;
+
+        for (const auto& entry : *entries->getArray())
+        {
+            if (entry.getDynamicObject() == nullptr)
+                continue;
+
+            const auto found = rows.find (entry.getProperty ("id", {}).toString());
+            const auto& value = entry.getProperty (valueKey, {});
+
+            if (found == rows.end() || (onlyNumbers && ! isNumber (value)))
+                continue;
+
+            restored[found->second] = clampToRow (hostParameterTable[found->second], documentInteger (value));
+        }
+    };
+
+    if (savedValues.isArray())
+        take (&savedValues, rowsBy ([] (const HostParameterSpec& row) { return row.hostId; }), "value", true);
+
+    // The editor takes every entry whose id names one of its controls, a missing or foreign
+    // "rawValue" reading as 0, and the last of two entries for one id wins.
+    const auto& parameters = editorState.getProperty ("parameters", {});
+
+    if (parameters.isArray())
+        take (&parameters, rowsBy ([] (const HostParameterSpec& row) { return row.targetId; }), "rawValue", false);
+
+    return restored;
+}

@@ -1,0 +1,196 @@
+#include "PluginProject.h"
+
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane::test
+{
+std::unique_ptr<juce::XmlElement> stateXml (const juce::MemoryBlock& state)
+{
+    return juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
+}
+
+juce::String editorStateOf (const juce::MemoryBlock& state)
+{
+    const auto xml = stateXml (state);
+
+    if (xml == nullptr)
+        return "(no state)";
+
+    const auto* child = xml->getChildByName ("EditorStateJson");
+    return child != nullptr ? juce::JSON::toString (juce::JSON::parse (child->getAllSubText()), true) : juce::String ("(none)");
+}
+
+std::map<juce::String, int> savedEditorValues (const juce::MemoryBlock& state)
+{
+    std::map<juce::String, int> values;
+
+    for (size_t row = 0; row < 231; ++row)
+        values[hostParameterTable[row].targetId] = -1;
+
+    const auto xml = stateXml (state);
+    const auto* child = xml != nullptr ? xml->getChildByName ("EditorStateJson") : nullptr;
+
+    if (child == nullptr)
+        return values;
+
+    const auto document = juce::JSON::parse (child->getAllSubText());
+
+    if (const auto* entries = document["parameters"].getArray())
+        for (const auto& entry : *entries)
+            values[entry["id"].toString()] = static_cast<int> (entry["rawValue"]);
+
+    return values;
+}
+
+void automate (juce::AudioProcessorParameter& parameter, float normalised)
+{
+    parameter.beginChangeGesture();
+    parameter.setValueNotifyingHost (normalised);
+    parameter.endChangeGesture();
+}
+
+bool waitForEditorSurface (HostedPlugin& plugin)
+{
+    return pumpUntil ([&] { return editorStateOf (plugin.saveState()) != "(none)"; }, surfaceTimeoutMilliseconds);
+}
+
+bool collectUntilQuiet (HostedPlugin& plugin, std::vector<BlockMidi>& midi)
+{
+    constexpr double quietMilliseconds = 1500.0;
+    auto lastSent = juce::Time::getMillisecondCounterHiRes();
+
+    return pumpUntil ([&]
+    {
+        auto taken = plugin.takeMidiFromPlugin();
+
+        if (! taken.empty())
+            lastSent = juce::Time::getMillisecondCounterHiRes();
+
+        midi.insert (midi.end(), taken.begin(), taken.end());
+        return juce::Time::getMillisecondCounterHiRes() - lastSent > quietMilliseconds;
+    }, 120000);
+}
+
+std::vector<int> hostValues (HostedPlugin& plugin)
+{
+    const auto& parameters = plugin.get().getParameters();
+    std::vector<int> values;
+
+    for (size_t row = 0; row < hostParameterTable.size(); ++row)
+        values.push_back (normalisedToA6Value (hostParameterTable[row], parameters[static_cast<int> (row)]->getValue()));
+
+    return values;
+}
+
+std::vector<int> tableDefaults()
+{
+    std::vector<int> values;
+
+    for (const auto& row : hostParameterTable)
+        values.push_back (normalisedToA6Value (row, a6ValueToNormalised (row, row.defaultValue)));
+
+    return values;
+}
+
+juce::String differingRows (const std::vector<int>& actual, const std::vector<int>& expected)
+{
+    juce::StringArray rows;
+
+    for (size_t row = 0; row < hostParameterTable.size() && row < actual.size() && row < expected.size(); ++row)
+        if (actual[row] != expected[row])
+            rows.add (juce::String (hostParameterTable[row].shortName) + " " + juce::String (actual[row]) + " ("
+                      + juce::String (expected[row]) + ")");
+
+    return rows.joinIntoString (", ");
+}
+
+size_t rowNamed (const char* shortName)
+{
+    for (size_t row = 0; row < hostParameterTable.size(); ++row)
+        if (juce::String (hostParameterTable[row].shortName) == shortName)
+            return row;
+
+    ADD_FAILURE() << shortName;
+    return 0;
+}
+
+//==============================================================================
+ReportCounter::ReportCounter (HostedPlugin& pluginToWatch) : plugin (pluginToWatch)
+{
+    for (int row = 0; row < hostParameterCount; ++row)
+        plugin.get().getParameters()[row]->addListener (this);
+}
+
+ReportCounter::~ReportCounter()
+{
+    for (int row = 0; row < hostParameterCount; ++row)
+        plugin.get().getParameters()[row]->removeListener (this);
+}
+
+void ReportCounter::parameterValueChanged (int index, float)
+{
+    if (index >= 0 && index < hostParameterCount)
+        ++changes[static_cast<size_t> (index)];
+}
+
+void ReportCounter::parameterGestureChanged (int, bool)
+{
+    ++gestures;
+}
+
+void ReportCounter::reset()
+{
+    for (auto& count : changes)
+        count = 0;
+
+    gestures = 0;
+}
+
+juce::String ReportCounter::rowsChangedBut (int exceptRow) const
+{
+    juce::StringArray rows;
+
+    for (size_t row = 0; row < changes.size(); ++row)
+        if (changes[row].load() > 0 && static_cast<int> (row) != exceptRow)
+            rows.add (hostParameterTable[row].shortName);
+
+    return rows.joinIntoString (", ");
+}
+
+//==============================================================================
+std::vector<int> setProjectValues (HostedPlugin& plugin)
+{
+    struct ProjectValue
+    {
+        const char* shortName;
+        float normalised;
+    };
+
+    static constexpr ProjectValue projectValues[] {
+        { "P Tempo", 0.25f },       // A6 parameters
+        { "P Detune", 0.4f },
+        { "O1 Saw", 1.0f },         // a choice: "Neg"
+        { "L2 Trig Src", 0.75f },
+        { "FX Voice Lvl", 0.3f },   // an interface value
+        { "FX R1C1", 0.6f },        // a cell of the effect shown
+        { "M O1M1 Lvl", 0.8f },     // a field of a modulation route
+    };
+
+    for (const auto& value : projectValues)
+        automate (*plugin.parameterNamed (value.shortName), value.normalised);
+
+    EXPECT_TRUE (waitForEditorSurface (plugin));
+    std::vector<BlockMidi> midi;
+    EXPECT_TRUE (collectUntilQuiet (plugin, midi));
+
+    const auto values = hostValues (plugin);
+    const auto defaults = tableDefaults();
+
+    for (const auto& value : projectValues)
+        EXPECT_NE (values[rowNamed (value.shortName)], defaults[rowNamed (value.shortName)]) << value.shortName;
+
+    return values;
+}
+} // namespace orvane::test

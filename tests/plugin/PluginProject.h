@@ -1,0 +1,76 @@
+#pragma once
+
+#include "HostedPlugin.h"
+#include "plugin/HostParameterTable.h"
+
+#include <array>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace orvane::test
+{
+/** Creating the editor surface takes a few seconds on a slow machine or a sanitizer build;
+    the waits end as soon as what they wait for has happened. */
+constexpr int surfaceTimeoutMilliseconds = 30000;
+
+/** The plug-in's saved state read as the XML document it holds. */
+std::unique_ptr<juce::XmlElement> stateXml (const juce::MemoryBlock& state);
+
+/** The editor state document of a saved state in JUCE's single-line JSON form, "(none)"
+    without one. */
+juce::String editorStateOf (const juce::MemoryBlock& state);
+
+/** The rawValue of each entry of the saved editor state's "parameters", by id; -1 for an A6
+    parameter of the host table that the document leaves out. */
+std::map<juce::String, int> savedEditorValues (const juce::MemoryBlock& state);
+
+/** Moves one host parameter the way host automation does. */
+void automate (juce::AudioProcessorParameter& parameter, float normalised);
+
+/** The plug-in creates its editor surface for the first automated change. */
+bool waitForEditorSurface (HostedPlugin& plugin);
+
+/** Runs the message loop, collecting the plug-in's MIDI, until it has sent nothing for a
+    while (longer than the editor's delayed second sends). */
+bool collectUntilQuiet (HostedPlugin& plugin, std::vector<BlockMidi>& midi);
+
+/** The A6 value the host holds for each of the plug-in's parameters, in table order. */
+std::vector<int> hostValues (HostedPlugin& plugin);
+
+/** Every row's default A6 value, as the host holds it. */
+std::vector<int> tableDefaults();
+
+/** The rows whose values differ, by short name, as "name actual (expected)". */
+juce::String differingRows (const std::vector<int>& actual, const std::vector<int>& expected);
+
+/** The table row of a short name. */
+size_t rowNamed (const char* shortName);
+
+/** Counts what each of the plug-in's parameters reports to the host, and the gestures. */
+class ReportCounter final : public juce::AudioProcessorParameter::Listener
+{
+public:
+    explicit ReportCounter (HostedPlugin& pluginToWatch);
+    ~ReportCounter() override;
+
+    void parameterValueChanged (int index, float) override;
+    void parameterGestureChanged (int, bool) override;
+    void reset();
+
+    /** The rows that reported a change, by short name, but for the one given. */
+    juce::String rowsChangedBut (int exceptRow = -1) const;
+
+    std::atomic<int> gestures { 0 };
+
+private:
+    HostedPlugin& plugin;
+    std::array<std::atomic<int>, hostParameterCount> changes {};
+};
+
+/** Has the host set a value of each kind of row (A6 parameters, a choice, an interface
+    value, an effect cell, a route field) and waits until the plug-in has passed them on;
+    returns every row's host value then. */
+std::vector<int> setProjectValues (HostedPlugin& plugin);
+} // namespace orvane::test
