@@ -309,11 +309,11 @@ juce::Component& A6PluginProcessor::getOrCreateEditorHost()
             false,
             [this] (const juce::String& targetId, int value) { setHostParameterFromEditor (targetId, value); });
 
-        applyPendingEditorState();
-
         // What a project restored before the surface existed holds beyond the editor state
-        // (interface values, effect cells, routes) goes on the surface too.
+        // (interface values, effect cells, routes) goes on the surface too: first, so that the
+        // editor state meets the project's effect, which its Wedge preset belongs to.
         putHostValuesOnSurface (std::exchange (rowsAwaitingSurface, std::vector<bool> (hostParameters.size(), false)));
+        applyPendingEditorState();
         takeSurfaceValues (0, hostParameters.size(), false);
     }
 
@@ -420,8 +420,8 @@ void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
         return;
     }
 
-    applyPendingEditorState();
     putHostValuesOnSurface (restoredRows);
+    applyPendingEditorState();
     takeSurfaceValues (0, hostParameters.size(), true);
 }
 
