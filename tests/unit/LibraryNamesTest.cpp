@@ -216,6 +216,12 @@ TEST (LibraryFileNames, ExtensionIsForced)
         { "~Dark", ".a6p", "~Dark.a6p" },
         { "~", ".a6m", "~.a6m" },
         { "~root", ".a6x", "~root.a6x" },
+        // Dots that start a name start no extension: the name stays whole.
+        { ".Dark", ".a6p", ".Dark.a6p" },
+        { ".Dark.txt", ".a6b", ".Dark.a6b" },
+        { ".Dark.A6P", ".a6p", ".Dark.A6P" },
+        { "..Pad", ".a6m", "..Pad.a6m" },
+        { ".a6p", ".a6p", ".a6p.a6p" },
         // The longest name the dialog takes gives way to the extension rather than fail.
         { repeated ("a", 255), ".a6p", repeated ("a", 251) + ".a6p" },
         { repeated ("a", 250) + ".txt", ".a6b", repeated ("a", 250) + ".a6b" },
