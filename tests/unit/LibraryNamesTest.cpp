@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "library/FactoryNames.h"
+#include "library/FileChooserLauncher.h"
 #include "library/LibraryNames.h"
 #include "library/SafeFileWriter.h"
 #include "library/TagList.h"
@@ -233,5 +234,54 @@ TEST (LibraryFileNames, ExtensionIsForced)
             << c.name;
 
     EXPECT_EQ (ensureFileExtension (juce::File(), ".a6b"), juce::File());
+}
+
+TEST (LibraryFileNames, NamesAndFoldersTypedInADialogAreJoinedToTheFolderShown)
+{
+    const auto shown = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("Programs");
+    const auto joined = [&shown] (const juce::String& parts)
+    {
+        const auto separator = juce::File::getSeparatorString();
+        return parts.isEmpty() ? juce::String() : shown.getFullPathName() + separator + parts.replace ("/", separator);
+    };
+
+    struct Case
+    {
+        bool folderBox;       // the folder box (folderInside), else the file box (FileChooserAnswer)
+        const char* typed;
+        const char* expected; // under the folder shown; "" for no file or folder
+    };
+
+    const Case cases[] = {
+        { false, "~Dark.a6p", "~Dark.a6p" },
+        { false, "~", "~" },
+        { false, "~root", "~root" },
+        { false, ".Dark.a6p", ".Dark.a6p" },
+        { false, "~/Dark.a6p", "" },
+        { false, "..", "" },
+        { false, ".", "" },
+        { false, "", "" },
+        { true, "~Sub", "~Sub" },
+        { true, "~", "~" },
+        { true, "~Sub/~Deep", "~Sub/~Deep" },
+        { true, "Sub//Deep/", "Sub/Deep" },
+        { true, "~/Music", "~/Music" },
+        { true, "../Mixes", "" },
+        { true, "Sub/../../Mixes", "" },
+        { true, "./Sub", "" },
+        { true, "/tmp", "" },
+        { true, "/", "" },
+        { true, "", "" },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto file = c.folderBox ? folderInside (shown, c.typed) : FileChooserAnswer (shown, c.typed).file;
+        EXPECT_EQ (file.getFullPathName(), joined (c.expected)) << (c.folderBox ? "folder box: " : "file box: ") << c.typed;
+    }
+
+    EXPECT_TRUE (hasPathRoot ("/Music"));
+    EXPECT_FALSE (hasPathRoot ("~/Music"));
+    EXPECT_FALSE (hasPathRoot ("Programs"));
 }
 } // namespace
