@@ -32,9 +32,8 @@ struct FileChooserRequest
 /** What a file dialog answered. A native dialog answers with the whole path of the file or
     folder chosen. The program's own dialog answers with the folder it showed and the name typed
     into its file box or picked in its list, which is joined to that folder as it stands, never
-    read as a path:
-    a name that would reach outside the folder (one holding a path separator, "." or "..") gives
-    no file. */
+    read as a path: a name that would reach outside the folder (one holding a path separator,
+    "." or "..") gives no file. */
 struct FileChooserAnswer
 {
     FileChooserAnswer() = default;
@@ -60,7 +59,7 @@ struct FileChooserAnswer
 /** True when a typed text holds a path separator of this platform or of another ('/'). */
 bool holdsPathSeparator (const juce::String& typed);
 
-/** True when a typed path starts from a root of the file system ("/Music", "C:\\Music"). A
+/** True when a typed path starts from a root of the file system ("/Music", "C:\Music"). A
     leading "~" is no root: "~Sub" is a name like any other. */
 bool hasPathRoot (const juce::String& typed);
 
