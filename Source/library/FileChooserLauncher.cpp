@@ -17,6 +17,34 @@ bool holdsPathSeparator (const juce::String& typed)
     return typed.containsChar ('/') || typed.containsChar (juce::File::getSeparatorChar());
 }
 
+bool hasPathRoot (const juce::String& typed)
+{
+    return typed.startsWithChar ('/') || (juce::File::isAbsolutePath (typed) && ! typed.startsWithChar ('~'));
+}
+
+juce::File folderInside (const juce::File& folderShown, const juce::String& typed)
+{
+    if (folderShown == juce::File() || typed.isEmpty() || hasPathRoot (typed))
+        return {};
+
+    auto folder = folderShown;
+    const auto separators = juce::String ("/") + juce::File::getSeparatorString();
+
+    // Doubled or trailing separators part nothing.
+    for (const auto& part : juce::StringArray::fromTokens (typed, separators, {}))
+    {
+        if (part.isEmpty())
+            continue;
+
+        if (! namesOneFile (part))
+            return {};
+
+        folder = fileNamedIn (folder, part);
+    }
+
+    return folder == folderShown ? juce::File() : folder;
+}
+
 FileChooserAnswer::FileChooserAnswer (const juce::File& folderShown, const juce::String& nameTyped)
     : file (namesOneFile (nameTyped) ? fileNamedIn (folderShown, nameTyped) : juce::File()),
       folder (folderShown),

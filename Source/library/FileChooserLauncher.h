@@ -30,10 +30,10 @@ struct FileChooserRequest
 };
 
 /** What a file dialog answered. A native dialog answers with the whole path of the file or
-    folder chosen. The program's own save dialog answers with the folder it showed and the name
-    typed into its file box, which is joined to that folder as it stands, never read as a path:
-    a name that would reach outside the folder (one holding a path separator, "." or "..") gives
-    no file. */
+    folder chosen. The program's own dialog answers with the folder it showed and the name typed
+    into its file box or picked in its list, which is joined to that folder as it stands, never
+    read as a path: a name that would reach outside the folder (one holding a path separator,
+    "." or "..") gives no file. */
 struct FileChooserAnswer
 {
     FileChooserAnswer() = default;
@@ -59,6 +59,17 @@ struct FileChooserAnswer
 /** True when a typed text holds a path separator of this platform or of another ('/'). */
 bool holdsPathSeparator (const juce::String& typed);
 
+/** True when a typed path starts from a root of the file system ("/Music", "C:\Music"). A
+    leading "~" is no root: "~Sub" is a name like any other. */
+bool hasPathRoot (const juce::String& typed);
+
+/** The folder a typed path without a root names inside the folder shown: its parts joined to
+    that folder one by one as they stand, never read as a path ("~Sub/Deep" is the folder Deep
+    in the folder ~Sub of the folder shown). Empty for a text with a root, for an empty text
+    and for a text with a part "." or "..", which would lead out of the folder shown. Whether
+    the folder exists is for the caller to check. */
+juce::File folderInside (const juce::File& folderShown, const juce::String& typed);
+
 /** Opens the program's file dialogs. Every file dialog of the editor goes through one
     launcher, so that tests can answer the dialogs without a native window.
 
@@ -76,6 +87,6 @@ public:
     virtual void launch (const FileChooserRequest& request, ResultCallback onResult) = 0;
 };
 
-/** The launcher that shows the operating system's own dialogs, and the program's own save
+/** The launcher that shows the operating system's own dialogs, and the program's own file
     dialog where the system has none. */
 std::unique_ptr<FileChooserLauncher> makeNativeFileChooserLauncher();

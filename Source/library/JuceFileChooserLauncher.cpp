@@ -32,14 +32,16 @@ void JuceFileChooserLauncher::launch (const FileChooserRequest& request, ResultC
     const auto slot = request.slot;
     const juce::WeakReference<JuceFileChooserLauncher> weakThis (this);
 
-    // The framework's own save dialog would read a typed "~Dark" as a home folder.
-    if (request.mode == FileChooserRequest::Mode::saveFile && ! juce::FileChooser::isPlatformDialogAvailable())
+    // The framework's own dialog would read a listed or typed "~Dark" as a home folder.
+    if (request.mode != FileChooserRequest::Mode::chooseFolder && ! juce::FileChooser::isPlatformDialogAvailable())
     {
+        const auto mode = request.mode == FileChooserRequest::Mode::saveFile ? FileDialog::Mode::save : FileDialog::Mode::open;
+
         // A dialog answers only while it is held: one replaced or left with the launcher is
         // deleted unanswered, so the dialog answering is the one the slot holds.
-        slotHeld.saveDialog = std::make_unique<SaveFileDialog> (request.title, request.start, request.pattern,
-                                                                [weakThis, slot, callback = std::move (onResult)] (const juce::File& folder,
-                                                                                                                 const juce::String& name)
+        slotHeld.ownDialog = std::make_unique<FileDialog> (mode, request.title, request.start, request.pattern,
+                                                           [weakThis, slot, callback = std::move (onResult)] (const juce::File& folder,
+                                                                                                            const juce::String& name)
         {
             if (weakThis == nullptr)
                 return;
@@ -50,7 +52,7 @@ void JuceFileChooserLauncher::launch (const FileChooserRequest& request, ResultC
                 callback (name.isEmpty() ? FileChooserAnswer() : FileChooserAnswer (folder, name));
         });
 
-        slotHeld.saveDialog->show();
+        slotHeld.ownDialog->show();
         return;
     }
 
@@ -75,7 +77,7 @@ void JuceFileChooserLauncher::launch (const FileChooserRequest& request, ResultC
 bool JuceFileChooserLauncher::isHolding (FileChooserRequest::Slot slot) const
 {
     const auto found = held.find (slot);
-    return found != held.end() && (found->second.chooser != nullptr || found->second.saveDialog != nullptr);
+    return found != held.end() && (found->second.chooser != nullptr || found->second.ownDialog != nullptr);
 }
 
 void JuceFileChooserLauncher::release (FileChooserRequest::Slot slot, const juce::FileChooser* finished)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/FileChooserLauncher.h"
-#include "library/SaveFileDialog.h"
+#include "library/FileDialog.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -9,7 +9,8 @@
 #include <memory>
 
 /** The launcher that shows the operating system's own file dialogs, asynchronously, and the
-    program's own save dialog (SaveFileDialog) where the system has no file dialog of its own. */
+    program's own file dialog (FileDialog) to save or open a file where the system has no file
+    dialog of its own. Folders are always chosen through the framework's chooser. */
 class JuceFileChooserLauncher final : public FileChooserLauncher
 {
 public:
@@ -22,15 +23,15 @@ public:
     bool isHolding (FileChooserRequest::Slot slot) const;
 
 private:
-    /** The dialog of a slot: the system's, or the program's own save dialog. */
+    /** The dialog of a slot: the system's, or the program's own. */
     struct Held
     {
         std::unique_ptr<juce::FileChooser> chooser;
-        std::unique_ptr<SaveFileDialog> saveDialog;
+        std::unique_ptr<FileDialog> ownDialog;
     };
 
     /** Lets go of the slot's dialog that has answered: the system's dialog finished (compared,
-        since a replaced one may still call back), or the program's own save dialog (nullptr). */
+        since a replaced one may still call back), or the program's own dialog (nullptr). */
     void release (FileChooserRequest::Slot slot, const juce::FileChooser* finished);
 
     std::map<FileChooserRequest::Slot, Held> held;

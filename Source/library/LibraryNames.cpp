@@ -191,13 +191,17 @@ juce::File ensureFileExtension (const juce::File& file, const juce::String& exte
     const auto dotted = extension.startsWithChar ('.') ? extension : "." + extension;
     const auto name = file.getFileName();
 
-    if (name.endsWithIgnoreCase (dotted))
+    // Dots that start a name start no extension: they only hide the file (".Dark" is stored as
+    // ".Dark.a6p", ".a6p" as ".a6p.a6p").
+    const auto leadingDots = name.length() - name.trimCharactersAtStart (".").length();
+
+    if (name.endsWithIgnoreCase (dotted) && name.length() - dotted.length() >= leadingDots)
         return file;
 
     // The name is the one typed in the dialog: never read as a path ("~Dark" is no home folder),
     // and cut rather than made too long for the file system by the extension.
     const auto lastDot = name.lastIndexOfChar ('.');
-    const auto base = lastDot >= 0 ? name.substring (0, lastDot) : name;
+    const auto base = lastDot >= leadingDots ? name.substring (0, lastDot) : name;
     return fittedFileNamedIn (file.getParentDirectory(), base, dotted);
 }
 

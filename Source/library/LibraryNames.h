@@ -58,7 +58,8 @@ juce::File childFileWithin (const juce::File& folder, const juce::String& fileNa
 /** The file with the given extension: an empty file stays empty; the extension gets a
     leading '.' when it has none; a name that already ends in the extension (letter case
     ignored) is kept as it is; otherwise the part of the name from its last '.' on is
-    replaced by the extension (appended when the name has no '.'), in the same folder. The
+    replaced by the extension (appended when the name has no '.'), in the same folder. Dots
+    that start a name start no extension (".Dark" gives ".Dark.a6p"). The
     name is never read as a path, and the part before the extension is cut when the name
     would otherwise be too long for the file system. */
 juce::File ensureFileExtension (const juce::File& file, const juce::String& extension);

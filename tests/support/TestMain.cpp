@@ -21,6 +21,12 @@ int main (int argc, char** argv)
     // send capture folders into it. Tests of that search give their own start folder.
     setDeveloperSourceTreeSearchStartForTesting (juce::File());
 
+    // The window system reads the window-manager atoms once, when the first component
+    // touches the display: they must exist by then, also when a test builds its editor
+    // before it opens the editor's window, or runs alone.
+    if (orvane::test::isDisplayAvailable())
+        orvane::test::internWindowManagerAtoms();
+
     const juce::ScopedJuceInitialiser_GUI juce;
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "library/FactoryNames.h"
+#include "library/FileChooserLauncher.h"
 #include "library/LibraryNames.h"
 #include "library/SafeFileWriter.h"
 #include "library/TagList.h"
@@ -216,6 +217,12 @@ TEST (LibraryFileNames, ExtensionIsForced)
         { "~Dark", ".a6p", "~Dark.a6p" },
         { "~", ".a6m", "~.a6m" },
         { "~root", ".a6x", "~root.a6x" },
+        // Dots that start a name start no extension: the name stays whole.
+        { ".Dark", ".a6p", ".Dark.a6p" },
+        { ".Dark.txt", ".a6b", ".Dark.a6b" },
+        { ".Dark.A6P", ".a6p", ".Dark.A6P" },
+        { "..Pad", ".a6m", "..Pad.a6m" },
+        { ".a6p", ".a6p", ".a6p.a6p" },
         // The longest name the dialog takes gives way to the extension rather than fail.
         { repeated ("a", 255), ".a6p", repeated ("a", 251) + ".a6p" },
         { repeated ("a", 250) + ".txt", ".a6b", repeated ("a", 250) + ".a6b" },
@@ -227,5 +234,54 @@ TEST (LibraryFileNames, ExtensionIsForced)
             << c.name;
 
     EXPECT_EQ (ensureFileExtension (juce::File(), ".a6b"), juce::File());
+}
+
+TEST (LibraryFileNames, NamesAndFoldersTypedInADialogAreJoinedToTheFolderShown)
+{
+    const auto shown = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("Programs");
+    const auto joined = [&shown] (const juce::String& parts)
+    {
+        const auto separator = juce::File::getSeparatorString();
+        return parts.isEmpty() ? juce::String() : shown.getFullPathName() + separator + parts.replace ("/", separator);
+    };
+
+    struct Case
+    {
+        bool folderBox;       // the folder box (folderInside), else the file box (FileChooserAnswer)
+        const char* typed;
+        const char* expected; // under the folder shown; "" for no file or folder
+    };
+
+    const Case cases[] = {
+        { false, "~Dark.a6p", "~Dark.a6p" },
+        { false, "~", "~" },
+        { false, "~root", "~root" },
+        { false, ".Dark.a6p", ".Dark.a6p" },
+        { false, "~/Dark.a6p", "" },
+        { false, "..", "" },
+        { false, ".", "" },
+        { false, "", "" },
+        { true, "~Sub", "~Sub" },
+        { true, "~", "~" },
+        { true, "~Sub/~Deep", "~Sub/~Deep" },
+        { true, "Sub//Deep/", "Sub/Deep" },
+        { true, "~/Music", "~/Music" },
+        { true, "../Mixes", "" },
+        { true, "Sub/../../Mixes", "" },
+        { true, "./Sub", "" },
+        { true, "/tmp", "" },
+        { true, "/", "" },
+        { true, "", "" },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto file = c.folderBox ? folderInside (shown, c.typed) : FileChooserAnswer (shown, c.typed).file;
+        EXPECT_EQ (file.getFullPathName(), joined (c.expected)) << (c.folderBox ? "folder box: " : "file box: ") << c.typed;
+    }
+
+    EXPECT_TRUE (hasPathRoot ("/Music"));
+    EXPECT_FALSE (hasPathRoot ("~/Music"));
+    EXPECT_FALSE (hasPathRoot ("Programs"));
 }
 } // namespace
