@@ -83,8 +83,13 @@ void MainComponent::chooseBankFileToSave()
 
         setBankSourceFile (bank, chosen);
 
-        // The file holds what the screen shows when the screen's values are the current slot's.
-        if (toolSlotBank == bank && toolSlotProgram == getSelectedProgram())
+        // The file holds what the screen shows when the screen's values are the current slot's,
+        // but the edit is settled only where those values come back: a slot with a Program dump
+        // shows its dump on every return and on every load of this file, so there the edit
+        // would be lost without a word and leaving the slot still asks.
+        juce::MemoryBlock dump;
+
+        if (toolSlotBank == bank && toolSlotProgram == getSelectedProgram() && ! loadProgramSysexForSlot (bank, toolSlotProgram, dump))
             settleProgramEdits();
     });
 }
