@@ -274,9 +274,9 @@ void MainComponent::loadBankFile (BankLoadResult& result, const juce::File& file
     // The slot shows what the file gave it: its dump, else its stored values.
     applyStoredEditorParameterValues();
 
-    // The tables hold what was just read. The screen is not stored back over it: values the
-    // file leaves out, and the square-wave settings, which stored values never set, are still
-    // those of the Program shown before.
+    // The tables hold what was just read. The screen is not stored back over it: where the
+    // slot shown has neither a dump nor stored values, or its stored values leave some out,
+    // the controls still hold those of the Program shown before.
     writeEnvironmentFile();
 
     appendMonitorLog ("Loaded Bank file into " + bankIds[static_cast<size_t> (bank)] + ": " + file.getFullPathName()
