@@ -23,6 +23,7 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     statusLog.setCaretVisible (false);
 
     createSettingsFile();
+    dropLibraryRootBeyondSystemLimits();
 
     loadEffectsUserPresets();
     loadEnvelopeUserPresets();

@@ -1275,6 +1275,9 @@ public:
     // Library storage: the folder tree under the library root, the known-program tag table
     // and the file dialogs
     juce::File getLibraryRootDirectory() const;
+    /** At start: a stored library root that no folder of this system can have is dropped from
+        the settings (the default root serves), and MONITOR says so. */
+    void dropLibraryRootBeyondSystemLimits();
     LibraryFolders getLibraryFolders() const;
     juce::File getDefaultEnvironmentFile() const;
     juce::File findDeveloperSourceTree() const;

@@ -3,7 +3,9 @@
 #include "library/KnownProgramTags.h"
 #include "overlays/Preferences.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 
 namespace
 {
@@ -18,6 +20,23 @@ constexpr int developerSourceTreeSearchDepth = 12;
 constexpr int lastCapturedBank = 15;
 
 std::optional<juce::File> searchStartOverride;
+
+// The longest path and the longest name the system's file calls take, in the units they count.
+#if JUCE_WINDOWS
+constexpr size_t longestPathUnits = 32767;  // the longest path of the "\\?\" form
+constexpr size_t longestNameUnits = 255;
+constexpr const char* unitName = "characters";
+
+size_t unitsOf (juce::juce_wchar c) noexcept { return juce::CharPointer_UTF16::getBytesRequiredFor (c) / 2; }
+bool isPathSeparator (juce::juce_wchar c) noexcept { return c == '\\' || c == '/'; }
+#else
+constexpr size_t longestPathUnits = PATH_MAX - 1;  // PATH_MAX counts the end mark
+constexpr size_t longestNameUnits = NAME_MAX;
+constexpr const char* unitName = "bytes";
+
+size_t unitsOf (juce::juce_wchar c) noexcept { return juce::CharPointer_UTF8::getBytesRequiredFor (c); }
+bool isPathSeparator (juce::juce_wchar c) noexcept { return c == '/'; }
+#endif
 
 void createFolder (const juce::File& folder)
 {
@@ -129,11 +148,46 @@ juce::File defaultLibraryRoot()
     return juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile (productFolderName);
 }
 
+std::optional<PathBeyondSystemLimits> pathBeyondSystemLimits (const juce::String& path)
+{
+    size_t wholeLength = 0, nameLength = 0, longestName = 0;
+
+    for (auto p = path.getCharPointer(); ! p.isEmpty(); ++p)
+    {
+        const auto c = *p;
+        const auto units = unitsOf (c);
+        wholeLength += units;
+
+        if (isPathSeparator (c))
+        {
+            nameLength = 0;
+            continue;
+        }
+
+        nameLength += units;
+        longestName = std::max (longestName, nameLength);
+    }
+
+    if (wholeLength > longestPathUnits)
+        return PathBeyondSystemLimits { true, wholeLength, longestPathUnits };
+
+    if (longestName > longestNameUnits)
+        return PathBeyondSystemLimits { false, longestName, longestNameUnits };
+
+    return std::nullopt;
+}
+
+juce::String describeLimitPassed (const PathBeyondSystemLimits& beyond)
+{
+    return juce::String (beyond.wholePath ? "its path is " : "a name in its path is ") + juce::String (beyond.length) + " "
+         + unitName + " long, and the system takes at most " + juce::String (beyond.limit);
+}
+
 std::optional<juce::File> libraryRootFromSetting (const juce::String& storedText)
 {
     const auto path = storedText.trim();
 
-    if (path.isEmpty() || ! juce::File::isAbsolutePath (path))
+    if (path.isEmpty() || ! juce::File::isAbsolutePath (path) || pathBeyondSystemLimits (path).has_value())
         return std::nullopt;
 
     return juce::File (path);

@@ -76,8 +76,29 @@ void ensureLibraryFolders (const LibraryFolders& folders);
     the home folder, else in the temporary folder. */
 juce::File defaultLibraryRoot();
 
+/** What keeps every folder of this system from having a path: the whole path is longer than
+    the system takes (PATH_MAX, 4,095 bytes and its end mark on Linux), or one name in it is
+    longer than a name may be (NAME_MAX, 255 bytes). Lengths are counted as the system counts
+    them: bytes of UTF-8, or UTF-16 units on Windows. */
+struct PathBeyondSystemLimits
+{
+    bool wholePath = true;  ///< the whole path is too long; else one name in it is
+    size_t length = 0;      ///< of the whole path, or of its longest name
+    size_t limit = 0;       ///< the longest the system takes
+};
+
+/** Nothing for a path that a folder of this system could have; otherwise the limit it
+    passes (the whole path's first). Takes time in proportion to the path's length. */
+std::optional<PathBeyondSystemLimits> pathBeyondSystemLimits (const juce::String& path);
+
+/** The limit a path passes, in words: "its path is 50000 bytes long, and the system takes at
+    most 4095", or "a name in its path is 300 bytes long, and the system takes at most 255"
+    (UTF-16 units are "characters"). */
+juce::String describeLimitPassed (const PathBeyondSystemLimits& beyond);
+
 /** The library root a stored "libraryRootDirectory" text names: the trimmed text as a
-    folder when it is an absolute path; nothing for a blank, relative or malformed text. */
+    folder when it is an absolute path that a folder of this system could have; nothing for a
+    blank, relative or malformed text, or one beyond the system's limits. */
 std::optional<juce::File> libraryRootFromSetting (const juce::String& storedText);
 
 /** The developer source tree above a start folder: that folder or one of its next 11

@@ -83,8 +83,13 @@ void MainComponent::chooseBankFileToSave()
 
         setBankSourceFile (bank, chosen);
 
-        // The file holds what the screen shows when the screen's values are the current slot's.
-        if (toolSlotBank == bank && toolSlotProgram == getSelectedProgram())
+        // The file holds what the screen shows when the screen's values are the current slot's,
+        // but the edit is settled only where those values come back: a slot with a Program dump
+        // shows its dump on every return and on every load of this file, so there the edit
+        // would be lost without a word and leaving the slot still asks.
+        juce::MemoryBlock dump;
+
+        if (toolSlotBank == bank && toolSlotProgram == getSelectedProgram() && ! loadProgramSysexForSlot (bank, toolSlotProgram, dump))
             settleProgramEdits();
     });
 }
@@ -269,9 +274,9 @@ void MainComponent::loadBankFile (BankLoadResult& result, const juce::File& file
     // The slot shows what the file gave it: its dump, else its stored values.
     applyStoredEditorParameterValues();
 
-    // The tables hold what was just read. The screen is not stored back over it: values the
-    // file leaves out, and the square-wave settings, which stored values never set, are still
-    // those of the Program shown before.
+    // The tables hold what was just read. The screen is not stored back over it: where the
+    // slot shown has neither a dump nor stored values, or its stored values leave some out,
+    // the controls still hold those of the Program shown before.
     writeEnvironmentFile();
 
     appendMonitorLog ("Loaded Bank file into " + bankIds[static_cast<size_t> (bank)] + ": " + file.getFullPathName()

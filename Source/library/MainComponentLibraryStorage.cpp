@@ -13,6 +13,28 @@ juce::File MainComponent::getLibraryRootDirectory() const
     return defaultLibraryRoot();
 }
 
+void MainComponent::dropLibraryRootBeyondSystemLimits()
+{
+    if (settingsFile == nullptr)
+        return;
+
+    const auto key = PreferenceKeys::libraryRootDirectory;
+    const auto beyond = pathBeyondSystemLimits (settingsFile->getValue (key).trim());
+
+    if (! beyond.has_value())
+        return;
+
+    // A hand-edited or damaged file: such a path names nothing the user could have picked, and
+    // every folder made or looked up under it costs the square of its length. The rest of the
+    // file is the user's and stays; this one value is not saved again.
+    settingsFile->removeValue (key);
+
+    // Told as a damaged file is, so that it is still in view after the MIDI device listing.
+    reportDamagedFile ("The settings file " + settingsFile->getFile().getFullPathName()
+                       + " names a library folder that no folder here can have: " + describeLimitPassed (*beyond)
+                       + ". The library is in its default folder, " + defaultLibraryRoot().getFullPathName() + ".\n");
+}
+
 LibraryFolders MainComponent::getLibraryFolders() const
 {
     return { getLibraryRootDirectory(), findDeveloperSourceTree() };

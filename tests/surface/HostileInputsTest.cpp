@@ -2,7 +2,8 @@
 // readers set, that cost the framework's readers the square of their size or never let them
 // end: character references in one value, many attributes, many distinct names, names that
 // share a long prefix, a named pipe or a device in a file's place, a folder of documents whose
-// member names differ from one document to the next. Each goes through the code
+// member names differ from one document to the next, a library folder setting that no folder
+// of the system can have (whose start is timed against a plain one). Each goes through the code
 // the program and the plug-in start with, on a thread with a generous time limit (that it ends
 // is proven here; what it costs is the benchmark's figure), and is read or refused; what
 // becomes of the settings file or the start-up environment is told in MONITOR when the editor
@@ -22,14 +23,17 @@
 #include "plugin/PluginWindowState.h"
 #include "support/ComboChoice.h"
 #include "support/SnapshotFiles.h"
+#include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <future>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <thread>
 
@@ -117,8 +121,9 @@ struct Case
     bool read;
     /** What MONITOR says about the settings file or the environment as the editor starts, after
         "The settings file <path> " or "The environment file <path> "; nothing for an input
-        read as written. */
-    const char* monitorSays = nullptr;
+        read as written. A settings file read (read true) and told of in MONITOR is one of
+        which one value is not used. */
+    juce::String monitorSays = {};
     /** A Programs folder read as the program reads it; true when it read what it should have. */
     std::function<bool (const juce::File&)> readFolder = nullptr;
 };
@@ -256,6 +261,47 @@ juce::StringArray documentsWithNamesLeft (const juce::File& folder)
     return left;
 }
 
+//==============================================================================================
+// A settings file whose library folder no folder here can have.
+
+/** The settings of every row, with a library folder and a value of the user's own beside them. */
+juce::String settingsWithLibraryFolder (const juce::String& path)
+{
+    return settingsWith ("<VALUE name=\"libraryRootDirectory\" val=\"" + path + "\"/><VALUE name=\"user.note\" val=\"kept\"/>");
+}
+
+constexpr const char* libraryFolderNotUsed = "names a library folder that no folder here can have: ";
+
+/** How long the editor is watched after it started. */
+constexpr double watchSeconds = 1.0;
+
+/** What a start of the editor costs: the time its construction takes and, when it is watched,
+    the CPU time the whole process takes while the message loop runs for watchSeconds after it. */
+struct StartCost
+{
+    double startSeconds = 0.0;
+    double cpuSecondsAfter = 0.0;
+};
+
+StartCost startEditor (std::unique_ptr<MainComponent>& editor, bool watch)
+{
+    const auto started = std::chrono::steady_clock::now();
+    editor = std::make_unique<MainComponent> (true, nullptr, false, nullptr);
+    StartCost cost;
+    cost.startSeconds = std::chrono::duration<double> (std::chrono::steady_clock::now() - started).count();
+
+    if (watch)
+    {
+        const auto cpuBefore = std::clock();
+        pumpFor (static_cast<int> (watchSeconds * 1000.0));
+        cost.cpuSecondsAfter = static_cast<double> (std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    }
+
+    return cost;
+}
+
+constexpr int midiSettingsPage = 2;
+
 constexpr const char* keptAside = "could not be read. Every setting starts at its default.\nThe unreadable Orvane.settings was kept as ";
 constexpr const char* notAFile = "is not a regular file (a named pipe or a device) and is left as it is. Every setting starts at its "
                                  "default.\nSettings changes are not saved while it is there.\n";
@@ -320,6 +366,19 @@ TEST (HostileInputs, AreReadInTimeAndSavedAgainOrRefusedAndMonitorSaysWhatBecame
         { "settings: an encoded surrogate in a value", Input::settingsFile,
           withText (settingsWith (juce::String (juce::CharPointer_UTF8 ("<VALUE name=\"note\" val=\"a\xed\xa0\x80" "b\"/>")))), {}, true },
 
+        // A library folder that no folder here can have (a hand-edited or damaged file): every
+        // folder made or looked up under it cost the square of its length, as the editor started
+        // and while it ran. The default folder serves; the other values are used and saved again.
+        { "settings: a library folder of 25,000 names (50 kB)", Input::settingsFile,
+          withText (settingsWithLibraryFolder (times ("/a", 25000))), {}, true,
+          juce::String (libraryFolderNotUsed) + "its path is 50000 bytes long, and the system takes at most 4095. " },
+        { "settings: a library folder of one 50 kB name", Input::settingsFile,
+          withText (settingsWithLibraryFolder ("/" + times ("a", 50000))), {}, true,
+          juce::String (libraryFolderNotUsed) + "its path is 50001 bytes long, and the system takes at most 4095. " },
+        { "settings: a library folder with a name of 256 bytes", Input::settingsFile,
+          withText (settingsWithLibraryFolder ("/tmp/" + times ("a", 256) + "/Library")), {}, true,
+          juce::String (libraryFolderNotUsed) + "a name in its path is 256 bytes long, and the system takes at most 255. " },
+
         { "environment: a named pipe", Input::environmentFile, makeFifo, {}, false, environmentNotAFile },
         { "environment: a link to /dev/zero", Input::environmentFile, linkToZero, {}, false, environmentNotAFile },
         { "environment: a link to a folder", Input::environmentFile, linkToFolder, {}, false, environmentNotWritten },
@@ -354,11 +413,11 @@ TEST (HostileInputs, AreReadInTimeAndSavedAgainOrRefusedAndMonitorSaysWhatBecame
         // As the editor looks up a slot's document at start and at every pick: the names of every
         // document, and those named like the slot whole.
         { "Programs folder of distinct names: the slot's document looked up", Input::programsFolder, writeFolderOfDistinctNames,
-          {}, true, nullptr, [] (const juce::File& folder)
+          {}, true, {}, [] (const juce::File& folder)
           { return findBestProgramDocument (folder, 0, 0, folderSlotName) == folderDocument (folder, 0); } },
         // As a Bank document's Program files, a user presets folder or a bank sync's results are read.
         { "Programs folder of distinct names: every document read whole", Input::programsFolder, writeFolderOfDistinctNames,
-          {}, true, nullptr, [] (const juce::File& folder)
+          {}, true, {}, [] (const juce::File& folder)
           {
               for (int document = 0; document < folderDocuments; ++document)
               {
@@ -375,6 +434,8 @@ TEST (HostileInputs, AreReadInTimeAndSavedAgainOrRefusedAndMonitorSaysWhatBecame
     // The probe of the framework's table of names sees a name that something holds.
     const juce::Identifier held ("hostileInputsProbe");
     ASSERT_TRUE (isInTableOfNames ("hostileInputsProbe"));
+
+    std::optional<StartCost> plainStart;
 
     for (const auto& c : cases)
     {
@@ -447,27 +508,23 @@ TEST (HostileInputs, AreReadInTimeAndSavedAgainOrRefusedAndMonitorSaysWhatBecame
 
         const auto file = c.input == Input::settingsFile ? settings : environment;
         const auto entryBefore = entryAt (file);
+        const auto oneValueNotUsed = c.input == Input::settingsFile && c.read && c.monitorSays.isNotEmpty();
+
+        // A start with a value it does not use costs what a plain start of the same run costs:
+        // one of a user of its own, whose file leaves that value out.
+        if (oneValueNotUsed && ! plainStart.has_value())
+        {
+            TemporaryAppData plainUser;
+            writeText (Preferences::settingsFileLocation(), settingsWithLibraryFolder ({}));
+            std::unique_ptr<MainComponent> plainEditor;
+            plainStart = startEditor (plainEditor, true);
+            ASSERT_FALSE (plainEditor->statusLog.getText().contains ("Orvane.settings")) << "a plain start";
+        }
 
         // The editor starts with it and uses what was read.
-        auto editor = std::make_unique<MainComponent> (true, nullptr, false, nullptr);
+        std::unique_ptr<MainComponent> editor;
+        const auto cost = startEditor (editor, oneValueNotUsed);
         const auto log = editor->statusLog.getText();
-
-        if (c.monitorSays == nullptr)
-        {
-            EXPECT_FALSE (log.contains ("Orvane.settings")) << log;
-            EXPECT_EQ (editor->lcdColourList.getSelectedId(), 3);
-
-            // Saved with a change and the program's own keys added, the file reads again and
-            // holds every other value as it was read.
-            chooseItem (editor->lcdColourList, "BLUE");
-            EXPECT_FALSE (editor->statusLog.getText().contains ("Could not save settings file")) << editor->statusLog.getText();
-            const auto saved = SettingsFile::readSettingsFile (settings);
-            ASSERT_EQ (saved.state, SettingsFile::FileState::readable);
-            EXPECT_EQ (saved.values["lcdColor"], "2");
-            EXPECT_TRUE (saved.values.containsKey (PreferenceKeys::sidebarDefaultsApplied));
-            EXPECT_TRUE (othersThanTheProgramsOwn (saved.values) == othersThanTheProgramsOwn (*settingsRead));
-            continue;
-        }
 
         // What MONITOR shows, for a person to look at.
         const auto snapshotMonitor = [&editor] (const char* name)
@@ -476,6 +533,59 @@ TEST (HostileInputs, AreReadInTimeAndSavedAgainOrRefusedAndMonitorSaysWhatBecame
             pumpUntil ([&] { return ! editor->statusLog.hasTextToShow(); }, 2000);
             writeSnapshotPng (editor->createComponentSnapshot (editor->currentSurfaceLayout().sidebar, true, 1.0f), name);
         };
+
+        if (c.monitorSays.isEmpty() || oneValueNotUsed)
+        {
+            if (oneValueNotUsed)
+            {
+                const auto line = "The settings file " + settings.getFullPathName() + " " + c.monitorSays
+                                + "The library is in its default folder, " + defaultLibraryRoot().getFullPathName() + ".\n";
+                EXPECT_TRUE (log.contains (line)) << log;
+                EXPECT_EQ (editor->getLibraryRootDirectory(), defaultLibraryRoot());
+                EXPECT_TRUE (editor->getDefaultEnvironmentFile().existsAsFile()) << "the library started in the default folder";
+
+                // Generous bounds for a loaded machine: each cost the square of the path's length,
+                // a hundred times a plain start's.
+                EXPECT_LT (cost.startSeconds, 2.0 * plainStart->startSeconds + 1.0)
+                    << "against a plain start of " << plainStart->startSeconds << " s";
+                EXPECT_LT (cost.cpuSecondsAfter, 2.0 * plainStart->cpuSecondsAfter + 0.2 * watchSeconds)
+                    << "CPU seconds in the " << watchSeconds << " s after the start, against " << plainStart->cpuSecondsAfter
+                    << " after a plain start";
+
+                // The MIDI device listing takes the log's place (the standalone lists the devices a
+                // second after start-up); the line is told again after it.
+                editor->setVisible (true);
+                clickOn (*editor, editor->topMenuButtons[midiSettingsPage]);
+                clickOn (*editor, editor->scanMidiDevicesButton);
+                pumpFor (50);
+                const auto listed = editor->statusLog.getText();
+                EXPECT_TRUE (listed.startsWith ("MIDI Inputs:\n")) << listed;
+                EXPECT_TRUE (listed.contains ("transmit NRPN back to the A6.\n\n" + line)) << listed;
+                clickOn (*editor, editor->topMenuButtons[midiSettingsPage]);
+
+                if (juce::String (c.what).contains ("25,000"))
+                    snapshotMonitor ("monitor-settings-library-folder-beyond-limits.png");
+            }
+            else
+            {
+                EXPECT_FALSE (log.contains ("Orvane.settings")) << log;
+            }
+
+            EXPECT_EQ (editor->lcdColourList.getSelectedId(), 3);
+
+            // Saved with a change and the program's own keys added, the file reads again and
+            // holds every other value as it was read; a value not used is not saved again.
+            chooseItem (editor->lcdColourList, "BLUE");
+            EXPECT_FALSE (editor->statusLog.getText().contains ("Could not save settings file")) << editor->statusLog.getText();
+            const auto saved = SettingsFile::readSettingsFile (settings);
+            ASSERT_EQ (saved.state, SettingsFile::FileState::readable);
+            EXPECT_EQ (saved.values["lcdColor"], "2");
+            EXPECT_TRUE (saved.values.containsKey (PreferenceKeys::sidebarDefaultsApplied));
+            EXPECT_TRUE (othersThanTheProgramsOwn (saved.values) == othersThanTheProgramsOwn (*settingsRead));
+            EXPECT_EQ (saved.values.containsKey (PreferenceKeys::libraryRootDirectory),
+                       ! oneValueNotUsed && settingsRead->containsKey (PreferenceKeys::libraryRootDirectory));
+            continue;
+        }
 
         const auto kind = c.input == Input::settingsFile ? "The settings file " : "The environment file ";
         EXPECT_TRUE (log.contains (kind + file.getFullPathName() + " " + c.monitorSays)) << log;

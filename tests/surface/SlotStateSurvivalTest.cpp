@@ -9,7 +9,9 @@
 #include "midi/MonotonicClock.h"
 #include "overlays/SidebarPageId.h"
 #include "support/AlertProbe.h"
+#include "support/EditorPorts.h"
 #include "support/FakeFileChooserLauncher.h"
+#include "support/InMemoryMidiBackend.h"
 #include "support/SimulatedA6.h"
 #include "support/SnapshotFiles.h"
 #include "support/SurfaceClicks.h"
@@ -588,6 +590,49 @@ class SlotValuesOnReturn : public SlotStateSurvival
 protected:
     juce::File otherEnvironment, visitingMix, visitingMixBank, visitingProgram;
 
+    /** The A6 on MIDI ports of their own, once a test connects it. */
+    std::unique_ptr<InMemoryMidiBackend> midiPorts;
+    std::unique_ptr<SimulatedA6> a6;
+
+    void TearDown() override
+    {
+        // The editor closes its ports while they are still there.
+        editor.reset();
+
+        if (midiPorts != nullptr)
+            midiPorts->connect (nullptr, "out-a6");
+    }
+
+    /** The A6, its edit buffer holding a Program of that name on USER 001, is connected: the
+        user opens its ports in MIDI SETTINGS and answers the Initial A6 Sync question with
+        INITIAL SYNC, which reads the edit buffer into USER 001 and caches its dump there. */
+    void syncUserProgram1FromTheA6 (const juce::String& name)
+    {
+        if (midiPorts == nullptr)
+        {
+            midiPorts = std::make_unique<InMemoryMidiBackend>();
+            midiPorts->setInputs (midiDevices ({ { "A6 In", "in-a6" } }));
+            midiPorts->setOutputs (midiDevices ({ { "A6 Out", "out-a6" } }));
+            a6 = std::make_unique<SimulatedA6> (midiPorts->senderFrom ("in-a6"));
+            midiPorts->connect (a6.get(), "out-a6");
+        }
+
+        a6->editBuffer = neutralProgramImage (name);
+        a6->setLastSelection (0, 1, 3, 0);
+
+        ASSERT_TRUE (openFirstA6Ports (*editor));
+        ASSERT_EQ (alertTitle (*editor), "Initial A6 Sync");
+        clickAlertButton (*editor, 1); // INITIAL SYNC
+        ASSERT_TRUE (pumpUntil ([this] { return ! editor->syncOverlay.isVisible(); }, 60000)) << "the sync did not end";
+        ASSERT_EQ (editor->syncOverlay.getMessage(), "Sync complete.");
+        ASSERT_EQ (editor->describeSlot (editor->selectedBank, editor->getSelectedProgram()), editor->describeSlot (0, 1));
+
+        juce::MemoryBlock cached;
+        ASSERT_TRUE (editor->readProgramSysexCache (0, 1, cached));
+        const auto expected = editBufferDump (a6->editBuffer);
+        ASSERT_EQ (cached, juce::MemoryBlock (expected.data(), expected.size()));
+    }
+
     /** The starting library, its saved documents, and an editor on it. */
     void startOnTheLibrary()
     {
@@ -999,6 +1044,8 @@ TEST_F (SlotValuesOnReturn, ASaveOfWhatTheScreenShowsLeavesNothingUnsaved)
         int bank;
         const char* folder;
         const char* file;
+        /** The slot holds the dump of a sync: the dump, not the file, comes back to the screen. */
+        bool syncedDump = false;
     };
 
     const Case cases[] {
@@ -1006,6 +1053,7 @@ TEST_F (SlotValuesOnReturn, ASaveOfWhatTheScreenShowsLeavesNothingUnsaved)
         { "SAVE PROGRAM", saveProgramCommand, 0, "Programs", "Save.a6p" },
         { "SAVE MIX", saveMixCommand, 3, "Mixes", "Save.a6m" },
         { "SAVE BANK", saveBankCommand, 0, "Banks", "Save.a6b" },
+        { "SAVE BANK, on a slot synced from the A6", saveBankCommand, 0, "Banks", "Synced.a6b", true },
     };
 
     for (const auto& c : cases)
@@ -1025,6 +1073,15 @@ TEST_F (SlotValuesOnReturn, ASaveOfWhatTheScreenShowsLeavesNothingUnsaved)
                 click (editor->bankStepDownButton);
             }
 
+            auto dumpValue = -1;
+
+            if (c.syncedDump)
+            {
+                syncUserProgram1FromTheA6 ("Synced Pad");
+                dumpValue = frequencyOnScreen();
+                ASSERT_NE (dumpValue, startingFrequency (0, 1)) << "the screen shows the dump";
+            }
+
             ASSERT_EQ (editor->describeSlot (editor->selectedBank, editor->getSelectedProgram()), editor->describeSlot (c.bank, 1));
             const auto value = edit ? turnFrequency() : frequencyOnScreen();
 
@@ -1039,22 +1096,34 @@ TEST_F (SlotValuesOnReturn, ASaveOfWhatTheScreenShowsLeavesNothingUnsaved)
                 const auto saved = readJson (file);
                 const auto parameters = c.command == saveBankCommand ? saved["slots"][1]["parameters"] : saved["parameters"];
                 EXPECT_EQ (storedRaw (parameters, "filter1.frequency"), value);
+
+                if (c.command == saveBankCommand)
+                    EXPECT_EQ (saved["slots"][1].hasProperty ("sysexBase64"), c.syncedDump) << "the slot's dump goes with it";
+
                 click (editor->topMenuButtons[static_cast<size_t> (librarianPage)]);
             }
 
-            // Another slot: the question only for an edit that no file holds.
+            // Another slot: the question only for an edit that will not be seen again, as no
+            // file holds it or the slot's dump wins over the file.
             click (editor->programNumberButtons[7]);
             const auto asked = alertTitle (*editor) == "Unsaved Program Changes";
-            EXPECT_EQ (asked, edit && c.command < 0);
+            EXPECT_EQ (asked, edit && (c.command < 0 || c.syncedDump));
 
             if (asked)
                 clickAlertButton (*editor, 1); // YES
 
             ASSERT_EQ (editor->describeSlot (editor->selectedBank, editor->getSelectedProgram()), editor->describeSlot (c.bank, 7));
 
-            // Back again, the slot shows the value saved, or the edit kept with it.
+            // Back again, the slot shows the value saved, or the edit kept with it, or its dump.
             click (editor->programNumberButtons[1]);
             EXPECT_EQ (alertTitle (*editor), "");
+
+            if (c.syncedDump)
+            {
+                EXPECT_EQ (frequencyOnScreen(), dumpValue) << "back on the slot, its dump";
+                continue;
+            }
+
             expectSlotShows (c.bank, 1, value, "back on the slot");
         }
     }

@@ -129,6 +129,55 @@ TEST (LibraryFolderTree, RootFromTheStoredSetting)
     EXPECT_EQ (defaultLibraryRoot().getFileName(), "Orvane");
 }
 
+/** An absolute path of that many names, each of that many bytes. */
+juce::String pathOfNames (int names, int nameBytes)
+{
+    juce::String path;
+
+    for (int i = 0; i < names; ++i)
+        path << "/" << juce::String::repeatedString ("a", nameBytes);
+
+    return path;
+}
+
+TEST (LibraryFolderTree, APathNoFolderHereCanHaveIsNoRoot)
+{
+    // Linux: PATH_MAX 4096 with the end mark, NAME_MAX 255, both in bytes of UTF-8.
+    const struct
+    {
+        const char* what;
+        juce::String path;
+        std::optional<PathBeyondSystemLimits> beyond;
+    } cases[] {
+        { "4,095 bytes of names of 255", pathOfNames (15, 255) + pathOfNames (1, 254), std::nullopt },
+        { "4,096 bytes", pathOfNames (16, 255), PathBeyondSystemLimits { true, 4096, 4095 } },
+        { "25,000 names (50 kB)", pathOfNames (25000, 1), PathBeyondSystemLimits { true, 50000, 4095 } },
+        { "one name of 50 kB", pathOfNames (1, 50000), PathBeyondSystemLimits { true, 50001, 4095 } },
+        { "a name of 255 bytes", "/tmp" + pathOfNames (1, 255), std::nullopt },
+        { "a name of 256 bytes", "/tmp" + pathOfNames (1, 256) + "/Library", PathBeyondSystemLimits { false, 256, 255 } },
+        { "a name of 128 two-byte characters", "/tmp/" + juce::String::repeatedString (juce::String (juce::CharPointer_UTF8 ("\xc3\xa9")), 128),
+          PathBeyondSystemLimits { false, 256, 255 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto beyond = pathBeyondSystemLimits (c.path);
+        ASSERT_EQ (beyond.has_value(), c.beyond.has_value());
+        EXPECT_EQ (libraryRootFromSetting (c.path).has_value(), ! beyond.has_value());
+
+        if (beyond.has_value())
+        {
+            EXPECT_EQ (beyond->wholePath, c.beyond->wholePath);
+            EXPECT_EQ (beyond->length, c.beyond->length);
+            EXPECT_EQ (beyond->limit, c.beyond->limit);
+        }
+    }
+
+    EXPECT_EQ (describeLimitPassed ({ true, 50000, 4095 }), "its path is 50000 bytes long, and the system takes at most 4095");
+    EXPECT_EQ (describeLimitPassed ({ false, 256, 255 }), "a name in its path is 256 bytes long, and the system takes at most 255");
+}
+
 /** Makes the two markers of a developer source tree, as asked. */
 void makeSourceTreeMarkers (const juce::File& folder, bool mainSource, bool projectFile, bool mainIsFolder = false)
 {
