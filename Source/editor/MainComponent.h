@@ -2529,10 +2529,18 @@ public:
     /** Shows the current slot's assignment; never notifies the selector's listeners. */
     void refreshWedgePresetSelector();
     void onWedgePresetSelected();
-    void clearWedgePresetAssignment (const juce::String& reason);
+    /** Drops the current slot's assignment, saving the environment unless told not to. */
+    void clearWedgePresetAssignment (const juce::String& reason, bool save = true);
+    /** Keeps the current slot's assignment only beside its preset's algorithm. When another
+        algorithm is shown, a dump that gave it wins and the assignment is cleared for the
+        reason given (the environment is saved soon, unless told not to); without a dump the
+        preset is shown in the editor (nothing is sent). */
+    void keepWedgePresetWithShownEffect (bool effectFromDump, const juce::String& reason, bool save = true);
 
     // Applying a preset and its paced transfer to the A6
     void applyWedgePreset (int preset);
+    /** The preset's algorithm and values on the EFFECTS page, without sending anything. */
+    void showWedgePresetEffect (const EffectPreset& preset);
     void startWedgePresetTransfer (const EffectPreset& preset);
     void sendWedgePresetSettingsStep (int transfer);
     void selectA6EffectsConfigScreen (int transfer);

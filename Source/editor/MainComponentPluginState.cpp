@@ -60,6 +60,15 @@ bool MainComponent::restorePluginSurfaceState (const juce::var& state)
         return applyDocumentParameters (restored->parameters);
     }();
 
+    // The restored preset names the effect only beside its own algorithm. Like the rest of the
+    // restore this reaches neither the A6, nor the host, nor a file.
+    {
+        const juce::ScopedValueSetter<bool> fromHost (applyingHostParameterChange, true);
+        juce::MemoryBlock dump;
+        keepWedgePresetWithShownEffect (loadProgramSysexForSlot (bank, program, dump),
+                                        "restored plug-in state shows another digital-effect algorithm", false);
+    }
+
     if (isJsonObject (restored->controlPages))
         applySidebarToolStateJson (restored->controlPages);
 

@@ -259,9 +259,14 @@ bool MainComponent::refreshDigitalEffectsSelectionPanel (juce::Component* clicke
                        preset < 0 ? juce::String ("No Wedge preset assigned") : wedgePresetName (preset));
     }
 
+    // Described as a pick from its menu or the A6 shows it: by the algorithm's name.
     if (hits (clicked, { &effectSelector }))
-        return select ("DIGITAL EFFECTS SELECTION", NrpnMessages::digitalEffectAlgorithmNrpn,
-                       algorithmIndexToRaw (clampedAlgorithm (digitalEffectAlgorithm)), 0, 4095, {});
+    {
+        const auto selection = describeInterfaceNrpn (NrpnMessages::digitalEffectAlgorithmNrpn);
+        return selection.has_value()
+            && select (selection->displayName, selection->nrpn, selection->rawValue, selection->rawMinimum, selection->rawMaximum,
+                       selection->valueText);
+    }
 
     for (const auto output : { false, true })
     {

@@ -5,6 +5,7 @@
 
 #include "effects/DigitalEffectNames.h"
 #include "device/NrpnMessages.h"
+#include "effects/DigitalEffectTable.h"
 #include "effects/DigitalEffectValues.h"
 #include "library/WedgePresetAssignment.h"
 #include "midi/MonotonicClock.h"
@@ -117,7 +118,7 @@ void MainComponent::onWedgePresetSelected()
     });
 }
 
-void MainComponent::clearWedgePresetAssignment (const juce::String& reason)
+void MainComponent::clearWedgePresetAssignment (const juce::String& reason, bool save)
 {
     auto* entry = slotEntry (wedgePresetAssignments, selectedBank, getSelectedProgram());
 
@@ -129,10 +130,43 @@ void MainComponent::clearWedgePresetAssignment (const juce::String& reason)
 
     *entry = -1;
     refreshWedgePresetSelector();
-    saveEnvironment();
+
+    if (save)
+        saveEnvironment();
 
     if (diagnosticMode)
         appendMonitorLog ("Cleared current Program's Wedge preset assignment: " + reason + ".\n");
+}
+
+void MainComponent::keepWedgePresetWithShownEffect (bool effectFromDump, const juce::String& reason, bool save)
+{
+    const auto* entry = slotEntry (wedgePresetAssignments, selectedBank, getSelectedProgram());
+    const auto* preset = entry != nullptr && isWedgePresetIndex (*entry) ? findEffectPreset (*entry) : nullptr;
+
+    // Only the algorithm is compared: the preset's values may have been tuned on its CONFIG
+    // screen, which leaves the assignment in place.
+    if (preset != nullptr && preset->algorithm != juce::jlimit (0, digitalEffectAlgorithmCount - 1, digitalEffectAlgorithm))
+    {
+        // A dump is what the A6 holds for the slot, and it wins over the name of a preset.
+        // Without one the preset is all the slot knows of its effect: it is shown, as stored
+        // values are, and goes to the A6 only with the rest of the Program.
+        if (effectFromDump)
+        {
+            clearWedgePresetAssignment (reason, false);
+
+            // Written with the next save, not now: a dump is applied while a selection or a
+            // load is under way, before the values on screen belong to the slot they are
+            // stored for.
+            if (save)
+                requestEnvironmentSave();
+        }
+        else
+        {
+            showWedgePresetEffect (*preset);
+        }
+    }
+
+    refreshWedgePresetSelector();
 }
 
 //==============================================================================================
@@ -156,21 +190,26 @@ void MainComponent::applyWedgePreset (int preset)
         return;
     }
 
-    setDigitalEffectAlgorithm (found->algorithm, false, true);
-
-    for (const auto& pair : found->values)
-        applyInterfaceValue (pair.nrpn, juce::jlimit (0, 4095, pair.value), false);
-
-    // The effects no longer come from the user preset that was chosen before.
-    selectedEffectsUserPreset = -1;
-    refreshEffectsRouting();
-    repaint();
+    showWedgePresetEffect (*found);
 
     if (hasMidiOutput())
         startWedgePresetTransfer (*found);
     else
         appendMonitorLog ("WEDGE PRESET " + threeDigits (preset) + " " + found->name
                           + " applied to the editor; MIDI output is not open, so nothing was sent to the A6.\n");
+}
+
+void MainComponent::showWedgePresetEffect (const EffectPreset& preset)
+{
+    setDigitalEffectAlgorithm (preset.algorithm, false, true);
+
+    for (const auto& pair : preset.values)
+        applyInterfaceValue (pair.nrpn, juce::jlimit (0, 4095, pair.value), false);
+
+    // The effects no longer come from the user preset that was chosen before.
+    selectedEffectsUserPreset = -1;
+    refreshEffectsRouting();
+    repaint();
 }
 
 void MainComponent::startWedgePresetTransfer (const EffectPreset& preset)

@@ -142,6 +142,7 @@ void MainComponent::applyDecodedProgramToEditor (const DecodedProgram& program)
     requestPostFilterDisplayRefresh();
     requestControlStateRefresh();
 
+    keepWedgePresetWithShownEffect (true, "Program dump holds another digital-effect algorithm");
     reportChangedParametersToHost (before);
 }
 
@@ -177,6 +178,7 @@ void MainComponent::applyStoredEditorParameterValues()
         if (! decodeProgramDump (static_cast<const juce::uint8*> (dump.getData()), static_cast<int> (dump.getSize()), decoded))
         {
             currentSlotShowsBorrowedValues = true;
+            keepWedgePresetWithShownEffect (false, {});
             return;
         }
 
@@ -230,6 +232,9 @@ void MainComponent::applyStoredEditorParameterValues()
         appendMonitorLog (summary + ".\n");
         return;
     }
+
+    // Without a dump the slot's effect is known only by its Wedge preset, if it has one.
+    keepWedgePresetWithShownEffect (false, {});
 
     if (slotHoldsParameters (bank, program))
     {

@@ -163,6 +163,11 @@ void MainComponent::loadMixOrProgramFile (const juce::File& file, bool isMix, co
         mapped = applyDocumentProgramSysEx (document, bank, program);
     }
 
+    // A dump applied has had its say on the document's Wedge preset; without one the preset
+    // is the document's effect.
+    if (! mapped)
+        keepWedgePresetWithShownEffect (false, {});
+
     const auto hadParameters = readSlotParameters (bank, program, document);
     const auto count = applyDocumentParameters (document->getProperty ("parameters"));
 

@@ -99,8 +99,8 @@ void MainComponent::applyProgramSelection (int bank, int program, const juce::St
     setSelectedProgramNumber (target);
     queuedHardwareSelection.clear();
     expectSelectionEcho (selectedBank, getSelectedProgram());
+    // Applies the slot's values too, once.
     refreshProgramDisplay (true);
-    applyStoredEditorParameterValues();
     sendBankProgramSelect (reason);
 }
 
@@ -131,7 +131,6 @@ void MainComponent::applyBankSelection (int bank, int program)
 
     refreshProgramDisplay (false);
     refreshBankKindButtons();
-    applyStoredEditorParameterValues();
     enableBankStepButtons();
 
     appendMonitorLog ("Bank button selected " + bankIds[slotBankIndex (selectedBank)] + ".\n");

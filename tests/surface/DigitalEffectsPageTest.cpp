@@ -528,7 +528,7 @@ TEST_F (EffectsPage, ClickedControlsBecomeTheSelectedTarget)
         { &editor->voiceOutButton, "__interface:3077", "VOICE MIX VOICE OUTPUT" },
         { &editor->percentPairs[voiceMixPanPair].slider, "__interface:3073", "VOICE MIX PAN" },
         { &editor->distortionTypeCaption, "__interface:3333", "EASY" },
-        { &editor->effectSelector, "__interface:3603", "DIGITAL EFFECTS SELECTION" },
+        { &editor->effectSelector, "__interface:3603", "VALUE:\nROOM + HALL\n" },
         { &editor->wedgePresetSelector, "", "No Wedge preset assigned" },
         { &editor->effectCategorySelector, "", "Parallel" },
         { &editor->digitalFxSendSlider, "__effect:3606:0:2", "NRPN 3606" },

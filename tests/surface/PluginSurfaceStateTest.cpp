@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "editor/OrvaneScaledHost.h"
+#include "effects/DigitalEffectNames.h"
+#include "effects/EffectPresets.h"
+#include "support/ProgramImageBuilder.h"
 #include "support/TestEnvironment.h"
 #include "support/StatusLogReading.h"
 
@@ -138,4 +141,58 @@ TEST_F (PluginSurfaceState, TheRestoreIsLoggedOnlyInDiagnosticModeWithTheMonitor
     EXPECT_FALSE (logAfterRestore (false, true).contains ("Restored VST editor state"));
     EXPECT_FALSE (logAfterRestore (true, false).contains ("Restored VST editor state"));
     EXPECT_EQ (logAfterRestore (true, true), "Page changed to ENVELOPES.\n" + line) << "the restore selects its page";
+}
+
+TEST_F (PluginSurfaceState, ARestoredWedgePresetStandsOnlyBesideItsOwnEffect)
+{
+    // The library the plug-in starts on: USER 006 holds a dump of a Mono Delay and is shown.
+    const auto monoDelay = 12;
+    const auto dump = storedProgramDump (ProgramImageBuilder ("Delay Pad").byte (1908, monoDelay).image(), 0, 6);
+    const auto environment = makeHost()->getMainComponent().getDefaultEnvironmentFile();
+    const auto library = "{\"format\": \"A6Exchange\", \"banks\": [{\"id\": \"USER\", \"slots\": [{\"index\": 6, \"sysexBase64\": \""
+                         + juce::Base64::toBase64 (dump.data(), dump.size()) + "\"}]}], \"lastSelection\": {\"bank\": \"USER\", \"program\": 6}}";
+
+    // Deep Plate, a Large Plate: neither the effect a new surface shows nor the dump's.
+    const auto deepPlate = 20;
+    const auto largePlate = findEffectPreset (deepPlate)->algorithm;
+
+    const struct
+    {
+        const char* slot;
+        int program;
+        int wedge;     // the assignment after the restore
+        int algorithm; // the effect shown after it
+    } cases[] {
+        { "a slot without a dump takes the preset's effect", 5, deepPlate, largePlate },
+        { "a slot with a dump keeps the dump's effect, without the preset", 6, -1, monoDelay },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.slot);
+        ASSERT_TRUE (environment.replaceWithText (library));
+        auto host = makeHost();
+        auto& editor = host->getMainComponent();
+        ASSERT_EQ (editor.getSelectedProgram(), 6);
+        ASSERT_EQ (editor.digitalEffectAlgorithm, monoDelay);
+        pumpFor (50);
+        sent.take();
+        hostReports.clear();
+        const auto before = environment.loadFileAsString();
+
+        ASSERT_TRUE (host->restoreEditorState (json (R"({"selectedBankIndex": 0, "selectedProgramIndex": )" + juce::String (c.program)
+                                                     + R"(, "wedgePreset": {"program": 20}})")));
+        pumpFor (150);
+
+        EXPECT_EQ (editor.wedgePresetAssignments[0][static_cast<size_t> (c.program)], c.wedge);
+        EXPECT_EQ (editor.wedgePresetSelector.getSelectedId(), c.wedge + 1);
+        EXPECT_EQ (editor.digitalEffectAlgorithm, c.algorithm);
+        EXPECT_EQ (editor.effectSelector.getText(), juce::String (algorithmName (c.algorithm)).toUpperCase());
+        EXPECT_EQ (host->getEditorState().getDynamicObject()->hasProperty ("wedgePreset"), c.wedge >= 0);
+
+        // Like the rest of the restore: nothing to the A6, nothing back to the host, no file.
+        EXPECT_EQ (sent.size(), 0u);
+        EXPECT_TRUE (hostReports.isEmpty()) << hostReports.joinIntoString (" ");
+        EXPECT_EQ (environment.loadFileAsString(), before);
+    }
 }

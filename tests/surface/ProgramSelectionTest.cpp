@@ -186,6 +186,41 @@ TEST_F (ProgramSelection, SlotValuesComeFromTheDocumentOrStoredValuesAndNothingI
     EXPECT_FALSE (isNonEmptyParametersArray (editor->slotParameters[0][4])) << "USER 004 must not store USER 003's values";
 }
 
+TEST_F (ProgramSelection, EachSlotChangeWritesTheSlotsStatusLineOnce)
+{
+    editor->setVisible (true); // as in its window, so that clicks find the buttons
+    storeSemitone (0, 3, 2300);
+    const auto noData = [] (const char* slot)
+    {
+        return "No local Program data available for " + juce::String (slot)
+             + "; mapped Program controls were not changed. Load/sync a Program dump or save editor parameter values for this slot.\n";
+    };
+
+    const struct
+    {
+        const char* click;
+        juce::Component* button;
+        const char* slot;
+        juce::String line;
+    } cases[] {
+        { "a program number button, to stored values", &editor->programNumberButtons[3], "USER 003",
+          "Applied 1 stored editor parameter values for USER 003.\n" },
+        { "a program number button, to nothing", &editor->programNumberButtons[4], "USER 004", noData ("USER 004") },
+        { "the program step button", &editor->programUpButton, "USER 005", noData ("USER 005") },
+        { "a bank step button", &editor->bankStepUpButton, "PRESET1 005", noData ("PRESET1 005") },
+    };
+
+    for (const auto& c : cases)
+    {
+        takeLog();
+        clickOn (*editor, *c.button);
+        ASSERT_EQ (slot(), c.slot) << c.click;
+        const auto log = takeLog();
+        EXPECT_EQ (log.indexOf (c.line), log.lastIndexOf (c.line)) << c.click << ": " << log;
+        EXPECT_TRUE (log.contains (c.line)) << c.click << ": " << log;
+    }
+}
+
 TEST_F (ProgramSelection, TheHostFollowsValuesASlotBringsAndNothingElse)
 {
     juce::StringArray reports;

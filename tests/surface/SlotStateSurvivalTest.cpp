@@ -1,17 +1,22 @@
 // What the user sets on a slot is what gets saved: a Wedge preset assignment survives every
-// Program dump the editor applies (a slot's cached dump on selection, a Program document, a
-// Bank document, an edit buffer from the A6), and the tools assigned on the current Program
-// reach every file written without another slot being selected first.
+// Program dump the editor applies that holds the preset's effect (a slot's cached dump on
+// selection, a Program document, a Bank document, an edit buffer from the A6), and the tools
+// assigned on the current Program reach every file written without another slot being selected
+// first.
 #include <gtest/gtest.h>
 
 #include "editor/MainComponent.h"
+#include "effects/DigitalEffectNames.h"
+#include "effects/EffectPresets.h"
 #include "library/DocumentJson.h"
 #include "midi/MonotonicClock.h"
 #include "overlays/SidebarPageId.h"
 #include "support/AlertProbe.h"
+#include "support/ComboChoice.h"
 #include "support/EditorPorts.h"
 #include "support/FakeFileChooserLauncher.h"
 #include "support/InMemoryMidiBackend.h"
+#include "support/ProgramImageBuilder.h"
 #include "support/SimulatedA6.h"
 #include "support/SnapshotFiles.h"
 #include "support/SurfaceClicks.h"
@@ -196,19 +201,22 @@ protected:
 } // namespace
 
 //==============================================================================================
-TEST_F (SlotStateSurvival, AWedgeAssignmentSurvivesEveryDumpTheEditorApplies)
+TEST_F (SlotStateSurvival, AWedgeAssignmentSurvivesEveryDumpOfItsEffectTheEditorApplies)
 {
+    // The dumps hold Large Hall, as the three presets used here do.
     const auto dumpFor = [] (const juce::String& name, int program) { return storedProgramDump (neutralProgramImage (name), 0, program); };
+    for (const auto preset : { 4, 8, 158 })
+        ASSERT_EQ (findEffectPreset (preset)->algorithm, 0) << preset;
 
     const auto programDocument = libraryFile ("Programs", "Hall Pad.a6p");
     ASSERT_TRUE (programDocument.getParentDirectory().createDirectory().wasOk());
-    ASSERT_TRUE (programDocument.replaceWithText ("{\"type\": \"program\", \"name\": \"Hall Pad\", \"wedgePreset\": " + wedgeJson (42)
+    ASSERT_TRUE (programDocument.replaceWithText ("{\"type\": \"program\", \"name\": \"Hall Pad\", \"wedgePreset\": " + wedgeJson (8)
                                                   + ", \"sysexBase64\": \"" + base64Of (dumpFor ("Hall Pad", 5)) + "\"}"));
 
     const auto bankDocument = libraryFile ("Banks", "Halls.a6b");
     ASSERT_TRUE (bankDocument.getParentDirectory().createDirectory().wasOk());
     ASSERT_TRUE (bankDocument.replaceWithText ("{\"type\": \"program-bank\", \"name\": \"Halls\", \"slots\": [{\"index\": 5, \"name\": "
-                                               "\"Bank Hall\", \"wedgePreset\": " + wedgeJson (77) + ", \"sysexBase64\": \""
+                                               "\"Bank Hall\", \"wedgePreset\": " + wedgeJson (158) + ", \"sysexBase64\": \""
                                                + base64Of (dumpFor ("Bank Hall", 5)) + "\"}]}"));
 
     const auto cached5 = dumpFor ("Pad", 5); // the slot's dump before each road
@@ -225,20 +233,20 @@ TEST_F (SlotStateSurvival, AWedgeAssignmentSurvivesEveryDumpTheEditorApplies)
               ASSERT_EQ (editor->getSelectedProgram(), 6);
               clickOn (*editor, editor->programDownButton);
               ASSERT_EQ (editor->getSelectedProgram(), 5);
-          }, 114 },
+          }, 4 },
         { "a Program document loaded into the slot", [this, &programDocument]
           {
               clickStorageButton (loadProgramCommand);
               ASSERT_TRUE (dialogs->answer (programDocument));
               answerAlert (*editor, 0); // NOT NOW: nothing goes to the A6
-          }, 42 },
+          }, 8 },
         { "a Bank document loaded into the bank", [this, &bankDocument]
           {
               clickStorageButton (loadBankCommand);
               ASSERT_TRUE (dialogs->answer (bankDocument));
               ASSERT_EQ (alertTitle (*editor), "Load Bank");
               answerAlert (*editor, 1);
-          }, 77 },
+          }, 158 },
         { "an edit buffer the A6 sends", [this, &cached5]
           {
               // The refresh that follows a selection with MONITOR watching the MIDI traffic.
@@ -251,7 +259,7 @@ TEST_F (SlotStateSurvival, AWedgeAssignmentSurvivesEveryDumpTheEditorApplies)
               ASSERT_TRUE (editor->readProgramSysexCache (0, 5, kept));
               ASSERT_NE (kept, juce::MemoryBlock (cached5.data(), cached5.size())) << "the edit buffer was applied";
               waitForDueEnvironmentSave();
-          }, 114 },
+          }, 4 },
     };
 
     for (const auto& road : roads)
@@ -260,9 +268,9 @@ TEST_F (SlotStateSurvival, AWedgeAssignmentSurvivesEveryDumpTheEditorApplies)
         startWithEmptyLibrary();
         editor->storeProgramSysex (0, 5, juce::MemoryBlock (cached5.data(), cached5.size()));
         editor->applyProgramSelection (0, 5, "test");
-        pickWedgePreset (114);
-        ASSERT_EQ (editor->wedgePresetAssignments[0][5], 114);
-        ASSERT_EQ (wedgeOnDisk (0, 5), 114);
+        pickWedgePreset (4);
+        ASSERT_EQ (editor->wedgePresetAssignments[0][5], 4);
+        ASSERT_EQ (wedgeOnDisk (0, 5), 4);
 
         road.applyDump();
 
@@ -1127,4 +1135,174 @@ TEST_F (SlotValuesOnReturn, ASaveOfWhatTheScreenShowsLeavesNothingUnsaved)
             expectSlotShows (c.bank, 1, value, "back on the slot");
         }
     }
+}
+
+//==============================================================================================
+namespace
+{
+/** "020  DEEP PLATE", a Large Plate: neither the effect a new editor shows nor the dump's. */
+constexpr int deepPlate = 20;
+constexpr const char* deepPlateItem = "020  DEEP PLATE";
+constexpr int monoDelay = 12;
+
+/** The algorithm's name as the EFFECT selector lists it. */
+juce::String effectItem (int algorithm)
+{
+    return juce::String (algorithmName (algorithm)).toUpperCase();
+}
+} // namespace
+
+TEST_F (SlotValuesOnReturn, TheWedgePresetShownIsAlwaysOneOfTheEffectShown)
+{
+    const auto chamber = effectItem (4);
+
+    // The EFFECTS page turned to with its tab, and a pick from a selector's menu after the
+    // click that opens it. Another algorithm is read back from the A6: without one the
+    // overlay says so and goes again, and only then does the surface take clicks.
+    const auto choose = [this] (juce::ComboBox& selector, const juce::String& item)
+    {
+        ASSERT_TRUE (showOnItsPage (selector));
+        click (selector);
+        chooseItem (selector, item);
+        pumpFor (150); // the algorithm is applied through the message loop, and again 80 ms later
+        ASSERT_TRUE (pumpUntil ([this] { return ! editor->effectReadbackOverlay.isVisible(); }, 10000));
+    };
+
+    const auto selectSlot = [this] (int program)
+    {
+        click (editor->programNumberButtons[static_cast<size_t> (program)]);
+
+        if (alertTitle (*editor) == "Unsaved Program Changes")
+            clickAlertButton (*editor, 1); // YES
+
+        ASSERT_EQ (editor->describeSlot (editor->selectedBank, editor->getSelectedProgram()), editor->describeSlot (0, program));
+    };
+
+    // Each document under a name of its own, so that no save asks before it overwrites.
+    int saves = 0;
+    const auto saveProgram = [this, &saves] (const juce::String& name)
+    {
+        const auto file = libraryFile ("Programs", name + " " + juce::String (++saves) + ".a6p");
+        clickStorageButton (saveProgramCommand);
+        EXPECT_TRUE (dialogs->answer (file));
+        pumpFor (20);
+        EXPECT_EQ (alertTitle (*editor), "");
+        click (editor->topMenuButtons[static_cast<size_t> (librarianPage)]);
+        return std::make_pair (file, readJson (file));
+    };
+
+    // USER 006, shown, takes the A6's Program there, a Mono Delay, in an Initial Sync; the
+    // editor is then started again without the A6, as it is used here.
+    const auto syncUser006 = [this, &selectSlot]
+    {
+        selectSlot (6);
+
+        InMemoryMidiBackend backend;
+        backend.setInputs (midiDevices ({ { "A6 In", "in-a6" } }));
+        backend.setOutputs (midiDevices ({ { "A6 Out", "out-a6" } }));
+        SimulatedA6 a6 (backend.senderFrom ("in-a6"));
+        const auto program = ProgramImageBuilder ("Delay Pad").byte (1908, monoDelay).image();
+        a6.programBanks[0][6] = program;
+        a6.editBuffer = program;
+        a6.setLastSelection (0, 6, 3, 0);
+        backend.connect (&a6, "out-a6");
+
+        ASSERT_TRUE (openFirstA6Ports (*editor));
+        ASSERT_EQ (alertTitle (*editor), "Initial A6 Sync");
+        clickAlertButton (*editor, 1); // INITIAL SYNC
+        ASSERT_TRUE (pumpUntil ([this] { return ! editor->syncOverlay.isVisible(); }, 60000));
+        ASSERT_EQ (editor->syncOverlay.getMessage(), "Sync complete.");
+        ASSERT_EQ (editor->effectSelector.getText(), effectItem (monoDelay));
+
+        restart(); // the editor closes its ports while the backend is still there
+        backend.connect (nullptr, {});
+    };
+
+    const struct
+    {
+        const char* kind;
+        int program, otherProgram;
+        bool withDump;
+    } kinds[] {
+        { "a slot without a dump", 0, 1, false },
+        { "a slot with a dump", 6, 5, true },
+    };
+
+    const struct
+    {
+        const char* road;
+        std::function<void (int program, int otherProgram)> take;
+    } roads[] {
+        { "leave and return after another slot changed the effect", [&] (int program, int otherProgram)
+          {
+              selectSlot (otherProgram);
+              choose (editor->effectSelector, chamber);
+              selectSlot (program);
+          } },
+        { "LOAD PROGRAM of a document carrying wedgePreset", [&] (int, int)
+          {
+              const auto [file, saved] = saveProgram ("Wedge");
+              ASSERT_EQ (static_cast<int> (saved["wedgePreset"]["program"]), deepPlate) << "written while it holds";
+              choose (editor->effectSelector, chamber);
+              ASSERT_EQ (wedgeOnScreen(), -1) << "another effect chosen clears it";
+              loadThroughStorageButton (loadProgramCommand, file);
+          } },
+        { "a restart", [&] (int, int) { restart(); } },
+    };
+
+    for (const auto& kind : kinds)
+    {
+        for (const auto& road : roads)
+        {
+            SCOPED_TRACE (juce::String (kind.kind) + ", " + road.road);
+
+            // No document of an earlier row stands in for the slot, named as they are.
+            ASSERT_TRUE (editor->getLibraryRootDirectory().getChildFile ("Programs").deleteRecursively());
+            startWithEmptyLibrary();
+
+            if (kind.withDump)
+                syncUser006();
+
+            selectSlot (kind.program);
+            choose (editor->wedgePresetSelector, deepPlateItem);
+            ASSERT_EQ (editor->effectSelector.getText(), effectItem (findEffectPreset (deepPlate)->algorithm));
+
+            road.take (kind.program, kind.otherProgram);
+            ASSERT_EQ (editor->describeSlot (editor->selectedBank, editor->getSelectedProgram()), editor->describeSlot (0, kind.program));
+            ASSERT_TRUE (showOnItsPage (editor->wedgePresetSelector));
+
+            // A dump is what the A6 holds for the slot and wins; without one the preset is the
+            // slot's own effect and comes back with it.
+            const auto shown = wedgeOnScreen();
+            EXPECT_EQ (shown, kind.withDump ? -1 : deepPlate);
+
+            if (kind.withDump)
+            {
+                EXPECT_EQ (editor->effectSelector.getText(), effectItem (monoDelay)) << "the dump's effect";
+            }
+
+            // What the selector names, the effects hold.
+            if (shown < 0)
+            {
+                EXPECT_EQ (editor->wedgePresetSelector.getTextWhenNothingSelected(), "SELECT PRESET");
+            }
+            else
+            {
+                EXPECT_EQ (editor->effectSelector.getText(), effectItem (findEffectPreset (shown)->algorithm)) << "the preset's own effect";
+            }
+
+            const auto saved = saveProgram ("Check").second;
+            EXPECT_EQ (saved.getDynamicObject()->hasProperty ("wedgePreset"), shown >= 0);
+
+            if (shown >= 0)
+            {
+                EXPECT_EQ (static_cast<int> (saved["wedgePreset"]["program"]), shown);
+            }
+        }
+    }
+
+    // A person looks at the EFFECTS page after the last row.
+    ASSERT_TRUE (showOnItsPage (editor->wedgePresetSelector));
+
+    EXPECT_TRUE (writeSnapshot (*editor, "wedge-preset-beside-the-dump-after-restart.png").existsAsFile());
 }

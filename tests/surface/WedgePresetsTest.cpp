@@ -232,6 +232,47 @@ TEST_F (WedgePresets, ClearingTheCurrentSlot)
     EXPECT_EQ (takeLog(), "");
 }
 
+TEST_F (WedgePresets, AnAssignmentBesideAnotherEffect)
+{
+    editor->diagnosticMode = true;
+    const auto deepPlate = findEffectPreset (20);
+    const auto reason = juce::String ("Program dump holds another digital-effect algorithm");
+
+    const struct
+    {
+        const char* what;
+        int shown;          // the algorithm on screen before
+        bool fromDump, save;
+        int assignment;     // after
+        int algorithm;      // on screen after
+        bool logged, saveRequested;
+    } cases[] {
+        { "its own algorithm stands", deepPlate->algorithm, true, true, 20, deepPlate->algorithm, false, false },
+        { "a dump's other algorithm wins", 12, true, true, -1, 12, true, true },
+        { "a dump's, saved by nobody", 12, true, false, -1, 12, true, false },
+        { "without a dump the preset is shown", 12, false, true, 20, deepPlate->algorithm, false, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        select (0, 4);
+        slot (0, 4) = 20;
+        editor->setDigitalEffectAlgorithm (c.shown, false, true);
+        editor->environmentSaveRequest = {};
+        takeLog();
+
+        editor->keepWedgePresetWithShownEffect (c.fromDump, reason, c.save);
+
+        EXPECT_EQ (slot (0, 4), c.assignment) << c.what;
+        EXPECT_EQ (editor->wedgePresetSelector.getSelectedId(), c.assignment + 1) << c.what;
+        EXPECT_EQ (editor->digitalEffectAlgorithm, c.algorithm) << c.what;
+        EXPECT_EQ (takeLog(), c.logged ? "Cleared current Program's Wedge preset assignment: " + reason + ".\n" : juce::String()) << c.what;
+        EXPECT_EQ (editor->environmentSaveRequest.pending, c.saveRequested) << c.what;
+    }
+
+    EXPECT_TRUE (cable.take().empty()) << "nothing goes to the A6";
+}
+
 TEST_F (WedgePresets, SelectorFollowsTheSlotWithoutApplyingAgain)
 {
     select (1, 33);

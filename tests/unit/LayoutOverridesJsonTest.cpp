@@ -98,7 +98,7 @@ TEST (LayoutOverridesJson, ReaderTakesEachFieldAsTheFileFormatSays)
     struct Case
     {
         const char* what;
-        const char* document;
+        juce::String document;
         bool accepted;
         juce::String written;
     };
@@ -141,11 +141,11 @@ TEST (LayoutOverridesJson, ReaderTakesEachFieldAsTheFileFormatSays)
           R"({"format": "A6LayoutOverrides", "targets": [{"x": 1e999, "y": 2, "width": 30, "height": 40, "id": "a"}], "styles": [{"id": "b", "fontSize": -1e999, "bold": false}]})",
           true, documentWith ("[]", R"([{"id": "b", "bold": false}])") },
 
-        { "no version: row texts are ignored", (juce::String (R"({"format": "A6LayoutOverrides", "targets": [], )") + rowTextStyles).toRawUTF8(),
+        { "no version: row texts are ignored", juce::String (R"({"format": "A6LayoutOverrides", "targets": [], )") + rowTextStyles,
           true, documentWith ("[]", withoutRowTexts) },
-        { "version 7: row texts are ignored", (juce::String (R"({"format": "A6LayoutOverrides", "version": 7, "targets": [], )") + rowTextStyles).toRawUTF8(),
+        { "version 7: row texts are ignored", juce::String (R"({"format": "A6LayoutOverrides", "version": 7, "targets": [], )") + rowTextStyles,
           true, documentWith ("[]", withoutRowTexts) },
-        { "version 8: row texts are kept", (juce::String (R"({"format": "A6LayoutOverrides", "version": 8, "targets": [], )") + rowTextStyles).toRawUTF8(),
+        { "version 8: row texts are kept", juce::String (R"({"format": "A6LayoutOverrides", "version": 8, "targets": [], )") + rowTextStyles,
           true, documentWith ("[]", withRowTexts) },
 
         { "styles: unknown names store nothing, first entry wins, values clamped",
