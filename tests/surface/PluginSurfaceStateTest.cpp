@@ -145,8 +145,10 @@ TEST_F (PluginSurfaceState, TheRestoreIsLoggedOnlyInDiagnosticModeWithTheMonitor
 
 TEST_F (PluginSurfaceState, ARestoredWedgePresetStandsOnlyBesideItsOwnEffect)
 {
-    // The library the plug-in starts on: USER 006 holds a dump of a Mono Delay and is shown.
+    // The library the plug-in starts on: USER 006 holds a dump of a Mono Delay and is the
+    // slot selected. A new plug-in surface shows the fresh values there, a Large Hall.
     const auto monoDelay = 12;
+    const auto largeHall = 0;
     const auto dump = storedProgramDump (ProgramImageBuilder ("Delay Pad").byte (1908, monoDelay).image(), 0, 6);
     const auto environment = makeHost()->getMainComponent().getDefaultEnvironmentFile();
     const auto library = "{\"format\": \"A6Exchange\", \"banks\": [{\"id\": \"USER\", \"slots\": [{\"index\": 6, \"sysexBase64\": \""
@@ -164,7 +166,7 @@ TEST_F (PluginSurfaceState, ARestoredWedgePresetStandsOnlyBesideItsOwnEffect)
         int algorithm; // the effect shown after it
     } cases[] {
         { "a slot without a dump takes the preset's effect", 5, deepPlate, largePlate },
-        { "a slot with a dump keeps the dump's effect, without the preset", 6, -1, monoDelay },
+        { "a slot with a dump keeps the effect shown, without the preset", 6, -1, largeHall },
     };
 
     for (const auto& c : cases)
@@ -174,7 +176,8 @@ TEST_F (PluginSurfaceState, ARestoredWedgePresetStandsOnlyBesideItsOwnEffect)
         auto host = makeHost();
         auto& editor = host->getMainComponent();
         ASSERT_EQ (editor.getSelectedProgram(), 6);
-        ASSERT_EQ (editor.digitalEffectAlgorithm, monoDelay);
+        ASSERT_EQ (editor.digitalEffectAlgorithm, largeHall);
+        ASSERT_NE (editor.digitalEffectAlgorithm, monoDelay);
         pumpFor (50);
         sent.take();
         hostReports.clear();

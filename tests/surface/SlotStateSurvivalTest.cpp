@@ -1106,7 +1106,9 @@ TEST_F (SlotValuesOnReturn, ASaveOfWhatTheScreenShowsLeavesNothingUnsaved)
                 EXPECT_EQ (storedRaw (parameters, "filter1.frequency"), value);
 
                 if (c.command == saveBankCommand)
+                {
                     EXPECT_EQ (saved["slots"][1].hasProperty ("sysexBase64"), c.syncedDump) << "the slot's dump goes with it";
+                }
 
                 click (editor->topMenuButtons[static_cast<size_t> (librarianPage)]);
             }
@@ -1200,12 +1202,12 @@ TEST_F (SlotValuesOnReturn, TheWedgePresetShownIsAlwaysOneOfTheEffectShown)
         InMemoryMidiBackend backend;
         backend.setInputs (midiDevices ({ { "A6 In", "in-a6" } }));
         backend.setOutputs (midiDevices ({ { "A6 Out", "out-a6" } }));
-        SimulatedA6 a6 (backend.senderFrom ("in-a6"));
+        SimulatedA6 device (backend.senderFrom ("in-a6"));
         const auto program = ProgramImageBuilder ("Delay Pad").byte (1908, monoDelay).image();
-        a6.programBanks[0][6] = program;
-        a6.editBuffer = program;
-        a6.setLastSelection (0, 6, 3, 0);
-        backend.connect (&a6, "out-a6");
+        device.programBanks[0][6] = program;
+        device.editBuffer = program;
+        device.setLastSelection (0, 6, 3, 0);
+        backend.connect (&device, "out-a6");
 
         ASSERT_TRUE (openFirstA6Ports (*editor));
         ASSERT_EQ (alertTitle (*editor), "Initial A6 Sync");
