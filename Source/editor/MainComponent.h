@@ -1457,6 +1457,15 @@ public:
     bool currentSlotShowsBorrowedValues = false;
     /** Set while a plug-in surface is built: its slot shows the fresh values, not its own. */
     bool startingWithFreshValues = false;
+    /** Set while a plug-in surface shows its project's values (a new instance's fresh ones, a
+        restored project's) on a slot they do not come from: a slot that holds values or a dump
+        of its own keeps them, and names its Wedge preset only beside that preset's effect. A
+        selection, a load or a dump shown on the slot ends it. */
+    bool showingHostProjectValues = false;
+    /** The Wedge preset the selector names and the plug-in state keeps for the slot shown, or
+        -1: the slot's assignment, unless the surface shows its project's values beside another
+        effect than the preset's. */
+    int wedgePresetShown() const;
 
     // Services of other subsystems that the selection and the browser call.
     void syncAllMacroKnobs();

@@ -22,10 +22,7 @@ juce::var MainComponent::writePluginSurfaceState()
     const auto bank = clampLibraryBank (selectedBank);
     const auto program = getSelectedProgram();
 
-    auto wedgePreset = -1;
-
-    if (isValidLibrarySlot (bank, program))
-        wedgePreset = wedgePresetAssignments[static_cast<size_t> (bank)][static_cast<size_t> (program)];
+    const auto wedgePreset = wedgePresetShown();
 
     return writePluginSurfaceDocument ({ selectedPageTabIndex, bank, program },
                                        buildParametersArray(),
@@ -71,6 +68,10 @@ bool MainComponent::restorePluginSurfaceState (const juce::var& state)
 
     if (isJsonObject (restored->controlPages))
         applySidebarToolStateJson (restored->controlPages);
+
+    // A plug-in shows its project's values: the slot keeps what it holds of its own.
+    if (soundLivesInHostProject())
+        showingHostProjectValues = true;
 
     updateSidebarToolSlot();
 

@@ -11,6 +11,8 @@
 #include "midi/MonotonicClock.h"
 #include "widgets/LcdPaletteStyling.h"
 
+#include <type_traits>
+
 namespace
 {
 constexpr int wedgeSettingsDelayMs = 80;
@@ -32,10 +34,13 @@ juce::String estimateText (const EffectPreset& preset)
     return "about " + juce::String (preset.estimatedTransferMs() / 1000.0, 1) + " seconds total";
 }
 
-int* slotEntry (SlotTable<int>& table, int bank, int program)
+template <typename Table>
+auto* slotEntry (Table& table, int bank, int program)
 {
+    using Entry = std::remove_reference_t<decltype (table[0][0])>;
+
     if (! juce::isPositiveAndBelow (bank, libraryBankCount) || ! juce::isPositiveAndBelow (program, librarySlotsPerBank))
-        return nullptr;
+        return static_cast<Entry*> (nullptr);
 
     return &table[static_cast<size_t> (bank)][static_cast<size_t> (program)];
 }
@@ -68,10 +73,24 @@ bool MainComponent::readWedgePresetAssignment (int bank, int program, const juce
     return isWedgePresetIndex (preset);
 }
 
-void MainComponent::refreshWedgePresetSelector()
+int MainComponent::wedgePresetShown() const
 {
     const auto* entry = slotEntry (wedgePresetAssignments, selectedBank, getSelectedProgram());
-    const auto preset = entry != nullptr ? *entry : -1;
+
+    if (entry == nullptr || ! isWedgePresetIndex (*entry))
+        return -1;
+
+    if (showingHostProjectValues)
+        if (const auto* preset = findEffectPreset (*entry);
+            preset == nullptr || preset->algorithm != juce::jlimit (0, digitalEffectAlgorithmCount - 1, digitalEffectAlgorithm))
+            return -1;
+
+    return *entry;
+}
+
+void MainComponent::refreshWedgePresetSelector()
+{
+    const auto preset = wedgePresetShown();
 
     if (! isWedgePresetIndex (preset))
     {

@@ -127,6 +127,18 @@ void MainComponent::storeEditorParametersInSlot (int bank, int program)
     if (currentSlotShowsBorrowedValues && bank == toolSlotBank && program == toolSlotProgram)
         return;
 
+    // A plug-in's project values never replace what a slot of the shared library holds of its
+    // own; on a slot that holds nothing, an edit makes them its own.
+    if (showingHostProjectValues && bank == toolSlotBank && program == toolSlotProgram)
+    {
+        juce::MemoryBlock dump;
+
+        if (slotHoldsParameters (bank, program) || loadProgramSysexForSlot (bank, program, dump))
+            return;
+
+        showingHostProjectValues = false;
+    }
+
     // An editor without parameter controls has no values to store; its empty array must not
     // replace values the slot took from a document.
     auto parameters = buildParametersArray();

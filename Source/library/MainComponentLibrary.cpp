@@ -69,6 +69,7 @@ void MainComponent::loadStartupEnvironment()
     // program, another instance or another project left on the shared library's slot.
     startingWithFreshValues = soundLivesInHostProject();
     applyStoredEditorParameterValues();
+    showingHostProjectValues = startingWithFreshValues;
 }
 
 bool MainComponent::keepUnreadableFileAside (const juce::File& file)

@@ -62,6 +62,7 @@ void MainComponent::reportChangedParametersToHost (const std::vector<int>& rawBe
 
 void MainComponent::applyDecodedProgramToEditor (const DecodedProgram& program)
 {
+    showingHostProjectValues = false;
     const auto before = snapshotParameterRawValues();
     juce::String squareWaveReport, envelopeReport;
 
@@ -156,6 +157,8 @@ void MainComponent::applyStoredEditorParameterValues()
         currentSlotShowsBorrowedValues = true;
         return;
     }
+
+    showingHostProjectValues = false;
 
     const auto bank = selectedBank;
     const auto program = getSelectedProgram();

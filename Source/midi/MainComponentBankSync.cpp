@@ -181,8 +181,8 @@ void MainComponent::advanceSystemSync()
         syncState.systemSyncActive.store (false);
         syncState.job.store (bankReceiveNone);
         syncState.phase.store (syncPhaseComplete);
+        // The last bank's result has shown the slot's values with the new dumps already.
         appendMonitorLog ("SYSTEM SYNC: complete. Synced USER, PRESET1, and PRESET2 Program banks from the A6.\n\n");
-        applyStoredEditorParameterValues();
         return;
     }
 

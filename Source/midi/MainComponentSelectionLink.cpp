@@ -314,22 +314,16 @@ void MainComponent::applyHardwareSelection (int bank, int program, bool refreshE
     const auto slot = describeSlot (selectedBank, getSelectedProgram());
     appendMonitorLog ("SYNC: matched app to A6 Global state: " + slot + ".\n\n");
 
+    // The display refresh has shown the slot's values already: one selection, one apply.
     if (isProgramBank (selectedBank))
     {
-        if (! refreshEditor)
-            return;
+        if (refreshEditor)
+            scheduleMonitoredEditBufferRefresh (selectedBank, getSelectedProgram(), "incoming bank/program selection");
 
-        applyStoredEditorParameterValues();
-        scheduleMonitoredEditBufferRefresh (selectedBank, getSelectedProgram(), "incoming bank/program selection");
         return;
     }
 
     appendMonitorLog ("Skipped A6 Program edit-buffer refresh for " + slot + ": " + mixBanksSkipRefreshReason + ".\n");
-
-    juce::MemoryBlock dump;
-
-    if (loadProgramSysexForSlot (selectedBank, getSelectedProgram(), dump) || slotHoldsParameters (selectedBank, getSelectedProgram()))
-        applyStoredEditorParameterValues();
 }
 
 void MainComponent::enableBankStepButtons()

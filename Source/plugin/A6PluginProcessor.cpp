@@ -25,7 +25,8 @@ constexpr size_t rowsComparedPerTick = 64;
 A6PluginProcessor::A6PluginProcessor()
     : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       queues (hostParameterTable.size()),
-      rowsAwaitingSurface (hostParameterTable.size(), false)
+      rowsAwaitingSurface (hostParameterTable.size(), false),
+      surfaceValuesSeen (hostParameterTable.size())
 {
     createHostParameters();
     startTimer (timerPeriodMilliseconds);
@@ -232,7 +233,7 @@ void A6PluginProcessor::putHostValuesOnSurface (const std::vector<bool>& rows)
     }
 }
 
-void A6PluginProcessor::takeSurfaceValues (size_t first, size_t last, bool silently)
+void A6PluginProcessor::takeSurfaceValues (size_t first, size_t last, SurfaceTake take)
 {
     auto* shown = surfaceValues();
 
@@ -246,14 +247,36 @@ void A6PluginProcessor::takeSurfaceValues (size_t first, size_t last, bool silen
 
         const auto value = shown->readHostTargetValue (targetIds[row]);
 
+        // Only what the surface changed itself: a value the host is moving at this moment is
+        // not pushed back over it.
+        if (take == SurfaceTake::changesAsReports && value == surfaceValuesSeen[row])
+            continue;
+
+        surfaceValuesSeen[row] = value;
+
         if (! value.has_value())
             continue;
 
-        if (silently)
+        if (take == SurfaceTake::silently)
             setSilently (row, *value);
         else
             reportToHost (row, *value);
     }
+}
+
+std::vector<int> A6PluginProcessor::valuesToSave()
+{
+    auto* shown = surfaceValues();
+    std::vector<int> values;
+    values.reserve (hostParameters.size());
+
+    for (size_t row = 0; row < hostParameters.size(); ++row)
+    {
+        const auto surfaceValue = shown != nullptr ? shown->readHostTargetValue (targetIds[row]) : std::nullopt;
+        values.push_back (surfaceValue.value_or (hostValueOf (row)));
+    }
+
+    return values;
 }
 
 void A6PluginProcessor::queueMidiForHost (const juce::MidiMessage& message)
@@ -294,7 +317,7 @@ void A6PluginProcessor::timerCallback()
     if (editorHost != nullptr)
     {
         const auto first = nextComparedRow;
-        takeSurfaceValues (first, first + rowsComparedPerTick, false);
+        takeSurfaceValues (first, first + rowsComparedPerTick, SurfaceTake::changesAsReports);
         nextComparedRow = first + rowsComparedPerTick < hostParameters.size() ? first + rowsComparedPerTick : 0;
     }
 }
@@ -314,7 +337,7 @@ juce::Component& A6PluginProcessor::getOrCreateEditorHost()
         // editor state meets the project's effect, which its Wedge preset belongs to.
         putHostValuesOnSurface (std::exchange (rowsAwaitingSurface, std::vector<bool> (hostParameters.size(), false)));
         applyPendingEditorState();
-        takeSurfaceValues (0, hostParameters.size(), false);
+        takeSurfaceValues (0, hostParameters.size(), SurfaceTake::asReports);
     }
 
     return *editorHost;
@@ -360,6 +383,7 @@ void A6PluginProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     const auto size = getEditorSize();
     juce::var editorState;
+    std::vector<int> values;
 
     {
         // Before the host lends the plug-in its own message thread, JUCE runs the plug-in's
@@ -367,13 +391,8 @@ void A6PluginProcessor::getStateInformation (juce::MemoryBlock& destData)
         // surface is read while the plug-in's message thread stands still.
         const juce::MessageManagerLock messageManagerLock;
         editorState = currentEditorState();
+        values = valuesToSave();
     }
-
-    std::vector<int> values;
-    values.reserve (hostParameters.size());
-
-    for (size_t row = 0; row < hostParameters.size(); ++row)
-        values.push_back (hostValueOf (row));
 
     destData = writePluginStateBlob (size.width, size.height, editorState, writeHostParameterValues (values));
 }
@@ -422,7 +441,7 @@ void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
 
     putHostValuesOnSurface (restoredRows);
     applyPendingEditorState();
-    takeSurfaceValues (0, hostParameters.size(), true);
+    takeSurfaceValues (0, hostParameters.size(), SurfaceTake::silently);
 }
 
 //==============================================================================

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 /** The plug-in: carries MIDI between the host and the editor surface, turns host automation
@@ -82,10 +83,16 @@ private:
     void deliverHostParameterChanges (const std::vector<int>& rows);
     /** The surface shows the host parameters' values of these rows, without sending them. */
     void putHostValuesOnSurface (const std::vector<bool>& rows);
-    /** The host parameters of rows first..last - 1 take the surface's values, silently (while
-        the host restores a project, which then reads them) or as reports to the host. Rows
-        with a host change waiting are left to that change. */
-    void takeSurfaceValues (size_t first, size_t last, bool silently);
+    /** How the host parameters take the surface's values: silently (while the host restores a
+        project, which then reads them), as reports to the host, or as reports of the values
+        the surface changed since it was last compared, leaving the host's own moves alone. */
+    enum class SurfaceTake { silently, asReports, changesAsReports };
+    /** The host parameters of rows first..last - 1 take the surface's values. Rows with a host
+        change waiting are left to that change. */
+    void takeSurfaceValues (size_t first, size_t last, SurfaceTake take);
+    /** Every row's A6 value for a saved state: the surface's where it holds one, which the
+        host parameters may not have taken yet, else the host parameter's. */
+    std::vector<int> valuesToSave();
 
     HostTrafficQueues queues;
 
@@ -98,8 +105,10 @@ private:
     /** Rows a restored project set while there was no surface: the surface takes their values
         when it is created. */
     std::vector<bool> rowsAwaitingSurface;
-    /** The first row of the next slice the timer compares with the surface. */
+    /** The first row of the next slice the timer compares with the surface, and the surface's
+        value of each row when it was last compared. */
     size_t nextComparedRow = 0;
+    std::vector<std::optional<int>> surfaceValuesSeen;
 
     std::unique_ptr<juce::Component> editorHost;
     juce::var pendingEditorState;

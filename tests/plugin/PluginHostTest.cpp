@@ -694,37 +694,80 @@ TEST_F (PluginHost, AStateOfTheEarlierPluginGivesItsEditorValuesToTheHost)
     EXPECT_EQ (differingRows (hostValues (plugin), expected), "");
 }
 
-TEST_F (PluginHost, ANewInstanceStartsFreshWhateverAnotherLeftInTheLibrary)
+TEST_F (PluginHost, ANewInstanceStartsFreshWhateverAnotherLeftInTheLibraryAndLeavesTheLibraryAsItWas)
 {
+    const auto environmentFile = appData.getAppDataFolder().getChildFile ("Orvane/Environments/Default.a6x");
+    const auto firstSlot = [&] { return juce::JSON::parse (environmentFile)["banks"][0]["slots"][0]; };
+    const auto storedValue = [] (const juce::var& slot, const char* id)
+    {
+        if (const auto* entries = slot["parameters"].getArray())
+            for (const auto& entry : *entries)
+                if (entry["id"].toString() == id)
+                    return static_cast<int> (entry["rawValue"]);
+
+        return -1;
+    };
+
+    std::vector<int> firstValues;
+
     {
         HostedPlugin first;
         first.startAudio();
-        setProjectValues (first);
+        firstValues = setProjectValues (first);
     }
 
-    // The first instance left its values in the shared library's slot.
-    const auto environment = juce::JSON::parse (appData.getAppDataFolder().getChildFile ("Orvane/Environments/Default.a6x"));
-    const auto* stored = environment["banks"][0]["slots"][0]["parameters"].getArray();
-    ASSERT_NE (stored, nullptr);
-    EXPECT_TRUE (std::any_of (stored->begin(), stored->end(), [] (const juce::var& entry)
+    // The first instance left its values in the shared library's slot, which gets a Wedge
+    // preset too (020 DEEP PLATE, a Large Plate), as the standalone program may leave it.
+    auto library = juce::JSON::parse (environmentFile);
+    ASSERT_EQ (storedValue (library["banks"][0]["slots"][0], "performance.tempo"), firstValues[rowNamed ("P Tempo")]);
+    auto* wedge = new juce::DynamicObject();
+    wedge->setProperty ("program", 20);
+    library["banks"][0]["slots"][0].getDynamicObject()->setProperty ("wedgePreset", juce::var (wedge));
+    ASSERT_TRUE (environmentFile.replaceWithText (juce::JSON::toString (library, true)));
+
+    // A new instance on the same machine changes only what its host changes, and names no
+    // preset beside its fresh effect.
+    juce::MemoryBlock secondState;
+
     {
-        return entry["id"].toString() == "performance.tempo" && static_cast<int> (entry["rawValue"]) == 1024;
-    }));
+        HostedPlugin second;
+        second.startAudio();
+        ReportCounter reports (second);
+        automate (*second.parameterNamed ("P Detune"), 0.75f);
+        ASSERT_TRUE (waitForEditorSurface (second));
+        std::vector<BlockMidi> midi;
+        ASSERT_TRUE (collectUntilQuiet (second, midi));
 
-    // A new instance on the same machine changes only what its host changes.
-    HostedPlugin second;
-    second.startAudio();
-    ReportCounter reports (second);
-    automate (*second.parameterNamed ("P Detune"), 0.75f);
-    ASSERT_TRUE (waitForEditorSurface (second));
+        auto expected = tableDefaults();
+        expected[rowNamed ("P Detune")] = 3071;
+        EXPECT_EQ (differingRows (hostValues (second), expected), "");
+        EXPECT_EQ (reports.rowsChangedBut (static_cast<int> (rowNamed ("P Detune"))), "");
+
+        secondState = second.saveState();
+        EXPECT_EQ (savedEditorValues (secondState).at ("performance.tempo"), expected[rowNamed ("P Tempo")]);
+        EXPECT_FALSE (editorStateOf (secondState).contains ("wedgePreset"));
+    }
+
+    // The library's slot keeps what it held: the second instance's values are its project's.
+    EXPECT_EQ (storedValue (firstSlot(), "performance.tempo"), firstValues[rowNamed ("P Tempo")]);
+    EXPECT_EQ (storedValue (firstSlot(), "performance.detune"), firstValues[rowNamed ("P Detune")]);
+    EXPECT_EQ (static_cast<int> (firstSlot()["wedgePreset"]["program"]), 20);
+
+    // Reopened, that project stays as it was saved when the host moves another value.
+    HostedPlugin third;
+    third.startAudio();
+    third.restoreState (secondState);
+    const auto reopened = hostValues (third);
+    ReportCounter reports (third);
+    automate (*third.parameterNamed ("F1 Freq"), 0.5f);
+    ASSERT_TRUE (pumpUntil ([&] { return ! third.takeMidiFromPlugin().empty(); }, surfaceTimeoutMilliseconds));
     std::vector<BlockMidi> midi;
-    ASSERT_TRUE (collectUntilQuiet (second, midi));
+    ASSERT_TRUE (collectUntilQuiet (third, midi));
 
-    auto expected = tableDefaults();
-    expected[rowNamed ("P Detune")] = 3071;
-    EXPECT_EQ (differingRows (hostValues (second), expected), "");
-    EXPECT_EQ (reports.rowsChangedBut (static_cast<int> (rowNamed ("P Detune"))), "");
-    EXPECT_EQ (savedEditorValues (second.saveState()).at ("performance.tempo"), expected[rowNamed ("P Tempo")]);
+    auto expected = reopened;
+    expected[rowNamed ("F1 Freq")] = 2048;
+    EXPECT_EQ (differingRows (hostValues (third), expected), "");
+    EXPECT_EQ (reports.rowsChangedBut (static_cast<int> (rowNamed ("F1 Freq"))), "");
 }
 
 TEST_F (PluginHost, EveryHostDefaultIsWhatAFreshSurfaceShows)

@@ -173,7 +173,7 @@ std::vector<int> setProjectValues (HostedPlugin& plugin)
         { "P Detune", 0.4f },
         { "O1 Saw", 1.0f },         // a choice: "Neg"
         { "L2 Trig Src", 0.75f },
-        { "FX Voice Lvl", 0.3f },   // an interface value
+        { "FX Voice Lvl", 0.2f },   // an interface value
         { "FX R1C1", 0.6f },        // a cell of the effect shown
         { "M O1M1 Lvl", 0.8f },     // a field of a modulation route
     };
@@ -185,11 +185,16 @@ std::vector<int> setProjectValues (HostedPlugin& plugin)
     std::vector<BlockMidi> midi;
     EXPECT_TRUE (collectUntilQuiet (plugin, midi));
 
+    // The plug-in holds what the host set, each on the A6's grid, and none is a default.
     const auto values = hostValues (plugin);
     const auto defaults = tableDefaults();
 
     for (const auto& value : projectValues)
-        EXPECT_NE (values[rowNamed (value.shortName)], defaults[rowNamed (value.shortName)]) << value.shortName;
+    {
+        const auto row = rowNamed (value.shortName);
+        EXPECT_EQ (values[row], normalisedToA6Value (hostParameterTable[row], value.normalised)) << value.shortName;
+        EXPECT_NE (values[row], defaults[row]) << value.shortName;
+    }
 
     return values;
 }

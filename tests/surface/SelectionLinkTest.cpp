@@ -445,8 +445,8 @@ TEST_F (SelectionLink, TheTimerMovesTheEditorToTheA6sSelection)
     EXPECT_EQ (editor->programSelectorBankLabel.getText(), "PRESET1");
     EXPECT_TRUE (editor->a6ModeKnown.load());
     EXPECT_TRUE (editor->bankStepDownButton.isEnabled() && editor->bankStepUpButton.isEnabled());
-    // The slot is shown (its values applied) and then applied once more for the Program bank.
-    EXPECT_EQ (takeLog(), noLocalData ("PRESET1 010") + "SYNC: matched app to A6 Global state: PRESET1 010.\n\n" + noLocalData ("PRESET1 010"));
+    // The slot is shown, its values applied once.
+    EXPECT_EQ (takeLog(), noLocalData ("PRESET1 010") + "SYNC: matched app to A6 Global state: PRESET1 010.\n\n");
 
     // With the input monitor on, a moved Program selection is re-read from the A6 450 ms later.
     scheduler.advance (450);
@@ -469,7 +469,7 @@ TEST_F (SelectionLink, TheTimerMovesTheEditorToTheA6sSelection)
     editor->slotParameters[3][8] = parameters;
     fromA6 ({ M::programChange (2, 8) });
     editor->timerCallback();
-    EXPECT_EQ (occurrences (takeLog(), noLocalData ("MIX (USER) 008")), 2) << "a Mix slot with stored values is applied again";
+    EXPECT_EQ (occurrences (takeLog(), noLocalData ("MIX (USER) 008")), 1) << "a Mix slot with stored values is applied once";
 
     // The same slot again: its unsaved edits stay.
     editor->programEdited = true;
