@@ -2,6 +2,8 @@
 
 #include "library/SafeFileWriter.h"
 
+#include <optional>
+
 namespace
 {
 /** Whether a typed text names one file directly in a folder: not empty, not "." or "..", and
@@ -9,6 +11,29 @@ namespace
 bool namesOneFile (const juce::String& typed)
 {
     return typed.isNotEmpty() && typed != "." && typed != ".." && ! holdsPathSeparator (typed);
+}
+
+/** The typed path's parts joined to the folder one by one with fileNamedIn; "." and ".." are
+    followed when asked, else they give nothing. Doubled or trailing separators part nothing. */
+std::optional<juce::File> walkTypedPath (const juce::File& folderShown, const juce::String& typed, bool followDots)
+{
+    auto folder = folderShown;
+    const auto separators = juce::String ("/") + juce::File::getSeparatorString();
+
+    for (const auto& part : juce::StringArray::fromTokens (typed, separators, {}))
+    {
+        if (part.isEmpty() || (followDots && part == "."))
+            continue;
+
+        if (followDots && part == "..")
+            folder = folder.getParentDirectory();
+        else if (namesOneFile (part))
+            folder = fileNamedIn (folder, part);
+        else
+            return std::nullopt;
+    }
+
+    return folder;
 }
 } // namespace
 
@@ -27,22 +52,19 @@ juce::File folderInside (const juce::File& folderShown, const juce::String& type
     if (folderShown == juce::File() || typed.isEmpty() || hasPathRoot (typed))
         return {};
 
-    auto folder = folderShown;
-    const auto separators = juce::String ("/") + juce::File::getSeparatorString();
+    const auto folder = walkTypedPath (folderShown, typed, false);
+    return folder.has_value() && *folder != folderShown ? *folder : juce::File();
+}
 
-    // Doubled or trailing separators part nothing.
-    for (const auto& part : juce::StringArray::fromTokens (typed, separators, {}))
-    {
-        if (part.isEmpty())
-            continue;
+juce::File fileAlongTypedPath (const juce::File& folderShown, const juce::String& typed)
+{
+    if (hasPathRoot (typed))
+        return juce::File (typed);
 
-        if (! namesOneFile (part))
-            return {};
+    if (folderShown == juce::File() || typed.isEmpty())
+        return {};
 
-        folder = fileNamedIn (folder, part);
-    }
-
-    return folder == folderShown ? juce::File() : folder;
+    return walkTypedPath (folderShown, typed, true).value_or (juce::File());
 }
 
 FileChooserAnswer::FileChooserAnswer (const juce::File& folderShown, const juce::String& nameTyped)

@@ -70,6 +70,12 @@ bool hasPathRoot (const juce::String& typed);
     the folder exists is for the caller to check. */
 juce::File folderInside (const juce::File& folderShown, const juce::String& typed);
 
+/** What a path typed into the open dialog leads to: a path from a root as it stands, any
+    other joined to the folder shown part by part, each part as it stands but "." (the folder
+    reached) and ".." (its parent), so that "~Sub/~Deep.a6p" stays in the folder shown. Whether
+    it exists is for the caller to check. */
+juce::File fileAlongTypedPath (const juce::File& folderShown, const juce::String& typed);
+
 /** Opens the program's file dialogs. Every file dialog of the editor goes through one
     launcher, so that tests can answer the dialogs without a native window.
 

@@ -267,18 +267,16 @@ void FileDialog::act()
 
     const auto folder = getBrowser().getRoot();
 
-    // A path typed into the open dialog, such as a whole one: the browser moves to the folder
-    // it leads to and keeps the file's bare name, which then opens as any name does.
+    // A path typed into the open dialog, such as a whole one: a folder it leads to opens, a
+    // file opens as its bare name in its own folder.
     if (mode == Mode::open && holdsPathSeparator (typed))
     {
-        if (namesSomethingToOpen (typed) && moveAlongTypedPath != nullptr)
-            moveAlongTypedPath();
+        const auto along = fileAlongTypedPath (folder, typed);
 
-        refreshActionButton();
-        const auto left = getFileBox().getText();
-
-        if (left.isNotEmpty() && ! holdsPathSeparator (left) && FileChooserAnswer (getBrowser().getRoot(), left).file.existsAsFile())
-            answer (getBrowser().getRoot(), left);
+        if (along.isDirectory())
+            openFolder (along);
+        else if (along.existsAsFile())
+            answer (along.getParentDirectory(), along.getFileName());
 
         return;
     }
@@ -349,9 +347,9 @@ bool FileDialog::namesSomethingToOpen (const juce::String& typed) const
 {
     const auto& folder = content->browser.getRoot();
 
-    // A path as the framework's browser follows it (act); a name as it stands.
+    // A path as act follows it; a name as it stands.
     if (holdsPathSeparator (typed))
-        return folder.getChildFile (typed).exists();
+        return fileAlongTypedPath (folder, typed).exists();
 
     return FileChooserAnswer (folder, typed).file.exists();
 }

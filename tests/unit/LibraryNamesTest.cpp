@@ -245,40 +245,61 @@ TEST (LibraryFileNames, NamesAndFoldersTypedInADialogAreJoinedToTheFolderShown)
         return parts.isEmpty() ? juce::String() : shown.getFullPathName() + separator + parts.replace ("/", separator);
     };
 
+    enum Box
+    {
+        fileBox,     // a name in the file box (FileChooserAnswer)
+        folderBox,   // the folder box (folderInside)
+        openPath     // a path typed into the open dialog's file box (fileAlongTypedPath)
+    };
+
     struct Case
     {
-        bool folderBox;       // the folder box (folderInside), else the file box (FileChooserAnswer)
+        Box box;
         const char* typed;
         const char* expected; // under the folder shown; "" for no file or folder
     };
 
     const Case cases[] = {
-        { false, "~Dark.a6p", "~Dark.a6p" },
-        { false, "~", "~" },
-        { false, "~root", "~root" },
-        { false, ".Dark.a6p", ".Dark.a6p" },
-        { false, "~/Dark.a6p", "" },
-        { false, "..", "" },
-        { false, ".", "" },
-        { false, "", "" },
-        { true, "~Sub", "~Sub" },
-        { true, "~", "~" },
-        { true, "~Sub/~Deep", "~Sub/~Deep" },
-        { true, "Sub//Deep/", "Sub/Deep" },
-        { true, "~/Music", "~/Music" },
-        { true, "../Mixes", "" },
-        { true, "Sub/../../Mixes", "" },
-        { true, "./Sub", "" },
-        { true, "/tmp", "" },
-        { true, "/", "" },
-        { true, "", "" },
+        { fileBox, "~Dark.a6p", "~Dark.a6p" },
+        { fileBox, "~", "~" },
+        { fileBox, "~root", "~root" },
+        { fileBox, ".Dark.a6p", ".Dark.a6p" },
+        { fileBox, "~/Dark.a6p", "" },
+        { fileBox, "..", "" },
+        { fileBox, ".", "" },
+        { fileBox, "", "" },
+        { folderBox, "~Sub", "~Sub" },
+        { folderBox, "~", "~" },
+        { folderBox, "~Sub/~Deep", "~Sub/~Deep" },
+        { folderBox, "Sub//Deep/", "Sub/Deep" },
+        { folderBox, "~/Music", "~/Music" },
+        { folderBox, "../Mixes", "" },
+        { folderBox, "Sub/../../Mixes", "" },
+        { folderBox, "./Sub", "" },
+        { folderBox, "/tmp", "" },
+        { folderBox, "/", "" },
+        { folderBox, "", "" },
+        { openPath, "~Sub/~Deep.a6p", "~Sub/~Deep.a6p" },
+        { openPath, "~/Dark.a6p", "~/Dark.a6p" },
+        { openPath, "./Sub//~Dark.a6p", "Sub/~Dark.a6p" },
+        { openPath, "Sub/../~Dark.a6p", "~Dark.a6p" },
+        { openPath, "", "" },
     };
+
+    const char* const boxNames[] { "file box: ", "folder box: ", "open path: " };
 
     for (const auto& c : cases)
     {
-        const auto file = c.folderBox ? folderInside (shown, c.typed) : FileChooserAnswer (shown, c.typed).file;
-        EXPECT_EQ (file.getFullPathName(), joined (c.expected)) << (c.folderBox ? "folder box: " : "file box: ") << c.typed;
+        const auto file = c.box == folderBox ? folderInside (shown, c.typed)
+                        : c.box == openPath  ? fileAlongTypedPath (shown, c.typed)
+                                             : FileChooserAnswer (shown, c.typed).file;
+        EXPECT_EQ (file.getFullPathName(), joined (c.expected)) << boxNames[c.box] << c.typed;
     }
+
+    // A path from a root, and one that leaves the folder shown, lead where they say.
+    EXPECT_EQ (fileAlongTypedPath (shown, "/tmp/Dark.a6p"), juce::File ("/tmp/Dark.a6p"));
+    EXPECT_EQ (fileAlongTypedPath (shown, "../Mixes/~Dark.a6m").getFullPathName(),
+               shown.getSiblingFile ("Mixes").getFullPathName() + juce::File::getSeparatorString() + "~Dark.a6m");
 
     EXPECT_TRUE (hasPathRoot ("/Music"));
     EXPECT_FALSE (hasPathRoot ("~/Music"));
