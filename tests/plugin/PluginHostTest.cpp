@@ -663,10 +663,7 @@ TEST_F (PluginHost, AProjectGivesBackEveryHostValueItWasSavedWith)
 
     // Once its surface exists (the host moves one value), the surface shows the project and
     // the host keeps every other value.
-    automate (*second.parameterNamed ("F1 Freq"), 0.5f);
-    ASSERT_TRUE (pumpUntil ([&] { return ! second.takeMidiFromPlugin().empty(); }, surfaceTimeoutMilliseconds));
-    std::vector<BlockMidi> midi;
-    ASSERT_TRUE (collectUntilQuiet (second, midi));
+    ASSERT_TRUE (moveAndSettle (second, "F1 Freq", 0.5f));
 
     auto expected = saved;
     expected[rowNamed ("F1 Freq")] = 2048;
@@ -733,10 +730,7 @@ TEST_F (PluginHost, ANewInstanceStartsFreshWhateverAnotherLeftInTheLibraryAndLea
         HostedPlugin second;
         second.startAudio();
         ReportCounter reports (second);
-        automate (*second.parameterNamed ("P Detune"), 0.75f);
-        ASSERT_TRUE (waitForEditorSurface (second));
-        std::vector<BlockMidi> midi;
-        ASSERT_TRUE (collectUntilQuiet (second, midi));
+        ASSERT_TRUE (moveAndSettle (second, "P Detune", 0.75f));
 
         auto expected = tableDefaults();
         expected[rowNamed ("P Detune")] = 3071;
@@ -759,10 +753,7 @@ TEST_F (PluginHost, ANewInstanceStartsFreshWhateverAnotherLeftInTheLibraryAndLea
     third.restoreState (secondState);
     const auto reopened = hostValues (third);
     ReportCounter reports (third);
-    automate (*third.parameterNamed ("F1 Freq"), 0.5f);
-    ASSERT_TRUE (pumpUntil ([&] { return ! third.takeMidiFromPlugin().empty(); }, surfaceTimeoutMilliseconds));
-    std::vector<BlockMidi> midi;
-    ASSERT_TRUE (collectUntilQuiet (third, midi));
+    ASSERT_TRUE (moveAndSettle (third, "F1 Freq", 0.5f));
 
     auto expected = reopened;
     expected[rowNamed ("F1 Freq")] = 2048;
@@ -779,10 +770,7 @@ TEST_F (PluginHost, EveryHostDefaultIsWhatAFreshSurfaceShows)
     // The surface comes with the first host change and takes every other value as it is:
     // not one of the 494 others moves, however long the plug-in compares them.
     const auto detune = rowNamed ("P Detune");
-    automate (*plugin.parameterNamed ("P Detune"), 0.75f);
-    ASSERT_TRUE (waitForEditorSurface (plugin));
-    std::vector<BlockMidi> midi;
-    ASSERT_TRUE (collectUntilQuiet (plugin, midi));
+    ASSERT_TRUE (moveAndSettle (plugin, "P Detune", 0.75f));
 
     auto expected = tableDefaults();
     expected[detune] = 3071;
@@ -802,10 +790,8 @@ TEST_F (PluginHost, OneHostChangeSendsItsNrpnOnce)
 {
     HostedPlugin plugin;
     plugin.startAudio();
-    automate (*plugin.parameterNamed ("F1 Freq"), 0.5f);
-    ASSERT_TRUE (waitForEditorSurface (plugin));
+    ASSERT_TRUE (moveAndSettle (plugin, "F1 Freq", 0.5f));
     std::vector<BlockMidi> midi;
-    ASSERT_TRUE (collectUntilQuiet (plugin, midi));
 
     // Values off the A6's grid (and off its half steps, which the framework rounds its own
     // way), which a host hands over as an edit and once more later, as a float a little off

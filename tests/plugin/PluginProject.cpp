@@ -73,6 +73,20 @@ bool collectUntilQuiet (HostedPlugin& plugin, std::vector<BlockMidi>& midi)
     }, 120000);
 }
 
+::testing::AssertionResult moveAndSettle (HostedPlugin& plugin, const char* shortName, float normalised)
+{
+    std::vector<BlockMidi> midi;
+    automate (*plugin.parameterNamed (shortName), normalised);
+
+    if (! pumpUntil ([&] { midi = plugin.takeMidiFromPlugin(); return ! midi.empty(); }, surfaceTimeoutMilliseconds))
+        return ::testing::AssertionFailure() << shortName << " reached no A6";
+
+    if (! collectUntilQuiet (plugin, midi))
+        return ::testing::AssertionFailure() << "the plug-in did not go quiet after " << shortName;
+
+    return ::testing::AssertionSuccess();
+}
+
 std::vector<int> hostValues (HostedPlugin& plugin)
 {
     const auto& parameters = plugin.get().getParameters();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "HostedPlugin.h"
+
+#include <gtest/gtest.h>
 #include "plugin/HostParameterTable.h"
 
 #include <array>
@@ -35,6 +37,10 @@ bool waitForEditorSurface (HostedPlugin& plugin);
 /** Runs the message loop, collecting the plug-in's MIDI, until it has sent nothing for a
     while (longer than the editor's delayed second sends). */
 bool collectUntilQuiet (HostedPlugin& plugin, std::vector<BlockMidi>& midi);
+
+/** The host moves one parameter; waits until the plug-in has passed it on to the A6 and has
+    gone quiet, so that the surface and its comparisons with the host are done. */
+::testing::AssertionResult moveAndSettle (HostedPlugin& plugin, const char* shortName, float normalised);
 
 /** The A6 value the host holds for each of the plug-in's parameters, in table order. */
 std::vector<int> hostValues (HostedPlugin& plugin);
