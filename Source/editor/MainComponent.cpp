@@ -76,7 +76,8 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     validateSidebarPages();
     refreshTopMenuButtonColours();
     updateProgramSelectionButton();
-    refreshProgramDisplay (false);
+    // A plug-in's new surface shows its fresh sound, not the selected slot's.
+    refreshProgramDisplay (false, ! hostProjectSound.isShown());
     refreshBankKindButtons();
     applyLcdColourSettings();
     applyValueBoxColourSetting();
@@ -91,9 +92,6 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
 
     // Nothing received or applied while building may stay pending for the first tick.
     resetMidiHandOverState();
-
-    // From now on a selection shows what the slot holds, in the plug-in too.
-    startingWithFreshValues = false;
 
     setSize (designSurfaceWidth, designSurfaceHeight);
 

@@ -32,6 +32,7 @@
 #include "library/BankDocument.h"
 #include "library/FactoryNames.h"
 #include "library/FileChooserLauncher.h"
+#include "library/HostProjectSound.h"
 #include "library/KnownProgramTags.h"
 #include "library/LibraryFolders.h"
 #include "library/LibraryModel.h"
@@ -221,7 +222,9 @@ public:
     void validateSidebarPages();
     void refreshTopMenuButtonColours();
     void updateProgramSelectionButton();
-    void refreshProgramDisplay (bool logSelection);
+    /** Shows the selected slot: its name, number and displays, and unless told otherwise its
+        tools and sound (a plug-in's new surface keeps its fresh ones). */
+    void refreshProgramDisplay (bool logSelection, bool showSlotSound = true);
     void refreshBankKindButtons();
     void applyLcdColourSettings();
     void applyValueBoxColourSetting();
@@ -1455,16 +1458,29 @@ public:
     /** A slot shown without data of its own keeps the previous slot's values on screen; they
         are not stored for it until a value is edited there. */
     bool currentSlotShowsBorrowedValues = false;
-    /** Set while a plug-in surface is built: its slot shows the fresh values, not its own. */
-    bool startingWithFreshValues = false;
-    /** Set while a plug-in surface shows its project's values (a new instance's fresh ones, a
-        restored project's) on a slot they do not come from: a slot that holds values or a dump
-        of its own keeps them, and names its Wedge preset only beside that preset's effect. A
-        selection, a load or a dump shown on the slot ends it. */
-    bool showingHostProjectValues = false;
-    /** The Wedge preset the selector names and the plug-in state keeps for the slot shown, or
-        -1: the slot's assignment, unless the surface shows its project's values beside another
-        effect than the preset's. */
+    /** A plug-in surface's project sound (a new instance's fresh one, a restored project's) on
+        the slot it stands on; what the surface takes from the slot and gives to it goes
+        through the functions below (Source/library/MainComponentHostProject.cpp). */
+    HostProjectSound hostProjectSound;
+    /** The surface shows its host project's sound on the selected slot, naming this Wedge
+        preset (-1 for none). */
+    void showHostProjectSound (int wedgePreset);
+    /** The surface shows the selected slot's own sound again; with the slot's tools, when
+        told so and the slot holds tools of its own. */
+    void endHostProjectSound (bool showSlotTools);
+    /** Whether the slot holds values, a dump, tools or a Wedge preset of its own. */
+    bool slotHoldsSoundOfItsOwn (int bank, int program);
+    /** Whether what the surface shows may be stored into the slot: always for a slot the
+        surface does not stand on; for its own slot unless it shows a project's sound there and
+        the slot holds its own. A slot that holds nothing takes the project's sound now. */
+    bool mayStoreShownSoundInSlot (int bank, int program);
+    /** The Wedge preset assignment the surface shows and edits: the project's while it shows
+        one, else the selected slot's; null without a valid slot. */
+    int* shownWedgePresetEntry();
+    const int* shownWedgePresetEntry() const;
+    /** The Wedge preset the selector names and the plug-in state keeps for the sound shown,
+        or -1: the shown assignment, unless the surface shows its project's sound beside
+        another effect than the preset's. */
     int wedgePresetShown() const;
 
     // Services of other subsystems that the selection and the browser call.
@@ -2828,8 +2844,8 @@ public:
     juce::var controlPagesFor (int bank, int program);
     bool restoreSidebarToolStateForCurrentSlot();
     /** Makes the selected slot the tool slot, with its own tools (none for another slot that
-        has none). */
-    void takeToolSlotFromSelection();
+        has none) unless told to keep the tools shown. */
+    void takeToolSlotFromSelection (bool showSlotTools = true);
     void resetSidebarToolState();
     /** Every user change of a tool ends here: stored for the slot and marked for Auto Save. */
     void storeSidebarStateAndMarkDirty();

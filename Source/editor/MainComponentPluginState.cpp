@@ -38,6 +38,11 @@ bool MainComponent::restorePluginSurfaceState (const juce::var& state)
     if (! restored.has_value())
         return false;
 
+    // What was set on a slot the surface stands on as its own is kept for it before the
+    // project's sound takes the screen.
+    if (! hostProjectSound.isShown())
+        storeLiveStateInToolSlot();
+
     const auto& selection = restored->selection;
     const auto bank = selection.bankIndex;
     const auto program = selection.programIndex;
@@ -45,9 +50,7 @@ bool MainComponent::restorePluginSurfaceState (const juce::var& state)
     selectedBank = bank;
     selectedProgramTens = restored->programGroup();
     selectedProgramUnits = restored->programNumber();
-
-    wedgePresetAssignments[static_cast<size_t> (bank)][static_cast<size_t> (program)] = restored->wedgePreset;
-    selectedWedgePreset = restored->wedgePreset;
+    updateSidebarToolSlot();
 
     // Every entry counts, the square-wave values too. Set silently: nothing goes to the A6,
     // and nothing is reported back to the host that is restoring its own project.
@@ -57,23 +60,27 @@ bool MainComponent::restorePluginSurfaceState (const juce::var& state)
         return applyDocumentParameters (restored->parameters);
     }();
 
-    // The restored preset names the effect only beside its own algorithm. Like the rest of the
-    // restore this reaches neither the A6, nor the host, nor a file.
+    // A plug-in shows its project's sound: its Wedge preset and tools are the project's, and
+    // the library's slot keeps its own. The program outside a plug-in takes them as the
+    // slot's.
+    if (soundLivesInHostProject())
+        showHostProjectSound (restored->wedgePreset);
+    else
+        wedgePresetAssignments[static_cast<size_t> (bank)][static_cast<size_t> (program)] = restored->wedgePreset;
+
+    // The restored preset names the effect only beside its own algorithm: without one the
+    // preset shows its effect. Like the rest of the restore this reaches neither the A6, nor
+    // the host, nor a file.
     {
         const juce::ScopedValueSetter<bool> fromHost (applyingHostParameterChange, true);
-        juce::MemoryBlock dump;
-        keepWedgePresetWithShownEffect (loadProgramSysexForSlot (bank, program, dump),
-                                        "restored plug-in state shows another digital-effect algorithm", false);
+        keepWedgePresetWithShownEffect (false, "restored plug-in state shows another digital-effect algorithm", false);
     }
+
+    // The tools are the project's only: what the state leaves out is fresh.
+    resetSidebarToolState();
 
     if (isJsonObject (restored->controlPages))
         applySidebarToolStateJson (restored->controlPages);
-
-    // A plug-in shows its project's values: the slot keeps what it holds of its own.
-    if (soundLivesInHostProject())
-        showingHostProjectValues = true;
-
-    updateSidebarToolSlot();
 
     selectPage (selection.pageTabIndex);
     refreshRestoredSurface (*this, applied);

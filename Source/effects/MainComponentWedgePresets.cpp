@@ -73,14 +73,30 @@ bool MainComponent::readWedgePresetAssignment (int bank, int program, const juce
     return isWedgePresetIndex (preset);
 }
 
+int* MainComponent::shownWedgePresetEntry()
+{
+    if (hostProjectSound.isShown())
+        return &hostProjectSound.wedgePreset();
+
+    return slotEntry (wedgePresetAssignments, selectedBank, getSelectedProgram());
+}
+
+const int* MainComponent::shownWedgePresetEntry() const
+{
+    if (hostProjectSound.isShown())
+        return &hostProjectSound.wedgePreset();
+
+    return slotEntry (wedgePresetAssignments, selectedBank, getSelectedProgram());
+}
+
 int MainComponent::wedgePresetShown() const
 {
-    const auto* entry = slotEntry (wedgePresetAssignments, selectedBank, getSelectedProgram());
+    const auto* entry = shownWedgePresetEntry();
 
     if (entry == nullptr || ! isWedgePresetIndex (*entry))
         return -1;
 
-    if (showingHostProjectValues)
+    if (hostProjectSound.isShown())
         if (const auto* preset = findEffectPreset (*entry);
             preset == nullptr || preset->algorithm != juce::jlimit (0, digitalEffectAlgorithmCount - 1, digitalEffectAlgorithm))
             return -1;
@@ -119,7 +135,7 @@ void MainComponent::onWedgePresetSelected()
 
     // The assignment is stored and saved before anything is sent: a transfer that fails still
     // leaves the Program knowing its preset.
-    if (auto* entry = slotEntry (wedgePresetAssignments, selectedBank, getSelectedProgram()))
+    if (auto* entry = shownWedgePresetEntry())
         *entry = selectedWedgePreset;
 
     applyActiveDropdownPalette (wedgePresetSelector);
@@ -139,7 +155,7 @@ void MainComponent::onWedgePresetSelected()
 
 void MainComponent::clearWedgePresetAssignment (const juce::String& reason, bool save)
 {
-    auto* entry = slotEntry (wedgePresetAssignments, selectedBank, getSelectedProgram());
+    auto* entry = shownWedgePresetEntry();
 
     if (entry == nullptr || ! isWedgePresetIndex (*entry))
     {
@@ -159,7 +175,7 @@ void MainComponent::clearWedgePresetAssignment (const juce::String& reason, bool
 
 void MainComponent::keepWedgePresetWithShownEffect (bool effectFromDump, const juce::String& reason, bool save)
 {
-    const auto* entry = slotEntry (wedgePresetAssignments, selectedBank, getSelectedProgram());
+    const auto* entry = shownWedgePresetEntry();
     const auto* preset = entry != nullptr && isWedgePresetIndex (*entry) ? findEffectPreset (*entry) : nullptr;
 
     // Only the algorithm is compared: the preset's values may have been tuned on its CONFIG

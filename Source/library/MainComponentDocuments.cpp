@@ -127,17 +127,10 @@ void MainComponent::storeEditorParametersInSlot (int bank, int program)
     if (currentSlotShowsBorrowedValues && bank == toolSlotBank && program == toolSlotProgram)
         return;
 
-    // A plug-in's project values never replace what a slot of the shared library holds of its
-    // own; on a slot that holds nothing, an edit makes them its own.
-    if (showingHostProjectValues && bank == toolSlotBank && program == toolSlotProgram)
-    {
-        juce::MemoryBlock dump;
-
-        if (slotHoldsParameters (bank, program) || loadProgramSysexForSlot (bank, program, dump))
-            return;
-
-        showingHostProjectValues = false;
-    }
+    // A plug-in's project sound never replaces what a slot of the shared library holds of its
+    // own; on a slot that holds nothing, an edit makes it its own.
+    if (! mayStoreShownSoundInSlot (bank, program))
+        return;
 
     // An editor without parameter controls has no values to store; its empty array must not
     // replace values the slot took from a document.
@@ -164,7 +157,9 @@ juce::var MainComponent::writeProgramDocument (bool isMix)
     // The document of the current slot always carries the live tool state.
     inputs.controlPages = buildSidebarToolStateJson();
 
-    inputs.wedgePreset = writeWedgePresetAssignment (bank, program);
+    // And the Wedge preset the selector names, which in a plug-in may be its project's.
+    const auto wedgePreset = wedgePresetShown();
+    inputs.wedgePreset = makeWedgePresetAssignment (wedgePreset, wedgePresetName (wedgePreset));
     inputs.capturedAt = documentClock();
 
     if (isMix)

@@ -60,16 +60,20 @@ void MainComponent::loadStartupEnvironment()
         readExchangeDocument (generated);
     }
 
+    // In a plug-in the sound lives in the host's project, and the host's parameters start
+    // where a fresh surface does: a new instance shows none of the values, tools or Wedge
+    // preset the standalone program, another instance or another project left on the shared
+    // library's slot.
+    if (soundLivesInHostProject())
+    {
+        showHostProjectSound (-1);
+        return;
+    }
+
     // The selected slot's tools go on the surface, so that its first display stores them
     // again rather than the empty tools of a new editor.
     restoreSidebarToolStateForCurrentSlot();
-
-    // In a plug-in the sound lives in the host's project, and the host's parameters start
-    // where a fresh surface does: a new instance shows none of the values the standalone
-    // program, another instance or another project left on the shared library's slot.
-    startingWithFreshValues = soundLivesInHostProject();
     applyStoredEditorParameterValues();
-    showingHostProjectValues = startingWithFreshValues;
 }
 
 bool MainComponent::keepUnreadableFileAside (const juce::File& file)

@@ -62,7 +62,7 @@ void MainComponent::reportChangedParametersToHost (const std::vector<int>& rawBe
 
 void MainComponent::applyDecodedProgramToEditor (const DecodedProgram& program)
 {
-    showingHostProjectValues = false;
+    endHostProjectSound (true);
     const auto before = snapshotParameterRawValues();
     juce::String squareWaveReport, envelopeReport;
 
@@ -150,15 +150,7 @@ void MainComponent::applyDecodedProgramToEditor (const DecodedProgram& program)
 //==============================================================================================
 void MainComponent::applyStoredEditorParameterValues()
 {
-    // The fresh values of a new plug-in surface are only borrowed by its slot, which keeps
-    // its own until the user edits there.
-    if (startingWithFreshValues)
-    {
-        currentSlotShowsBorrowedValues = true;
-        return;
-    }
-
-    showingHostProjectValues = false;
+    endHostProjectSound (true);
 
     const auto bank = selectedBank;
     const auto program = getSelectedProgram();

@@ -123,7 +123,7 @@ void MainComponent::loadMixOrProgramFile (const juce::File& file, bool isMix, co
     }
 
     // Accepted: from here on the load runs to its end, and the screen shows the document.
-    showingHostProjectValues = false;
+    endHostProjectSound (false);
     const auto bank = documentBankIndex (isMix, document);
     const auto program = getSelectedProgram();
     auto name = sanitizeA6Name (documentText (document->getProperty ("name")));

@@ -162,7 +162,7 @@ bool MainComponent::moveProgramBrowserSelection (int rowDelta, int columnDelta)
 //==============================================================================================
 // The current slot's displays
 
-void MainComponent::takeToolSlotFromSelection()
+void MainComponent::takeToolSlotFromSelection (bool showSlotTools)
 {
     const auto bank = clampLibraryBank (selectedBank);
     const auto program = getSelectedProgram();
@@ -170,13 +170,16 @@ void MainComponent::takeToolSlotFromSelection()
     toolSlotBank = bank;
     toolSlotProgram = program;
 
+    if (! showSlotTools)
+        return;
+
     // The tools on screen were the slot's before; another slot without tools of its own
     // starts with none.
     if (! restoreSidebarToolStateForCurrentSlot() && slotChanged)
         resetSidebarToolState();
 }
 
-void MainComponent::refreshProgramDisplay (bool logSelection)
+void MainComponent::refreshProgramDisplay (bool logSelection, bool showSlotSound)
 {
     runAutoSaveTools();
     restoreExpectedSelection ("Program display refresh");
@@ -191,7 +194,7 @@ void MainComponent::refreshProgramDisplay (bool logSelection)
     storeEditorParametersInSlot (toolSlotBank, toolSlotProgram);
     storeCurrentSidebarToolState();
 
-    takeToolSlotFromSelection();
+    takeToolSlotFromSelection (showSlotSound);
     refreshProgramNumberDisplay();
     showSelectedBankId();
 
@@ -222,7 +225,8 @@ void MainComponent::refreshProgramDisplay (bool logSelection)
         holdIncomingNrpns();
     }
 
-    applyStoredEditorParameterValues();
+    if (showSlotSound)
+        applyStoredEditorParameterValues();
 
     syncAllMacroKnobs();
     refreshMacroPanel();

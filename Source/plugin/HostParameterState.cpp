@@ -1,5 +1,6 @@
 #include "plugin/HostParameterState.h"
 
+#include "editor/PluginSurfaceState.h"
 #include "library/DocumentJson.h"
 
 #include <unordered_map>
@@ -35,6 +36,13 @@ juce::var writeHostParameterValues (const std::vector<int>& a6Values)
 std::vector<std::optional<int>> restoredHostParameterValues (const juce::var& editorState, const juce::var& savedValues)
 {
     std::vector<std::optional<int>> restored (hostParameterTable.size());
+
+    // A state that holds a sound gives every row a value: what it does not hold (an earlier
+    // plug-in kept only the editor's values) is what a fresh surface shows, so that one
+    // project gives one result in a new instance and in one that was in use.
+    if (isJsonObject (editorState) || savedValues.isArray())
+        for (size_t i = 0; i < hostParameterTable.size(); ++i)
+            restored[i] = clampToRow (hostParameterTable[i], hostParameterTable[i].defaultValue);
 
     // Entries name their rows by host id or by target id.
     const auto rowsBy = [] (auto idOf)

@@ -348,7 +348,8 @@ void MainComponent::storeSidebarToolStateForSlot (int bank, int program, const j
 
 void MainComponent::storeCurrentSidebarToolState()
 {
-    if (! sidebarToolApplyInProgress)
+    // A plug-in's project tools are never stored over the slot's.
+    if (! sidebarToolApplyInProgress && ! hostProjectSound.isShown())
         storeSidebarToolStateForSlot (toolSlotBank, toolSlotProgram, buildSidebarToolStateJson());
 }
 
@@ -364,8 +365,8 @@ void MainComponent::putControlPages (juce::DynamicObject* document, int bank, in
         return;
 
     // The tools on screen belong to the tool slot, which a selection on its way to another
-    // slot has not left yet.
-    if (bank == toolSlotBank && program == toolSlotProgram)
+    // slot has not left yet; a plug-in's project tools belong to its project.
+    if (bank == toolSlotBank && program == toolSlotProgram && ! hostProjectSound.isShown())
     {
         const auto anyMacro = std::any_of (macroTargets.begin(), macroTargets.end(), [] (const auto& t) { return t.isNotEmpty(); });
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HostedPlugin.h"
+#include "PluginProgramList.h"
 #include "PluginProject.h"
 #include "plugin/HostParameterTable.h"
 #include "support/TestEnvironment.h"
@@ -170,6 +171,9 @@ TEST_F (PluginHost, IdentifiesItselfAsTheOrvaneInstrument)
 
     HostedPlugin plugin;
     EXPECT_EQ (plugin.get().getName(), "Orvane");
+
+    // The one program, the project's sound, has a name a host can list.
+    EXPECT_EQ (programListsOf (pluginBundle()).joinIntoString ("\n"), "Factory Presets: Default");
 }
 
 TEST_F (PluginHost, HasOneStereoOutputAndMidiBothWays)
@@ -689,6 +693,17 @@ TEST_F (PluginHost, AStateOfTheEarlierPluginGivesItsEditorValuesToTheHost)
     expected[rowNamed ("O1 Saw")] = 2;
     expected[rowNamed ("L1 Polar")] = 4095;
     EXPECT_EQ (differingRows (hostValues (plugin), expected), "");
+
+    // Restored into an instance in use, whose interface, effect and route values the host
+    // moved, the project gives the same: what it does not hold is what a fresh surface shows.
+    HostedPlugin used;
+    used.startAudio();
+    setProjectValues (used);
+    used.restoreState (stateBlob ("editorWidth=\"1280\" editorHeight=\"1024\"", juce::JSON::toString (document)));
+    EXPECT_EQ (differingRows (hostValues (used), expected), "");
+    ASSERT_TRUE (pumpUntil ([&] { return differingRows (hostValues (used), expected).isEmpty(); }, 2000));
+    pumpFor (500);
+    EXPECT_EQ (differingRows (hostValues (used), expected), "") << "the surface kept them as restored";
 }
 
 TEST_F (PluginHost, ANewInstanceStartsFreshWhateverAnotherLeftInTheLibraryAndLeavesTheLibraryAsItWas)
@@ -759,6 +774,60 @@ TEST_F (PluginHost, ANewInstanceStartsFreshWhateverAnotherLeftInTheLibraryAndLea
     expected[rowNamed ("F1 Freq")] = 2048;
     EXPECT_EQ (differingRows (hostValues (third), expected), "");
     EXPECT_EQ (reports.rowsChangedBut (static_cast<int> (rowNamed ("F1 Freq"))), "");
+}
+
+TEST_F (PluginHost, ANewInstanceAndARestoredProjectLeaveTheLibrarySlotItsWedgePresetAndTools)
+{
+    // The standalone program left USER 005 selected, with Wedge preset 007 and a morph of 80.
+    const auto environmentFile = appData.getAppDataFolder().getChildFile ("Orvane/Environments/Default.a6x");
+    ASSERT_TRUE (environmentFile.getParentDirectory().createDirectory());
+    ASSERT_TRUE (environmentFile.replaceWithText (R"({"format": "A6Exchange", "banks": [{"id": "USER", "slots": [{"index": 5,
+        "wedgePreset": {"schema": "a6.wedge-preset-assignment.v1", "group": "Alesis Wedge", "program": 7},
+        "controlPages": {"version": 1, "morph": {"value": 80}}}]}],
+        "lastSelection": {"bank": "USER", "program": 5}})"));
+
+    const auto librarySlot = [&]
+    {
+        const auto library = juce::JSON::parse (environmentFile);
+
+        if (const auto* slots = library["banks"][0]["slots"].getArray())
+            for (const auto& slot : *slots)
+                if (static_cast<int> (slot["index"]) == 5)
+                    return "wedge " + slot["wedgePreset"]["program"].toString() + ", morph "
+                         + juce::String (static_cast<double> (slot["controlPages"]["morph"]["value"]));
+
+        return juce::String ("(no slot)");
+    };
+    const auto projectSound = [] (const juce::MemoryBlock& state)
+    {
+        const auto document = juce::JSON::parse (editorStateOf (state));
+        return "program " + document["selectedProgramIndex"].toString() + ", wedge " + document["wedgePreset"]["program"].toString()
+             + ", morph " + juce::String (static_cast<double> (document["controlPages"]["morph"]["value"]));
+    };
+
+    // A new instance starts fresh on that slot, in everything its project keeps.
+    juce::MemoryBlock project;
+
+    {
+        HostedPlugin fresh;
+        fresh.startAudio();
+        ASSERT_TRUE (moveAndSettle (fresh, "P Detune", 0.75f));
+        project = fresh.saveState();
+        EXPECT_EQ (projectSound (project), "program 5, wedge , morph 50");
+    }
+
+    EXPECT_EQ (librarySlot(), "wedge 7, morph 80");
+
+    // Reopened and edited, the project stays its own, and gives nothing to the slot.
+    {
+        HostedPlugin reopened;
+        reopened.startAudio();
+        reopened.restoreState (project);
+        ASSERT_TRUE (moveAndSettle (reopened, "P Tempo", 0.25f));
+        EXPECT_EQ (projectSound (reopened.saveState()), "program 5, wedge , morph 50");
+    }
+
+    EXPECT_EQ (librarySlot(), "wedge 7, morph 80");
 }
 
 TEST_F (PluginHost, EveryHostDefaultIsWhatAFreshSurfaceShows)

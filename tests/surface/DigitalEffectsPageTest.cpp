@@ -55,11 +55,9 @@ protected:
         wedgePreset() = 12;
     }
 
-    /** The current slot's Wedge preset, given one by settle() so that clearing it shows. */
-    int& wedgePreset()
-    {
-        return editor->wedgePresetAssignments[static_cast<size_t> (editor->selectedBank)][static_cast<size_t> (editor->getSelectedProgram())];
-    }
+    /** The Wedge preset the surface shows (in a plug-in, its project's), given one by settle()
+        so that clearing it shows. */
+    int& wedgePreset() { return *editor->shownWedgePresetEntry(); }
 
     bool wedgeCleared() { return wedgePreset() == -1; }
 

@@ -8,6 +8,8 @@
 #include "support/ProgramImageBuilder.h"
 #include "support/TestEnvironment.h"
 #include "support/StatusLogReading.h"
+#include "support/AlertProbe.h"
+#include "library/DocumentJson.h"
 
 using namespace orvane::test;
 
@@ -53,7 +55,7 @@ const char* const savedDocument = R"({"schema": "orvane.plugin-state.v1", "versi
     "wedgePreset": {"schema": "a6.wedge-preset-assignment.v1", "group": "Alesis Wedge", "program": 12, "name": "Cedar Room"}})";
 } // namespace
 
-TEST_F (PluginSurfaceState, RestoringSelectsTheSlotAndPageAndKeepsTheSlotsToolStateAndWedge)
+TEST_F (PluginSurfaceState, RestoringSelectsTheSlotAndPageAndShowsTheProjectsToolsAndWedge)
 {
     auto host = makeHost();
     auto& editor = host->getMainComponent();
@@ -68,7 +70,10 @@ TEST_F (PluginSurfaceState, RestoringSelectsTheSlotAndPageAndKeepsTheSlotsToolSt
     EXPECT_EQ (editor.currentPageGroup, 5);
     EXPECT_EQ (editor.toolSlotBank, 2);
     EXPECT_EQ (editor.toolSlotProgram, 37);
-    EXPECT_EQ (editor.wedgePresetAssignments[2][37], 12);
+    // The Wedge preset is the project's; the library's slot keeps its own (none).
+    EXPECT_EQ (editor.wedgePresetShown(), 12);
+    EXPECT_EQ (editor.wedgePresetSelector.getSelectedId(), 13);
+    EXPECT_EQ (editor.wedgePresetAssignments[2][37], -1);
 
     // Restoring is silent: nothing to the A6, nothing back to the host.
     EXPECT_EQ (sent.size(), 0u);
@@ -79,8 +84,8 @@ TEST_F (PluginSurfaceState, RestoringSelectsTheSlotAndPageAndKeepsTheSlotsToolSt
     // The editor's values, one entry per parameter control; the rest of the document below.
     EXPECT_EQ (juce::JSON::toString (saved["parameters"], true), juce::JSON::toString (editor.buildParametersArray(), true));
     EXPECT_EQ (saved["parameters"].size(), 233);
-    // The tool state saved is the live one: the restored knob, and tools the document's
-    // non-object entries left as they were.
+    // The tool state saved is the live one: the restored knob, and fresh tools where the
+    // document's entries are not objects.
     EXPECT_EQ (juce::JSON::toString (saved["controlPages"], true), juce::JSON::toString (editor.buildSidebarToolStateJson(), true));
     EXPECT_EQ (static_cast<double> (saved["controlPages"]["morph"]["value"]), 64.0);
     EXPECT_EQ (saved["controlPages"]["macros"]["controls"].size(), 8);
@@ -98,7 +103,7 @@ TEST_F (PluginSurfaceState, RestoringSelectsTheSlotAndPageAndKeepsTheSlotsToolSt
     EXPECT_EQ (juce::JSON::toString (second->getEditorState(), true), juce::JSON::toString (saved, true));
 }
 
-TEST_F (PluginSurfaceState, ANonObjectChangesNothingAndAMissingWedgeClearsTheSlots)
+TEST_F (PluginSurfaceState, ANonObjectChangesNothingAndAProjectWithoutAWedgePresetShowsNone)
 {
     auto host = makeHost();
     auto& editor = host->getMainComponent();
@@ -112,14 +117,18 @@ TEST_F (PluginSurfaceState, ANonObjectChangesNothingAndAMissingWedgeClearsTheSlo
         EXPECT_EQ (editor.selectedPageTabIndex, 4);
     }
 
-    // Absent keys keep the current selection; the restored slot's Wedge assignment goes.
+    // Absent keys keep the current selection; a project without a Wedge preset shows none,
+    // and the library's slots are as they were.
+    editor.wedgePresetAssignments[2][127] = 30;
     ASSERT_TRUE (host->restoreEditorState (json (R"({"selectedProgramIndex": 300})")));
     EXPECT_EQ (editor.selectedBank, 2);
     EXPECT_EQ (editor.selectedProgramTens, 120);
     EXPECT_EQ (editor.selectedProgramUnits, 7);
     EXPECT_EQ (editor.selectedPageTabIndex, 4);
-    EXPECT_EQ (editor.wedgePresetAssignments[2][127], -1);
-    EXPECT_EQ (editor.wedgePresetAssignments[2][37], 12);
+    EXPECT_EQ (editor.wedgePresetShown(), -1);
+    EXPECT_EQ (editor.wedgePresetSelector.getSelectedId(), 0);
+    EXPECT_EQ (editor.wedgePresetAssignments[2][127], 30);
+    EXPECT_EQ (editor.wedgePresetAssignments[2][37], -1);
     EXPECT_FALSE (host->getEditorState().getDynamicObject()->hasProperty ("wedgePreset"));
 }
 
@@ -146,7 +155,9 @@ TEST_F (PluginSurfaceState, TheRestoreIsLoggedOnlyInDiagnosticModeWithTheMonitor
 TEST_F (PluginSurfaceState, ARestoredWedgePresetStandsOnlyBesideItsOwnEffect)
 {
     // The library the plug-in starts on: USER 006 holds a dump of a Mono Delay and is the
-    // slot selected. A new plug-in surface shows the fresh values there, a Large Hall.
+    // slot selected. A new plug-in surface shows the fresh values there, a Large Hall. A
+    // project naming a preset of another effect (a project of an older plug-in, which kept
+    // no effect of its own) shows the preset's effect on any slot, whatever the slot holds.
     const auto monoDelay = 12;
     const auto largeHall = 0;
     const auto dump = storedProgramDump (ProgramImageBuilder ("Delay Pad").byte (1908, monoDelay).image(), 0, 6);
@@ -162,11 +173,9 @@ TEST_F (PluginSurfaceState, ARestoredWedgePresetStandsOnlyBesideItsOwnEffect)
     {
         const char* slot;
         int program;
-        int wedge;     // the assignment after the restore
-        int algorithm; // the effect shown after it
     } cases[] {
-        { "a slot without a dump takes the preset's effect", 5, deepPlate, largePlate },
-        { "a slot with a dump keeps the effect shown, without the preset", 6, -1, largeHall },
+        { "a slot without a dump", 5 },
+        { "a slot with a dump", 6 },
     };
 
     for (const auto& c : cases)
@@ -187,15 +196,78 @@ TEST_F (PluginSurfaceState, ARestoredWedgePresetStandsOnlyBesideItsOwnEffect)
                                                      + R"(, "wedgePreset": {"program": 20}})")));
         pumpFor (150);
 
-        EXPECT_EQ (editor.wedgePresetAssignments[0][static_cast<size_t> (c.program)], c.wedge);
-        EXPECT_EQ (editor.wedgePresetSelector.getSelectedId(), c.wedge + 1);
-        EXPECT_EQ (editor.digitalEffectAlgorithm, c.algorithm);
-        EXPECT_EQ (editor.effectSelector.getText(), juce::String (algorithmName (c.algorithm)).toUpperCase());
-        EXPECT_EQ (host->getEditorState().getDynamicObject()->hasProperty ("wedgePreset"), c.wedge >= 0);
+        EXPECT_EQ (editor.wedgePresetAssignments[0][static_cast<size_t> (c.program)], -1);
+        EXPECT_EQ (editor.wedgePresetSelector.getSelectedId(), deepPlate + 1);
+        EXPECT_EQ (editor.digitalEffectAlgorithm, largePlate);
+        EXPECT_EQ (editor.effectSelector.getText(), juce::String (algorithmName (largePlate)).toUpperCase());
+        EXPECT_EQ (host->getEditorState()["wedgePreset"]["program"], juce::var (deepPlate));
 
         // Like the rest of the restore: nothing to the A6, nothing back to the host, no file.
         EXPECT_EQ (sent.size(), 0u);
         EXPECT_TRUE (hostReports.isEmpty()) << hostReports.joinIntoString (" ");
         EXPECT_EQ (environment.loadFileAsString(), before);
     }
+}
+
+TEST_F (PluginSurfaceState, AProjectsSoundStaysTheProjectsAndTheLibrarySlotKeepsItsOwn)
+{
+    // The standalone program left USER 005 selected, with stored values, Wedge preset 007 and a
+    // morph of 80.
+    const auto environment = makeHost()->getMainComponent().getDefaultEnvironmentFile();
+    ASSERT_TRUE (environment.replaceWithText (R"({"format": "A6Exchange", "banks": [{"id": "USER", "slots": [{"index": 5,
+        "parameters": [{"id": "performance.tempo", "rawValue": 1000}],
+        "wedgePreset": {"schema": "a6.wedge-preset-assignment.v1", "group": "Alesis Wedge", "program": 7},
+        "controlPages": {"version": 1, "morph": {"value": 80}}}]}],
+        "lastSelection": {"bank": "USER", "program": 5}})"));
+    const auto slotInFile = [&]
+    {
+        const auto library = parseLibraryDocument (environment.loadFileAsString());
+
+        if (const auto* slots = library["banks"][0]["slots"].getArray())
+            for (const auto& slot : *slots)
+                if (static_cast<int> (slot["index"]) == 5)
+                    return slot;
+
+        return juce::var();
+    };
+
+    {
+        auto host = makeHost();
+        auto& editor = host->getMainComponent();
+        editor.setVisible (true);
+        pumpFor (50);
+
+        // A new instance shows its fresh sound, tools and no preset.
+        ASSERT_EQ (editor.getSelectedProgram(), 5);
+        EXPECT_EQ (editor.morphKnob.getValue(), 50.0);
+        EXPECT_EQ (editor.wedgePresetSelector.getSelectedId(), 0);
+        EXPECT_NE (editor.findParameterControl ("performance.tempo")->getRawValue(), 1000);
+
+        // A project a new instance saved on that slot comes back as saved, and the host edits it.
+        ASSERT_TRUE (host->restoreEditorState (json (R"({"selectedBankIndex": 0, "selectedProgramIndex": 5,
+            "controlPages": {"version": 1, "morph": {"value": 50}}})")));
+        EXPECT_EQ (editor.morphKnob.getValue(), 50.0);
+        EXPECT_EQ (editor.wedgePresetSelector.getSelectedId(), 0);
+        host->handleHostParameterChange ("performance.tempo", 3000);
+        pumpFor (50);
+
+        // The user goes to USER 006 and back (leaving the project's edit): the slot shows what
+        // it holds of its own, none of the project's.
+        clickOn (editor, editor.programUpButton);
+        ASSERT_EQ (alertTitle (editor), "Unsaved Program Changes");
+        answerAlert (editor, 1);
+        ASSERT_EQ (editor.getSelectedProgram(), 6);
+        clickOn (editor, editor.programDownButton);
+        pumpFor (50);
+        ASSERT_EQ (editor.getSelectedProgram(), 5);
+        EXPECT_EQ (editor.morphKnob.getValue(), 80.0);
+        EXPECT_EQ (editor.wedgePresetSelector.getSelectedId(), 8);
+        EXPECT_EQ (editor.findParameterControl ("performance.tempo")->getRawValue(), 1000);
+    }
+
+    // Closed, the library file holds the slot's own as well.
+    const auto slot = slotInFile();
+    EXPECT_EQ (static_cast<int> (slot["wedgePreset"]["program"]), 7);
+    EXPECT_EQ (static_cast<double> (slot["controlPages"]["morph"]["value"]), 80.0);
+    EXPECT_TRUE (juce::JSON::toString (slot["parameters"], true).contains (R"({"id": "performance.tempo", "rawValue": 1000,)"));
 }

@@ -14,6 +14,11 @@ size_t rowOf (const char* hostId)
     return 0;
 }
 
+int defaultOf (const char* hostId)
+{
+    return hostParameterTable[rowOf (hostId)].defaultValue;
+}
+
 juce::var json (const char* text)
 {
     return juce::JSON::parse (text);
@@ -67,16 +72,19 @@ TEST (HostParameterState, TheEditorStateWinsWhereItHoldsARowAndTheSavedValueElse
         { "a6_fx_voice_level", 300 },          // a row the editor state does not hold, its last entry
         { "a6_fx_grid_r1_c1", 4095 },
         { "a6_lfo1_rate", 12 },
-        { "a6_mod_osc1_mod1_level", std::nullopt },   // not a number: the row keeps its value
-        { "a6_lfo2_rate", std::nullopt },
-        { "a6_performance_detune", std::nullopt },    // in neither
+        // What the state does not hold is what a fresh surface shows: a value that is not a
+        // number, a missing one, a row in neither.
+        { "a6_mod_osc1_mod1_level", defaultOf ("a6_mod_osc1_mod1_level") },
+        { "a6_lfo2_rate", defaultOf ("a6_lfo2_rate") },
+        { "a6_performance_detune", defaultOf ("a6_performance_detune") },
     };
 
     for (const auto& c : cases)
         EXPECT_EQ (restored[rowOf (c.hostId)], c.expected) << c.hostId;
 
-    // An older state without saved values, and a state that is neither.
-    EXPECT_EQ (restoredHostParameterValues (editorState, {})[rowOf ("a6_fx_voice_level")], std::nullopt);
+    // An older state without saved values gives the rows beyond its editor state their
+    // defaults too; a state that holds neither gives no row a value.
+    EXPECT_EQ (restoredHostParameterValues (editorState, {})[rowOf ("a6_fx_voice_level")], defaultOf ("a6_fx_voice_level"));
     EXPECT_EQ (restoredHostParameterValues (editorState, {})[rowOf ("a6_performance_tempo")], 3396);
 
     for (const auto& nothing : restoredHostParameterValues (json ("[1, 2]"), juce::var ("text")))
