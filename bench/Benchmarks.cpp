@@ -16,6 +16,7 @@
 #include "plugin/A6PluginProcessor.h"
 #include "plugin/PluginStateBlob.h"
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -341,6 +342,108 @@ void automationStorm (benchmark::State& state)
     state.SetLabel (std::to_string (parameters.size()) + " parameters, " + std::to_string (midiBytesOut)
                     + " MIDI buffer bytes out");
     plugin.releaseResources();
+}
+
+//==============================================================================================
+} // namespace
+} // namespace orvane::bench
+
+namespace juce
+{
+// The framework's own step of its message loop: waits for the next message and dispatches it.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+
+namespace orvane::bench
+{
+namespace
+{
+/** Runs the message loop for a while as a host's loop runs, asleep between messages, and can
+    do so again (stopping JUCE's own loop is final). */
+void runMessagesFor (double seconds)
+{
+    auto due = false;
+    juce::Timer::callAfterDelay (juce::jmax (1, static_cast<int> (seconds * 1000.0)), [&due] { due = true; });
+
+    while (! due)
+        juce::dispatchNextMessageOnSystemQueue (false);
+}
+
+/** Eight plug-in instances in a host at rest: an audio thread runs their blocks at the pace of
+    48 kHz in blocks of 256 samples, and the message loop runs, while nothing is automated and
+    nothing arrives. The process's CPU time with every instance's editor surface created (the
+    editor window closed, as in a session whose instances the host has automated before),
+    against the same instances before any surface existed. */
+void pluginIdleCost (benchmark::State& state)
+{
+    constexpr int instanceCount = 8;
+    constexpr int blockSize = 256;
+    constexpr double sampleRate = 48000.0;
+    const auto seconds = isSmokeRun() ? 0.2 : 4.0;
+
+    // Only the plug-ins idle here: the program's own editor of the other figures would count
+    // on both sides (it is made again when one needs it).
+    sharedEditor.reset();
+    std::vector<std::unique_ptr<A6PluginProcessor>> plugins;
+
+    for (int i = 0; i < instanceCount; ++i)
+    {
+        plugins.push_back (std::make_unique<A6PluginProcessor>());
+        plugins.back()->setPlayConfigDetails (0, 2, sampleRate, blockSize);
+        plugins.back()->prepareToPlay (sampleRate, blockSize);
+    }
+
+    std::atomic<bool> running { true };
+    std::thread audio ([&]
+    {
+        juce::AudioBuffer<float> buffer (2, blockSize);
+        juce::MidiBuffer midi;
+        auto next = Clock::now();
+
+        while (running)
+        {
+            for (auto& plugin : plugins)
+            {
+                midi.clear();
+                plugin->processBlock (buffer, midi);
+            }
+
+            next += std::chrono::microseconds (static_cast<int> (1.0e6 * blockSize / sampleRate));
+            std::this_thread::sleep_until (next);
+        }
+    });
+
+    const auto cpuSecondsOver = [seconds]
+    {
+        const auto before = std::clock();
+        runMessagesFor (seconds);
+        return static_cast<double> (std::clock() - before) / CLOCKS_PER_SEC;
+    };
+
+    for (auto _ : state)
+    {
+        runMessagesFor (0.5);
+        const auto untouched = cpuSecondsOver();
+
+        for (auto& plugin : plugins)
+            plugin->getOrCreateEditorHost();
+
+        // What the new surfaces do once (their deferred first refreshes) is not idling.
+        runMessagesFor (isSmokeRun() ? 0.2 : 2.0);
+        const auto withSurfaces = cpuSecondsOver();
+        state.SetIterationTime (withSurfaces / juce::jmax (1.0e-6, untouched));
+        state.SetLabel ("ratio; " + std::to_string (untouched / seconds * 1000.0) + " ms untouched, "
+                        + std::to_string (withSurfaces / seconds * 1000.0) + " ms with surfaces, per second of " + std::to_string (instanceCount)
+                        + " instances");
+    }
+
+    running = false;
+    audio.join();
+
+    for (auto& plugin : plugins)
+        plugin->releaseResources();
+
+    plugins.clear();
 }
 
 //==============================================================================================
@@ -682,6 +785,9 @@ void registerAll()
     // One NRPN is four controllers, 12 bytes, 3.84 ms on the wire; 1 % of that.
     addBenchmark ("IncomingNrpnPerValue", 0.01 * 12.0 / wireBytesPerSecond, incomingNrpns)->UseManualTime()->Unit (benchmark::kMicrosecond)->Iterations (iterations (3));
     addBenchmark ("AutomationStorm", 1.0, automationStorm)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
+    // A ratio: the surfaces' own 30 Hz pump is all they add at rest, less than a third of
+    // what the instances cost before they existed.
+    addBenchmark ("PluginIdleCostRatio", 1.3, pluginIdleCost)->UseManualTime()->Unit (benchmark::kSecond)->Iterations (1);
     addBenchmark ("LibraryFolderLoad", 2.0, libraryFolderLoad)->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
     addBenchmark ("ProgramBrowserOpen", 2.0, programBrowserOpen)->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
     // At most three times a plain read of the same size.

@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <cstdint>
 #include <optional>
 
 /** The small interfaces through which a plug-in host talks to the editor surface. */
@@ -32,16 +33,31 @@ public:
     virtual juce::var getEditorState() = 0;
     virtual bool restoreEditorState (const juce::var& state) = 0;
 };
+/** Takes a line for the editor's status log (MONITOR) from the plug-in around it. */
+class HostStatusLog
+{
+public:
+    virtual ~HostStatusLog() = default;
+    virtual void appendHostStatusLine (const juce::String& line) = 0;
+};
+
 /** Reads the editor's value of a host parameter's target, and puts a value from a restored
-    project back on the editor. */
+    project back on the editor. A target is resolved once; its reads and restores take the
+    number it was given. */
 class HostTargetValues
 {
 public:
     virtual ~HostTargetValues() = default;
-    /** The editor's value of the target, or none where the editor holds none. */
-    virtual std::optional<int> readHostTargetValue (const juce::String& targetId) = 0;
+    /** The number under which the target is read and restored from now on. */
+    virtual int resolveHostTarget (const juce::String& targetId) = 0;
+    /** The editor's value of the target, or none where the editor holds none now. */
+    virtual std::optional<int> readHostTargetValue (int target) = 0;
     /** Shows the value without sending it to the A6 or reporting it back; false where the
         editor holds no value for the target. */
-    virtual bool restoreHostTargetValue (const juce::String& targetId, int value) = 0;
+    virtual bool restoreHostTargetValue (int target, int value) = 0;
+    /** Moves whenever the editor may have changed what a host project keeps of it: a target's
+        value (also one it did not report to the host), or the rest of its editor state. While
+        it stays, nothing needs comparing or saving again. */
+    virtual std::uint64_t projectStateRevision() const = 0;
 };
 } // namespace a6

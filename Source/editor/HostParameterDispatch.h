@@ -2,32 +2,102 @@
 
 #include "tools/AssignableTargetId.h"
 
-/** Applies one host parameter change to the editor.
+/** A host parameter's target as the editor resolves it once from its id: which kind of value
+    it names and where that value is found.
 
-    The id is tried in a fixed order: as a described interface NRPN, as a live
-    digital-effects cell, as a modulation-route field; whatever none of them handles goes
-    to the plain parameter path, which sets the control and sends its NRPN.
-    The editor's applyingHostParameterChange flag is set for the whole call and has its
-    earlier value again afterwards, so nothing applied here is reported back to the host.
+    The kinds are tried in a fixed order: a described interface NRPN, a digital-effects cell, a
+    modulation-route field; an id that is none of them names a parameter control, or nothing.
+    A host change, a read of the editor's value and a restore of a project's value all take the
+    resolved target, so they agree on what an id names. */
+struct HostTarget
+{
+    enum class Kind
+    {
+        none,
+        interfaceNrpn,
+        effectCell,
+        modField,
+        parameter
+    };
 
-    Editor is MainComponent in the product; tests pass a recording stand-in. */
+    Kind kind = Kind::none;
+    juce::String id;
+    int nrpn = -1;              ///< the interface NRPN
+    EffectCellRef cell;         ///< the grid cell an effect id names; live only while the algorithm shows it there
+    ModRouteField field;        ///< the route field
+    int parameterIndex = -1;    ///< the parameter control's place among the editor's controls
+};
+
+/** Resolves a target id against the editor. Editor is MainComponent in the product; tests pass
+    a recording stand-in. */
 template <typename Editor>
-void applyHostParameterChange (Editor& editor, const juce::String& targetId, int value)
+HostTarget resolveHostTarget (Editor& editor, const juce::String& targetId)
+{
+    HostTarget target;
+    target.id = targetId;
+
+    if (const auto nrpn = parseInterfaceTargetId (targetId); nrpn.has_value() && editor.describeInterfaceNrpn (*nrpn).has_value())
+    {
+        target.kind = HostTarget::Kind::interfaceNrpn;
+        target.nrpn = *nrpn;
+    }
+    else if (const auto cell = parseEffectTargetId (targetId))
+    {
+        target.kind = HostTarget::Kind::effectCell;
+        target.cell = { cell->column, cell->row, cell->nrpn };
+    }
+    else if (auto field = parseModTargetId (targetId))
+    {
+        target.kind = HostTarget::Kind::modField;
+        target.field = std::move (*field);
+    }
+    else if (const auto index = editor.parameterControlIndex (targetId); index >= 0)
+    {
+        target.kind = HostTarget::Kind::parameter;
+        target.parameterIndex = index;
+    }
+
+    return target;
+}
+
+/** Applies one host parameter change to the editor: an interface value, a live effect cell or
+    a route field is set as its own control sets it, a parameter's control takes the value and
+    sends its NRPN. A cell the current algorithm does not show there takes nothing.
+    The editor's applyingHostParameterChange flag is set for the whole call and has its
+    earlier value again afterwards, so nothing applied here is reported back to the host. */
+template <typename Editor>
+void applyHostParameterChange (Editor& editor, const HostTarget& target, int value)
 {
     const juce::ScopedValueSetter<bool> applying (editor.applyingHostParameterChange, true);
 
-    if (const auto nrpn = parseInterfaceTargetId (targetId))
-        if (const auto description = editor.describeInterfaceNrpn (*nrpn))
-            if (editor.applyValueToInterfaceTarget (*description, value))
-                return;
+    switch (target.kind)
+    {
+        case HostTarget::Kind::interfaceNrpn:
+            if (const auto description = editor.describeInterfaceNrpn (target.nrpn))
+                editor.applyValueToInterfaceTarget (*description, value);
+            break;
 
-    if (const auto cell = editor.resolveEffectTargetId (targetId))
-        if (editor.applyValueToEffectTarget (*cell, value))
-            return;
+        case HostTarget::Kind::effectCell:
+            if (editor.isLiveEffectCell (target.cell))
+                editor.applyValueToEffectTarget (target.cell, value);
+            break;
 
-    if (const auto field = parseModTargetId (targetId))
-        if (editor.applyValueToModTarget (*field, value))
-            return;
+        case HostTarget::Kind::modField:
+            editor.applyValueToModTarget (target.field, value);
+            break;
 
-    editor.applyParameterValueAndSend (targetId, value);
+        case HostTarget::Kind::parameter:
+            editor.applyParameterValueAndSend (target.id, value);
+            break;
+
+        case HostTarget::Kind::none:
+            break;
+    }
+}
+
+/** The same for a target id, resolved first. */
+template <typename Editor>
+void applyHostParameterChange (Editor& editor, const juce::String& targetId, int value)
+{
+    applyHostParameterChange (editor, resolveHostTarget (editor, targetId), value);
 }

@@ -15,6 +15,7 @@
 #include "parameters/ParameterDetailsTexts.h"
 #include "parameters/ParameterHelpTexts.h"
 #include "editor/HostInterfaces.h"
+#include "editor/HostParameterDispatch.h"
 #include "editor/SurfaceLayout.h"
 #include "effects/DigitalEffectGridLayout.h"
 #include "effects/EffectPresets.h"
@@ -89,8 +90,6 @@
 
 #include <map>
 #include "widgets/A6CustomRangeSlider.h"
-#include "widgets/A6SurfaceLookAndFeel.h"
-#include "widgets/CoveringImageCache.h"
 #include "widgets/A6ImageKnobLookAndFeel.h"
 #include "widgets/A6ImageSliderLookAndFeel.h"
 #include "widgets/A6LcdLabel.h"
@@ -99,14 +98,16 @@
 #include "widgets/A6PanelBadgeLabel.h"
 #include "widgets/A6PanelButtonLookAndFeel.h"
 #include "widgets/A6SettingsLcdTextDisplay.h"
+#include "widgets/A6SurfaceLookAndFeel.h"
 #include "widgets/A6TopBarButtonLookAndFeel.h"
 #include "widgets/A6ValueBoxLabelLookAndFeel.h"
 #include "widgets/ButtonStyles.h"
-#include "widgets/SectionHeader.h"
-#include "widgets/TopBarExpansionPanel.h"
-
-#include "widgets/SyncProgressOverlay.h"
+#include "widgets/CoveringImageCache.h"
 #include "widgets/RoutingLcdDisplay.h"
+#include "widgets/SectionHeader.h"
+#include "widgets/SyncProgressOverlay.h"
+#include "widgets/TooltipsWhileShown.h"
+#include "widgets/TopBarExpansionPanel.h"
 #include "effects/EffectRouting.h"
 
 #include "OrvaneBinaryData.h"
@@ -175,16 +176,31 @@ public:
         controller sends it; none for a route the table does not know. */
     std::optional<ModRouteState> modRouteWithFieldValue (const ModRouteField& field, int raw) const;
 
-    /** The surface's value of a host automation target, tried in the order a host change is
-        applied: a described interface NRPN's value, a live effect cell's raw value, a route
-        field's raw value as the editor would send it, a parameter control's raw value. None
-        where the surface holds no value for the id (a cell the current algorithm leaves
-        empty, an id nothing answers to). */
+    /** The place of the parameter control with this id among parameterControls, or -1. */
+    int parameterControlIndex (const juce::String& parameterId) const;
+    /** Whether the current algorithm shows a cell with this NRPN at the cell's place. */
+    bool isLiveEffectCell (const EffectCellRef& cell);
+    /** The surface's value of a host automation target: a described interface NRPN's value, a
+        live effect cell's raw value, a route field's raw value as the editor would send it, a
+        parameter control's raw value. None where the surface holds no value for it (a cell the
+        current algorithm leaves empty, an id nothing answers to). */
+    std::optional<int> readTargetValue (const HostTarget& target);
     std::optional<int> readTargetValue (const juce::String& targetId);
     /** Puts a host target's value on the surface as a restored project holds it: as a value
         from the A6 is applied, so nothing is sent, nothing is marked edited and nothing is
-        reported to the host. False where the surface holds no value for the id. */
+        reported to the host. False where the surface holds no value for it. */
+    bool restoreTargetValue (const HostTarget& target, int value);
     bool restoreTargetValue (const juce::String& targetId, int value);
+
+    /** Moves whenever the surface may have changed what a host project keeps of it: a host
+        target's value (also one it did not report, such as a dump's routes or the cells of a
+        new algorithm), the selection, the page, the tools or the Wedge preset shown. Message
+        thread. */
+    std::uint64_t projectStateRevision = 0;
+    void noteProjectStateChange() noexcept { ++projectStateRevision; }
+    /** After a host change: the details display shows the selected target's value, whatever
+        moved it; the change selects nothing. */
+    void refreshDetailsAfterHostChange (const HostTarget& target);
 
     // Plug-in editor state
     juce::var writePluginSurfaceState();
@@ -1135,7 +1151,7 @@ public:
     //==============================================================================================
 
     // Looks
-    juce::TooltipWindow tooltipWindow { nullptr, 700 };
+    TooltipsWhileShown tooltips { *this, 700 };
 
     // LCD widgets
     /** Styles a drop-down list of an editor page: active dropdown colours, LCD pop-up menu. */

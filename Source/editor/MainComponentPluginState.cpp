@@ -33,6 +33,8 @@ juce::var MainComponent::writePluginSurfaceState()
 
 bool MainComponent::restorePluginSurfaceState (const juce::var& state)
 {
+    noteProjectStateChange();
+
     const auto restored = readPluginSurfaceDocument (state, { selectedPageTabIndex, selectedBank, getSelectedProgram() });
 
     if (! restored.has_value())

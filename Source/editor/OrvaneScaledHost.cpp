@@ -43,7 +43,9 @@ void OrvaneScaledHost::handleHostMidiMessage (const juce::MidiMessage& message)
 
 void OrvaneScaledHost::handleHostParameterChange (const juce::String& targetId, int value)
 {
-    applyHostParameterChange (mainComponent, targetId, value);
+    const auto target = ::resolveHostTarget (mainComponent, targetId);
+    applyHostParameterChange (mainComponent, target, value);
+    mainComponent.refreshDetailsAfterHostChange (target);
 }
 
 juce::var OrvaneScaledHost::getEditorState()
@@ -56,12 +58,32 @@ bool OrvaneScaledHost::restoreEditorState (const juce::var& state)
     return mainComponent.restorePluginSurfaceState (state);
 }
 
-std::optional<int> OrvaneScaledHost::readHostTargetValue (const juce::String& targetId)
+int OrvaneScaledHost::resolveHostTarget (const juce::String& targetId)
 {
-    return mainComponent.readTargetValue (targetId);
+    hostTargets.push_back (::resolveHostTarget (mainComponent, targetId));
+    return static_cast<int> (hostTargets.size()) - 1;
 }
 
-bool OrvaneScaledHost::restoreHostTargetValue (const juce::String& targetId, int value)
+std::optional<int> OrvaneScaledHost::readHostTargetValue (int target)
 {
-    return mainComponent.restoreTargetValue (targetId, value);
+    if (! juce::isPositiveAndBelow (target, static_cast<int> (hostTargets.size())))
+        return std::nullopt;
+
+    return mainComponent.readTargetValue (hostTargets[static_cast<size_t> (target)]);
+}
+
+bool OrvaneScaledHost::restoreHostTargetValue (int target, int value)
+{
+    return juce::isPositiveAndBelow (target, static_cast<int> (hostTargets.size()))
+        && mainComponent.restoreTargetValue (hostTargets[static_cast<size_t> (target)], value);
+}
+
+std::uint64_t OrvaneScaledHost::projectStateRevision() const
+{
+    return mainComponent.projectStateRevision;
+}
+
+void OrvaneScaledHost::appendHostStatusLine (const juce::String& line)
+{
+    mainComponent.appendStatusLog (line);
 }

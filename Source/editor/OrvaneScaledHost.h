@@ -10,7 +10,8 @@ class OrvaneScaledHost : public juce::Component,
                          public a6::HostMidiInputSink,
                          public a6::HostParameterInputSink,
                          public a6::EditorStateSink,
-                         public a6::HostTargetValues
+                         public a6::HostTargetValues,
+                         public a6::HostStatusLog
 {
 public:
     OrvaneScaledHost (bool directHardwareMidiAllowed,
@@ -26,8 +27,11 @@ public:
     void handleHostParameterChange (const juce::String& targetId, int value) override;
     juce::var getEditorState() override;
     bool restoreEditorState (const juce::var& state) override;
-    std::optional<int> readHostTargetValue (const juce::String& targetId) override;
-    bool restoreHostTargetValue (const juce::String& targetId, int value) override;
+    int resolveHostTarget (const juce::String& targetId) override;
+    std::optional<int> readHostTargetValue (int target) override;
+    bool restoreHostTargetValue (int target, int value) override;
+    std::uint64_t projectStateRevision() const override;
+    void appendHostStatusLine (const juce::String& line) override;
 
     MainComponent& getMainComponent() noexcept { return mainComponent; }
 
@@ -35,6 +39,8 @@ private:
     void updateScaleTransform();
 
     MainComponent mainComponent;
+    /** The targets resolved for the host, by the number each was given. */
+    std::vector<HostTarget> hostTargets;
     /** The window takes the keyboard focus when it shows; the surface's keys need it. */
     SurfaceFocusKeeper focusKeeper { mainComponent };
 

@@ -387,6 +387,8 @@ void MainComponent::onDigitalEffectCellChanged (int c, int r)
 
 void MainComponent::applyDigitalEffectCellRaw (int column, int row, int raw)
 {
+    noteProjectStateChange();
+
     // Only cells of the grid: a negative column or row would index outside it.
     if (! isGridCell (column, row))
         return;

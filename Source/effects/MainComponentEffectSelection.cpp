@@ -153,6 +153,8 @@ void MainComponent::sendDigitalEffectSelection()
 
 void MainComponent::setDigitalEffectAlgorithm (int algorithm, bool send, bool adoptCategory)
 {
+    noteProjectStateChange();
+
     {
         const ScopedFlag syncing (effectSelectorSyncInProgress);
         const auto d = clampedAlgorithm (algorithm);

@@ -106,6 +106,8 @@ int MainComponent::wedgePresetShown() const
 
 void MainComponent::refreshWedgePresetSelector()
 {
+    noteProjectStateChange();
+
     const auto preset = wedgePresetShown();
 
     if (! isWedgePresetIndex (preset))

@@ -233,16 +233,19 @@ bool hasReadableExponent (CharPointer p)
     documents with hundreds of objects each, and opening it was dominated by that cost.
 
     Unlike the framework's parser it refuses what that one cannot take safely: nesting that
-    would exhaust the stack, an integer beyond the 64-bit range, an exponent with more digits
-    than its number reader can add up, more members in one object or more names in one
-    document than it can add in time proportional to the text. */
+    would exhaust the stack, an exponent with more digits than its number reader can add up,
+    more members in one object or more names in one document than it can add in time
+    proportional to the text. An integer beyond the 64-bit range, which that one wraps around,
+    is read as the decimal number it is. */
 class DocumentParser
 {
 public:
     explicit DocumentParser (juce::String::CharPointerType text) : location (text) {}
 
+    /** Why a text is refused: a sentence fragment ("an object holds more than 256 members"). */
     struct Error
     {
+        const char* reason = "it is not JSON";
     };
 
     /** The top-level object with only the named properties; every other value is read (and
@@ -290,6 +293,12 @@ public:
     /** Any value, as the framework's JSON::fromString reads it. */
     juce::var parseValue() { return parseAny(); }
 
+    /** How many bytes of the text the parser has read. */
+    size_t bytesRead (juce::String::CharPointerType start) const noexcept
+    {
+        return static_cast<size_t> (location.getAddress() - start.getAddress());
+    }
+
     juce::var parseObjectOrArray()
     {
         skipWhitespace();
@@ -328,7 +337,7 @@ private:
         if (namesLookedUp.insert (name.getCharPointer().getAddress()).second)
         {
             if (static_cast<int> (namesLookedUp.size()) > maximumNewNamesPerDocument)
-                throw Error {};
+                throw Error { "it holds more than 1024 distinct member names" };
 
             namesHeld.push_back (name);
         }
@@ -342,7 +351,7 @@ private:
         explicit NestingLevel (DocumentParser& p) : parser (p)
         {
             if (++parser.depth > maximumJsonDepth)
-                throw Error {};
+                throw Error { "objects and arrays nest more than 64 deep" };
         }
 
         ~NestingLevel() { --parser.depth; }
@@ -722,7 +731,7 @@ private:
             if (c == 'e' || c == 'E' || c == '.')
             {
                 if (! hasReadableExponent (start))
-                    throw Error {};
+                    throw Error { "a number has an exponent of more than 9 digits" };
 
                 location = start;
                 const auto asDouble = juce::CharacterFunctions::readDoubleValue (location);
@@ -738,8 +747,13 @@ private:
             throw Error {};
         }
 
+        // An integer beyond the 64-bit range is as large as it reads, never wrapped around.
         if (overflowed)
-            throw Error {};
+        {
+            location = start;
+            const auto asDouble = juce::CharacterFunctions::readDoubleValue (location);
+            return building ? juce::var (isNegative ? -asDouble : asDouble) : juce::var();
+        }
 
         if (! building)
             return {};
@@ -761,8 +775,11 @@ private:
             if (c == '}')
                 break;
 
-            if (c != '"' || members == maximumMembersPerObject)
+            if (c != '"')
                 throw Error {};
+
+            if (members == maximumMembersPerObject)
+                throw Error { "an object holds more than 256 members" };
 
             readMember();
             skipWhitespace();
@@ -861,13 +878,21 @@ juce::String libraryDocumentText (const juce::var& document)
 
 juce::var parseLibraryDocument (const juce::String& text)
 {
+    return readBoundedJson (text).value;
+}
+
+BoundedJsonRead readBoundedJson (const juce::String& text)
+{
+    const auto start = text.getCharPointer();
+    DocumentParser parser (start);
+
     try
     {
-        return DocumentParser (text.getCharPointer()).parseObjectOrArray();
+        return { parser.parseObjectOrArray(), {} };
     }
-    catch (const DocumentParser::Error&)
+    catch (const DocumentParser::Error& error)
     {
-        return {};
+        return { {}, juce::String (error.reason) + " (at byte " + juce::String (static_cast<juce::int64> (parser.bytesRead (start))) + ")" };
     }
 }
 
@@ -924,7 +949,8 @@ juce::int64 documentInteger (const juce::var& value)
     {
         const auto number = static_cast<double> (value);
 
-        if (! std::isfinite (number))
+        // Beyond a double's range a number reads as infinite, and counts as large as any.
+        if (std::isnan (number))
             return 0;
 
         return static_cast<juce::int64> (juce::jlimit (-9.0e18, 9.0e18, number));

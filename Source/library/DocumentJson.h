@@ -28,6 +28,16 @@ juce::String readLibraryDocumentText (const juce::File& file);
     unreadable file, one that is not a regular file, or text that is not JSON. */
 juce::var readLibraryDocumentFile (const juce::File& file);
 
+/** What parseLibraryDocument gives for a text, and why it gives nothing where it does: a
+    sentence fragment such as "an object holds more than 256 members (at byte 9120)". */
+struct BoundedJsonRead
+{
+    juce::var value;
+    juce::String refusal;   ///< empty where the text was read
+};
+
+BoundedJsonRead readBoundedJson (const juce::String& text);
+
 /** readLibraryDocumentFile when it gives a JSON object; void otherwise. */
 juce::var readLibraryDocumentObject (const juce::File& file);
 
@@ -48,7 +58,7 @@ juce::var parseBoundedJsonValue (const juce::String& text);
 juce::var parseBoundedJsonProperties (const juce::String& text, const juce::Array<juce::Identifier>& names);
 
 /** A document value read as an integer, as the readers take numbers: an integer as it is,
-    a decimal number cut towards zero (limited to about ±9.2e18, 0 when not finite), a text
+    a decimal number cut towards zero (limited to ±9e18, infinity too; 0 for no number), a text
     by its leading digits, anything else 0. Never overflows. */
 juce::int64 documentInteger (const juce::var& value);
 

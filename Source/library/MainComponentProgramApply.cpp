@@ -62,6 +62,8 @@ void MainComponent::reportChangedParametersToHost (const std::vector<int>& rawBe
 
 void MainComponent::applyDecodedProgramToEditor (const DecodedProgram& program)
 {
+    noteProjectStateChange();
+
     endHostProjectSound (true);
     const auto before = snapshotParameterRawValues();
     juce::String squareWaveReport, envelopeReport;

@@ -75,6 +75,8 @@ void MainComponent::confirmDiscardUnsavedChanges (int bank, int program, std::fu
 
 void MainComponent::markProgramEdited()
 {
+    noteProjectStateChange();
+
     programEdited = true;
     currentSlotShowsBorrowedValues = false;
 }
@@ -181,6 +183,8 @@ void MainComponent::takeToolSlotFromSelection (bool showSlotTools)
 
 void MainComponent::refreshProgramDisplay (bool logSelection, bool showSlotSound)
 {
+    noteProjectStateChange();
+
     runAutoSaveTools();
     restoreExpectedSelection ("Program display refresh");
 

@@ -120,6 +120,8 @@ void MainComponent::followEnvelopeTabInModOverlay (int envelope)
 //==============================================================================================
 void MainComponent::storeModRouteState (int index, const ModRouteState& state)
 {
+    noteProjectStateChange();
+
     if (index < 0 || index >= modRouteCount)
         return;
 

@@ -6,6 +6,8 @@
 
 void MainComponent::selectPage (int tabIndex)
 {
+    noteProjectStateChange();
+
     const auto previousPageGroup = currentPageGroup;
     const auto tab = tabIndex < 0 ? 0 : juce::jmin (tabIndex, 5);
     selectedPageTabIndex = tab;

@@ -114,12 +114,19 @@ void MainComponent::createParameterControls()
         c.onSendRequested = [this] (const A6ParameterInfo& info, int raw) { onControlSendRequested (info, raw); };
         c.onModButton = [this] (const A6ParameterInfo& info) { onControlModButton (info); };
 
+        // Every value a control comes to hold is a change a host project may keep.
+        c.onRawValueStored = [this] (int) { noteProjectStateChange(); };
+
         // NRPN 1932 fans out by the FM assign switch on the MIDI thread, which reads this copy
         // rather than the control: it follows every change, from the panel, a document, a
         // preset, the morph knob, the host or the A6.
         if (id == "osc2toosc1.assign")
         {
-            c.onRawValueStored = [this] (int raw) { osc2ToOsc1AssignShared.store (raw); };
+            c.onRawValueStored = [this] (int raw)
+            {
+                osc2ToOsc1AssignShared.store (raw);
+                noteProjectStateChange();
+            };
             osc2ToOsc1AssignShared.store (c.getRawValue());
         }
 

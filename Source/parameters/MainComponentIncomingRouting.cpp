@@ -44,6 +44,8 @@ bool isDigitalEffectValueNrpn (int nrpn) noexcept
 //==============================================================================================
 void MainComponent::applyIncomingInterfaceNrpn (int nrpn, int value, bool startReadback)
 {
+    noteProjectStateChange();
+
     // A Wedge preset names a set of effect values; one changed on the A6 no longer matches it.
     if (isDigitalEffectValueNrpn (nrpn))
         clearWedgePresetAssignment ("digital-effect value changed");
@@ -53,6 +55,8 @@ void MainComponent::applyIncomingInterfaceNrpn (int nrpn, int value, bool startR
 
 void MainComponent::routeInterfaceNrpn (int nrpn, int value, bool startReadback)
 {
+    noteProjectStateChange();
+
     if (followA6EnvelopePage (nrpn, value) || applyEngineNrpn (nrpn, value) || applyIncomingModRouteNrpn (nrpn, value)
         || applyIncomingPerformanceNrpn (nrpn, value) || applyIncomingMixNrpn (nrpn, value))
         return;
@@ -421,6 +425,7 @@ bool MainComponent::applyIncomingMixNrpn (int nrpn, int value)
 
 bool MainComponent::applyInterfaceValue (int nrpn, int value, bool startReadback)
 {
+    noteProjectStateChange();
     const auto b = juce::jlimit (0, 4095, value);
     const auto handled = setInterfaceNrpnValue (nrpn, b, startReadback);
 

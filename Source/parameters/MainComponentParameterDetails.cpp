@@ -1,6 +1,7 @@
 // The PARAMETER DETAILS page: which parameter or target is selected, and its details text.
 #include "editor/MainComponent.h"
 
+#include "device/NrpnMessages.h"
 #include "panels/LfoRateTexts.h"
 #include "parameters/ParameterControlRules.h"
 #include "parameters/ParameterTexts.h"
@@ -254,6 +255,15 @@ void MainComponent::refreshDetailsForTarget (const juce::String& targetId)
 
     showDetailsForSelectedTarget();
     refreshMidiControlPage();
+}
+
+void MainComponent::refreshDetailsAfterHostChange (const HostTarget& target)
+{
+    // A new algorithm gives the selected cell another meaning, or none.
+    const auto newAlgorithm = target.kind == HostTarget::Kind::interfaceNrpn && target.nrpn == NrpnMessages::digitalEffectAlgorithmNrpn;
+
+    if (target.id == selectedTargetId || target.id == selectedParameterId || newAlgorithm)
+        refreshSelectedParameterDetails();
 }
 
 void MainComponent::refreshSelectedParameterDetails()

@@ -16,17 +16,18 @@ namespace
 constexpr int timerPeriodMilliseconds = 33;
 constexpr float unchangedTolerance = 0.000001f;
 
-// Most of what the surface changes reaches the host at once; the rest (a route or an effect
-// cell a dump or a selection set) is found by comparing the host parameters with the surface,
-// a slice of them per tick, so that the whole set is compared about four times a second.
-constexpr size_t rowsComparedPerTick = 64;
+bool sameForHost (const HostParameterSpec& row, int a, int b) noexcept
+{
+    return std::abs (a6ValueToNormalised (row, a) - a6ValueToNormalised (row, b)) <= unchangedTolerance;
+}
 } // namespace
 
 A6PluginProcessor::A6PluginProcessor()
     : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       queues (hostParameterTable.size()),
-      rowsAwaitingSurface (hostParameterTable.size(), false),
-      surfaceValuesSeen (hostParameterTable.size())
+      hostWrites (std::make_unique<std::atomic<std::uint32_t>[]> (hostParameterTable.size())),
+      surfaceValuesSeen (hostParameterTable.size()),
+      rowsAwaitingSurface (hostParameterTable.size(), false)
 {
     createHostParameters();
     startTimer (timerPeriodMilliseconds);
@@ -43,6 +44,7 @@ A6PluginProcessor::~A6PluginProcessor()
 
     stopTimer();
     pendingEditorState = juce::var();
+    savedEditorState = juce::var();
     editorHost.reset();
 }
 
@@ -128,28 +130,26 @@ void A6PluginProcessor::createHostParameters()
     }
 }
 
-void A6PluginProcessor::parameterValueChanged (int parameterIndex, float)
+void A6PluginProcessor::parameterValueChanged (int parameterIndex, float newValue)
 {
-    // The listener call of an editor edit passed on to the host; a host change of another
-    // parameter at the same moment still counts.
-    if (parameterIndex == parameterSetFromEditor.load())
+    // The listener call of an editor edit passed on to the host. A host change of the same
+    // parameter at that moment carries another value and still counts.
+    if (parameterIndex == parameterSetFromEditor.load() && std::abs (newValue - valueSetFromEditor.load()) <= unchangedTolerance)
         return;
 
     if (parameterIndex < 0 || static_cast<size_t> (parameterIndex) >= rowsByParameterIndex.size())
         return;
 
+    const auto row = rowsByParameterIndex[static_cast<size_t> (parameterIndex)];
+
+    if (row < 0)
+        return;
+
     // Only the mark: the timer reads the value the parameter has then, so a host that moves
     // hundreds of parameters per block from several threads costs one store each, and no
     // parameter's last value can be lost to a full or busy queue.
-    queues.markParameterChanged (rowsByParameterIndex[static_cast<size_t> (parameterIndex)]);
-}
-
-void A6PluginProcessor::setHostParameterFromEditor (const juce::String& targetId, int value)
-{
-    const auto row = findHostParameterIndex (targetId);
-
-    if (row >= 0)
-        reportToHost (static_cast<size_t> (row), value);
+    hostWrites[static_cast<size_t> (row)].fetch_add (1);
+    queues.markParameterChanged (row);
 }
 
 int A6PluginProcessor::hostValueOf (size_t row) const
@@ -157,7 +157,12 @@ int A6PluginProcessor::hostValueOf (size_t row) const
     return normalisedToA6Value (hostParameterTable[row], hostParameters[row]->getValue());
 }
 
-void A6PluginProcessor::reportToHost (size_t row, int value)
+std::uint32_t A6PluginProcessor::hostWritesOf (size_t row) const noexcept
+{
+    return hostWrites[row].load();
+}
+
+void A6PluginProcessor::reportToHost (size_t row, int value, std::uint32_t writesBefore)
 {
     auto* parameter = hostParameters[row];
 
@@ -169,17 +174,50 @@ void A6PluginProcessor::reportToHost (size_t row, int value)
     if (std::abs (parameter->getValue() - normalised) <= unchangedTolerance)
         return;
 
-    parameterSetFromEditor.exchange (parameterIndices[row]);
     parameter->beginChangeGesture();
-    parameter->setValueNotifyingHost (normalised);
+
+    // A host that moves the row meanwhile (automation on another thread, or its answer to the
+    // gesture) keeps its value: the surface takes it with the next tick.
+    if (hostWritesOf (row) == writesBefore && ! queues.isParameterChangeWaiting (static_cast<int> (row)))
+    {
+        valueSetFromEditor.exchange (normalised);
+        parameterSetFromEditor.exchange (parameterIndices[row]);
+        parameter->setValueNotifyingHost (normalised);
+        parameterSetFromEditor.exchange (noParameter);
+    }
+
     parameter->endChangeGesture();
-    parameterSetFromEditor.exchange (noParameter);
 }
 
 void A6PluginProcessor::setSilently (size_t row, int value)
 {
     if (auto* parameter = hostParameters[row])
+    {
+        hostWrites[row].fetch_add (1);
         parameter->setValue (a6ValueToNormalised (hostParameterTable[row], value));
+    }
+}
+
+void A6PluginProcessor::setHostParameterFromEditor (const juce::String& targetId, int value)
+{
+    const auto row = findHostParameterIndex (targetId);
+
+    if (row < 0)
+        return;
+
+    // An edit the surface makes while a host opens its editor on another thread (holding the
+    // message thread) would not reach the host: the next tick's comparison reports it.
+    if (! juce::MessageManager::existsAndIsCurrentThread())
+    {
+        comparisonDue = true;
+        return;
+    }
+
+    const auto index = static_cast<size_t> (row);
+    reportToHost (index, value, hostWritesOf (index));
+
+    // Reported: the comparison has nothing more to tell of it.
+    surfaceValuesSeen[index] = value;
 }
 
 a6::HostTargetValues* A6PluginProcessor::surfaceValues() const
@@ -187,10 +225,19 @@ a6::HostTargetValues* A6PluginProcessor::surfaceValues() const
     return dynamic_cast<a6::HostTargetValues*> (editorHost.get());
 }
 
+std::optional<int> A6PluginProcessor::surfaceValueOf (size_t row) const
+{
+    auto* values = surfaceValues();
+
+    if (values == nullptr || row >= surfaceTargets.size())
+        return std::nullopt;
+
+    return values->readHostTargetValue (surfaceTargets[row]);
+}
+
 void A6PluginProcessor::deliverHostParameterChanges (const std::vector<int>& rows)
 {
     auto* sink = dynamic_cast<a6::HostParameterInputSink*> (editorHost.get());
-    auto* shown = surfaceValues();
 
     if (sink == nullptr)
         return;
@@ -202,54 +249,29 @@ void A6PluginProcessor::deliverHostParameterChanges (const std::vector<int>& row
 
         // A host may hand one change over twice (as an edit and again in the next block, off
         // the A6's grid of values): what the surface shows already is not sent again.
-        if (shown != nullptr)
-            if (const auto current = shown->readHostTargetValue (targetIds[index]); current.has_value() && *current == value)
-                continue;
+        if (surfaceValueOf (index) != value)
+            sink->handleHostParameterChange (targetIds[index], value);
 
-        sink->handleHostParameterChange (targetIds[index], value);
+        // What the surface holds now came from the host: no comparison reports it back, also
+        // where the surface holds it on its own grid of values.
+        surfaceValuesSeen[index] = surfaceValueOf (index);
     }
 }
 
-void A6PluginProcessor::putHostValuesOnSurface (const std::vector<bool>& rows)
+void A6PluginProcessor::takeSurfaceChanges (HostTake take)
 {
-    auto* shown = surfaceValues();
-
-    if (shown == nullptr)
-        return;
-
-    // In table order: an effect's algorithm comes before the cells it gives a meaning.
-    for (size_t row = 0; row < rows.size() && row < hostParameters.size(); ++row)
+    for (size_t row = 0; row < hostParameters.size(); ++row)
     {
-        if (! rows[row] || queues.isParameterChangeWaiting (static_cast<int> (row)))
-            continue;
+        const auto writesBefore = hostWritesOf (row);
 
-        const auto value = hostValueOf (row);
-        const auto current = shown->readHostTargetValue (targetIds[row]);
-
-        if (current.has_value()
-            && std::abs (a6ValueToNormalised (hostParameterTable[row], *current) - a6ValueToNormalised (hostParameterTable[row], value))
-                   > unchangedTolerance)
-            shown->restoreHostTargetValue (targetIds[row], value);
-    }
-}
-
-void A6PluginProcessor::takeSurfaceValues (size_t first, size_t last, SurfaceTake take)
-{
-    auto* shown = surfaceValues();
-
-    if (shown == nullptr)
-        return;
-
-    for (auto row = first; row < last && row < hostParameters.size(); ++row)
-    {
         if (queues.isParameterChangeWaiting (static_cast<int> (row)))
             continue;
 
-        const auto value = shown->readHostTargetValue (targetIds[row]);
+        const auto value = surfaceValueOf (row);
 
         // Only what the surface changed itself: a value the host is moving at this moment is
         // not pushed back over it.
-        if (take == SurfaceTake::changesAsReports && value == surfaceValuesSeen[row])
+        if (value == surfaceValuesSeen[row])
             continue;
 
         surfaceValuesSeen[row] = value;
@@ -257,26 +279,111 @@ void A6PluginProcessor::takeSurfaceValues (size_t first, size_t last, SurfaceTak
         if (! value.has_value())
             continue;
 
-        if (take == SurfaceTake::silently)
+        if (take == HostTake::asReports)
+            reportToHost (row, *value, writesBefore);
+        else if (! sameForHost (hostParameterTable[row], *value, hostValueOf (row)))
             setSilently (row, *value);
-        else
-            reportToHost (row, *value);
     }
 }
 
-std::vector<int> A6PluginProcessor::valuesToSave()
+void A6PluginProcessor::applyWaitingRestore (HostTake take)
 {
-    auto* shown = surfaceValues();
-    std::vector<int> values;
-    values.reserve (hostParameters.size());
+    auto* values = surfaceValues();
 
-    for (size_t row = 0; row < hostParameters.size(); ++row)
+    if (values == nullptr)
+        return;
+
+    juce::var editorState;
+    std::vector<bool> rows (hostParameters.size(), false);
+
     {
-        const auto surfaceValue = shown != nullptr ? shown->readHostTargetValue (targetIds[row]) : std::nullopt;
-        values.push_back (surfaceValue.value_or (hostValueOf (row)));
+        const juce::ScopedLock lock (stateLock);
+
+        if (! restoreWaiting)
+            return;
+
+        restoreWaiting = false;
+        editorState = pendingEditorState;
+        std::swap (rows, rowsAwaitingSurface);
     }
 
-    return values;
+    // In table order: an effect's algorithm comes before the cells it gives a meaning. What
+    // the host holds beyond the editor state (interface values, effect cells, routes) goes
+    // first, so that the editor state meets the project's effect, which its Wedge preset
+    // belongs to. A row the host has moved since waits for that change.
+    for (size_t row = 0; row < rows.size(); ++row)
+    {
+        if (! rows[row] || queues.isParameterChangeWaiting (static_cast<int> (row)))
+            continue;
+
+        // Compared again below whatever the surface showed before: the surface may hold the
+        // project's value on its own grid, the same as it held.
+        surfaceValuesSeen[row].reset();
+        const auto value = hostValueOf (row);
+
+        if (const auto shown = surfaceValueOf (row); shown.has_value() && ! sameForHost (hostParameterTable[row], *shown, value))
+            values->restoreHostTargetValue (surfaceTargets[row], value);
+    }
+
+    if (isJsonObject (editorState))
+    {
+        auto* sink = dynamic_cast<a6::EditorStateSink*> (editorHost.get());
+
+        // A surface that cannot take the state now is given it again later.
+        if (sink == nullptr || ! sink->restoreEditorState (editorState))
+        {
+            const juce::ScopedLock lock (stateLock);
+            restoreWaiting = true;
+        }
+        else
+        {
+            const juce::ScopedLock lock (stateLock);
+
+            if (pendingEditorState == editorState)
+                pendingEditorState = juce::var();
+        }
+    }
+
+    // The host reads what the surface holds, also where the surface holds a project's value
+    // on its own grid of values.
+    takeSurfaceChanges (take);
+    publishEditorState();
+}
+
+void A6PluginProcessor::publishEditorState()
+{
+    auto* sink = dynamic_cast<a6::EditorStateSink*> (editorHost.get());
+    auto* values = surfaceValues();
+
+    if (sink == nullptr || values == nullptr)
+        return;
+
+    auto state = sink->getEditorState();
+    surfaceRevisionSeen = values->projectStateRevision();
+
+    const juce::ScopedLock lock (stateLock);
+
+    // A restored state the surface has not taken yet is what the project holds until it has.
+    if (! restoreWaiting && isJsonObject (state))
+        savedEditorState = std::move (state);
+}
+
+void A6PluginProcessor::deliverStatusLines()
+{
+    auto* log = dynamic_cast<a6::HostStatusLog*> (editorHost.get());
+
+    if (log == nullptr)
+        return;
+
+    juce::StringArray lines;
+
+    {
+        const juce::ScopedLock lock (stateLock);
+        lines.swapWith (statusLinesForSurface);
+    }
+
+    for (const auto& line : lines)
+        log->appendHostStatusLine (line);
 }
 
 void A6PluginProcessor::queueMidiForHost (const juce::MidiMessage& message)
@@ -290,11 +397,16 @@ void A6PluginProcessor::timerCallback()
     std::vector<juce::MidiMessage> midi;
     std::vector<int> changedRows;
 
+    // A project restored on another thread reaches the surface first; the host has read its
+    // values back already, so what the surface holds differently is reported.
+    applyWaitingRestore (HostTake::asReports);
+    deliverStatusLines();
+
     queues.takeIncomingMidi (midi);
 
     // The first host change creates the surface, before the change is taken: what the new
     // surface takes from the host leaves the waiting change to be delivered as one.
-    if (editorHost == nullptr)
+    if (editorHost == nullptr && queues.mayHaveChangedParameters())
         for (size_t row = 0; row < hostParameters.size(); ++row)
             if (queues.isParameterChangeWaiting (static_cast<int> (row)))
             {
@@ -314,43 +426,53 @@ void A6PluginProcessor::timerCallback()
     if (! changedRows.empty())
         deliverHostParameterChanges (changedRows);
 
-    if (editorHost != nullptr)
-    {
-        const auto first = nextComparedRow;
-        takeSurfaceValues (first, first + rowsComparedPerTick, SurfaceTake::changesAsReports);
-        nextComparedRow = first + rowsComparedPerTick < hostParameters.size() ? first + rowsComparedPerTick : 0;
-    }
+    auto* values = surfaceValues();
+
+    if (values == nullptr)
+        return;
+
+    // Nothing is compared or published while the surface has changed nothing.
+    if (! comparisonDue && values->projectStateRevision() == surfaceRevisionSeen)
+        return;
+
+    comparisonDue = false;
+    takeSurfaceChanges (HostTake::asReports);
+    publishEditorState();
 }
 
 juce::Component& A6PluginProcessor::getOrCreateEditorHost()
 {
     if (editorHost == nullptr)
     {
-        editorHost = std::make_unique<OrvaneScaledHost> (
+        auto host = std::make_unique<OrvaneScaledHost> (
             true,
             [this] (const juce::MidiMessage& message) { queueMidiForHost (message); },
             false,
             [this] (const juce::String& targetId, int value) { setHostParameterFromEditor (targetId, value); });
 
-        // What a project restored before the surface existed holds beyond the editor state
-        // (interface values, effect cells, routes) goes on the surface too: first, so that the
-        // editor state meets the project's effect, which its Wedge preset belongs to.
-        putHostValuesOnSurface (std::exchange (rowsAwaitingSurface, std::vector<bool> (hostParameters.size(), false)));
-        applyPendingEditorState();
-        takeSurfaceValues (0, hostParameters.size(), SurfaceTake::asReports);
+        for (const auto& id : targetIds)
+            surfaceTargets.push_back (host->resolveHostTarget (id));
+
+        editorHost = std::move (host);
+
+        // A project restored before the surface existed: the host read its values long ago,
+        // so whatever the surface holds differently is reported. So is any other value the
+        // new surface holds differently (none, while the defaults are what it shows). A host
+        // that opens the editor on another thread (holding the message thread meanwhile)
+        // hears of none of it there: the next tick reports it.
+        if (juce::MessageManager::existsAndIsCurrentThread())
+        {
+            applyWaitingRestore (HostTake::asReports);
+            takeSurfaceChanges (HostTake::asReports);
+            publishEditorState();
+        }
+        else
+        {
+            comparisonDue = true;
+        }
     }
 
     return *editorHost;
-}
-
-void A6PluginProcessor::applyPendingEditorState()
-{
-    if (! isJsonObject (pendingEditorState) || editorHost == nullptr)
-        return;
-
-    if (auto* sink = dynamic_cast<a6::EditorStateSink*> (editorHost.get()))
-        if (sink->restoreEditorState (pendingEditorState))
-            pendingEditorState = juce::var();
 }
 
 //==============================================================================
@@ -366,35 +488,30 @@ void A6PluginProcessor::setEditorSize (int width, int height) noexcept
     editorHeight.exchange (size.height);
 }
 
-juce::var A6PluginProcessor::currentEditorState()
-{
-    if (editorHost != nullptr)
-    {
-        if (auto* sink = dynamic_cast<a6::EditorStateSink*> (editorHost.get()))
-            return sink->getEditorState();
-
-        return {};
-    }
-
-    return isJsonObject (pendingEditorState) ? pendingEditorState : juce::var();
-}
-
 void A6PluginProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    const auto size = getEditorSize();
+    // On the surface's own thread the state is taken fresh; on any other the one the surface
+    // last published serves, without waiting for a thread the host may be holding.
+    if (juce::MessageManager::existsAndIsCurrentThread() && editorHost != nullptr)
+        publishEditorState();
+
     juce::var editorState;
-    std::vector<int> values;
 
     {
-        // Before the host lends the plug-in its own message thread, JUCE runs the plug-in's
-        // messages on a thread of its own, while the host saves on its UI thread: the
-        // surface is read while the plug-in's message thread stands still.
-        const juce::MessageManagerLock messageManagerLock;
-        editorState = currentEditorState();
-        values = valuesToSave();
+        const juce::ScopedLock lock (stateLock);
+        editorState = savedEditorState;
     }
 
-    destData = writePluginStateBlob (size.width, size.height, editorState, writeHostParameterValues (values));
+    // What the host last set is what the project keeps.
+    std::vector<int> values;
+    values.reserve (hostParameters.size());
+
+    for (size_t row = 0; row < hostParameters.size(); ++row)
+        values.push_back (hostValueOf (row));
+
+    const auto size = getEditorSize();
+    destData = writePluginStateBlob (size.width, size.height, editorStateWithHostValues (editorState, values),
+                                     writeHostParameterValues (values));
 }
 
 void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
@@ -411,14 +528,9 @@ void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
     // An open window keeps its size; the next window takes this one.
     setEditorSize (contents->editorWidth, contents->editorHeight);
 
-    const juce::MessageManagerLock messageManagerLock;
-
-    if (isJsonObject (contents->editorState))
-        pendingEditorState = contents->editorState;
-
-    // The host reads every parameter back once the state is restored: each must hold what it
-    // held when the project was saved, the editor state's values first. An older state
-    // without saved values leaves the rows its editor state does not hold as they are.
+    // The host reads every parameter back once the state is restored: each holds what it
+    // held when the project was saved, the editor state's values first, at once and on any
+    // thread. The surface takes them on its own thread.
     const auto restored = restoredHostParameterValues (contents->editorState, contents->hostParameterValues);
     std::vector<bool> restoredRows (hostParameters.size(), false);
 
@@ -431,17 +543,34 @@ void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
         }
     }
 
-    if (editorHost == nullptr)
     {
+        const juce::ScopedLock lock (stateLock);
+
+        // Beside an editor state, the rows the saved values would have given take what a fresh
+        // surface shows.
+        if (contents->hostValuesRefusal.isNotEmpty())
+            statusLinesForSurface.add ("Plug-in state: the project's saved host values could not be read ("
+                                       + contents->hostValuesRefusal + "). "
+                                       + (isJsonObject (contents->editorState) ? "Its interface, effect and route values are those of a new instance.\n"
+                                                                               : "The host parameters keep their values.\n"));
+
+        if (isJsonObject (contents->editorState))
+        {
+            pendingEditorState = contents->editorState;
+            savedEditorState = contents->editorState;
+        }
+
         for (size_t row = 0; row < restoredRows.size(); ++row)
             rowsAwaitingSurface[row] = rowsAwaitingSurface[row] || restoredRows[row];
 
-        return;
+        restoreWaiting = restoreWaiting || isJsonObject (pendingEditorState)
+                      || std::find (restoredRows.begin(), restoredRows.end(), true) != restoredRows.end();
     }
 
-    putHostValuesOnSurface (restoredRows);
-    applyPendingEditorState();
-    takeSurfaceValues (0, hostParameters.size(), SurfaceTake::silently);
+    // On the surface's own thread the surface takes the project now, and the host reads what
+    // it then holds.
+    if (juce::MessageManager::existsAndIsCurrentThread() && editorHost != nullptr)
+        applyWaitingRestore (HostTake::silently);
 }
 
 //==============================================================================

@@ -7,6 +7,7 @@
 #include "plugin/PluginWindowState.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,7 +16,12 @@
     of the 495 host parameters into editor values and editor edits into host parameter
     changes, and keeps the editor size and editor state in the host's project. It owns the
     editor surface from first need to its own end, so the surface keeps its state while the
-    editor window closes and opens. The plug-in makes no sound. */
+    editor window closes and opens. The plug-in makes no sound.
+
+    A host may save and restore its project from any thread, also while it holds the thread
+    the surface runs on: neither ever waits for that thread. A save takes the host parameters'
+    values and the editor state the surface last published; a restore sets the host
+    parameters at once and leaves the rest for the surface to take on its own thread. */
 class A6PluginProcessor : public juce::AudioProcessor,
                           public juce::AudioProcessorParameter::Listener,
                           private juce::Timer
@@ -67,33 +73,36 @@ private:
     void createHostParameters();
     void queueMidiForHost (const juce::MidiMessage& message);
     void setHostParameterFromEditor (const juce::String& targetId, int value);
-    void applyPendingEditorState();
-    juce::var currentEditorState();
 
-    /** The A6 value a row's host parameter holds. */
+    /** The A6 value a row's host parameter holds. Any thread. */
     int hostValueOf (size_t row) const;
-    /** Tells the host of the row's new value inside a gesture, as an edit on the surface;
-        nothing when the parameter already holds it. */
-    void reportToHost (size_t row, int value);
+    /** How many times the host (or a restored project) has set the row's parameter. */
+    std::uint32_t hostWritesOf (size_t row) const noexcept;
+    /** Tells the host of the row's value inside a gesture, as an edit on the surface; nothing
+        when the parameter holds it already, or when the host has set the row since
+        writesBefore (also from within the gesture's start): what the host sets stands. */
+    void reportToHost (size_t row, int value, std::uint32_t writesBefore);
     /** Gives the row's parameter a value of a restored project: no listener hears of it, so
-        neither the surface nor the host takes it as a change. */
+        neither the surface nor the host takes it as a change. Counted as a host write. */
     void setSilently (size_t row, int value);
 
     a6::HostTargetValues* surfaceValues() const;
+    std::optional<int> surfaceValueOf (size_t row) const;
     /** Host changes the surface does not show yet go to it, each as an edit that sends. */
     void deliverHostParameterChanges (const std::vector<int>& rows);
-    /** The surface shows the host parameters' values of these rows, without sending them. */
-    void putHostValuesOnSurface (const std::vector<bool>& rows);
-    /** How the host parameters take the surface's values: silently (while the host restores a
-        project, which then reads them), as reports to the host, or as reports of the values
-        the surface changed since it was last compared, leaving the host's own moves alone. */
-    enum class SurfaceTake { silently, asReports, changesAsReports };
-    /** The host parameters of rows first..last - 1 take the surface's values. Rows with a host
-        change waiting are left to that change. */
-    void takeSurfaceValues (size_t first, size_t last, SurfaceTake take);
-    /** Every row's A6 value for a saved state: the surface's where it holds one, which the
-        host parameters may not have taken yet, else the host parameter's. */
-    std::vector<int> valuesToSave();
+    /** How the host parameters take values the surface changed: silently (while the host
+        restores a project, which it reads back afterwards) or as reports to the host. */
+    enum class HostTake { silently, asReports };
+    /** Each row whose surface value differs from the value last seen there goes to its host
+        parameter, unless the host has a change of it waiting. */
+    void takeSurfaceChanges (HostTake take);
+    /** The rows and the editor state of a restored project go onto the surface, and the host
+        parameters take what the surface then holds. */
+    void applyWaitingRestore (HostTake take);
+    /** The editor state the surface holds now becomes the one a save writes. */
+    void publishEditorState();
+    /** The status lines waiting for the surface go to its log. */
+    void deliverStatusLines();
 
     HostTrafficQueues queues;
 
@@ -102,23 +111,38 @@ private:
     std::vector<juce::String> targetIds;
     /** The table row of each processor-wide parameter index; -1 for the framework's own. */
     std::vector<int> rowsByParameterIndex;
+    /** Per row, how many times the host or a restore has set its parameter. */
+    std::unique_ptr<std::atomic<std::uint32_t>[]> hostWrites;
 
-    /** Rows a restored project set while there was no surface: the surface takes their values
-        when it is created. */
-    std::vector<bool> rowsAwaitingSurface;
-    /** The first row of the next slice the timer compares with the surface, and the surface's
-        value of each row when it was last compared. */
-    size_t nextComparedRow = 0;
-    std::vector<std::optional<int>> surfaceValuesSeen;
-
+    // Message thread only: the surface, each row's target on it, the value last seen there,
+    // the surface's revision when it was last compared with the host, and whether a comparison
+    // is due whatever the revision.
     std::unique_ptr<juce::Component> editorHost;
+    std::vector<int> surfaceTargets;
+    std::vector<std::optional<int>> surfaceValuesSeen;
+    std::uint64_t surfaceRevisionSeen = 0;
+    bool comparisonDue = false;
+
+    /** Guards what a save or a restore on any thread hands to the message thread and back.
+        Held only to copy or swap a few values, never while calling the host or the surface. */
+    juce::CriticalSection stateLock;
+    /** The editor state a save writes: the one the surface last published, or a restored one
+        it has not taken yet. */
+    juce::var savedEditorState;
+    /** A restored editor state the surface has not taken yet (void when none), and the rows
+        whose restored values it has not taken. */
     juce::var pendingEditorState;
+    std::vector<bool> rowsAwaitingSurface;
+    bool restoreWaiting = false;
+    /** Lines for the surface's status log, from a restore on any thread. */
+    juce::StringArray statusLinesForSurface;
 
     std::atomic<int> editorWidth { 0 }, editorHeight { 0 };
-    /** The processor-wide index of the parameter an editor edit is being passed to, while
-        that happens; the listener ignores that parameter's change. */
+    /** The processor-wide index of the parameter an editor edit is being passed to, and the
+        value it passes, while that happens; the listener ignores that change of it. */
     static constexpr int noParameter = -1;
     std::atomic<int> parameterSetFromEditor { noParameter };
+    std::atomic<float> valueSetFromEditor { 0.0f };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (A6PluginProcessor)
 };

@@ -3,6 +3,7 @@
 #include "editor/PluginSurfaceState.h"
 #include "library/DocumentJson.h"
 
+#include <cmath>
 #include <unordered_map>
 
 namespace
@@ -87,4 +88,43 @@ std::vector<std::optional<int>> restoredHostParameterValues (const juce::var& ed
         take (&parameters, rowsBy ([] (const HostParameterSpec& row) { return row.targetId; }), "rawValue", false);
 
     return restored;
+}
+
+juce::var editorStateWithHostValues (const juce::var& editorState, const std::vector<int>& a6Values)
+{
+    if (! isJsonObject (editorState))
+        return editorState;
+
+    auto saved = editorState.clone();
+
+    if (auto* entries = saved.getProperty ("parameters", {}).getArray())
+    {
+        static const auto rowsByTarget = []
+        {
+            std::unordered_map<juce::String, size_t> rows;
+
+            for (size_t i = 0; i < hostParameterTable.size(); ++i)
+                rows.emplace (juce::String (hostParameterTable[i].targetId), i);
+
+            return rows;
+        }();
+
+        for (auto& entry : *entries)
+        {
+            auto* object = entry.getDynamicObject();
+            const auto found = object != nullptr ? rowsByTarget.find (object->getProperty ("id").toString()) : rowsByTarget.end();
+
+            if (found == rowsByTarget.end() || found->second >= a6Values.size())
+                continue;
+
+            const auto& row = hostParameterTable[found->second];
+            const auto hostValue = a6Values[found->second];
+            const auto shown = clampToRow (row, documentInteger (object->getProperty ("rawValue")));
+
+            if (std::abs (a6ValueToNormalised (row, shown) - a6ValueToNormalised (row, hostValue)) > 0.000001f)
+                object->setProperty ("rawValue", clampToRow (row, hostValue));
+        }
+    }
+
+    return saved;
 }

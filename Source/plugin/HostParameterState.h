@@ -18,3 +18,10 @@ juce::var writeHostParameterValues (const std::vector<int>& a6Values);
     void or of another type; keys that name no row and values that are not numbers are passed
     over. */
 std::vector<std::optional<int>> restoredHostParameterValues (const juce::var& editorState, const juce::var& savedValues);
+
+/** The editor state a save writes beside the host parameters' A6 values (in table order): a
+    copy of the document in which each "parameters" entry of a row's A6 parameter holds the
+    host's value wherever the host holds another one than the entry (as the host tells values
+    apart), so that what the host last set is what the project keeps. The document itself is
+    never changed; anything that is not a JSON object comes back as it is. */
+juce::var editorStateWithHostValues (const juce::var& editorState, const std::vector<int>& a6Values);

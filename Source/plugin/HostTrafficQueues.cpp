@@ -105,11 +105,26 @@ void HostTrafficQueues::markParameterChanged (int row) noexcept
     // The parameter holds its new value before its listeners hear of it, so whoever takes
     // this mark reads that value or a newer one.
     latestChange[static_cast<size_t> (row)].store (changeCount.fetch_add (1) + 1);
+    marksStored.fetch_add (1);
+}
+
+bool HostTrafficQueues::mayHaveChangedParameters() const noexcept
+{
+    return marksStored.load() != marksTaken;
 }
 
 void HostTrafficQueues::takeChangedParameters (std::vector<int>& rows)
 {
     rows.clear();
+
+    // A mark is counted only once it is stored: one counted after this read is taken now or
+    // by the next call, which sees the count move.
+    const auto stored = marksStored.load();
+
+    if (stored == marksTaken)
+        return;
+
+    marksTaken = stored;
     std::vector<std::pair<uint64_t, int>> changed;
 
     for (size_t row = 0; row < parameterCount; ++row)

@@ -60,6 +60,10 @@ public:
     /** Any thread: true while a change of the row waits to be taken. */
     bool isParameterChangeWaiting (int row) const noexcept;
 
+    /** Message thread: whether any row may have been marked since the last take; false costs
+        one atomic read, so a host at rest costs nothing here. */
+    bool mayHaveChangedParameters() const noexcept;
+
     /** The locks of the MIDI queues. */
     juce::CriticalSection midiOutLock, midiInLock;
 
@@ -74,6 +78,9 @@ private:
     const size_t parameterCount;
     std::unique_ptr<std::atomic<uint64_t>[]> latestChange;
     std::atomic<uint64_t> changeCount { 0 };
+    // Counted once a mark is stored, and the count the last take started from (message thread).
+    std::atomic<uint64_t> marksStored { 0 };
+    uint64_t marksTaken = 0;
 
     JUCE_DECLARE_NON_COPYABLE (HostTrafficQueues)
 };

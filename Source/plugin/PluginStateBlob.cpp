@@ -97,14 +97,19 @@ std::optional<PluginStateContents> readPluginStateBlob (const void* data, size_t
     const auto jsonIn = [&xml] (const char* tag)
     {
         const auto* child = xml->getChildByName (tag);
-        return child != nullptr ? parseBoundedJson (child->getAllSubText()) : juce::var();
+        return child != nullptr ? std::optional<BoundedJsonRead> (readBoundedJson (child->getAllSubText())) : std::nullopt;
     };
 
-    if (auto document = jsonIn (editorStateTag); isJsonObject (document))
-        contents.editorState = document;
+    if (const auto document = jsonIn (editorStateTag); document.has_value() && isJsonObject (document->value))
+        contents.editorState = document->value;
 
-    if (auto values = jsonIn (hostValuesTag); values.isArray())
-        contents.hostParameterValues = values;
+    if (const auto values = jsonIn (hostValuesTag))
+    {
+        if (values->value.isArray())
+            contents.hostParameterValues = values->value;
+        else
+            contents.hostValuesRefusal = values->refusal.isNotEmpty() ? values->refusal : juce::String ("it holds no list of values");
+    }
 
     return contents;
 }

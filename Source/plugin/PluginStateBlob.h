@@ -12,6 +12,8 @@ struct PluginStateContents
     int editorHeight = 0;         ///< 0 when the attribute is missing
     juce::var editorState;        ///< the editor state document (a JSON object), or void
     juce::var hostParameterValues; ///< the host parameters' values (a JSON array), or void
+    /** Why a "HostParameterValues" child the state holds gave no values; empty otherwise. */
+    juce::String hostValuesRefusal;
 };
 
 /** The framework's binary XML form of an XML text: "VC2!", the text's byte count as a 32-bit
@@ -34,5 +36,6 @@ juce::MemoryBlock writePluginStateBlob (int editorWidth, int editorHeight, const
     bytes, whatever they hold. The size
     attributes read as integers (0 when missing); the editor state is set only when
     "EditorStateJson" holds a JSON object, and is void otherwise; the host parameters' values
-    only when "HostParameterValues" holds a JSON array. */
+    only when "HostParameterValues" holds a JSON array, and why not where it holds anything
+    else. */
 std::optional<PluginStateContents> readPluginStateBlob (const void* data, size_t sizeInBytes);

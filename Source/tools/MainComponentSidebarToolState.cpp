@@ -126,6 +126,8 @@ juce::var MainComponent::buildMidiControlStateJson()
 //==============================================================================================
 bool MainComponent::applySidebarToolStateJson (const juce::var& state)
 {
+    noteProjectStateChange();
+
     const auto* object = state.getDynamicObject();
 
     if (object == nullptr)
@@ -400,6 +402,8 @@ bool MainComponent::restoreSidebarToolStateForCurrentSlot()
 
 void MainComponent::resetSidebarToolState()
 {
+    noteProjectStateChange();
+
     whileApplying (sidebarToolApplyInProgress, [this]
     {
         morphKnob.setValue (50.0, juce::dontSendNotification);
@@ -424,7 +428,10 @@ void MainComponent::resetSidebarToolState()
 
 void MainComponent::storeSidebarStateAndMarkDirty()
 {
-    if (! autoSaveTools || sidebarToolApplyInProgress)
+    noteProjectStateChange();
+
+    // A plug-in's project tools are its project's: the slot's are neither replaced nor saved.
+    if (! autoSaveTools || sidebarToolApplyInProgress || hostProjectSound.isShown())
         return;
 
     const auto bank = juce::jlimit (0, 4, selectedBank);

@@ -151,63 +151,102 @@ bool MainComponent::applyValueToInterfaceTarget (const InterfaceNrpnDescription&
 //==============================================================================================
 // Host targets read back and restored
 
-std::optional<int> MainComponent::readTargetValue (const juce::String& targetId)
+int MainComponent::parameterControlIndex (const juce::String& parameterId) const
 {
-    if (const auto nrpn = parseInterfaceTargetId (targetId))
-        if (const auto description = describeInterfaceNrpn (*nrpn))
-            return description->rawValue;
+    for (size_t i = 0; i < parameterControls.size(); ++i)
+        if (parameterId == parameterControls[i]->getInfo().id)
+            return static_cast<int> (i);
 
-    if (const auto cell = resolveEffectTargetId (targetId))
-        return cell->currentRaw;
+    return -1;
+}
 
-    if (const auto field = parseModTargetId (targetId))
-        if (const auto raw = modRouteFieldRaw (field->route, field->fieldCode))
-            return *raw;
+bool MainComponent::isLiveEffectCell (const EffectCellRef& cell)
+{
+    const auto shown = describeDigitalEffectCell (cell.column, cell.row);
+    return shown.has_value() && shown->nrpn == cell.nrpn;
+}
 
-    if (const auto* control = findParameterControl (targetId))
-        return control->getRawValue();
+std::optional<int> MainComponent::readTargetValue (const HostTarget& target)
+{
+    switch (target.kind)
+    {
+        case HostTarget::Kind::interfaceNrpn:
+            if (const auto description = describeInterfaceNrpn (target.nrpn))
+                return description->rawValue;
+            break;
+
+        case HostTarget::Kind::effectCell:
+            if (const auto shown = describeDigitalEffectCell (target.cell.column, target.cell.row); shown.has_value() && shown->nrpn == target.cell.nrpn)
+                return shown->currentRaw;
+            break;
+
+        case HostTarget::Kind::modField:
+            return modRouteFieldRaw (target.field.route, target.field.fieldCode);
+
+        case HostTarget::Kind::parameter:
+            if (juce::isPositiveAndBelow (target.parameterIndex, static_cast<int> (parameterControls.size())))
+                return parameterControls[static_cast<size_t> (target.parameterIndex)]->getRawValue();
+            break;
+
+        case HostTarget::Kind::none:
+            break;
+    }
 
     return std::nullopt;
 }
 
-bool MainComponent::restoreTargetValue (const juce::String& targetId, int value)
+std::optional<int> MainComponent::readTargetValue (const juce::String& targetId)
+{
+    return readTargetValue (resolveHostTarget (*this, targetId));
+}
+
+bool MainComponent::restoreTargetValue (const HostTarget& target, int value)
 {
     const juce::ScopedValueSetter<bool> restoring (applyingHostParameterChange, true);
 
-    if (const auto nrpn = parseInterfaceTargetId (targetId))
+    switch (target.kind)
     {
-        if (describeInterfaceNrpn (*nrpn).has_value())
-        {
+        case HostTarget::Kind::interfaceNrpn:
             // As a Program dump's value: the algorithm's values come with the project, not
             // from a readback.
-            routeInterfaceNrpn (*nrpn, juce::jlimit (0, 4095, value), false);
+            routeInterfaceNrpn (target.nrpn, juce::jlimit (0, 4095, value), false);
             return true;
-        }
-    }
 
-    if (const auto cell = resolveEffectTargetId (targetId))
-    {
-        applyDigitalEffectCellRaw (cell->column, cell->row, juce::jlimit (0, 4095, value));
-        refreshEffectsRouting();
-        return true;
-    }
+        case HostTarget::Kind::effectCell:
+            if (! isLiveEffectCell (target.cell))
+                return false;
 
-    if (const auto field = parseModTargetId (targetId))
-    {
-        if (const auto route = modRouteWithFieldValue (*field, value))
-        {
-            const juce::String routeName (modRouteNrpns (field->route)->name);
-            storeModRouteState (modRouteIndex (routeName), *route);
-            updateModRouteIndicator (routeName, route->enabled);
+            applyDigitalEffectCellRaw (target.cell.column, target.cell.row, juce::jlimit (0, 4095, value));
+            refreshEffectsRouting();
             return true;
-        }
-    }
 
-    if (auto* control = findParameterControl (targetId))
-    {
-        control->setRawValueSilently (value);
-        return true;
+        case HostTarget::Kind::modField:
+            if (const auto route = modRouteWithFieldValue (target.field, value))
+            {
+                const juce::String routeName (modRouteNrpns (target.field.route)->name);
+                storeModRouteState (modRouteIndex (routeName), *route);
+                updateModRouteIndicator (routeName, route->enabled);
+                return true;
+            }
+
+            return false;
+
+        case HostTarget::Kind::parameter:
+            if (! juce::isPositiveAndBelow (target.parameterIndex, static_cast<int> (parameterControls.size())))
+                return false;
+
+            parameterControls[static_cast<size_t> (target.parameterIndex)]->setRawValueSilently (value);
+            noteProjectStateChange();
+            return true;
+
+        case HostTarget::Kind::none:
+            break;
     }
 
     return false;
+}
+
+bool MainComponent::restoreTargetValue (const juce::String& targetId, int value)
+{
+    return restoreTargetValue (resolveHostTarget (*this, targetId), value);
 }

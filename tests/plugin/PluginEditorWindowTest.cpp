@@ -6,6 +6,13 @@
 #include "PluginProject.h"
 #include "support/TestEnvironment.h"
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
 using namespace orvane::test;
 
 namespace
@@ -243,4 +250,242 @@ TEST_F (PluginEditorWindow, TheEditorWindowMovesNoHostValueAndAProjectRestoresIn
         EXPECT_EQ (shown.at (hostParameterTable[row].targetId), saved[row]) << hostParameterTable[row].shortName;
 
     EXPECT_EQ (second.saveState(), second.saveState());
+}
+
+TEST_F (PluginEditorWindow, AValueOffTheSurfacesStepsRestoredBeforeItsSurfaceIsWhatTheHostReadsOnceTheEditorOpened)
+{
+    HostedPlugin first;
+    first.startAudio();
+    ASSERT_TRUE (moveAndSettle (first, "F1 Freq", 0.5f));
+
+    // Saved values the surface holds on its own grid: a level between two of its steps, a
+    // source value no source has.
+    auto state = withSavedHostValue (first.saveState(), "a6_fx_voice_level", 2080);
+    state = withSavedHostValue (state, "a6_mod_osc1_mod1_source", 4095);
+
+    // Restored into a fresh instance, whose surface comes with its editor.
+    HostedPlugin second;
+    second.startAudio();
+    second.restoreState (state);
+    EXPECT_EQ (hostValues (second)[rowOfHostId ("a6_fx_voice_level")], 2080);
+    EXPECT_EQ (hostValues (second)[rowOfHostId ("a6_mod_osc1_mod1_source")], 4095);
+
+    auto window = open (second);
+    ASSERT_NE (window, nullptr);
+    std::vector<BlockMidi> midi;
+    EXPECT_TRUE (collectUntilQuiet (second, midi));
+    close (window);
+
+    // The host reads what the surface holds, which is what the next save writes.
+    const auto saved = second.saveState();
+    EXPECT_EQ (differingRows (hostValues (second), savedHostValues (saved)), "");
+    EXPECT_NE (savedHostValues (saved)[rowOfHostId ("a6_fx_voice_level")], 2080);
+    EXPECT_NE (savedHostValues (saved)[rowOfHostId ("a6_mod_osc1_mod1_source")], 4095);
+}
+
+TEST_F (PluginEditorWindow, AValueTheHostSetsWhileTheSurfaceIsComparedWithItStays)
+{
+    HostedPlugin plugin;
+    plugin.startAudio();
+    ASSERT_TRUE (moveAndSettle (plugin, "F1 Freq", 0.5f));
+
+    // With the editor open the plug-in's timer runs on this thread, one tick whenever the
+    // loop turns.
+    auto window = open (plugin);
+    ASSERT_NE (window, nullptr);
+    pumpFor (800);
+    plugin.takeMidiFromPlugin();
+
+    // A project whose VOICE MIX LEVEL lies between two of the surface's steps, restored from a
+    // worker thread: the surface takes it at its next tick and compares it with the host,
+    // which then reads the surface's step.
+    const auto level = rowOfHostId ("a6_fx_voice_level");
+    const auto project = withSavedHostValue (plugin.saveState(), "a6_fx_voice_level", 2080);
+
+    // The host answers the gesture the plug-in opens for that report by moving the level
+    // itself, as automation of it would at that moment.
+    struct MoveOnGesture final : juce::AudioProcessorParameter::Listener
+    {
+        MoveOnGesture (HostedPlugin& p, int r) : plugin (p), row (r) {}
+        void parameterValueChanged (int, float) override {}
+        void parameterGestureChanged (int index, bool starting) override
+        {
+            if (starting && index == row && ! moved)
+            {
+                moved = true;
+                plugin.get().getParameters()[index]->setValueNotifyingHost (movedTo);
+            }
+        }
+
+        HostedPlugin& plugin;
+        const int row;
+        const float movedTo = 0.3f;
+        bool moved = false;
+    } host (plugin, static_cast<int> (level));
+    plugin.get().getParameters()[static_cast<int> (level)]->addListener (&host);
+
+    std::atomic<bool> restored { false };
+    std::thread worker ([&] { plugin.restoreState (project); restored = true; });
+    EXPECT_TRUE (pumpUntil ([&] { return restored.load(); }, 5000));
+    worker.join();
+    const auto compared = pumpUntil ([&] { return host.moved; }, 5000);
+    std::vector<BlockMidi> midi;
+    EXPECT_TRUE (collectUntilQuiet (plugin, midi));
+    plugin.get().getParameters()[static_cast<int> (level)]->removeListener (&host);
+    close (window);
+    ASSERT_TRUE (compared) << "the surface did not pass its step of the level to the host";
+
+    // The host's value stands, and the surface has taken it to the A6 (VOICE MIX LEVEL 30.0,
+    // on the surface's own step).
+    const auto hostLevel = hostValues (plugin)[level];
+    EXPECT_EQ (hostLevel, normalisedToA6Value (hostParameterTable[level], host.movedTo));
+    const auto sent = lastNrpnValues (midi, "after the host's move");
+    ASSERT_EQ (sent.count ({ 1, 3072 }), 1u);
+    EXPECT_NEAR (sent.at ({ 1, 3072 }), hostLevel, 1);
+}
+
+TEST_F (PluginEditorWindow, ASaveOrARestoreFromAnotherThreadFinishesWhileTheHostHoldsItsMessageThread)
+{
+    // A project to restore, from an instance the host set values in.
+    juce::MemoryBlock project;
+    std::vector<int> projectValues;
+
+    {
+        HostedPlugin source;
+        source.startAudio();
+        projectValues = setProjectValues (source);
+        project = source.saveState();
+    }
+
+    // A host that holds its message thread for the call; with the editor closed, also one that
+    // serialises its calls, whose parameter listener waits for the lock it holds across the
+    // save. (Across a restore, JUCE's own host then stops itself: it resets every parameter
+    // while its listener, called by the plug-in, holds one of them.)
+    const struct
+    {
+        const char* name;
+        bool editorOpen;
+        bool restore;
+        bool serialisingHost;
+    } cases[] {
+        { "a save with the editor open", true, false, false },
+        { "a restore with the editor open", true, true, false },
+        { "a save while the plug-in's thread waits for the host", false, false, true },
+        { "a restore with the editor closed", false, true, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        HostedPlugin plugin;
+        plugin.startAudio();
+        ASSERT_TRUE (moveAndSettle (plugin, "F1 Freq", 0.5f));
+        auto window = c.editorOpen ? open (plugin) : nullptr;
+        pumpFor (800);
+
+        // The host's lock and its parameter listener, which waits for it while armed.
+        std::mutex hostLock;
+        std::atomic<bool> armed { false }, waiting { false };
+        struct Listener final : juce::AudioProcessorParameter::Listener
+        {
+            std::function<void()> onChange;
+            void parameterValueChanged (int, float) override { onChange(); }
+            void parameterGestureChanged (int, bool) override {}
+        } listener;
+        listener.onChange = [&]
+        {
+            // Only a report the plug-in makes on its own thread, not the host's own change.
+            if (! juce::MessageManager::existsAndIsCurrentThread() && armed.exchange (false))
+            {
+                waiting = true;
+                const std::lock_guard<std::mutex> wait (hostLock);
+            }
+        };
+
+        for (int row = 0; row < hostParameterCount; ++row)
+            plugin.get().getParameters()[row]->addListener (&listener);
+
+        // The call runs on a worker thread, as a JUCE-based host makes it: JUCE's host holds
+        // its own message thread meanwhile. A hang ends the test run.
+        std::atomic<bool> locked { false }, go { false }, done { false };
+        juce::MemoryBlock saved;
+        std::thread worker ([&]
+        {
+            const std::lock_guard<std::mutex> hold (hostLock);
+            locked = true;
+
+            while (! go)
+                std::this_thread::sleep_for (std::chrono::milliseconds (1));
+
+            if (c.restore)
+                plugin.restoreState (project);
+            else
+                saved = plugin.saveState();
+
+            done = true;
+        });
+        std::thread watchdog ([&]
+        {
+            for (int waited = 0; waited < 60000 && ! done; waited += 10)
+                std::this_thread::sleep_for (std::chrono::milliseconds (10));
+
+            if (! done)
+            {
+                std::cerr << c.name << ": the call never returned" << std::endl;
+                std::_Exit (1);
+            }
+        });
+
+        ASSERT_TRUE (pumpUntil ([&] { return locked.load(); }, 5000));
+
+        if (c.serialisingHost)
+        {
+            // The plug-in's own thread reports a value from the A6 to the host and waits in its
+            // listener.
+            armed = true;
+            plugin.sendToPlugin ({ juce::MidiMessage::controllerEvent (1, 99, 18), juce::MidiMessage::controllerEvent (1, 98, 0),
+                                   juce::MidiMessage::controllerEvent (1, 6, 8), juce::MidiMessage::controllerEvent (1, 38, 0) });
+            EXPECT_TRUE (pumpUntil ([&] { return waiting.load(); }, 10000)) << "nothing was reported to the host";
+        }
+
+        const auto started = juce::Time::getMillisecondCounterHiRes();
+        go = true;
+        EXPECT_TRUE (pumpUntil ([&] { return done.load(); }, 5000));
+        EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - started, 5000.0);
+        worker.join();
+        watchdog.join();
+        armed = false;
+
+        std::vector<BlockMidi> midi;
+        EXPECT_TRUE (collectUntilQuiet (plugin, midi));
+
+        for (int row = 0; row < hostParameterCount; ++row)
+            plugin.get().getParameters()[row]->removeListener (&listener);
+
+        // What was handed over is exact: a restored project is what a save then writes and
+        // the host reads; a save is what the message thread saves.
+        if (c.restore)
+        {
+            EXPECT_EQ (plugin.saveState(), project);
+            EXPECT_EQ (differingRows (hostValues (plugin), projectValues), "");
+        }
+        else if (! c.serialisingHost)
+        {
+            EXPECT_EQ (saved, plugin.saveState());
+        }
+        else
+        {
+            // The report in flight may have moved a value since; saved once more from the
+            // worker with nothing in flight, the two agree.
+            juce::MemoryBlock again;
+            std::atomic<bool> savedAgain { false };
+            std::thread saver ([&] { again = plugin.saveState(); savedAgain = true; });
+            EXPECT_TRUE (pumpUntil ([&] { return savedAgain.load(); }, 5000));
+            saver.join();
+            EXPECT_EQ (again, plugin.saveState());
+        }
+
+        if (window != nullptr)
+            close (window);
+    }
 }

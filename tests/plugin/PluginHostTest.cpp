@@ -102,45 +102,6 @@ void expectCablePace (const std::vector<BlockMidi>& midi, const char* run)
     }
 }
 
-/** The last value of every NRPN the plug-in sent, by channel and number. Each NRPN must be
-    its four controllers in wire order within one block. */
-std::map<std::pair<int, int>, int> lastNrpnValues (const std::vector<BlockMidi>& midi, const char* run)
-{
-    constexpr std::array<int, 4> wireOrder { 99, 98, 6, 38 };
-    std::map<std::pair<int, int>, int> last;
-
-    for (size_t i = 0; i < midi.size(); ++i)
-    {
-        const auto& first = midi[i].message;
-
-        if (! first.isController() || std::find (wireOrder.begin(), wireOrder.end(), first.getControllerNumber()) == wireOrder.end())
-            continue;
-
-        std::array<int, 4> bytes {};
-
-        for (size_t k = 0; k < wireOrder.size(); ++k)
-        {
-            const auto* part = i + k < midi.size() ? &midi[i + k] : nullptr;
-
-            if (part == nullptr || ! part->message.isController() || part->message.getControllerNumber() != wireOrder[k]
-                || part->message.getChannel() != first.getChannel() || part->block != midi[i].block)
-            {
-                ADD_FAILURE() << run << ": an NRPN not whole in one block at message " << i;
-                return last;
-            }
-
-            bytes[k] = part->message.getControllerValue();
-        }
-
-        last[{ first.getChannel(), bytes[0] * 128 + bytes[1] }] = bytes[2] * 128 + bytes[3];
-        i += 3;
-    }
-
-    return last;
-}
-
-
-
 /** The number of NRPNs among the plug-in's MIDI: controller 99 starts each. */
 int nrpnCount (const std::vector<BlockMidi>& midi)
 {
@@ -680,30 +641,43 @@ TEST_F (PluginHost, AProjectGivesBackEveryHostValueItWasSavedWith)
         EXPECT_EQ (shown.at (hostParameterTable[row].targetId), expected[row]) << hostParameterTable[row].shortName;
 }
 
-TEST_F (PluginHost, AStateOfTheEarlierPluginGivesItsEditorValuesToTheHost)
+TEST_F (PluginHost, AStateWithoutReadableHostValuesGivesItsEditorValuesAndAFreshSurfacesRest)
 {
-    // Saved before the host's values were kept: only the editor state carries values.
-    const auto document = juce::JSON::parse (R"({"selectedBankIndex": 0, "selectedProgramIndex": 3, "parameters": [
-        {"id": "performance.tempo", "rawValue": 1024}, {"id": "osc1.saw", "rawValue": 2}, {"id": "lfo1.polarity", "rawValue": 4095}]})");
-    HostedPlugin plugin;
-    plugin.restoreState (stateBlob ("editorWidth=\"1280\" editorHeight=\"1024\"", juce::JSON::toString (document)));
+    // Saved before the host's values were kept, only the editor state carries values; a
+    // damaged project carries saved values the reader refuses.
+    const auto document = juce::JSON::toString (juce::JSON::parse (R"({"selectedBankIndex": 0, "selectedProgramIndex": 3, "parameters": [
+        {"id": "performance.tempo", "rawValue": 1024}, {"id": "osc1.saw", "rawValue": 2}, {"id": "lfo1.polarity", "rawValue": 4095}]})"));
+    const auto earlier = stateBlob ("editorWidth=\"1280\" editorHeight=\"1024\"", document);
+    auto damagedXml = stateXml (earlier);
+    damagedXml->createNewChildElement ("HostParameterValues")->addTextElement (R"([{"id": "a6_fx_voice_level", "value": NaN}])");
+    juce::MemoryBlock damaged;
+    juce::AudioProcessor::copyXmlToBinary (*damagedXml, damaged);
 
     auto expected = tableDefaults();
     expected[rowNamed ("P Tempo")] = 1024;
     expected[rowNamed ("O1 Saw")] = 2;
     expected[rowNamed ("L1 Polar")] = 4095;
-    EXPECT_EQ (differingRows (hostValues (plugin), expected), "");
 
-    // Restored into an instance in use, whose interface, effect and route values the host
-    // moved, the project gives the same: what it does not hold is what a fresh surface shows.
-    HostedPlugin used;
-    used.startAudio();
-    setProjectValues (used);
-    used.restoreState (stateBlob ("editorWidth=\"1280\" editorHeight=\"1024\"", juce::JSON::toString (document)));
-    EXPECT_EQ (differingRows (hostValues (used), expected), "");
-    ASSERT_TRUE (pumpUntil ([&] { return differingRows (hostValues (used), expected).isEmpty(); }, 2000));
-    pumpFor (500);
-    EXPECT_EQ (differingRows (hostValues (used), expected), "") << "the surface kept them as restored";
+    for (const auto& [what, state] : { std::pair { "an earlier plug-in's state", earlier }, std::pair { "a damaged state", damaged } })
+    {
+        SCOPED_TRACE (what);
+
+        {
+            HostedPlugin plugin;
+            plugin.restoreState (state);
+            EXPECT_EQ (differingRows (hostValues (plugin), expected), "");
+        }
+
+        // Restored into an instance in use, whose interface, effect and route values the host
+        // moved, the project gives the same: what it does not hold is what a fresh surface shows.
+        HostedPlugin used;
+        used.startAudio();
+        setProjectValues (used);
+        used.restoreState (state);
+        EXPECT_EQ (differingRows (hostValues (used), expected), "");
+        pumpFor (500);
+        EXPECT_EQ (differingRows (hostValues (used), expected), "") << "the surface kept them as restored";
+    }
 }
 
 TEST_F (PluginHost, ANewInstanceStartsFreshWhateverAnotherLeftInTheLibraryAndLeavesTheLibraryAsItWas)
@@ -828,6 +802,37 @@ TEST_F (PluginHost, ANewInstanceAndARestoredProjectLeaveTheLibrarySlotItsWedgePr
     }
 
     EXPECT_EQ (librarySlot(), "wedge 7, morph 80");
+}
+
+TEST_F (PluginHost, WhatTheHostSetJustBeforeASaveIsWhatTheProjectKeeps)
+{
+    HostedPlugin plugin;
+    plugin.startAudio();
+    ASSERT_TRUE (moveAndSettle (plugin, "F1 Freq", 0.5f));
+
+    // Set and saved with no turn of the message loop between: the surface may not have
+    // taken the values yet.
+    automate (*plugin.parameterNamed ("P Tempo"), 0.25f);
+    automate (*plugin.parameterNamed ("P Detune"), 0.75f);
+    automate (*plugin.parameterNamed ("M O1M1 Lvl"), 0.8f);
+    const auto state = plugin.saveState();
+
+    const auto tempo = rowNamed ("P Tempo"), detune = rowNamed ("P Detune"), level = rowNamed ("M O1M1 Lvl");
+    auto expected = hostValues (plugin);
+    EXPECT_EQ (expected[tempo], normalisedToA6Value (hostParameterTable[tempo], 0.25f));
+    EXPECT_EQ (savedEditorValues (state).at ("performance.tempo"), expected[tempo]);
+    EXPECT_EQ (savedEditorValues (state).at ("performance.detune"), expected[detune]);
+    EXPECT_EQ (differingRows (savedHostValues (state), expected), "");
+
+    // Reopened, the project holds them, and keeps them once its surface exists.
+    HostedPlugin reopened;
+    reopened.startAudio();
+    reopened.restoreState (state);
+    EXPECT_EQ (differingRows (hostValues (reopened), expected), "");
+    ASSERT_TRUE (moveAndSettle (reopened, "F1 Freq", 0.25f));
+    expected[rowNamed ("F1 Freq")] = hostValues (reopened)[rowNamed ("F1 Freq")];
+    EXPECT_EQ (differingRows (hostValues (reopened), expected), "");
+    EXPECT_NE (expected[level], tableDefaults()[level]);
 }
 
 TEST_F (PluginHost, EveryHostDefaultIsWhatAFreshSurfaceShows)

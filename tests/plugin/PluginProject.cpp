@@ -44,6 +44,97 @@ std::map<juce::String, int> savedEditorValues (const juce::MemoryBlock& state)
     return values;
 }
 
+std::map<std::pair<int, int>, int> lastNrpnValues (const std::vector<BlockMidi>& midi, const char* run)
+{
+    constexpr std::array<int, 4> wireOrder { 99, 98, 6, 38 };
+    std::map<std::pair<int, int>, int> last;
+
+    for (size_t i = 0; i < midi.size(); ++i)
+    {
+        const auto& first = midi[i].message;
+
+        if (! first.isController() || std::find (wireOrder.begin(), wireOrder.end(), first.getControllerNumber()) == wireOrder.end())
+            continue;
+
+        std::array<int, 4> bytes {};
+
+        for (size_t k = 0; k < wireOrder.size(); ++k)
+        {
+            const auto* part = i + k < midi.size() ? &midi[i + k] : nullptr;
+
+            if (part == nullptr || ! part->message.isController() || part->message.getControllerNumber() != wireOrder[k]
+                || part->message.getChannel() != first.getChannel() || part->block != midi[i].block)
+            {
+                ADD_FAILURE() << run << ": an NRPN not whole in one block at message " << i;
+                return last;
+            }
+
+            bytes[k] = part->message.getControllerValue();
+        }
+
+        last[{ first.getChannel(), bytes[0] * 128 + bytes[1] }] = bytes[2] * 128 + bytes[3];
+        i += 3;
+    }
+
+    return last;
+}
+
+std::vector<int> savedHostValues (const juce::MemoryBlock& state)
+{
+    std::vector<int> values (hostParameterTable.size(), -1);
+    const auto xml = stateXml (state);
+    const auto* child = xml != nullptr ? xml->getChildByName ("HostParameterValues") : nullptr;
+
+    if (child == nullptr)
+        return values;
+
+    const auto entries = juce::JSON::parse (child->getAllSubText());
+
+    if (const auto* array = entries.getArray())
+        for (const auto& entry : *array)
+            for (size_t row = 0; row < hostParameterTable.size(); ++row)
+                if (entry["id"].toString() == hostParameterTable[row].hostId)
+                    values[row] = static_cast<int> (entry["value"]);
+
+    return values;
+}
+
+juce::MemoryBlock withSavedHostValue (const juce::MemoryBlock& state, const char* hostId, int value)
+{
+    const auto xml = stateXml (state);
+    auto* child = xml != nullptr ? xml->getChildByName ("HostParameterValues") : nullptr;
+
+    if (child == nullptr)
+    {
+        ADD_FAILURE() << "the state holds no host values";
+        return state;
+    }
+
+    auto entries = juce::JSON::parse (child->getAllSubText());
+
+    if (auto* array = entries.getArray())
+        for (auto& entry : *array)
+            if (entry["id"].toString() == hostId)
+                entry.getDynamicObject()->setProperty ("value", value);
+
+    child->deleteAllTextElements();
+    child->addTextElement (juce::JSON::toString (entries, true));
+
+    juce::MemoryBlock changed;
+    juce::AudioProcessor::copyXmlToBinary (*xml, changed);
+    return changed;
+}
+
+size_t rowOfHostId (const char* hostId)
+{
+    for (size_t row = 0; row < hostParameterTable.size(); ++row)
+        if (juce::String (hostParameterTable[row].hostId) == hostId)
+            return row;
+
+    ADD_FAILURE() << hostId;
+    return 0;
+}
+
 void automate (juce::AudioProcessorParameter& parameter, float normalised)
 {
     parameter.beginChangeGesture();

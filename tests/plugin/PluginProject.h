@@ -28,6 +28,20 @@ juce::String editorStateOf (const juce::MemoryBlock& state);
     parameter of the host table that the document leaves out. */
 std::map<juce::String, int> savedEditorValues (const juce::MemoryBlock& state);
 
+/** The last value of every NRPN the plug-in sent, by channel and number. Each NRPN must be
+    its four controllers in wire order within one block. */
+std::map<std::pair<int, int>, int> lastNrpnValues (const std::vector<BlockMidi>& midi, const char* run);
+
+/** The A6 value a saved state's "HostParameterValues" holds for each row, in table order;
+    -1 for a row it leaves out. */
+std::vector<int> savedHostValues (const juce::MemoryBlock& state);
+
+/** The state with one row's saved host value replaced. */
+juce::MemoryBlock withSavedHostValue (const juce::MemoryBlock& state, const char* hostId, int value);
+
+/** The table row of a host id. */
+size_t rowOfHostId (const char* hostId);
+
 /** Moves one host parameter the way host automation does. */
 void automate (juce::AudioProcessorParameter& parameter, float normalised);
 

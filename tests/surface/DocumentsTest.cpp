@@ -243,10 +243,9 @@ TEST_F (Documents, AnUnreadableDefaultIsKeptAsideAndLogged)
 TEST_F (Documents, ADamagedDefaultIsMovedAsideAndTheEditorStartsWithAGeneratedOne)
 {
     // What a damaged start-up environment can hold: the reader must refuse it, not crash on
-    // every start or read a wrapped-around number.
+    // every start.
     const std::pair<const char*, juce::String> cases[] {
         { "50,000 nested brackets", juce::String::repeatedString ("[", 50000) },
-        { "an integer beyond 64 bits", R"({"format": "A6Exchange", "bankNumber": 18446744073709551617, "banks": []})" },
         { "an exponent of 10 digits", R"({"format": "A6Exchange", "a": 1e8888888888, "banks": []})" },
     };
 

@@ -11,6 +11,7 @@
 #include "library/DocumentJson.h"
 #include "overlays/Preferences.h"
 #include "overlays/SettingsFile.h"
+#include "plugin/HostParameterState.h"
 #include "plugin/PluginStateBlob.h"
 #include "plugin/PluginWindowState.h"
 #include "support/TestEnvironment.h"
@@ -71,13 +72,20 @@ TEST (FuzzSeeds, AreWrittenByTheProgramsWritersAndTakenByTheirReaders)
     written.push_back (windowState);
     EXPECT_EQ (readPluginWindowState (windowState), (EditorSize { 1500, 1200 }));
 
+    // The plug-in's state with the host's values, as a save writes them.
+    std::vector<int> hostValues;
+
+    for (const auto& row : hostParameterTable)
+        hostValues.push_back (editor->readTargetValue (row.targetId).value_or (row.defaultValue));
+
     const auto state = seed ("A6PluginStateFuzzer", "OrvanePluginState.bin",
-                             writePluginStateBlob (1600, 1280, editor->writePluginSurfaceState()));
+                             writePluginStateBlob (1600, 1280, editor->writePluginSurfaceState(), writeHostParameterValues (hostValues)));
     juce::MemoryBlock stateBytes;
     ASSERT_TRUE (state.loadFileAsData (stateBytes));
     const auto contents = readPluginStateBlob (stateBytes.getData(), stateBytes.getSize());
     ASSERT_TRUE (contents.has_value());
     EXPECT_TRUE (isJsonObject (contents->editorState));
+    EXPECT_TRUE (contents->hostParameterValues.isArray());
 
     // A Program, a Mix and a Bank as SAVE writes them, and the environment the first start wrote.
     for (const auto& document : { seedText ("A6LibraryDocumentFuzzer", "Program.a6p", libraryDocumentText (editor->writeProgramDocument (false))),

@@ -59,8 +59,9 @@ protected:
     }
 
     /** Gives the current slot a Wedge preset, which an effect value from the A6 must clear. */
-    void assignWedgePreset() { editor->wedgePresetAssignments[static_cast<size_t> (editor->selectedBank)][static_cast<size_t> (editor->getSelectedProgram())] = 12; }
-    int currentWedgePreset() const { return editor->wedgePresetAssignments[static_cast<size_t> (editor->selectedBank)][static_cast<size_t> (editor->getSelectedProgram())]; }
+    // The Wedge preset the surface shows: a plug-in surface's is its project's.
+    void assignWedgePreset() { *editor->shownWedgePresetEntry() = 12; }
+    int currentWedgePreset() const { return *editor->shownWedgePresetEntry(); }
 
     const ModRouteState& route (const char* name)
     {

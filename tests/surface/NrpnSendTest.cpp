@@ -188,7 +188,7 @@ TEST_F (NrpnSend, InterfaceSendCallsItsNeighboursInOrder)
 
     const Case cases[] { { 3603, true }, { 3604, false }, { 3608, false }, { 3609, true }, { 3638, true }, { 3639, false }, { 2228, false } };
 
-    auto& wedgePreset = editor->wedgePresetAssignments[static_cast<size_t> (editor->selectedBank)][static_cast<size_t> (editor->getSelectedProgram())];
+    auto& wedgePreset = *editor->shownWedgePresetEntry();
 
     for (const auto& c : cases)
     {

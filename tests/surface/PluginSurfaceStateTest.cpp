@@ -9,6 +9,7 @@
 #include "support/TestEnvironment.h"
 #include "support/StatusLogReading.h"
 #include "support/AlertProbe.h"
+#include "support/SurfaceClicks.h"
 #include "library/DocumentJson.h"
 
 using namespace orvane::test;
@@ -270,4 +271,37 @@ TEST_F (PluginSurfaceState, AProjectsSoundStaysTheProjectsAndTheLibrarySlotKeeps
     EXPECT_EQ (static_cast<int> (slot["wedgePreset"]["program"]), 7);
     EXPECT_EQ (static_cast<double> (slot["controlPages"]["morph"]["value"]), 80.0);
     EXPECT_TRUE (juce::JSON::toString (slot["parameters"], true).contains (R"({"id": "performance.tempo", "rawValue": 1000,)"));
+}
+
+TEST_F (PluginSurfaceState, TheDetailsOfTheSelectedTargetFollowTheHostAndAHostChangeSelectsNothing)
+{
+    auto host = makeHost();
+    auto& editor = host->getMainComponent();
+    editor.setVisible (true);
+    pumpFor (50);
+
+    // The EFFECTS page shows VOICE MIX LEVEL in its details.
+    clickOn (editor, editor.pageTabButtons[5]);
+    pumpFor (50);
+    ASSERT_TRUE (editor.parameterDetailsDisplay.getText().contains ("VOICE MIX LEVEL")) << editor.parameterDetailsDisplay.getText();
+
+    const struct
+    {
+        const char* target;
+        int value;
+        const char* detailsContain;
+    } changes[] {
+        { "__interface:3072", 2334, "57.0" },   // the selected target moves: its details follow
+        { "__interface:3073", 0, "57.0" },      // another target moves: the selection stays
+        { "__interface:3072", 1229, "30.0" },
+    };
+
+    for (const auto& change : changes)
+    {
+        SCOPED_TRACE (change.target);
+        host->handleHostParameterChange (change.target, change.value);
+        pumpFor (50);
+        EXPECT_TRUE (editor.parameterDetailsDisplay.getText().contains ("VOICE MIX LEVEL")) << editor.parameterDetailsDisplay.getText();
+        EXPECT_TRUE (editor.parameterDetailsDisplay.getText().contains (change.detailsContain)) << editor.parameterDetailsDisplay.getText();
+    }
 }

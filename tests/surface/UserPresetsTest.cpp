@@ -278,7 +278,7 @@ TEST_F (UserPresets, EffectsCaptureAndApplyOnTheWire)
     // Applying sends the algorithm first, then every value in stored order, with Send immediately off.
     editor->sendImmediately.setToggleState (false, juce::dontSendNotification);
     editor->effectsUserPresets = { { "FX", 7, { { 3331, 901 }, { 3609, 1802 }, { 3336, 4095 } } } };
-    auto& wedge = editor->wedgePresetAssignments[static_cast<size_t> (editor->selectedBank)][static_cast<size_t> (editor->getSelectedProgram())];
+    auto& wedge = *editor->shownWedgePresetEntry();
     wedge = 12;
     host.take();
     editor->applyEffectsUserPreset (0);

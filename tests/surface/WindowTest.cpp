@@ -4,6 +4,7 @@
 
 #include "A6PocApplication.h"
 #include "editor/MainWindow.h"
+#include "support/EditorWindow.h"
 #include "support/TestEnvironment.h"
 
 using namespace orvane::test;
@@ -83,3 +84,40 @@ TEST (Window, OpensAtDesignSizeKeepsItsProportionsAndQuitsFromItsCloseButton)
     MidiPortBackend::setCurrentForTesting (nullptr);
 }
 } // namespace
+
+TEST (Window, TooltipsComeWithTheMouseOverTheSurfaceAndGoWithItsWindow)
+{
+    if (! isDisplayAvailable())
+        GTEST_SKIP() << "needs a display";
+
+    TemporaryAppData appData;
+    NoMidiDevices devices;
+    MidiPortBackend::setCurrentForTesting (&devices);
+
+    // A plug-in's surface lives without a window for most of its life: no tooltip window
+    // looks at the mouse for it then.
+    OrvaneScaledHost host (true, [] (const juce::MidiMessage&) {}, false, [] (const juce::String&, int) {});
+    host.setSize (1280, 1024);
+    pumpFor (50);
+    EXPECT_FALSE (host.getMainComponent().tooltips.isActive());
+
+    {
+        auto window = openEditorWindow (host);
+        auto* peer = window->getPeer();
+        ASSERT_NE (peer, nullptr);
+        EXPECT_FALSE (host.getMainComponent().tooltips.isActive()) << "nothing asked for a tooltip yet";
+
+        // The mouse moves over the surface, as the window system reports it.
+        const auto inside = peer->globalToLocal (host.getScreenBounds().getCentre().toFloat());
+        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, inside, {}, juce::MouseInputSource::defaultPressure,
+                                juce::MouseInputSource::defaultOrientation, juce::Time::currentTimeMillis());
+        pumpFor (50);
+        EXPECT_TRUE (host.getMainComponent().tooltips.isActive());
+
+        window->setContentNonOwned (nullptr, false);
+        pumpFor (50);
+    }
+
+    EXPECT_FALSE (host.getMainComponent().tooltips.isActive()) << "the surface left the screen";
+    MidiPortBackend::setCurrentForTesting (nullptr);
+}

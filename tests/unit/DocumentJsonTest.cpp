@@ -54,6 +54,8 @@ TEST (DocumentJson, NumbersAndTextsAsTheReadersTakeThem)
         { 12.9, 12, "12.9" },
         { -12.9, -12, "-12.9" },
         { 1.0e300, 9000000000000000000LL, "1.0e300" },
+        { std::numeric_limits<double>::infinity(), 9000000000000000000LL, "inf" },
+        { -std::numeric_limits<double>::infinity(), -9000000000000000000LL, "-inf" },
         { "1024", 1024, "1024" },
         { "  -35 apples", -35, "  -35 apples" },
         { "99999999999999999999999", std::numeric_limits<juce::int64>::max(), "99999999999999999999999" },
@@ -84,7 +86,7 @@ TEST (DocumentJson, BoundedParserRefusesWhatTheFrameworkParserCannotTakeSafely)
         { R"([-])", false },                                  // the reader would run past the text's end
         { R"([-x])", false },
         { R"([999999999999999999, 000000000000000000000000001])", true },
-        { R"([9999999999999999999])", false },                // 19 digits overflow the integer reader
+        { R"([9999999999999999999])", true },                 // 19 digits: read as the decimal number they are
         { R"([0.1234567890123456789012345678901234567890])", true },
         { R"([1e999999999, 1e-000000000000005])", true },
         { R"([1e9999999999])", false },                       // 10 exponent digits overflow too
@@ -303,9 +305,10 @@ TEST (DocumentJson, DamagedDocumentsAreRefusedInsteadOfCrashingOrOverflowing)
         { "50,000 nested objects", juce::String::repeatedString ("{\"a\": ", 50000), false },
         { "64 levels", "{\"a\": " + juce::String::repeatedString ("[", 63) + juce::String::repeatedString ("]", 63) + "}", true },
         { "65 levels", "{\"a\": " + juce::String::repeatedString ("[", 64) + juce::String::repeatedString ("]", 64) + "}", false },
-        { "an integer beyond 64 bits", R"({"a": 9999999999999999999})", false },
-        { "a bank number that wrapped to 1", R"({"format": "A6Exchange", "bankNumber": 18446744073709551617})", false },
-        { "a negative integer beyond 64 bits", R"({"a": -9223372036854775808})", false },
+        // Read as the decimal numbers they are, never wrapped around as the framework's reader does.
+        { "an integer beyond 64 bits", R"({"a": 9999999999999999999})", true },
+        { "a bank number that would wrap to 1", R"({"format": "A6Exchange", "bankNumber": 18446744073709551617})", true },
+        { "a negative integer beyond 64 bits", R"({"a": -9223372036854775808})", true },
         { "the largest 64-bit integer", R"({"a": 9223372036854775807})", true },
         { "a long integer part of a decimal", R"({"a": 123456789012345678901234567890.5})", true },
         { "an exponent of 10 digits", R"({"a": 1e8888888888})", false },
@@ -323,10 +326,14 @@ TEST (DocumentJson, DamagedDocumentsAreRefusedInsteadOfCrashingOrOverflowing)
     EXPECT_EQ (static_cast<juce::int64> (parseLibraryDocument (R"({"a": 9223372036854775807})")["a"]),
                std::numeric_limits<juce::int64>::max());
     EXPECT_DOUBLE_EQ (static_cast<double> (parseLibraryDocument (R"({"a": 1.5e0000000000002})")["a"]), 150.0);
+    EXPECT_DOUBLE_EQ (static_cast<double> (parseLibraryDocument (R"({"bankNumber": 18446744073709551617})")["bankNumber"]),
+                      18446744073709551617.0);
+    EXPECT_DOUBLE_EQ (static_cast<double> (parseLibraryDocument (R"({"a": -9223372036854775808})")["a"]), -9223372036854775808.0);
+    EXPECT_EQ (documentInteger (parseLibraryDocument (R"({"a": 18446744073709551617})")["a"]), 9000000000000000000LL);
 
     // Any value alone, as the tag table's reader takes it, with the same limits.
     EXPECT_EQ (parseBoundedJsonValue (" 42 "), juce::var (42));
     EXPECT_EQ (parseBoundedJsonValue ("\"programs\""), juce::var ("programs"));
     EXPECT_TRUE (parseBoundedJsonValue ("-").isVoid());
-    EXPECT_TRUE (parseBoundedJsonValue ("99999999999999999999").isVoid());
+    EXPECT_DOUBLE_EQ (static_cast<double> (parseBoundedJsonValue ("99999999999999999999")), 1.0e20);
 }

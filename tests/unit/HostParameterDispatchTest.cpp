@@ -13,14 +13,10 @@ struct RecordingEditor
     bool flagSeenInsideApply = false;
 
     bool hasDescription = true;
-    bool interfaceApplies = true;
-    bool effectResolves = false;
-    bool effectApplies = true;
-    bool modApplies = true;
+    bool effectLive = true;
 
     std::optional<InterfaceNrpnDescription> describeInterfaceNrpn (int nrpn)
     {
-        calls.add ("describe " + juce::String (nrpn));
         if (! hasDescription)
             return std::nullopt;
         InterfaceNrpnDescription description;
@@ -28,33 +24,30 @@ struct RecordingEditor
         return description;
     }
 
+    int parameterControlIndex (const juce::String& id) const { return id == "osc1.semitone" ? 7 : -1; }
+
+    bool isLiveEffectCell (const EffectCellRef&) const { return effectLive; }
+
     bool applyValueToInterfaceTarget (const InterfaceNrpnDescription& description, int value)
     {
         flagSeenInsideApply = applyingHostParameterChange;
         calls.add ("interface " + juce::String (description.nrpn) + "=" + juce::String (value));
-        return interfaceApplies;
-    }
-
-    std::optional<EffectCellRef> resolveEffectTargetId (const juce::String& id)
-    {
-        calls.add ("resolve effect " + id);
-        if (! effectResolves)
-            return std::nullopt;
-        return EffectCellRef { 1, 2, 3611 };
+        return true;
     }
 
     bool applyValueToEffectTarget (const EffectCellRef& cell, int value)
     {
         flagSeenInsideApply = applyingHostParameterChange;
-        calls.add ("effect " + juce::String (cell.nrpn) + "=" + juce::String (value));
-        return effectApplies;
+        calls.add ("effect " + juce::String (cell.nrpn) + " at " + juce::String (cell.column) + "," + juce::String (cell.row)
+                   + "=" + juce::String (value));
+        return true;
     }
 
     bool applyValueToModTarget (const ModRouteField& field, int value)
     {
         flagSeenInsideApply = applyingHostParameterChange;
         calls.add ("mod " + juce::String (field.nrpn) + "=" + juce::String (value));
-        return modApplies;
+        return true;
     }
 
     void applyParameterValueAndSend (const juce::String& id, int value)
@@ -69,42 +62,31 @@ struct DispatchCase
     const char* name;
     juce::String targetId;
     std::function<void (RecordingEditor&)> configure;
+    HostTarget::Kind kind;
     juce::StringArray expectedCalls;
 };
 
-TEST (HostParameterDispatch, TriesInterfaceThenEffectThenModThenPlainParameter)
+TEST (HostParameterDispatch, AnIdIsResolvedOnceAsInterfaceEffectModOrParameterAndTheChangeGoesThere)
 {
-    // A real route field: the dispatcher reads "__mod:" ids itself.
+    // A real route field: the resolver reads "__mod:" ids itself.
     const auto modId = makeModTargetId (modRouteTable.front().name, 4);
     const auto modField = parseModTargetId (modId);
     ASSERT_TRUE (modField.has_value());
     const auto modCall = "mod " + juce::String (modField->nrpn) + "=77";
+    using Kind = HostTarget::Kind;
 
     const DispatchCase cases[] = {
-        { "described interface NRPN", "__interface:1932", [] (RecordingEditor&) {},
-          { "describe 1932", "interface 1932=77" } },
-        { "interface without description falls back", "__interface:9999",
-          [] (RecordingEditor& e) { e.hasDescription = false; },
-          { "describe 9999", "resolve effect __interface:9999", "parameter __interface:9999=77" } },
-        { "interface apply refused falls back", "__interface:1932",
-          [] (RecordingEditor& e) { e.interfaceApplies = false; },
-          { "describe 1932", "interface 1932=77", "resolve effect __interface:1932", "parameter __interface:1932=77" } },
-        { "effect cell", "__effect:3611:1:2", [] (RecordingEditor& e) { e.effectResolves = true; },
-          { "resolve effect __effect:3611:1:2", "effect 3611=77" } },
-        { "effect apply refused goes on to mod", modId,
-          [] (RecordingEditor& e) { e.effectResolves = true; e.effectApplies = false; },
-          { "resolve effect " + modId, "effect 3611=77", modCall } },
-        { "mod field", modId, [] (RecordingEditor&) {},
-          { "resolve effect " + modId, modCall } },
-        { "mod apply refused falls back", modId,
-          [] (RecordingEditor& e) { e.modApplies = false; },
-          { "resolve effect " + modId, modCall, "parameter " + modId + "=77" } },
-        { "an unknown route is no mod field", "__mod:NO SUCH ROUTE:level", [] (RecordingEditor&) {},
-          { "resolve effect __mod:NO SUCH ROUTE:level", "parameter __mod:NO SUCH ROUTE:level=77" } },
-        { "plain parameter id", "osc1.semitone", [] (RecordingEditor&) {},
-          { "resolve effect osc1.semitone", "parameter osc1.semitone=77" } },
-        { "a negative interface id is not an interface", "__interface:-12", [] (RecordingEditor&) {},
-          { "resolve effect __interface:-12", "parameter __interface:-12=77" } },
+        { "described interface NRPN", "__interface:1932", [] (RecordingEditor&) {}, Kind::interfaceNrpn, { "interface 1932=77" } },
+        { "an interface NRPN without a description names nothing", "__interface:9999",
+          [] (RecordingEditor& e) { e.hasDescription = false; }, Kind::none, {} },
+        { "a live effect cell", "__effect:3611:1:2", [] (RecordingEditor&) {}, Kind::effectCell, { "effect 3611 at 1,2=77" } },
+        { "a cell the algorithm does not show takes nothing", "__effect:3611:1:2",
+          [] (RecordingEditor& e) { e.effectLive = false; }, Kind::effectCell, {} },
+        { "mod field", modId, [] (RecordingEditor&) {}, Kind::modField, { modCall } },
+        { "an unknown route is no mod field", "__mod:NO SUCH ROUTE:level", [] (RecordingEditor&) {}, Kind::none, {} },
+        { "plain parameter id", "osc1.semitone", [] (RecordingEditor&) {}, Kind::parameter, { "parameter osc1.semitone=77" } },
+        { "an id nothing answers to", "osc9.semitone", [] (RecordingEditor&) {}, Kind::none, {} },
+        { "a negative interface id is not an interface", "__interface:-12", [] (RecordingEditor&) {}, Kind::none, {} },
     };
 
     for (const auto& c : cases)
@@ -117,10 +99,12 @@ TEST (HostParameterDispatch, TriesInterfaceThenEffectThenModThenPlainParameter)
             c.configure (editor);
             editor.applyingHostParameterChange = flagBefore;
 
-            applyHostParameterChange (editor, c.targetId, 77);
+            const auto target = resolveHostTarget (editor, c.targetId);
+            EXPECT_EQ (target.kind, c.kind);
+            applyHostParameterChange (editor, target, 77);
 
             EXPECT_EQ (editor.calls, c.expectedCalls);
-            EXPECT_TRUE (editor.flagSeenInsideApply);
+            EXPECT_TRUE (editor.calls.isEmpty() || editor.flagSeenInsideApply);
             EXPECT_EQ (editor.applyingHostParameterChange, flagBefore);
         }
     }

@@ -82,6 +82,16 @@ TEST (HostParameterState, TheEditorStateWinsWhereItHoldsARowAndTheSavedValueElse
     for (const auto& c : cases)
         EXPECT_EQ (restored[rowOf (c.hostId)], c.expected) << c.hostId;
 
+    // A number beyond a double, or a whole number beyond any integer, counts as the nearer end
+    // of its row's range, as 1e308 does.
+    const auto huge = restoredHostParameterValues (json ("{}"), json (R"([{"id": "a6_lfo1_rate", "value": 1e309},
+        {"id": "a6_lfo2_rate", "value": -1e309}, {"id": "a6_performance_tempo", "value": 1e308},
+        {"id": "a6_performance_detune", "value": 99999999999999999999999999999999999999999}])"));
+    EXPECT_EQ (huge[rowOf ("a6_lfo1_rate")], hostParameterTable[rowOf ("a6_lfo1_rate")].maximum);
+    EXPECT_EQ (huge[rowOf ("a6_lfo2_rate")], hostParameterTable[rowOf ("a6_lfo2_rate")].minimum);
+    EXPECT_EQ (huge[rowOf ("a6_performance_tempo")], hostParameterTable[rowOf ("a6_performance_tempo")].maximum);
+    EXPECT_EQ (huge[rowOf ("a6_performance_detune")], hostParameterTable[rowOf ("a6_performance_detune")].maximum);
+
     // An older state without saved values gives the rows beyond its editor state their
     // defaults too; a state that holds neither gives no row a value.
     EXPECT_EQ (restoredHostParameterValues (editorState, {})[rowOf ("a6_fx_voice_level")], defaultOf ("a6_fx_voice_level"));

@@ -249,7 +249,6 @@ TEST (KnownProgramTags, ADamagedTableIsRefusedNotParsed)
     // The user edits this file by hand; deep nesting or a huge number must not crash the reader.
     const std::pair<const char*, juce::String> cases[] {
         { "50,000 nested brackets", juce::String::repeatedString ("[", 50000) },
-        { "a huge integer", R"({"programs": [{"name": "x", "program": 18446744073709551617}]})" },
         { "a huge exponent", R"([1e8888888888])" },
     };
 
@@ -260,6 +259,11 @@ TEST (KnownProgramTags, ADamagedTableIsRefusedNotParsed)
         EXPECT_FALSE (table.parse (text, "test", error)) << what;
         EXPECT_EQ (error, "The tag association table is not valid JSON.") << what;
     }
+
+    // A huge integer is the large number it reads as, the table around it is read.
+    TagAssociationTable table;
+    juce::String error;
+    EXPECT_TRUE (table.parse (R"({"programs": [{"name": "x", "program": 18446744073709551617}]})", "test", error)) << error;
 }
 
 TEST (KnownProgramTags, LoadingFallsBackToTheCompiledInCopy)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "editor/PluginSurfaceState.h"
 #include "library/DocumentJson.h"
 #include "plugin/PluginStateBlob.h"
 
@@ -109,6 +110,53 @@ TEST (PluginStateBlob, CarriesTheHostParameterValuesAfterTheEditorState)
     const auto foreign = read (binaryXml ("<OrvanePluginState><HostParameterValues>{\"value\": 1}</HostParameterValues></OrvanePluginState>"));
     ASSERT_TRUE (foreign.has_value());
     EXPECT_TRUE (foreign->hostParameterValues.isVoid());
+}
+
+TEST (PluginStateBlob, SavedHostValuesItCannotReadAreRefusedWithTheReason)
+{
+    const auto stateWithValues = [] (const juce::String& valuesJson)
+    {
+        return binaryXml ("<OrvanePluginState><EditorStateJson>{}</EditorStateJson><HostParameterValues>"
+                          + valuesJson.replace ("&", "&amp;").replace ("<", "&lt;")
+                          + "</HostParameterValues></OrvanePluginState>");
+    };
+
+    juce::String manyMembers ("[{");
+    for (int i = 0; i < 257; ++i)
+        manyMembers << (i > 0 ? ", " : "") << "\"m" << i << "\": 1";
+    manyMembers << "}]";
+
+    juce::String manyNames ("[");
+    for (int i = 0; i < 1100; ++i)
+        manyNames << (i > 0 ? ", " : "") << "{\"n" << i << "\": 1}";
+    manyNames << "]";
+
+    const struct
+    {
+        const char* what;
+        juce::String values;
+        const char* refusal;    // what the reason begins with; empty where the values are read
+    } cases[] {
+        { "one unquoted NaN", R"([{"id": "a6_performance_tempo", "value": NaN}])", "it is not JSON (at byte " },
+        { "an entry of 257 members", manyMembers, "an object holds more than 256 members (at byte " },
+        { "more distinct names than the reader takes", manyNames, "it holds more than 1024 distinct member names (at byte " },
+        { "an object, not a list", R"({"a6_performance_tempo": 5})", "it holds no list of values" },
+        { "numbers beyond a double", R"([{"id": "a6_performance_tempo", "value": 1e309}, {"id": "a6_osc1_saw", "value": )"
+                                         + juce::String::repeatedString ("9", 401) + "}]", "" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto contents = read (stateWithValues (c.values));
+        ASSERT_TRUE (contents.has_value());
+        EXPECT_TRUE (contents->hostValuesRefusal.startsWith (c.refusal)) << contents->hostValuesRefusal;
+        EXPECT_EQ (contents->hostParameterValues.isArray(), juce::String (c.refusal).isEmpty());
+        EXPECT_TRUE (isJsonObject (contents->editorState)) << "the editor state is read all the same";
+    }
+
+    // A state without the child has nothing to refuse.
+    EXPECT_TRUE (read (binaryXml ("<OrvanePluginState/>"))->hostValuesRefusal.isEmpty());
 }
 
 TEST (PluginStateBlob, ReadsTheSizeAndLeavesOutWhatIsNotAnEditorStateObject)
