@@ -567,6 +567,50 @@ void programBrowserOpen (benchmark::State& state)
     state.SetLabel (std::to_string (folder.getNumberOfChildFiles (juce::File::findFiles, "*.a6p")) + " documents");
 }
 //==============================================================================================
+/** UNDO in layout mode after a knob of the FILTERS page was dragged bigger by its corner: the
+    one layout pass that puts the knob back where its row places it and lays the remaining
+    overrides on top. */
+void layoutEditUndo (benchmark::State& state)
+{
+    auto& surface = editor();
+    const juce::String id ("param.prefilter.osc1.knob");
+    surface.diagnosticModeToggle.setToggleState (true, juce::dontSendNotification);
+    surface.onDiagnosticModeToggled();
+    surface.selectPage (3);
+
+    if (! surface.isLayoutEditPaneShown())
+        surface.toggleLayoutMode();
+
+    const auto* target = surface.layoutOverrideStore.findLayoutTarget (id);
+
+    if (target == nullptr || target->component == nullptr)
+        return fail (state, "no " + id.toStdString() + " on the FILTERS page");
+
+    const juce::Component::SafePointer<juce::Component> knob (target->component.getComponent());
+    const auto placed = knob->getBounds();
+    state.SetLabel (id.toStdString());
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        surface.layoutEditOverlay.onEditStarted (id);
+        surface.setLayoutTargetBoundsFromEditor (id, placed.withSizeKeepingCentre (placed.getWidth() + 30, placed.getHeight() + 30));
+        surface.layoutEditOverlay.onEditFinished();
+        state.ResumeTiming();
+
+        surface.undoLayoutEdit();
+
+        if (knob == nullptr || knob->getBounds() != placed)
+            return fail (state, "UNDO left the knob where the drag put it");
+    }
+
+    surface.toggleLayoutMode();
+    surface.diagnosticModeToggle.setToggleState (false, juce::dontSendNotification);
+    surface.onDiagnosticModeToggled();
+    surface.selectPage (0);
+}
+
+//==============================================================================================
 // Inputs whose cost grew with the square of their size: each is read as the program or the
 // plug-in reads it, and the figure is its time as a ratio to reading a plain input of the same
 // size, so that it reads the same on any machine. The time of a figure is that ratio.
@@ -790,6 +834,8 @@ void registerAll()
     addBenchmark ("PluginIdleCostRatio", 1.3, pluginIdleCost)->UseManualTime()->Unit (benchmark::kSecond)->Iterations (1);
     addBenchmark ("LibraryFolderLoad", 2.0, libraryFolderLoad)->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
     addBenchmark ("ProgramBrowserOpen", 2.0, programBrowserOpen)->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
+    // A click's answer that a person takes as immediate: a tenth of a second.
+    addBenchmark ("LayoutEditUndo", 0.1, layoutEditUndo)->Unit (benchmark::kMillisecond)->Iterations (iterations (20));
     // At most three times a plain read of the same size.
     addBenchmark ("SettingsFileOfReferences", 3.0, settingsFileOfReferences)->UseManualTime()->Unit (benchmark::kSecond)->Iterations (iterations (5));
     addBenchmark ("SettingsFileOfSharedPrefixNames", 3.0, settingsFileOfSharedPrefixNames)->Arg (0)->Arg (1)->UseManualTime()->Unit (benchmark::kSecond)->Iterations (iterations (5));

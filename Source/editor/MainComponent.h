@@ -1956,6 +1956,12 @@ public:
     void migrateBottomBarAndDigitalFxLayout();
     /** Runs in every resize between the registration of the targets and applying overrides. */
     void fixLastNrpnLayout();
+    /** Runs first in every resize: a component that a bounds override had moved and whose
+        override has gone since (undo, reset, revert, load), on any page, is placed again by
+        its container's own rules (a row's parts by the row, a panel's controls by the panel),
+        so that the pass then lays only the overrides that remain on top. The editor's own
+        children are placed by the pass itself. */
+    void placeAgainWhatLostItsBoundsOverride();
 
     // Layout targets (Source/layout/MainComponentLayoutTargets.cpp): every pass forgets the
     // registered targets and registers the surface again, fixed ids first, then the automatic

@@ -215,6 +215,10 @@ void MainComponent::resized()
 {
     const auto layout = currentSurfaceLayout();
 
+    // Before anything is placed: a part whose override has gone returns to where its row or
+    // panel puts it, and the placement below then moves what the editor places itself.
+    placeAgainWhatLostItsBoundsOverride();
+
     // The MONITOR tool may be shown from the start: the log writes from the first pass on.
     updateMonitorShownFlag();
     layoutTopBar (layout);

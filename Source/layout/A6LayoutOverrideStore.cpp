@@ -766,10 +766,32 @@ bool A6LayoutOverrideStore::recordedKindsMatch (const LayoutTarget& target) cons
     return true;
 }
 
+std::vector<LayoutTargetId> A6LayoutOverrideStore::takeIdsThatLostBoundsOverrides()
+{
+    std::vector<LayoutTargetId> lost;
+
+    for (auto id = idsMovedByBoundsOverrides.begin(); id != idsMovedByBoundsOverrides.end();)
+    {
+        if (boundsOverrides.count (*id) != 0)
+        {
+            ++id;
+            continue;
+        }
+
+        lost.push_back (*id);
+        id = idsMovedByBoundsOverrides.erase (id);
+    }
+
+    return lost;
+}
+
 void A6LayoutOverrideStore::applyBoundsOf (const LayoutTarget& target)
 {
     if (const auto bounds = boundsOverrideFor (target.id))
+    {
         target.component->setBounds (*bounds);
+        idsMovedByBoundsOverrides.insert (target.id);
+    }
 }
 
 void A6LayoutOverrideStore::applyLayoutOverrides()

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 /** The dotted, trimmed, case-sensitive id under which a control's layout overrides are kept. */
@@ -262,6 +263,12 @@ public:
     /** False when a bounds or style override was recorded for another kind of component. */
     bool recordedKindsMatch (const LayoutTarget& target) const;
 
+    /** The ids whose components an applied bounds override has moved and that hold no bounds
+        override now, however it went (undo, reset, a file read, a rename); each is reported
+        once. Applying sets bounds only where an override is, so such a component stays where
+        the override put it until its own layout places it again. */
+    std::vector<LayoutTargetId> takeIdsThatLostBoundsOverrides();
+
     //==============================================================================================
     /** Reads currentFile into the store; clears the overrides and returns false when it
         is not an existing file. */
@@ -290,6 +297,7 @@ private:
     std::vector<BuiltinLayoutGroup> builtinGroupList;
     std::optional<Snapshot> undoSnapshot;
     juce::StringArray problems;
+    std::set<LayoutTargetId> idsMovedByBoundsOverrides;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (A6LayoutOverrideStore)
 };

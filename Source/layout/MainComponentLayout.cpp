@@ -1,6 +1,7 @@
 // Layout customisation: start-up layout, layout files, migrations and the layout editor.
 #include "editor/MainComponent.h"
 
+#include "layout/LayoutContainerRelayout.h"
 #include "layout/LayoutFiles.h"
 #include "layout/LayoutMigrations.h"
 #include "layout/LayoutOverridesJson.h"
@@ -105,4 +106,9 @@ void MainComponent::fixLastNrpnLayout()
     // registered; no override has been applied to them yet.
     ::fixLastNrpnLayout (layoutOverrideStore, layoutOverrideStore.currentBoundsOf (logoLayoutId),
                          layoutOverrideStore.currentBoundsOf (lastNrpnLayoutId));
+}
+
+void MainComponent::placeAgainWhatLostItsBoundsOverride()
+{
+    relayoutContainersOf (*this, layoutOverrideStore.takeIdsThatLostBoundsOverrides());
 }

@@ -8,6 +8,7 @@
 #include "device/NrpnMessages.h"
 #include "editor/MainComponent.h"
 #include "support/ComboChoice.h"
+#include "support/LayoutEditItems.h"
 #include "support/SnapshotFiles.h"
 #include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
@@ -21,17 +22,6 @@ using namespace orvane::test;
 
 namespace
 {
-/** The text the item list shows for a target. */
-juce::String listedText (const LayoutTarget& target)
-{
-    auto text = target.displayName;
-
-    if (target.info.role.isNotEmpty() && ! text.containsIgnoreCase (target.info.role))
-        text << "  [" << target.info.role.toUpperCase() << "]";
-
-    return text;
-}
-
 class WindowLayoutEditLists : public ::testing::Test
 {
 protected:

@@ -8,8 +8,14 @@
 #include "editor/OrvaneScaledHost.h"
 #include "layout/A6LayoutEditOverlay.h"
 #include "layout/LayoutSaving.h"
+#include "library/LibraryFolders.h"
 #include "support/AlertProbe.h"
+#include "support/ComboChoice.h"
+#include "support/LayoutEditItems.h"
 #include "support/SnapshotFiles.h"
+
+#include <functional>
+#include <map>
 
 using namespace orvane::test;
 
@@ -653,5 +659,136 @@ TEST_F (WindowScaledLayoutMode, InAnOpenPopupClicksPickItsControlsAndDragsMoveTh
         enterLayoutMode (true);
         ASSERT_FALSE (surface().layoutEditOverlay.getPopupAreas().empty());
         pickAndMove ({ "popup.topBar.program.unsavedWarnings", "popup.topBar.program.font", "popup.topBar.program.hoverInfo" });
+    }
+}
+
+//==============================================================================================
+// A layout edit taken back: what UNDO, RESET, RESET ALL, REVERT or LOAD says it took back is
+// gone from the screen, and the screen shows what SAVE writes.
+
+namespace
+{
+/** Where an editor started on a layout file that names nothing puts each id, on the FILTERS
+    page. */
+std::map<juce::String, Rect> boundsWithoutOverrides (const juce::StringArray& ids)
+{
+    const TemporaryAppData appData;
+    const auto file = defaultLibraryRoot().getChildFile ("Layouts").getChildFile ("Default.layout.json");
+    EXPECT_TRUE (file.getParentDirectory().createDirectory().wasOk());
+    EXPECT_TRUE (file.replaceWithText (R"({"format": "A6LayoutOverrides", "version": 8, "targets": [], "styles": []})"));
+
+    MainComponent fresh (true, nullptr, false, nullptr);
+    fresh.setVisible (true);
+    clickOn (fresh, fresh.pageTabButtons[3]);
+    std::map<juce::String, Rect> bounds;
+
+    for (const auto& id : ids)
+    {
+        const auto* target = fresh.layoutOverrideStore.findLayoutTarget (id);
+        EXPECT_NE (target, nullptr) << id;
+        EXPECT_FALSE (fresh.layoutOverrideStore.hasBoundsOverride (id)) << id;
+
+        if (target != nullptr && target->component != nullptr)
+            bounds[id] = target->component->getBounds();
+    }
+
+    return bounds;
+}
+} // namespace
+
+TEST_F (WindowScaledLayoutMode, AnEditTakenBackLeavesTheControlWhereAFreshEditorPutsItAndSaveWritesNoEntry)
+{
+    // The PRE FILTER knob of OSC 1, placed by its row, and a header the page places itself.
+    const juce::StringArray ids { "param.prefilter.osc1.knob", "editor.filters.filter1.header" };
+    const auto fresh = boundsWithoutOverrides (ids);
+    ASSERT_EQ (fresh.size(), 2u);
+
+    openWindow ({ 1280, 1024 });
+    auto& e = surface();
+    auto dialogs = std::make_unique<FakeFileChooserLauncher>();
+    auto& dialog = *dialogs;
+    e.fileChooserLauncher = std::move (dialogs);
+    click (e.pageTabButtons[3]);
+    enterLayoutMode (false);
+
+    // The built-in layout the program started with names neither.
+    const auto layoutFile = e.currentLayoutFile;
+
+    for (const auto& id : ids)
+        ASSERT_FALSE (layoutFile.loadFileAsString().contains ("\"" + id + "\"")) << id;
+
+    auto& panel = e.layoutEditPanel;
+    const auto clickButton = [&] (A6LayoutEditPanel::ButtonId button) { click (panel.buttons[static_cast<size_t> (button)]); };
+
+    struct Row
+    {
+        const char* name;
+        bool byCorner;   // the resize handle, else the middle
+        Point drag;
+        std::function<void (const juce::String& listed)> takeBack;
+        bool leavesOverrides = true;   // of other controls, so that SAVE writes a file
+    };
+
+    const Row rows[] {
+        { "corner drag, UNDO", true, { 30, 30 }, [&] (const juce::String&) { clickButton (A6LayoutEditPanel::undoButton); } },
+        { "drag, RESET", false, { 12, 30 }, [&] (const juce::String&) { clickButton (A6LayoutEditPanel::resetButton); } },
+        { "drag, RESET ALL", false, { 12, 30 }, [&] (const juce::String&) { clickButton (A6LayoutEditPanel::resetAllButton); },
+          false },
+        { "drag, REVERT to a file without it", false, { 12, 30 },
+          [&] (const juce::String&) { clickButton (A6LayoutEditPanel::revertButton); } },
+        { "drag, LOAD of a file without it", false, { 12, 30 },
+          [&] (const juce::String&)
+          {
+              clickButton (A6LayoutEditPanel::loadButton);
+              ASSERT_TRUE (dialog.answer (layoutFile));
+              ASSERT_EQ (alertTitle (e), "Layout Loaded") << alertMessage (e);
+              clickAlertButton (e, 0);
+          } },
+        { "drag off the window, picked in the item list, RESET", false, { -1500, 0 },
+          [&] (const juce::String& listed)
+          {
+              clickButton (A6LayoutEditPanel::deselectButton);
+              chooseItem (panel.itemList, listed);
+              clickButton (A6LayoutEditPanel::resetButton);
+          } },
+    };
+
+    for (const auto& id : ids)
+    {
+        for (const auto& row : rows)
+        {
+            SCOPED_TRACE (id + ", " + row.name);
+            const auto* target = onScreen (id);
+            ASSERT_NE (target, nullptr);
+            const juce::Component::SafePointer<juce::Component> component (target->component.getComponent());
+            const auto listed = listedText (*target);
+            ASSERT_EQ (component->getBounds().toString(), fresh.at (id).toString()) << "before the edit";
+
+            const auto inWindow = host->getLocalArea (component->getParentComponent(), component->getBounds());
+            const auto at = row.byCorner ? inWindow.getBottomRight() - Point (3, 3) : inWindow.getCentre();
+            pressAt (at);
+            dragTo (at + Point (1, 1));
+            dragTo (at + row.drag);
+            releaseAt (at + row.drag);
+            ASSERT_TRUE (e.layoutOverrideStore.hasBoundsOverride (id));
+            ASSERT_NE (component->getBounds().toString(), fresh.at (id).toString()) << "the drag moved it";
+
+            row.takeBack (listed);
+            ASSERT_NE (component, nullptr);
+            EXPECT_FALSE (e.layoutOverrideStore.hasBoundsOverride (id));
+            EXPECT_EQ (component->getBounds().toString(), fresh.at (id).toString());
+
+            // SAVE writes what the screen shows. After RESET ALL nothing on screen has a
+            // position of its own, and it writes nothing.
+            clickButton (A6LayoutEditPanel::saveButton);
+
+            if (row.leavesOverrides)
+                EXPECT_EQ (alertTitle (e), "Layout Saved") << alertMessage (e);
+            else
+                EXPECT_EQ (alertMessage (e), "No visible layout items were captured, so the layout was not written.");
+
+            clickAlertButton (e, 0);
+            EXPECT_FALSE (e.currentLayoutFile.loadFileAsString().contains ("\"" + id + "\""));
+        }
     }
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "layout/A6LayoutOverrideStore.h"
+#include "layout/LayoutOverridesJson.h"
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -370,4 +372,51 @@ TEST_F (LayoutStore, QueriesOfTargetsAndDefaults)
     EXPECT_FALSE (A6LayoutOverrideStore::isDigitalEffectRowTextId ("editor.effects.digital.row.1.slot.1.knob"));
     EXPECT_EQ (A6LayoutOverrideStore::escapeNewlines ("SUSTAIN\nPEDAL"), "SUSTAIN\\nPEDAL");
     EXPECT_EQ (A6LayoutOverrideStore::unescapeNewlines ("SUSTAIN\\nPEDAL"), "SUSTAIN\nPEDAL");
+}
+
+TEST_F (LayoutStore, AnIdIsReportedOnceWhenTheOverrideThatMovedItsComponentIsGone)
+{
+    const auto fileWithout = juce::JSON::parse (R"({"format": "A6LayoutOverrides", "version": 8, "targets": [)"
+                                                R"({"id": "top.logo", "x": 1, "y": 2, "width": 30, "height": 40}]})");
+    const std::vector<juce::String> knob { "param.osc1.level.knob" }, both { "param.osc1.level.knob", "param.osc1.level.label" };
+
+    const struct
+    {
+        const char* name;
+        std::function<void (A6LayoutOverrideStore&)> takeBack;
+        std::vector<juce::String> lost;
+    } cases[] {
+        { "undo of the knob's drag", [] (A6LayoutOverrideStore& s) { ASSERT_TRUE (s.undo()); }, knob },
+        { "reset of the knob", [] (A6LayoutOverrideStore& s) { s.resetTarget ("param.osc1.level.knob"); }, knob },
+        { "reset all", [] (A6LayoutOverrideStore& s) { s.clearOverrides(); }, both },
+        { "a file without them", [&] (A6LayoutOverrideStore& s) { ASSERT_TRUE (readLayoutOverridesJson (s, fileWithout)); }, both },
+        { "no file to reload", [] (A6LayoutOverrideStore& s) { EXPECT_FALSE (s.reloadFromFile()); }, both },
+    };
+
+    auto& knobPart = registered ("param.osc1.level.knob", infoWith ("Slider/Knob", true));
+    auto& labelPart = registered ("param.osc1.level.label");
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        knobPart.setBounds (10, 10, 60, 20);
+        labelPart.setBounds (10, 10, 60, 20);
+        store.setTargetBounds ("param.osc1.level.label", { 0, 40, 60, 20 }, false);
+        store.setTargetBounds ("param.osc1.level.knob", { 40, 5, 30, 30 }, true);
+        store.applyLayoutOverrides();
+        EXPECT_TRUE (store.takeIdsThatLostBoundsOverrides().empty()) << "both still have their overrides";
+
+        c.takeBack (store);
+        EXPECT_EQ (store.takeIdsThatLostBoundsOverrides(), c.lost);
+        EXPECT_TRUE (store.takeIdsThatLostBoundsOverrides().empty()) << "once";
+
+        store.clearOverrides();
+        store.takeIdsThatLostBoundsOverrides();
+    }
+
+    // An override that never reached a component moved nothing.
+    store.setTargetBounds ("popup.closed.item", { 5, 6, 70, 80 }, false);
+    store.applyLayoutOverrides();
+    store.resetTarget ("popup.closed.item");
+    EXPECT_TRUE (store.takeIdsThatLostBoundsOverrides().empty());
 }
