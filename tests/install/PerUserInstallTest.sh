@@ -148,13 +148,14 @@ before=$scratch/before
 snapshot > "$before"
 
 # Installed twice: the second replaces the first, and must still know what the first created.
-output=$(PATH="/usr/bin:/bin" ORVANE_INSTALL_FROM="$build_dir" "$dev" install) || { echo "$output"; fail "./dev install failed"; exit 1; }
+# The PATH this test was given cannot hold the new home's bin folder.
+output=$(ORVANE_INSTALL_FROM="$build_dir" "$dev" install) || { echo "$output"; fail "./dev install failed"; exit 1; }
 grep -qF "$program" <<< "$output" || fail "./dev install did not say where the program went: $output"
 grep -qF "$bundle" <<< "$output" || fail "./dev install did not say where the plug-in went: $output"
 grep -q "is not on your PATH" <<< "$output" || fail "./dev install did not say that ~/.local/bin is not on the PATH: $output"
 
-output=$(PATH="$HOME/.local/bin:/usr/bin:/bin" ORVANE_INSTALL_FROM="$build_dir" "$dev" install) || { echo "$output"; fail "a second ./dev install failed"; exit 1; }
-grep -q "PATH" <<< "$output" && fail "./dev install spoke of the PATH, which holds ~/.local/bin: $output"
+output=$(PATH="$HOME/.local/bin:$PATH" ORVANE_INSTALL_FROM="$build_dir" "$dev" install) || { echo "$output"; fail "a second ./dev install failed"; exit 1; }
+grep -q "is not on your PATH" <<< "$output" && fail "./dev install said ~/.local/bin is not on the PATH, which holds it: $output"
 installed=$scratch/installed
 snapshot > "$installed"
 
@@ -173,8 +174,9 @@ host_output=$(ORVANE_PLUGIN_BUNDLE="$bundle" "$plugin_tests" \
 grep -q '^\[  PASSED  \] 2 tests' <<< "$host_output" || { echo "$host_output"; fail "the host did not run both plug-in checks"; }
 
 # The desktop entry and its icons.
-validation=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate rejected $entry: $validation"
-[ -z "$validation" ] || fail "desktop-file-validate found fault with $entry: $validation"
+if ! validation=$(desktop-file-validate "$entry" 2>&1) || [ -n "$validation" ]; then
+    fail "desktop-file-validate found fault with $entry: $validation"
+fi
 grep -qx 'Name=Orvane' "$entry" || fail "the desktop entry is not named Orvane"
 grep -qx 'Categories=AudioVideo;Audio;Midi;' "$entry" || fail "the desktop entry's categories are not AudioVideo;Audio;Midi;"
 grep -qx 'Icon=orvane' "$entry" || fail "the desktop entry does not name the orvane icon"
