@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace orvane::test
 {
 juce::File pluginBundle()
 {
+    // The install test points the host at the installed bundle instead of the built one.
+    if (const auto* path = std::getenv ("ORVANE_PLUGIN_BUNDLE"); path != nullptr && *path != 0)
+        return juce::File::getCurrentWorkingDirectory().getChildFile (path);
+
     return juce::File (ORVANE_PLUGIN_BUNDLE);
 }
 

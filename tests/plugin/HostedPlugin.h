@@ -8,7 +8,8 @@
 
 namespace orvane::test
 {
-/** The built Orvane.vst3 as JUCE's VST 3 host sees it. */
+/** The built Orvane.vst3 as JUCE's VST 3 host sees it, or the bundle that the environment's
+    ORVANE_PLUGIN_BUNDLE names. */
 juce::File pluginBundle();
 
 /** The bundle's plug-in description, read from the bundle. */
