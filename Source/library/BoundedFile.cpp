@@ -1,11 +1,12 @@
 #include "library/BoundedFile.h"
 
+#include <cerrno>
 #include <cstring>
 #include <limits>
+#include <system_error>
 
 #if JUCE_WINDOWS
 #else
- #include <cerrno>
  #include <fcntl.h>
  #include <sys/stat.h>
  #include <unistd.h>
@@ -116,9 +117,11 @@ FileReadOutcome outcomeOfType (mode_t mode) noexcept
     return S_ISDIR (mode) ? FileReadOutcome::folder : FileReadOutcome::notRegular;
 }
 
-FileReadOutcome outcomeOfError (int error) noexcept
+/** The outcome of a failed stat, open or read, with the system's words for it. */
+void takeError (BoundedFileRead& result, int error)
 {
-    return error == ENOENT || error == ENOTDIR ? FileReadOutcome::absent : FileReadOutcome::unreadable;
+    result.outcome = error == ENOENT || error == ENOTDIR ? FileReadOutcome::absent : FileReadOutcome::unreadable;
+    result.systemReason = juce::String (std::generic_category().message (error));
 }
 
 /** Closes its descriptor when it goes. */
@@ -144,7 +147,7 @@ BoundedFileRead readPath (const char* path, size_t limit)
     // something).
     if (::stat (path, &found) != 0)
     {
-        result.outcome = outcomeOfError (errno);
+        takeError (result, errno);
         return result;
     }
 
@@ -160,7 +163,7 @@ BoundedFileRead readPath (const char* path, size_t limit)
 
     if (file.fd < 0)
     {
-        result.outcome = outcomeOfError (errno);
+        takeError (result, errno);
         return result;
     }
 
@@ -168,7 +171,7 @@ BoundedFileRead readPath (const char* path, size_t limit)
 
     if (::fstat (file.fd, &opened) != 0)
     {
-        result.outcome = FileReadOutcome::unreadable;
+        takeError (result, errno);
         return result;
     }
 
@@ -183,18 +186,26 @@ BoundedFileRead readPath (const char* path, size_t limit)
                                                                              static_cast<juce::int64> (limit)))
                                          : size_t {};
 
-    const auto readWhole = readUpTo (result.bytes, limit, hint, [&file] (char* into, size_t room) -> juce::int64
+    auto readError = 0;
+    const auto readWhole = readUpTo (result.bytes, limit, hint, [&file, &readError] (char* into, size_t room) -> juce::int64
     {
         for (;;)
         {
             const auto got = ::read (file.fd, into, room);
 
             if (got >= 0 || errno != EINTR)
+            {
+                readError = got < 0 ? errno : 0;
                 return static_cast<juce::int64> (got);
+            }
         }
     });
 
-    result.outcome = readWhole ? FileReadOutcome::read : FileReadOutcome::unreadable;
+    if (readWhole)
+        result.outcome = FileReadOutcome::read;
+    else
+        takeError (result, readError);
+
     return result;
 }
 #else
@@ -216,6 +227,7 @@ BoundedFileRead readPath (const juce::File& file, size_t limit)
     if (in.failedToOpen())
     {
         result.outcome = FileReadOutcome::unreadable;
+        result.systemReason = in.getStatus().getErrorMessage();
         return result;
     }
 
@@ -256,6 +268,37 @@ BoundedFileRead readBoundedFile (const juce::File& file, juce::int64 maximumByte
         result.bytes.reset();
 
     return result;
+}
+
+juce::String describeUnreadFile (const juce::File& file, const BoundedFileRead& read, juce::int64 maximumBytes)
+{
+    switch (read.outcome)
+    {
+        case FileReadOutcome::read:
+            return {};
+        case FileReadOutcome::absent:
+        {
+            const auto reason = read.systemReason.isNotEmpty() ? read.systemReason
+                                                               : juce::String (std::generic_category().message (ENOENT));
+
+            // The link is listed where its target is not: the user sees a file the system says
+            // is not there.
+            if (file != juce::File() && file.isSymbolicLink())
+                return reason + "; it is a link to " + file.getNativeLinkedTarget();
+
+            return reason;
+        }
+        case FileReadOutcome::folder:
+            return juce::String (std::generic_category().message (EISDIR));
+        case FileReadOutcome::notRegular:
+            return "not a regular file";
+        case FileReadOutcome::tooLarge:
+            return "larger than " + juce::File::descriptionOfSizeInBytes (maximumBytes);
+        case FileReadOutcome::unreadable:
+            return read.systemReason.isNotEmpty() ? read.systemReason : juce::String ("the system could not read it");
+    }
+
+    return {};
 }
 
 bool isNamedPipeOrDevice (const juce::File& file)

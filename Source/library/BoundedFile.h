@@ -28,11 +28,20 @@ struct BoundedFileRead
 {
     FileReadOutcome outcome = FileReadOutcome::absent;
     juce::MemoryBlock bytes;   ///< the whole file when read, empty otherwise
+    /** For absent and unreadable: the system's own words for what stopped the read, such as
+        "Permission denied"; empty where the system gave none. */
+    juce::String systemReason;
 };
 
 /** Every byte of a regular file (or of one a symbolic link leads to) when it holds at most
     maximumBytes; otherwise only what lies there. Returns promptly whatever lies there. */
 BoundedFileRead readBoundedFile (const juce::File& file, juce::int64 maximumBytes);
+
+/** Why a file was not read, in words for a report: the system's own where it gave any ("Permission
+    denied", "Is a directory"), else what lies there ("not a regular file", "larger than 32 MB"
+    for the bound given). A symbolic link that leads nowhere also says where it leads. Empty when
+    the file was read. */
+juce::String describeUnreadFile (const juce::File& file, const BoundedFileRead& read, juce::int64 maximumBytes);
 
 /** True for a named pipe, a device or a socket, also behind symbolic links: what no reader
     opens and no writer replaces. */

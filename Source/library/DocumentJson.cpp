@@ -896,16 +896,35 @@ BoundedJsonRead readBoundedJson (const juce::String& text)
     }
 }
 
+// Documents were always read as the framework's loadFileAsString reads them, "ANSI" text edited
+// by hand among them.
+constexpr auto documentEncodings = TextEncodings::unicodeOrWindows1252;
+
 juce::String readLibraryDocumentText (const juce::File& file)
 {
-    // Documents were always read as the framework's loadFileAsString reads them, "ANSI" text
-    // edited by hand among them.
-    return readBoundedTextFile (file, maximumLibraryDocumentBytes, TextEncodings::unicodeOrWindows1252).value_or (juce::String());
+    return readBoundedTextFile (file, maximumLibraryDocumentBytes, documentEncodings).value_or (juce::String());
+}
+
+LibraryDocumentRead readLibraryDocument (const juce::File& file)
+{
+    const auto read = readBoundedFile (file, maximumLibraryDocumentBytes);
+    LibraryDocumentRead result;
+
+    if (read.outcome != FileReadOutcome::read)
+    {
+        result.unreadReason = describeUnreadFile (file, read, maximumLibraryDocumentBytes);
+        return result;
+    }
+
+    if (const auto text = textOfFileBytes (read.bytes.getData(), read.bytes.getSize(), documentEncodings))
+        result.document = parseLibraryDocument (*text);
+
+    return result;
 }
 
 juce::var readLibraryDocumentFile (const juce::File& file)
 {
-    return parseLibraryDocument (readLibraryDocumentText (file));
+    return readLibraryDocument (file).document;
 }
 
 juce::var readLibraryDocumentObject (const juce::File& file)

@@ -24,6 +24,24 @@ juce::var parseLibraryDocument (const juce::String& text);
     maximumLibraryDocumentBytes, UTF-8, UTF-16 or Windows-1252); empty for any other. */
 juce::String readLibraryDocumentText (const juce::File& file);
 
+/** What reading a library document file gave. */
+struct LibraryDocumentRead
+{
+    /** The JSON value of the file's text; void when it could not be read or is not JSON. */
+    juce::var document;
+    /** Why the file could not be read at all (describeUnreadFile); empty when it was read,
+        whatever it held. */
+    juce::String unreadReason;
+
+    /** The sentence a load reports an unread file with: "The selected file cannot be read ("
+        with the reason and ")". */
+    juce::String unreadSentence() const { return "The selected file cannot be read (" + unreadReason + ")"; }
+};
+
+/** A library document file read as readLibraryDocumentText reads it and parsed, telling a file
+    that could not be read from one that was read and holds no document. */
+LibraryDocumentRead readLibraryDocument (const juce::File& file);
+
 /** parseLibraryDocument of readLibraryDocumentText: void for a missing, oversized or
     unreadable file, one that is not a regular file, or text that is not JSON. */
 juce::var readLibraryDocumentFile (const juce::File& file);

@@ -56,6 +56,18 @@ juce::File folderInside (const juce::File& folderShown, const juce::String& type
     return folder.has_value() && *folder != folderShown ? *folder : juce::File();
 }
 
+TypedSavePath savePathAlongTypedText (const juce::File& folderShown, const juce::String& typed)
+{
+    const auto lastSeparator = juce::jmax (typed.lastIndexOfChar ('/'), typed.lastIndexOfChar (juce::File::getSeparatorChar()));
+    const auto name = typed.substring (lastSeparator + 1);
+
+    // With its separator, so that "/Pad" and "C:\Pad" keep their root.
+    if (hasPathRoot (typed))
+        return { juce::File (typed.substring (0, lastSeparator + 1)), name };
+
+    return { folderInside (folderShown, typed.substring (0, lastSeparator)), name };
+}
+
 juce::File fileAlongTypedPath (const juce::File& folderShown, const juce::String& typed)
 {
     if (hasPathRoot (typed))

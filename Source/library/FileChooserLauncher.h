@@ -70,6 +70,19 @@ bool hasPathRoot (const juce::String& typed);
     the folder exists is for the caller to check. */
 juce::File folderInside (const juce::File& folderShown, const juce::String& typed);
 
+/** Where a path typed into the save dialog leads: a folder and the name of the file in it. */
+struct TypedSavePath
+{
+    juce::File folder; ///< empty when the path leads out of the folder shown
+    juce::String name; ///< the text after the last separator; empty when the path ends in one
+};
+
+/** The folder of a path typed into the save dialog (the text before its last separator) as
+    the folder box takes one: a path from a root as it stands, any other inside the folder shown
+    (folderInside). Whether the folder exists, and whether the name is a file name, is for the
+    caller to check. */
+TypedSavePath savePathAlongTypedText (const juce::File& folderShown, const juce::String& typed);
+
 /** What a path typed into the open dialog leads to: a path from a root as it stands, any
     other joined to the folder shown part by part, each part as it stands but "." (the folder
     reached) and ".." (its parent), so that "~Sub/~Deep.a6p" stays in the folder shown. Whether

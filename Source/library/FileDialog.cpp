@@ -7,6 +7,13 @@
 
 namespace
 {
+/** Whether something lies at the file for the open dialog to hand over: a file, a folder, or
+    a link even where it leads nowhere, which the load then reports it cannot read. */
+bool isThereToOpen (const juce::File& file)
+{
+    return file.exists() || file.isSymbolicLink();
+}
+
 int browserFlags (FileDialog::Mode mode) noexcept
 {
     return (mode == FileDialog::Mode::save ? juce::FileBrowserComponent::saveMode : juce::FileBrowserComponent::openMode)
@@ -31,23 +38,47 @@ ChildType* childOfType (juce::Component& parent)
 class FileDialog::Browser final : public juce::FileBrowserComponent
 {
 public:
-    struct Entry
-    {
-        juce::String name;
-        bool isFolder = false;
-    };
-
-    Browser (Mode mode, const juce::File& start, const juce::FileFilter* filter)
-        : juce::FileBrowserComponent (browserFlags (mode), start, filter, nullptr)
+    /** Showing the folder, with nothing selected: a start name given to the framework would be
+        selected once the folder is read, over the entry the user has picked by then. */
+    Browser (Mode mode, const juce::File& folder, const juce::FileFilter* filter)
+        : juce::FileBrowserComponent (browserFlags (mode), folder, filter, nullptr)
     {
         // A name that starts with a dot is a name like any other here (".Dark.a6p").
         contents().setIgnoresHiddenFiles (false);
     }
 
-    /** A click on an entry, or the keys moving to it in the list. */
-    std::function<void (const Entry&)> onEntryPicked;
-    /** A double click on an entry. */
-    std::function<void (const Entry&)> onEntryOpened;
+    /** A click on an entry, or the keys moving to it in the list: its name. */
+    std::function<void (const juce::String&)> onEntryPicked;
+    /** A double click on an entry, or Return in the list. */
+    std::function<void()> onEntryOpened;
+
+    juce::DirectoryContentsList& contents() const { return getDisplayComponent()->directoryContentsList; }
+
+    /** Selects the entry of that name, or nothing when none is listed, without moving the
+        list. */
+    void selectEntryNamed (const juce::String& name)
+    {
+        auto& list = getList();
+
+        // The rows as the list holds them now, whichever listener of the list is told first.
+        list.updateContent();
+
+        juce::DirectoryContentsList::FileInfo info;
+
+        for (int row = 0; name.isNotEmpty() && contents().getFileInfo (row, info); ++row)
+        {
+            if (info.filename == name)
+            {
+                if (list.getNumSelectedRows() != 1 || list.getSelectedRow() != row)
+                    list.selectRow (row, true, true);
+
+                return;
+            }
+        }
+
+        if (list.getNumSelectedRows() > 0)
+            list.deselectAllRows();
+    }
 
     juce::ListBox& getList() const
     {
@@ -58,68 +89,69 @@ public:
 
     void selectionChanged() override
     {
-        // Only the user's own moves through the list: the selection the browser makes itself
-        // (the start name found once the folder is read, a folder left) leaves the file box as
+        // Only the user's own moves through the list: a selection made for them (the file
+        // box's entry found again in a list that changed, a folder left) leaves the file box as
         // the user has it.
         if (getList().hasKeyboardFocus (true))
-            if (const auto entry = entryAt (getList().getSelectedRow()))
-                notify (onEntryPicked, *entry);
+            if (const auto name = nameAt (getList().getSelectedRow()))
+                notify (onEntryPicked, *name);
     }
 
     void fileClicked (const juce::File& listed, const juce::MouseEvent&) override
     {
-        if (const auto entry = entryOf (listed))
-            notify (onEntryPicked, *entry);
+        if (const auto name = nameOf (listed))
+            notify (onEntryPicked, *name);
     }
 
-    void fileDoubleClicked (const juce::File& listed) override
+    void fileDoubleClicked (const juce::File&) override
     {
-        if (const auto entry = entryOf (listed))
-            notify (onEntryOpened, *entry);
+        // The entry in the row: the press that began the double click, or the click or keys
+        // that selected the row for Return, has put its name in the file box already. The row
+        // the list hands out here may hold another entry by now.
+        if (onEntryOpened != nullptr)
+            onEntryOpened();
     }
 
 private:
-    juce::DirectoryContentsList& contents() const { return getDisplayComponent()->directoryContentsList; }
-
-    std::optional<Entry> entryAt (int row) const
+    std::optional<juce::String> nameAt (int row) const
     {
         juce::DirectoryContentsList::FileInfo info;
 
         if (row < 0 || ! contents().getFileInfo (row, info))
             return std::nullopt;
 
-        return Entry { info.filename, info.isDirectory };
+        return info.filename;
     }
 
-    /** The entry the list handed out as this file: the one at the row clicked (the list
-        selects it before it tells), else the first one handed out as the same file. */
-    std::optional<Entry> entryOf (const juce::File& listed) const
+    /** The name of the entry the list handed out as this file: the one at the row clicked (the
+        list selects it before it tells), else the first one handed out as the same file. */
+    std::optional<juce::String> nameOf (const juce::File& listed) const
     {
         const auto selected = getList().getSelectedRow();
 
         if (selected >= 0 && contents().getFile (selected) == listed)
-            return entryAt (selected);
+            return nameAt (selected);
 
         for (int row = 0; row < contents().getNumFiles(); ++row)
             if (contents().getFile (row) == listed)
-                return entryAt (row);
+                return nameAt (row);
 
         return std::nullopt;
     }
 
-    static void notify (const std::function<void (const Entry&)>& callback, const Entry& entry)
+    static void notify (const std::function<void (const juce::String&)>& callback, const juce::String& name)
     {
         if (callback != nullptr)
-            callback (entry);
+            callback (name);
     }
 };
 
 class FileDialog::Content final : public juce::Component
 {
 public:
-    Content (Mode mode, const juce::File& start, const juce::String& pattern)
+    Content (Mode mode, const juce::File& folder, const juce::String& pattern)
         : filter (pattern, {}, {}),
-          browser (mode, start, &filter),
+          browser (mode, folder, &filter),
           actionButton (browser.getActionVerb()),
           cancelButton ("Cancel")
     {
@@ -163,7 +195,8 @@ FileDialog::FileDialog (Mode dialogMode, const juce::String& title, const juce::
       mode (dialogMode),
       onAnswer (std::move (answerCallback))
 {
-    auto owned = std::make_unique<Content> (mode, start, pattern);
+    const auto startsInFolder = start.isDirectory();
+    auto owned = std::make_unique<Content> (mode, startsInFolder ? start : start.getParentDirectory(), pattern);
     content = owned.get();
     setContentOwned (owned.release(), false);
     setResizable (true, true);
@@ -171,33 +204,33 @@ FileDialog::FileDialog (Mode dialogMode, const juce::String& title, const juce::
 
     auto& browser = content->browser;
     browser.addListener (this);
-    browser.onEntryPicked = [this] (const Browser::Entry& entry)
+    browser.contents().addChangeListener (this);
+    browser.onEntryPicked = [this] (const juce::String& name)
     {
-        getFileBox().setText (entry.name, false);
+        getFileBox().setText (name, false);
         refreshActionButton();
     };
-    browser.onEntryOpened = [this] (const Browser::Entry& entry)
-    {
-        const auto folder = getBrowser().getRoot();
+    browser.onEntryOpened = [this] { act(); };
 
-        if (entry.isFolder)
-            openFolder (fileNamedIn (folder, entry.name));
-        else
-            answer (folder, entry.name);
-    };
+    addMouseListener (&keysTracker, true);
 
     content->actionButton.onClick = [this] { act(); };
     content->cancelButton.onClick = [this] { closeButtonPressed(); };
 
     // Return in the file box takes what it holds as a name in the folder shown. In the save
-    // dialog a text with a separator is still the framework's way of moving to another folder,
-    // which the dialog then shows; the open dialog takes such a path whole (act).
+    // dialog a text with a separator moves to the folder it names inside the one shown, with
+    // the name after it in the box; the open dialog takes such a path whole (act).
     auto& box = getFileBox();
-    moveAlongTypedPath = box.onReturnKey;
+
+    if (! startsInFolder)
+        box.setText (start.getFileName(), false);
+
     box.onReturnKey = [this]
     {
-        if (mode == Mode::save && holdsPathSeparator (getFileBox().getText()) && moveAlongTypedPath != nullptr)
-            moveAlongTypedPath();
+        const auto typed = getFileBox().getText();
+
+        if (mode == Mode::save && holdsPathSeparator (typed))
+            followTypedSavePath (typed);
         else
             act();
     };
@@ -214,7 +247,9 @@ FileDialog::FileDialog (Mode dialogMode, const juce::String& title, const juce::
 FileDialog::~FileDialog()
 {
     auto& browser = content->browser;
+    removeMouseListener (&keysTracker);
     browser.removeListener (this);
+    browser.contents().removeChangeListener (this);
     browser.onEntryPicked = nullptr;
     browser.onEntryOpened = nullptr;
     getFileBox().onReturnKey = nullptr;
@@ -250,7 +285,20 @@ juce::Button& FileDialog::getCancelButton() noexcept { return content->cancelBut
 
 void FileDialog::focusGained (FocusChangeType)
 {
-    getFileBox().grabKeyboardFocus();
+    // The window itself taking the keys, as it does when the window system focuses it (also
+    // late, after the user has clicked into the list): they go back to the box or list the user
+    // gave them to, at first to the file box.
+    if (keysHolder != nullptr && keysHolder->isShowing() && isParentOf (keysHolder))
+        keysHolder->grabKeyboardFocus();
+    else
+        getFileBox().grabKeyboardFocus();
+}
+
+void FileDialog::KeysTracker::mouseDown (const juce::MouseEvent&)
+{
+    // After the press has given the keys to what was pressed, or to what holds it.
+    if (auto* focused = juce::Component::getCurrentlyFocusedComponent(); focused != nullptr && owner.isParentOf (focused))
+        owner.keysHolder = focused;
 }
 
 void FileDialog::closeButtonPressed()
@@ -275,7 +323,7 @@ void FileDialog::act()
 
         if (along.isDirectory())
             openFolder (along);
-        else if (along.existsAsFile())
+        else if (isThereToOpen (along))
             answer (along.getParentDirectory(), along.getFileName());
 
         return;
@@ -290,10 +338,35 @@ void FileDialog::act()
         return;
     }
 
-    if (mode == Mode::open && ! named.existsAsFile())
+    if (mode == Mode::open && ! isThereToOpen (named))
         return;
 
     answer (folder, typed);
+}
+
+void FileDialog::followTypedSavePath (const juce::String& typed)
+{
+    const auto [folder, name] = savePathAlongTypedText (getBrowser().getRoot(), typed);
+
+    // A path that leads out of the folder shown, or to no folder, is refused as the folder box
+    // refuses one: the dialog stays where it is, with the text as typed.
+    if (folder == juce::File() || ! folder.isDirectory())
+        return;
+
+    const auto named = name.isEmpty() ? folder : FileChooserAnswer (folder, name).file;
+
+    if (named.isDirectory())
+    {
+        openFolder (named);
+        return;
+    }
+
+    if (named == juce::File())
+        return;
+
+    getBrowser().setRoot (folder);
+    getFileBox().setText (name, false);
+    refreshActionButton();
 }
 
 void FileDialog::openFolder (const juce::File& folder)
@@ -349,9 +422,9 @@ bool FileDialog::namesSomethingToOpen (const juce::String& typed) const
 
     // A path as act follows it; a name as it stands.
     if (holdsPathSeparator (typed))
-        return fileAlongTypedPath (folder, typed).exists();
+        return isThereToOpen (fileAlongTypedPath (folder, typed));
 
-    return FileChooserAnswer (folder, typed).file.exists();
+    return isThereToOpen (FileChooserAnswer (folder, typed).file);
 }
 
 void FileDialog::refreshActionButton()
@@ -363,5 +436,13 @@ void FileDialog::refreshActionButton()
 void FileDialog::selectionChanged()
 {
     // The file box typed into.
+    refreshActionButton();
+}
+
+void FileDialog::changeListenerCallback (juce::ChangeBroadcaster*)
+{
+    // The list re-sorted or changed as the folder is read: the entry the file box names is
+    // the one selected, wherever it stands now, and Open follows what is there.
+    content->browser.selectEntryNamed (getFileBox().getText());
     refreshActionButton();
 }

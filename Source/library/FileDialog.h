@@ -13,10 +13,18 @@
     named Dark.a6p, so a click on it picks nothing, the name typed opens nothing, and a double
     click opens whatever the file box held before. This one knows each listed entry by its name
     and hands back the folder shown with a name, as typed or as listed, which the program joins
-    to the folder itself (FileChooserAnswer). A folder typed into the folder box without a root
-    is a folder inside the one shown, never one of the working folder. */
+    to the folder itself (FileChooserAnswer). A folder typed without a root, into the folder box
+    or before a name taken with Return in the save dialog's file box, is a folder inside the one
+    shown, never one of the working folder.
+
+    The framework's list re-sorts as its background scan adds the files of the folder and keeps
+    the row number selected, so that the row selected comes to hold another entry. This one acts
+    on the name in the file box however the user asks (Return in the box or in the list, a
+    double click, Save or Open), and puts the list's selection back on the entry of that name
+    whenever the list changes. */
 class FileDialog final : public juce::DialogWindow,
-                         private juce::FileBrowserListener
+                         private juce::FileBrowserListener,
+                         private juce::ChangeListener
 {
 public:
     enum class Mode
@@ -52,14 +60,23 @@ public:
 
     void closeButtonPressed() override;
     /** The window itself taking the keys (as it does when the window system focuses it) hands
-        them to the file box. */
+        them back to the part of the dialog that had them last, at first to the file box. */
     void focusGained (FocusChangeType cause) override;
 
 private:
     class Browser;
     class Content;
 
+    /** Notes what holds the keys after each press of the mouse in the dialog. */
+    struct KeysTracker final : juce::MouseListener
+    {
+        explicit KeysTracker (FileDialog& dialog) : owner (dialog) {}
+        void mouseDown (const juce::MouseEvent&) override;
+        FileDialog& owner;
+    };
+
     void act();
+    void followTypedSavePath (const juce::String& typed);
     void openFolder (const juce::File& folder);
     void takeFolderText();
     void answer (const juce::File& folder, const juce::String& name);
@@ -70,16 +87,18 @@ private:
     void fileClicked (const juce::File&, const juce::MouseEvent&) override {}
     void fileDoubleClicked (const juce::File&) override {}
     void browserRootChanged (const juce::File&) override {}
+    /** The list of the folder shown changed. */
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
     const Mode mode;
     Content* content = nullptr;
     Answer onAnswer;
-    /** The framework's own Return in the file box: for a text with a separator it moves to the
-        folder the text leads to. */
-    std::function<void()> moveAlongTypedPath;
     /** The framework's own answer to the folder box: for a path from a root or a place picked
         from the box's list. */
     std::function<void()> takeRootedFolderText;
+    /** The part of the dialog the user gave the keys to last, with a press of the mouse. */
+    juce::Component::SafePointer<juce::Component> keysHolder;
+    KeysTracker keysTracker { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FileDialog)
 };

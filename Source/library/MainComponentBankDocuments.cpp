@@ -18,9 +18,12 @@ auto& at (Table& table, int bank, int program)
     return table[static_cast<size_t> (bank)][static_cast<size_t> (program)];
 }
 
-juce::String notLoadedText (const juce::File& file)
+/** The report of a Bank file refused: why it could not be read, or that what was read is no
+    Bank document. */
+juce::String notLoadedText (const juce::File& file, const LibraryDocumentRead& read = {})
 {
-    return "Could not load Bank file. The selected file is not an Orvane Bank document: " + file.getFullPathName() + "\n";
+    const auto why = read.unreadReason.isNotEmpty() ? read.unreadSentence() : juce::String ("The selected file is not an Orvane Bank document");
+    return "Could not load Bank file. " + why + ": " + file.getFullPathName() + "\n";
 }
 
 /** A Program document a Bank slot refers to, parsed; void when it is not there. */
@@ -101,12 +104,13 @@ void MainComponent::openBankFile (const juce::File& file)
     commitNotesEdit();
     storeLiveStateInToolSlot();
 
-    const auto document = readLibraryDocumentFile (file);
+    const auto read = readLibraryDocument (file);
+    const auto& document = read.document;
     const auto kind = readBankDocumentKind (document);
 
     if (kind == BankDocumentKind::none)
     {
-        appendMonitorLog (notLoadedText (file));
+        appendMonitorLog (notLoadedText (file, read));
         return;
     }
 

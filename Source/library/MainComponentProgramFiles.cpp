@@ -92,11 +92,19 @@ void MainComponent::loadMixOrProgramFile (const juce::File& file, bool isMix, co
     commitNotesEdit();
     storeLiveStateInToolSlot();
 
-    const auto parsed = readLibraryDocumentFile (file);
-    const auto* document = parsed.getDynamicObject();
+    const auto read = readLibraryDocument (file);
+    const auto* document = read.document.getDynamicObject();
     const auto path = file.getFullPathName();
     std::vector<juce::uint8> mixImage;
     auto payload = MixPayloadRead::absent;
+
+    // A file that could not be read says why; only one that was read can be no document.
+    if (read.unreadReason.isNotEmpty())
+    {
+        appendMonitorLog (isMix ? "Could not load Mix file: " + read.unreadSentence() + ". " + path + "\n"
+                                : "Could not load " + kind + " file. " + read.unreadSentence() + ": " + path + "\n");
+        return;
+    }
 
     if (isMix)
     {

@@ -19,6 +19,7 @@
 #include "support/ProgramImageBuilder.h"
 #include "support/SimulatedA6.h"
 #include "support/SnapshotFiles.h"
+#include "support/StatusLogReading.h"
 #include "support/SurfaceClicks.h"
 #include "support/TestEnvironment.h"
 
@@ -735,20 +736,22 @@ protected:
         ASSERT_EQ (editor->describeSlot (editor->selectedBank, editor->getSelectedProgram()), editor->describeSlot (0, program));
     }
 
-    /** PROGRAM SETTINGS: the UNSAVED WARNINGS switch, clicked when it is not as wanted (the
-        settings file keeps it from one start to the next). */
-    void setUnsavedWarnings (bool on)
+    /** PROGRAM SETTINGS: a switch clicked when it is not as wanted (the settings file keeps it
+        from one start to the next). */
+    void setProgramSetting (juce::Button& toggle, const bool& setting, bool on)
     {
-        if (editor->unsavedWarningsEnabled != on)
+        if (setting != on)
         {
             click (editor->topMenuButtons[programSettingsPage]);
-            click (editor->unsavedWarningsToggle);
+            click (toggle);
             click (editor->topMenuButtons[programSettingsPage]);
         }
 
-        ASSERT_EQ (editor->unsavedWarningsEnabled, on);
+        ASSERT_EQ (setting, on);
         ASSERT_FALSE (editor->settingsPanel.isVisible());
     }
+
+    void setUnsavedWarnings (bool on) { setProgramSetting (editor->unsavedWarningsToggle, editor->unsavedWarningsEnabled, on); }
 
     /** A storage button of the LIBRARIAN page, its dialog answered with the file, and the page
         closed again so that the surface lies open. */
@@ -1234,13 +1237,14 @@ TEST_F (SlotValuesOnReturn, TheWedgePresetShownIsAlwaysOneOfTheEffectShown)
     {
         const char* road;
         std::function<void (int program, int otherProgram)> take;
+        bool appliesTheSlot; // in the editor that was watched
     } roads[] {
         { "leave and return after another slot changed the effect", [&] (int program, int otherProgram)
           {
               selectSlot (otherProgram);
               choose (editor->effectSelector, chamber);
               selectSlot (program);
-          } },
+          }, true },
         { "LOAD PROGRAM of a document carrying wedgePreset", [&] (int, int)
           {
               const auto [file, saved] = saveProgram ("Wedge");
@@ -1248,9 +1252,12 @@ TEST_F (SlotValuesOnReturn, TheWedgePresetShownIsAlwaysOneOfTheEffectShown)
               choose (editor->effectSelector, chamber);
               ASSERT_EQ (wedgeOnScreen(), -1) << "another effect chosen clears it";
               loadThroughStorageButton (loadProgramCommand, file);
-          } },
-        { "a restart", [&] (int, int) { restart(); } },
+          }, true },
+        { "a restart", [&] (int, int) { restart(); }, false },
     };
+
+    // The line a clearing writes in diagnostic mode, with MONITOR shown.
+    const juce::String clearedByTheDump ("Cleared current Program's Wedge preset assignment: Program dump holds another digital-effect algorithm.\n");
 
     for (const auto& kind : kinds)
     {
@@ -1269,7 +1276,20 @@ TEST_F (SlotValuesOnReturn, TheWedgePresetShownIsAlwaysOneOfTheEffectShown)
             choose (editor->wedgePresetSelector, deepPlateItem);
             ASSERT_EQ (editor->effectSelector.getText(), effectItem (findEffectPreset (deepPlate)->algorithm));
 
+            setProgramSetting (editor->diagnosticModeToggle, editor->diagnosticMode, true);
+            showMonitorPane (*editor, true);
+            takeStatusLog (*editor);
+
             road.take (kind.program, kind.otherProgram);
+
+            if (road.appliesTheSlot)
+            {
+                EXPECT_EQ (takeStatusLog (*editor).contains (clearedByTheDump), kind.withDump) << "the clearing's line";
+            }
+
+            // The A6's mode is known again for the next sync.
+            setProgramSetting (editor->diagnosticModeToggle, editor->diagnosticMode, false);
+
             ASSERT_EQ (editor->describeSlot (editor->selectedBank, editor->getSelectedProgram()), editor->describeSlot (0, kind.program));
             ASSERT_TRUE (showOnItsPage (editor->wedgePresetSelector));
 

@@ -2,9 +2,10 @@
 // helper on the desktop), driven as a user drives it in real windows: the LIBRARIAN page's save
 // and load buttons clicked, names typed into the dialog's file box and folder box, entries of its
 // list clicked and double-clicked, its Save or Open button pressed. A name, typed or listed, is
-// the entry of that name in the folder shown, whatever it starts with; a name that would leave
-// the folder saves nothing and says so in MONITOR. These need a display: they run under Xvfb
-// (see tests/CMakeLists.txt) and are skipped elsewhere.
+// the entry of that name in the folder shown, whatever it starts with, also after the list has
+// re-sorted; a name that would leave the folder saves nothing and says so in MONITOR, and a file
+// that cannot be read says why. These need a display: they run under Xvfb (see
+// tests/CMakeLists.txt) and are skipped elsewhere.
 #include <gtest/gtest.h>
 
 #include "library/LibraryFolders.h"
@@ -12,6 +13,7 @@
 #include "library/FileDialog.h"
 #include "support/AlertProbe.h"
 #include "support/EditorWindow.h"
+#include "support/ScopedUnreadableFile.h"
 #include "support/SnapshotFiles.h"
 #include "support/StatusLogReading.h"
 
@@ -70,6 +72,21 @@ void pressKeyInWindow (juce::Component& inWindow, int keyCode)
     peer->handleKeyPress (juce::KeyPress (keyCode));
     pumpFor (50);
 }
+
+/** The process's working folder moved to a folder of its own while the object lives. */
+struct ScopedWorkingFolder
+{
+    explicit ScopedWorkingFolder (const juce::File& workingFolder)
+        : folder (workingFolder), before (juce::File::getCurrentWorkingDirectory())
+    {
+        EXPECT_TRUE (folder.createDirectory().wasOk() && folder.setAsCurrentWorkingDirectory());
+    }
+
+    ~ScopedWorkingFolder() { before.setAsCurrentWorkingDirectory(); }
+
+    const juce::File folder, before;
+    JUCE_DECLARE_NON_COPYABLE (ScopedWorkingFolder)
+};
 
 bool noDialogOpen()
 {
@@ -339,8 +356,13 @@ enum class Act
     type,         // the text typed into the file box
     typeFolder,   // the text typed into the folder box, then Return
     press,        // the Save or Open button, which must take what the file box holds
+    enter,        // Return, to the file box or the list, whichever has the keys
+    keyDown,      // the down arrow key, to the list
     escape,       // Escape in the file box
+    appear,       // a document of that name appears in the folder shown (a copy of Plain) and
+                  // the list is read again, re-sorted
     expectBox,    // the file box holds the text (Save or Open usable when it holds one)
+    expectRow,    // the list's selected row is the entry of that name
     expectFolder, // the dialog shows the folder of that name in the kind's folder ("" the kind's folder)
     snapshot      // the dialog as it looks, written to a PNG of that name
 };
@@ -359,7 +381,20 @@ struct DialogCase
     std::vector<Step> steps;
     const char* result;             // under the kind's folder: the one file saved or loaded; "" none
     bool replaceAsked = false;      // the save asks to replace the file first
+    const char* refusal = nullptr;  // a load refused: the sentence of its MONITOR line ("<kind>" the kind)
+    const char* refused = nullptr;  // and the file it names, in the kind's folder
 };
+
+/** The MONITOR line of a load refused, in the form of the kind's load. */
+juce::String refusalLine (const Kind& kind, const juce::String& sentence, const juce::File& file)
+{
+    const juce::String name (kind.kind);
+
+    if (name == "Mix")
+        return "Could not load Mix file: " + sentence + ". " + file.getFullPathName() + "\n";
+
+    return "Could not load " + name + " file. " + sentence + ": " + file.getFullPathName() + "\n";
+}
 
 class WindowFileDialogCases : public WindowFileDialog
 {
@@ -380,8 +415,14 @@ protected:
             SCOPED_TRACE (text);
             takeStep (*dialog, kind, step.act, text);
 
+            // The cases after this one start afresh.
             if (HasFatalFailure())
+            {
+                closeDialogLeftOpen();
+                pumpFor (50);
+                stepToBankOf (kind, false);
                 return;
+            }
         }
 
         awaitDialogClosed();
@@ -397,6 +438,12 @@ protected:
 
         const auto log = takeStatusLog (surface());
         const auto result = withExtension (c.result);
+
+        if (c.refusal != nullptr)
+        {
+            const auto sentence = withExtension (c.refusal).replace ("<kind>", kind.kind).replace ("<folder>", folderOf (kind).getFullPathName());
+            EXPECT_EQ (log, refusalLine (kind, sentence, fileNamedIn (folderOf (kind), withExtension (c.refused))));
+        }
 
         if (result.isEmpty())
         {
@@ -445,14 +492,39 @@ protected:
                 ASSERT_TRUE (dialog.getActionButton().isEnabled()) << dialog.getActionButton().getButtonText() << " is grey";
                 clickInWindow (dialog.getActionButton());
                 break;
+            case Act::enter:
+                pressKeyInWindow (dialog, juce::KeyPress::returnKey);
+                break;
+            case Act::keyDown:
+                ASSERT_TRUE (dialog.getList().hasKeyboardFocus (true));
+                pressKeyInWindow (dialog, juce::KeyPress::downKey);
+                break;
             case Act::escape:
                 ASSERT_TRUE (dialog.getFileBox().hasKeyboardFocus (false));
                 pressKeyInWindow (dialog.getFileBox(), juce::KeyPress::escapeKey);
                 break;
+            case Act::appear:
+            {
+                const auto folder = folderOf (kind);
+                ASSERT_TRUE (fileNamedIn (folder, "Plain" + juce::String (kind.extension)).copyFileTo (fileNamedIn (folder, text)));
+                dialog.getBrowser().refresh();
+                ASSERT_NE (listedEntry (dialog, text), nullptr) << "not listed";
+                pumpFor (50); // the list told of the change, the rows shown anew
+                break;
+            }
             case Act::expectBox:
                 EXPECT_EQ (dialog.getFileBox().getText(), text);
                 EXPECT_EQ (dialog.getActionButton().isEnabled(), text.isNotEmpty());
                 break;
+            case Act::expectRow:
+            {
+                juce::DirectoryContentsList::FileInfo info;
+                const auto& contents = dialog.getBrowser().getDisplayComponent()->directoryContentsList;
+                ASSERT_EQ (dialog.getList().getNumSelectedRows(), 1);
+                ASSERT_TRUE (contents.getFileInfo (dialog.getList().getSelectedRow(), info));
+                EXPECT_EQ (info.filename, text);
+                break;
+            }
             case Act::expectFolder:
                 EXPECT_EQ (dialog.getBrowser().getRoot().getFullPathName(),
                            (text.isEmpty() ? folderOf (kind) : fileNamedIn (folderOf (kind), text)).getFullPathName());
@@ -496,7 +568,39 @@ TEST_F (WindowFileDialogCases, AListedOrTypedNameIsTheEntryOfThatNameInTheFolder
           { { Act::type, "~Dark<ext>" }, { Act::escape } }, "" },
         { "Escape in the file box", { 0 }, true,
           { { Act::type, "Never" }, { Act::escape } }, "" },
+        // A path taken with Return in the save dialog's file box leads into the folder shown,
+        // never into the working folder ("~Sub" there too) or a home folder.
+        { "a path typed, Return", { 0 }, true,
+          { { Act::type, "~Sub/Pad" }, { Act::enter }, { Act::expectFolder, "~Sub" }, { Act::expectBox, "Pad" }, { Act::press } },
+          "~Sub/Pad<ext>" },
+        { "paths that lead out of the folder shown, Return", { 0 }, true,
+          { { Act::type, "~root/Pad" }, { Act::enter }, { Act::expectFolder, "" }, { Act::expectBox, "~root/Pad" },
+            { Act::type, "../Mixes/Pad" }, { Act::enter }, { Act::expectFolder, "" }, { Act::expectBox, "../Mixes/Pad" },
+            { Act::escape } },
+          "" },
+        // The list re-sorts as the folder is read, an entry appearing before the one picked:
+        // what is loaded is the entry picked, the one the file box names.
+        { "Return in the list after the list re-sorted", { 0, 1, 2 }, false,
+          { { Act::click, "~Dark<ext>" }, { Act::appear, "!Early Return<ext>" }, { Act::expectRow, "~Dark<ext>" },
+            { Act::snapshot, "open-dialog-re-sorted" }, { Act::enter } },
+          "~Dark<ext>" },
+        { "a double click after the list re-sorted", { 0, 1, 2 }, false,
+          { { Act::click, "~Dark<ext>" }, { Act::appear, "!Early Double<ext>" }, { Act::doubleClick, "~Dark<ext>" } }, "~Dark<ext>" },
+        { "Open after the list re-sorted", { 0, 1, 2 }, false,
+          { { Act::click, "~Dark<ext>" }, { Act::appear, "!Early Open<ext>" }, { Act::expectBox, "~Dark<ext>" }, { Act::press } },
+          "~Dark<ext>" },
+        { "the keys moving on after the list re-sorted", { 0, 2 }, false,
+          { { Act::click, ".Dark<ext>" }, { Act::appear, "!Early Keys<ext>" }, { Act::keyDown }, { Act::expectBox, "~Dark<ext>" },
+            { Act::expectRow, "~Dark<ext>" }, { Act::enter } },
+          "~Dark<ext>" },
+        { "a save over a file picked after the list re-sorted", { 0 }, true,
+          { { Act::click, "~Dark<ext>" }, { Act::appear, "!Early Save<ext>" }, { Act::enter } }, "~Dark<ext>", true },
     };
+
+    // The working folder holds a "~Sub" too: a path read from there would write into it.
+    const ScopedWorkingFolder working (appData.getHome().getChildFile ("Working"));
+    const auto workingSub = fileNamedIn (working.folder, "~Sub");
+    ASSERT_TRUE (workingSub.createDirectory().wasOk());
 
     // Two documents of each kind, saved as the user saves them, and a folder beside them.
     for (const auto& kind : kinds)
@@ -515,6 +619,75 @@ TEST_F (WindowFileDialogCases, AListedOrTypedNameIsTheEntryOfThatNameInTheFolder
         for (const auto index : c.kindsTried)
         {
             SCOPED_TRACE (juce::String (c.what) + ", " + (c.save ? "save " : "load ") + kinds[index].kind);
+            run (c, kinds[index]);
+        }
+    }
+
+    EXPECT_EQ (workingSub.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0) << "nothing in the working folder's ~Sub";
+}
+
+TEST_F (WindowFileDialogCases, ALinkThatLeadsNowhereOrAFileThatIsNoDocumentSaysWhy)
+{
+    const DialogCase cases[] {
+        { "a link that leads nowhere, Open", { 0, 1, 2 }, false,
+          { { Act::click, "Gone Link<ext>" }, { Act::expectBox, "Gone Link<ext>" }, { Act::press } }, "", false,
+          "The selected file cannot be read (No such file or directory; it is a link to <folder>/Gone<ext>)", "Gone Link<ext>" },
+        { "a link that leads nowhere, a double click", { 0, 1, 2 }, false,
+          { { Act::doubleClick, "Gone Link<ext>" } }, "", false,
+          "The selected file cannot be read (No such file or directory; it is a link to <folder>/Gone<ext>)", "Gone Link<ext>" },
+        { "a link that leads nowhere, its name typed", { 0 }, false,
+          { { Act::type, "Gone Link<ext>" }, { Act::enter } }, "", false,
+          "The selected file cannot be read (No such file or directory; it is a link to <folder>/Gone<ext>)", "Gone Link<ext>" },
+        { "a file read that is no document", { 0, 1, 2 }, false,
+          { { Act::click, "Words<ext>" }, { Act::press } }, "", false,
+          "The selected file is not an Orvane <kind> document", "Words<ext>" },
+    };
+
+    for (const auto& kind : kinds)
+    {
+        const auto folder = folderOf (kind);
+        ASSERT_TRUE (folder.createDirectory().wasOk());
+        const juce::String extension (kind.extension);
+        ASSERT_TRUE (fileNamedIn (folder, "Gone" + extension).createSymbolicLink (fileNamedIn (folder, "Gone Link" + extension), true));
+        ASSERT_TRUE (fileNamedIn (folder, "Words" + extension).replaceWithText ("Not a document at all."));
+    }
+
+    for (const auto& c : cases)
+    {
+        for (const auto index : c.kindsTried)
+        {
+            SCOPED_TRACE (juce::String (c.what) + ", load " + kinds[index].kind);
+            run (c, kinds[index]);
+        }
+    }
+}
+
+TEST_F (WindowFileDialogCases, ADocumentWithoutReadPermissionSaysItCannotBeRead)
+{
+    std::vector<std::unique_ptr<ScopedUnreadableFile>> locked;
+
+    for (const auto& kind : kinds)
+    {
+        stepToBankOf (kind, true);
+        saveAs (kind, "Locked");
+        stepToBankOf (kind, false);
+        locked.push_back (std::make_unique<ScopedUnreadableFile> (fileNamedIn (folderOf (kind), "Locked" + juce::String (kind.extension))));
+
+        if (! locked.back()->isEffective())
+            GTEST_SKIP() << "this process reads a file without read permission";
+    }
+
+    const DialogCase cases[] {
+        { "a document without read permission", { 0, 1, 2 }, false,
+          { { Act::click, "Locked<ext>" }, { Act::expectBox, "Locked<ext>" }, { Act::press } }, "", false,
+          "The selected file cannot be read (Permission denied)", "Locked<ext>" },
+    };
+
+    for (const auto& c : cases)
+    {
+        for (const auto index : c.kindsTried)
+        {
+            SCOPED_TRACE (juce::String (c.what) + ", load " + kinds[index].kind);
             run (c, kinds[index]);
         }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "library/BoundedFile.h"
+#include "support/ScopedUnreadableFile.h"
 #include "support/TestEnvironment.h"
 
 #include <chrono>
@@ -54,23 +55,28 @@ TEST (BoundedFile, ReadsRegularFilesWithinTheBoundAndPromptlyRefusesAnythingElse
         juce::int64 bound;
         FileReadOutcome outcome;
         juce::String content;
+        juce::String reason; // describeUnreadFile's
     };
 
+    const auto gone = folder.getChildFile ("gone");
+    const juce::String notThere ("No such file or directory");
+
     const Case cases[] {
-        { "a regular file", text, 10, FileReadOutcome::read, "0123456789" },
-        { "a link to a regular file", linkTo ("link", text), 10, FileReadOutcome::read, "0123456789" },
-        { "an empty file", [&] { auto f = folder.getChildFile ("empty"); f.create(); return f; }(), 10, FileReadOutcome::read, {} },
+        { "a regular file", text, 10, FileReadOutcome::read, "0123456789", {} },
+        { "a link to a regular file", linkTo ("link", text), 10, FileReadOutcome::read, "0123456789", {} },
+        { "an empty file", [&] { auto f = folder.getChildFile ("empty"); f.create(); return f; }(), 10, FileReadOutcome::read, {}, {} },
         // The system says 0 bytes; the file holds more, all of which is read.
-        { "a file that claims no size", juce::File ("/proc/self/status"), 1 << 20, FileReadOutcome::read, "Name:" },
-        { "one byte beyond the bound", text, 9, FileReadOutcome::tooLarge, {} },
-        { "nothing", folder.getChildFile ("missing"), 10, FileReadOutcome::absent, {} },
-        { "a link that leads nowhere", linkTo ("dangling", folder.getChildFile ("gone")), 10, FileReadOutcome::absent, {} },
-        { "a folder", folder, 10, FileReadOutcome::folder, {} },
-        { "a named pipe without a writer", fifo, 10, FileReadOutcome::notRegular, {} },
-        { "a link to a named pipe", linkTo ("pipeLink", fifo), 10, FileReadOutcome::notRegular, {} },
-        { "a link to an endless device", linkTo ("zero", juce::File ("/dev/zero")), 10, FileReadOutcome::notRegular, {} },
-        { "a device", juce::File ("/dev/null"), 10, FileReadOutcome::notRegular, {} },
-        { "no path", juce::File(), 10, FileReadOutcome::absent, {} },
+        { "a file that claims no size", juce::File ("/proc/self/status"), 1 << 20, FileReadOutcome::read, "Name:", {} },
+        { "one byte beyond the bound", text, 9, FileReadOutcome::tooLarge, {}, "larger than 9 bytes" },
+        { "nothing", folder.getChildFile ("missing"), 10, FileReadOutcome::absent, {}, notThere },
+        { "a link that leads nowhere", linkTo ("dangling", gone), 10, FileReadOutcome::absent, {},
+          notThere + "; it is a link to " + gone.getFullPathName() },
+        { "a folder", folder, 10, FileReadOutcome::folder, {}, "Is a directory" },
+        { "a named pipe without a writer", fifo, 10, FileReadOutcome::notRegular, {}, "not a regular file" },
+        { "a link to a named pipe", linkTo ("pipeLink", fifo), 10, FileReadOutcome::notRegular, {}, "not a regular file" },
+        { "a link to an endless device", linkTo ("zero", juce::File ("/dev/zero")), 10, FileReadOutcome::notRegular, {}, "not a regular file" },
+        { "a device", juce::File ("/dev/null"), 10, FileReadOutcome::notRegular, {}, "not a regular file" },
+        { "no path", juce::File(), 10, FileReadOutcome::absent, {}, notThere },
     };
 
     for (const auto& c : cases)
@@ -82,9 +88,27 @@ TEST (BoundedFile, ReadsRegularFilesWithinTheBoundAndPromptlyRefusesAnythingElse
 
         const auto content = read.bytes.toString();
         EXPECT_TRUE (c.outcome == FileReadOutcome::read ? content.startsWith (c.content) : read.bytes.isEmpty()) << content;
+        EXPECT_EQ (describeUnreadFile (c.file, read, c.bound), c.reason);
     }
 
     EXPECT_TRUE (fifo.exists()) << "a pipe is left as it is";
+}
+
+TEST (BoundedFile, AFileWithoutReadPermissionIsUnreadableInTheSystemsWords)
+{
+    TemporaryAppData appData;
+    const auto file = appData.getHome().getChildFile ("locked.a6p");
+    ASSERT_TRUE (file.replaceWithText ("{}"));
+    const ScopedUnreadableFile locked (file);
+
+    if (! locked.isEffective())
+        GTEST_SKIP() << "this process reads a file without read permission";
+
+    BoundedFileRead read;
+    ASSERT_TRUE (readsWithin (file, 10, read)) << "did not return";
+    EXPECT_EQ (read.outcome, FileReadOutcome::unreadable);
+    EXPECT_TRUE (read.bytes.isEmpty());
+    EXPECT_EQ (describeUnreadFile (file, read, 10), "Permission denied");
 }
 
 TEST (BoundedFile, TextIsUtf8OrUtf16AfterItsByteOrderMarkOrWhereTakenWindows1252)

@@ -296,6 +296,30 @@ TEST (LibraryFileNames, NamesAndFoldersTypedInADialogAreJoinedToTheFolderShown)
         EXPECT_EQ (file.getFullPathName(), joined (c.expected)) << boxNames[c.box] << c.typed;
     }
 
+    // A path typed into the save dialog: the folder before its last separator as the folder box
+    // takes it, and the name after it.
+    const struct
+    {
+        const char* typed;
+        juce::String folder; // "" for none
+        const char* name;
+    } savePaths[] {
+        { "~Sub/Pad", joined ("~Sub"), "Pad" },
+        { "~root/Pad", joined ("~root"), "Pad" },
+        { "~Sub/~Deep/", joined ("~Sub/~Deep"), "" },
+        { "../Mixes/Pad", "", "Pad" },
+        { "./Pad", "", "Pad" },
+        { "/tmp/Pad", "/tmp", "Pad" },
+        { "/Pad", "/", "Pad" },
+    };
+
+    for (const auto& c : savePaths)
+    {
+        const auto [folder, name] = savePathAlongTypedText (shown, c.typed);
+        EXPECT_EQ (folder.getFullPathName(), c.folder) << "save path: " << c.typed;
+        EXPECT_EQ (name, c.name) << "save path: " << c.typed;
+    }
+
     // A path from a root, and one that leaves the folder shown, lead where they say.
     EXPECT_EQ (fileAlongTypedPath (shown, "/tmp/Dark.a6p"), juce::File ("/tmp/Dark.a6p"));
     EXPECT_EQ (fileAlongTypedPath (shown, "../Mixes/~Dark.a6m").getFullPathName(),
