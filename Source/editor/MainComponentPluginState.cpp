@@ -49,6 +49,9 @@ bool MainComponent::restorePluginSurfaceState (const juce::var& state)
     const auto bank = selection.bankIndex;
     const auto program = selection.programIndex;
 
+    // The project's selection stands: an echo still expected of a selection made before is
+    // not brought back over it.
+    forgetExpectedSelectionEcho();
     selectedBank = bank;
     selectedProgramTens = restored->programGroup();
     selectedProgramUnits = restored->programNumber();

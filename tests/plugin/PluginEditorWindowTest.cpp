@@ -324,10 +324,24 @@ TEST_F (PluginEditorWindow, AValueTheHostSetsWhileTheSurfaceIsComparedWithItStay
     } host (plugin, static_cast<int> (level));
     plugin.get().getParameters()[static_cast<int> (level)]->addListener (&host);
 
+    // The restore comes from a worker thread, as a JUCE-based host makes it; a hang ends the
+    // test run.
     std::atomic<bool> restored { false };
     std::thread worker ([&] { plugin.restoreState (project); restored = true; });
+    std::thread watchdog ([&]
+    {
+        for (int waited = 0; waited < 30000 && ! restored; waited += 10)
+            std::this_thread::sleep_for (std::chrono::milliseconds (10));
+
+        if (! restored)
+        {
+            std::cerr << "the restore never returned" << std::endl;
+            std::_Exit (1);
+        }
+    });
     EXPECT_TRUE (pumpUntil ([&] { return restored.load(); }, 5000));
     worker.join();
+    watchdog.join();
     const auto compared = pumpUntil ([&] { return host.moved; }, 5000);
     std::vector<BlockMidi> midi;
     EXPECT_TRUE (collectUntilQuiet (plugin, midi));

@@ -305,3 +305,38 @@ TEST_F (PluginSurfaceState, TheDetailsOfTheSelectedTargetFollowTheHostAndAHostCh
         EXPECT_TRUE (editor.parameterDetailsDisplay.getText().contains (change.detailsContain)) << editor.parameterDetailsDisplay.getText();
     }
 }
+
+TEST_F (PluginSurfaceState, WhatTheUserSetOnASlotIsKeptForItWhenTheHostRestoresAProject)
+{
+    auto host = makeHost();
+    auto& editor = host->getMainComponent();
+    editor.setVisible (true);
+    pumpFor (50);
+
+    // The user goes to USER 001 and sets a value there: it is the slot's own now.
+    clickOn (editor, editor.programUpButton);
+    pumpFor (50);
+    ASSERT_EQ (editor.getSelectedProgram(), 1);
+    host->handleHostParameterChange ("performance.tempo", 3000);
+    pumpFor (50);
+
+    // The host restores a project on USER 005 at once (the A6's echo of the selection is still
+    // awaited); the user goes back to USER 001 afterwards.
+    ASSERT_TRUE (host->restoreEditorState (json (R"({"selectedBankIndex": 0, "selectedProgramIndex": 5,
+        "parameters": [{"id": "performance.tempo", "rawValue": 500}]})")));
+    ASSERT_EQ (editor.findParameterControl ("performance.tempo")->getRawValue(), 500);
+    pumpFor (50);
+    ASSERT_EQ (editor.getSelectedProgram(), 5) << "the project's selection stands";
+
+    for (int step = 0; step < 4; ++step)
+    {
+        clickOn (editor, editor.programDownButton);
+        pumpFor (20);
+
+        if (editor.alertOverlay != nullptr)
+            answerAlert (editor, 1);
+    }
+
+    ASSERT_EQ (editor.getSelectedProgram(), 1);
+    EXPECT_EQ (editor.findParameterControl ("performance.tempo")->getRawValue(), 3000);
+}
