@@ -50,6 +50,8 @@ public:
     virtual ~HostTargetValues() = default;
     /** The number under which the target is read and restored from now on. */
     virtual int resolveHostTarget (const juce::String& targetId) = 0;
+    /** A host change of the target, as HostParameterInputSink takes one by its id. */
+    virtual void applyHostTargetChange (int target, int value) = 0;
     /** The editor's value of the target, or none where the editor holds none now. */
     virtual std::optional<int> readHostTargetValue (int target) = 0;
     /** Shows the value without sending it to the A6 or reporting it back; false where the

@@ -190,7 +190,6 @@ public:
         from the A6 is applied, so nothing is sent, nothing is marked edited and nothing is
         reported to the host. False where the surface holds no value for it. */
     bool restoreTargetValue (const HostTarget& target, int value);
-    bool restoreTargetValue (const juce::String& targetId, int value);
 
     /** Moves whenever the surface may have changed what a host project keeps of it: a host
         target's value (also one it did not report, such as a dump's routes or the cells of a
@@ -2473,6 +2472,8 @@ public:
         output row, else the SEND row or the first output row; -1 for none. */
     int configSliderRow (bool outputSlider) const;
     std::optional<EffectCellDescription> describeDigitalEffectCell (int column, int row);
+    /** The cell as the current algorithm shows it, where it shows a cell with this NRPN there. */
+    std::optional<EffectCellDescription> describeLiveEffectCell (const EffectCellRef& cell);
     std::optional<EffectCellDescription> resolveEffectTargetId (const juce::String& id);
 
     // Algorithm and category selection

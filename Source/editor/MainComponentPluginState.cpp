@@ -33,12 +33,12 @@ juce::var MainComponent::writePluginSurfaceState()
 
 bool MainComponent::restorePluginSurfaceState (const juce::var& state)
 {
-    noteProjectStateChange();
-
     const auto restored = readPluginSurfaceDocument (state, { selectedPageTabIndex, selectedBank, getSelectedProgram() });
 
     if (! restored.has_value())
         return false;
+
+    noteProjectStateChange();
 
     // What was set on a slot the surface stands on as its own is kept for it before the
     // project's sound takes the screen.

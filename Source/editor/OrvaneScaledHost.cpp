@@ -43,7 +43,11 @@ void OrvaneScaledHost::handleHostMidiMessage (const juce::MidiMessage& message)
 
 void OrvaneScaledHost::handleHostParameterChange (const juce::String& targetId, int value)
 {
-    const auto target = ::resolveHostTarget (mainComponent, targetId);
+    applyHostChange (::resolveHostTarget (mainComponent, targetId), value);
+}
+
+void OrvaneScaledHost::applyHostChange (const HostTarget& target, int value)
+{
     applyHostParameterChange (mainComponent, target, value);
     mainComponent.refreshDetailsAfterHostChange (target);
 }
@@ -62,6 +66,12 @@ int OrvaneScaledHost::resolveHostTarget (const juce::String& targetId)
 {
     hostTargets.push_back (::resolveHostTarget (mainComponent, targetId));
     return static_cast<int> (hostTargets.size()) - 1;
+}
+
+void OrvaneScaledHost::applyHostTargetChange (int target, int value)
+{
+    if (juce::isPositiveAndBelow (target, static_cast<int> (hostTargets.size())))
+        applyHostChange (hostTargets[static_cast<size_t> (target)], value);
 }
 
 std::optional<int> OrvaneScaledHost::readHostTargetValue (int target)

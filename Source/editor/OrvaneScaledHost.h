@@ -28,6 +28,7 @@ public:
     juce::var getEditorState() override;
     bool restoreEditorState (const juce::var& state) override;
     int resolveHostTarget (const juce::String& targetId) override;
+    void applyHostTargetChange (int target, int value) override;
     std::optional<int> readHostTargetValue (int target) override;
     bool restoreHostTargetValue (int target, int value) override;
     std::uint64_t projectStateRevision() const override;
@@ -37,6 +38,7 @@ public:
 
 private:
     void updateScaleTransform();
+    void applyHostChange (const HostTarget& target, int value);
 
     MainComponent mainComponent;
     /** The targets resolved for the host, by the number each was given. */

@@ -495,6 +495,16 @@ void MainComponent::reportDigitalEffectCellToHost (int column, int row, int raw)
         reportTargetToHost (makeEffectTargetId (column, row, cell->nrpn), juce::jlimit (0, 4095, raw), 0, 4095);
 }
 
+std::optional<EffectCellDescription> MainComponent::describeLiveEffectCell (const EffectCellRef& cell)
+{
+    auto description = describeDigitalEffectCell (cell.column, cell.row);
+
+    if (! description.has_value() || description->nrpn != cell.nrpn)
+        return std::nullopt;
+
+    return description;
+}
+
 std::optional<EffectCellDescription> MainComponent::resolveEffectTargetId (const juce::String& id)
 {
     const auto target = parseEffectTargetId (id);
@@ -502,10 +512,5 @@ std::optional<EffectCellDescription> MainComponent::resolveEffectTargetId (const
     if (! target.has_value())
         return std::nullopt;
 
-    auto description = describeDigitalEffectCell (target->column, target->row);
-
-    if (! description.has_value() || description->nrpn != target->nrpn)
-        return std::nullopt;
-
-    return description;
+    return describeLiveEffectCell ({ target->column, target->row, target->nrpn });
 }

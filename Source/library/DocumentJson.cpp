@@ -700,6 +700,14 @@ private:
         throw Error {};
     }
 
+    /** The number that starts at start, read again as a decimal number. */
+    juce::var readDecimalFrom (CharPointer start, bool isNegative)
+    {
+        location = start;
+        const auto asDouble = juce::CharacterFunctions::readDoubleValue (location);
+        return building ? juce::var (isNegative ? -asDouble : asDouble) : juce::var();
+    }
+
     juce::var parseNumber (bool isNegative)
     {
         const auto start = location;
@@ -733,9 +741,7 @@ private:
                 if (! hasReadableExponent (start))
                     throw Error { "a number has an exponent of more than 9 digits" };
 
-                location = start;
-                const auto asDouble = juce::CharacterFunctions::readDoubleValue (location);
-                return building ? juce::var (isNegative ? -asDouble : asDouble) : juce::var();
+                return readDecimalFrom (start, isNegative);
             }
 
             if (isWhitespaceCharacter (c) || c == ',' || c == '}' || c == ']' || c == 0)
@@ -749,11 +755,7 @@ private:
 
         // An integer beyond the 64-bit range is as large as it reads, never wrapped around.
         if (overflowed)
-        {
-            location = start;
-            const auto asDouble = juce::CharacterFunctions::readDoubleValue (location);
-            return building ? juce::var (isNegative ? -asDouble : asDouble) : juce::var();
-        }
+            return readDecimalFrom (start, isNegative);
 
         if (! building)
             return {};

@@ -15,11 +15,6 @@ namespace
 {
 constexpr int timerPeriodMilliseconds = 33;
 constexpr float unchangedTolerance = 0.000001f;
-
-bool sameForHost (const HostParameterSpec& row, int a, int b) noexcept
-{
-    return std::abs (a6ValueToNormalised (row, a) - a6ValueToNormalised (row, b)) <= unchangedTolerance;
-}
 } // namespace
 
 A6PluginProcessor::A6PluginProcessor()
@@ -89,7 +84,6 @@ void A6PluginProcessor::createHostParameters()
 {
     hostParameters.reserve (hostParameterTable.size());
     parameterIndices.reserve (hostParameterTable.size());
-    targetIds.reserve (hostParameterTable.size());
     rowsByParameterIndex.clear();
 
     for (const auto& row : hostParameterTable)
@@ -120,7 +114,6 @@ void A6PluginProcessor::createHostParameters()
         const auto index = getParameters().indexOf (added);
         hostParameters.push_back (added);
         parameterIndices.push_back (index);
-        targetIds.emplace_back (row.targetId);
 
         if (index >= 0)
         {
@@ -237,9 +230,9 @@ std::optional<int> A6PluginProcessor::surfaceValueOf (size_t row) const
 
 void A6PluginProcessor::deliverHostParameterChanges (const std::vector<int>& rows)
 {
-    auto* sink = dynamic_cast<a6::HostParameterInputSink*> (editorHost.get());
+    auto* values = surfaceValues();
 
-    if (sink == nullptr)
+    if (values == nullptr)
         return;
 
     for (const auto row : rows)
@@ -250,7 +243,7 @@ void A6PluginProcessor::deliverHostParameterChanges (const std::vector<int>& row
         // A host may hand one change over twice (as an edit and again in the next block, off
         // the A6's grid of values): what the surface shows already is not sent again.
         if (surfaceValueOf (index) != value)
-            sink->handleHostParameterChange (targetIds[index], value);
+            values->applyHostTargetChange (surfaceTargets[index], value);
 
         // What the surface holds now came from the host: no comparison reports it back, also
         // where the surface holds it on its own grid of values.
@@ -281,7 +274,7 @@ void A6PluginProcessor::takeSurfaceChanges (HostTake take)
 
         if (take == HostTake::asReports)
             reportToHost (row, *value, writesBefore);
-        else if (! sameForHost (hostParameterTable[row], *value, hostValueOf (row)))
+        else if (! isSameHostValue (hostParameterTable[row], *value, hostValueOf (row)))
             setSilently (row, *value);
     }
 }
@@ -321,7 +314,7 @@ void A6PluginProcessor::applyWaitingRestore (HostTake take)
         surfaceValuesSeen[row].reset();
         const auto value = hostValueOf (row);
 
-        if (const auto shown = surfaceValueOf (row); shown.has_value() && ! sameForHost (hostParameterTable[row], *shown, value))
+        if (const auto shown = surfaceValueOf (row); shown.has_value() && ! isSameHostValue (hostParameterTable[row], *shown, value))
             values->restoreHostTargetValue (surfaceTargets[row], value);
     }
 
@@ -450,8 +443,8 @@ juce::Component& A6PluginProcessor::getOrCreateEditorHost()
             false,
             [this] (const juce::String& targetId, int value) { setHostParameterFromEditor (targetId, value); });
 
-        for (const auto& id : targetIds)
-            surfaceTargets.push_back (host->resolveHostTarget (id));
+        for (const auto& row : hostParameterTable)
+            surfaceTargets.push_back (host->resolveHostTarget (row.targetId));
 
         editorHost = std::move (host);
 
@@ -533,13 +526,14 @@ void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
     // thread. The surface takes them on its own thread.
     const auto restored = restoredHostParameterValues (contents->editorState, contents->hostParameterValues);
     std::vector<bool> restoredRows (hostParameters.size(), false);
+    auto anyRestored = false;
 
     for (size_t row = 0; row < restored.size() && row < hostParameters.size(); ++row)
     {
         if (restored[row].has_value())
         {
             setSilently (row, *restored[row]);
-            restoredRows[row] = true;
+            restoredRows[row] = anyRestored = true;
         }
     }
 
@@ -563,8 +557,7 @@ void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
         for (size_t row = 0; row < restoredRows.size(); ++row)
             rowsAwaitingSurface[row] = rowsAwaitingSurface[row] || restoredRows[row];
 
-        restoreWaiting = restoreWaiting || isJsonObject (pendingEditorState)
-                      || std::find (restoredRows.begin(), restoredRows.end(), true) != restoredRows.end();
+        restoreWaiting = restoreWaiting || isJsonObject (pendingEditorState) || anyRestored;
     }
 
     // On the surface's own thread the surface takes the project now, and the host reads what

@@ -108,7 +108,6 @@ private:
 
     std::vector<juce::AudioProcessorParameter*> hostParameters;
     std::vector<int> parameterIndices;
-    std::vector<juce::String> targetIds;
     /** The table row of each processor-wide parameter index; -1 for the framework's own. */
     std::vector<int> rowsByParameterIndex;
     /** Per row, how many times the host or a restore has set its parameter. */

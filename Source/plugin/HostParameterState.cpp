@@ -3,7 +3,6 @@
 #include "editor/PluginSurfaceState.h"
 #include "library/DocumentJson.h"
 
-#include <cmath>
 #include <unordered_map>
 
 namespace
@@ -16,6 +15,32 @@ int clampToRow (const HostParameterSpec& row, juce::int64 value) noexcept
 bool isNumber (const juce::var& value) noexcept
 {
     return value.isInt() || value.isInt64() || value.isDouble();
+}
+
+using RowsById = std::unordered_map<juce::String, size_t>;
+
+/** The table's rows by one of their ids; the table is constant, so each is made once. */
+template <typename IdOf>
+RowsById rowsBy (IdOf idOf)
+{
+    RowsById rows;
+
+    for (size_t i = 0; i < hostParameterTable.size(); ++i)
+        rows.emplace (juce::String (idOf (hostParameterTable[i])), i);
+
+    return rows;
+}
+
+const RowsById& rowsByHostId()
+{
+    static const auto rows = rowsBy ([] (const HostParameterSpec& row) { return row.hostId; });
+    return rows;
+}
+
+const RowsById& rowsByTargetId()
+{
+    static const auto rows = rowsBy ([] (const HostParameterSpec& row) { return row.targetId; });
+    return rows;
 }
 } // namespace
 
@@ -46,18 +71,7 @@ std::vector<std::optional<int>> restoredHostParameterValues (const juce::var& ed
             restored[i] = clampToRow (hostParameterTable[i], hostParameterTable[i].defaultValue);
 
     // Entries name their rows by host id or by target id.
-    const auto rowsBy = [] (auto idOf)
-    {
-        std::unordered_map<juce::String, size_t> rows;
-
-        for (size_t i = 0; i < hostParameterTable.size(); ++i)
-            rows.emplace (juce::String (idOf (hostParameterTable[i])), i);
-
-        return rows;
-    };
-
-    const auto take = [&restored] (const juce::var* entries, const std::unordered_map<juce::String, size_t>& rows,
-                                   const char* valueKey, bool onlyNumbers)
+    const auto take = [&restored] (const juce::var* entries, const RowsById& rows, const char* valueKey, bool onlyNumbers)
     {
         if (entries == nullptr)
             return;
@@ -78,14 +92,14 @@ std::vector<std::optional<int>> restoredHostParameterValues (const juce::var& ed
     };
 
     if (savedValues.isArray())
-        take (&savedValues, rowsBy ([] (const HostParameterSpec& row) { return row.hostId; }), "value", true);
+        take (&savedValues, rowsByHostId(), "value", true);
 
     // The editor takes every entry whose id names one of its controls, a missing or foreign
     // "rawValue" reading as 0, and the last of two entries for one id wins.
     const auto& parameters = editorState.getProperty ("parameters", {});
 
     if (parameters.isArray())
-        take (&parameters, rowsBy ([] (const HostParameterSpec& row) { return row.targetId; }), "rawValue", false);
+        take (&parameters, rowsByTargetId(), "rawValue", false);
 
     return restored;
 }
@@ -99,15 +113,7 @@ juce::var editorStateWithHostValues (const juce::var& editorState, const std::ve
 
     if (auto* entries = saved.getProperty ("parameters", {}).getArray())
     {
-        static const auto rowsByTarget = []
-        {
-            std::unordered_map<juce::String, size_t> rows;
-
-            for (size_t i = 0; i < hostParameterTable.size(); ++i)
-                rows.emplace (juce::String (hostParameterTable[i].targetId), i);
-
-            return rows;
-        }();
+        const auto& rowsByTarget = rowsByTargetId();
 
         for (auto& entry : *entries)
         {
@@ -121,7 +127,7 @@ juce::var editorStateWithHostValues (const juce::var& editorState, const std::ve
             const auto hostValue = a6Values[found->second];
             const auto shown = clampToRow (row, documentInteger (object->getProperty ("rawValue")));
 
-            if (std::abs (a6ValueToNormalised (row, shown) - a6ValueToNormalised (row, hostValue)) > 0.000001f)
+            if (! isSameHostValue (row, shown, hostValue))
                 object->setProperty ("rawValue", clampToRow (row, hostValue));
         }
     }

@@ -607,6 +607,11 @@ int nearestChoiceIndex (const HostParameterSpec& row, int a6Value) noexcept
     return best;
 }
 
+bool isSameHostValue (const HostParameterSpec& row, int a6Value, int otherA6Value) noexcept
+{
+    return std::abs (a6ValueToNormalised (row, a6Value) - a6ValueToNormalised (row, otherA6Value)) <= 0.000001f;
+}
+
 float a6ValueToNormalised (const HostParameterSpec& row, int a6Value) noexcept
 {
     if (row.choiceCount >= 2 && row.choiceValues != nullptr)

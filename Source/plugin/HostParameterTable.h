@@ -45,6 +45,10 @@ int nearestChoiceIndex (const HostParameterSpec& row, int a6Value) noexcept;
     position, an integer row the value's place in its range. */
 float a6ValueToNormalised (const HostParameterSpec& row, int a6Value) noexcept;
 
+/** Whether two A6 values are one value to the host: the same normalised value, within the
+    millionth a host's float carries. */
+bool isSameHostValue (const HostParameterSpec& row, int a6Value, int otherA6Value) noexcept;
+
 /** The A6 value for a host's normalised value (clamped to 0..1, a value that is not a number
     counting as 0): a choice row gives the value of the nearest choice position, an integer
     row the nearest integer of its range. Rounding is half away from zero. */

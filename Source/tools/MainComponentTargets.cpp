@@ -162,8 +162,7 @@ int MainComponent::parameterControlIndex (const juce::String& parameterId) const
 
 bool MainComponent::isLiveEffectCell (const EffectCellRef& cell)
 {
-    const auto shown = describeDigitalEffectCell (cell.column, cell.row);
-    return shown.has_value() && shown->nrpn == cell.nrpn;
+    return describeLiveEffectCell (cell).has_value();
 }
 
 std::optional<int> MainComponent::readTargetValue (const HostTarget& target)
@@ -176,7 +175,7 @@ std::optional<int> MainComponent::readTargetValue (const HostTarget& target)
             break;
 
         case HostTarget::Kind::effectCell:
-            if (const auto shown = describeDigitalEffectCell (target.cell.column, target.cell.row); shown.has_value() && shown->nrpn == target.cell.nrpn)
+            if (const auto shown = describeLiveEffectCell (target.cell))
                 return shown->currentRaw;
             break;
 
@@ -244,9 +243,4 @@ bool MainComponent::restoreTargetValue (const HostTarget& target, int value)
     }
 
     return false;
-}
-
-bool MainComponent::restoreTargetValue (const juce::String& targetId, int value)
-{
-    return restoreTargetValue (resolveHostTarget (*this, targetId), value);
 }
