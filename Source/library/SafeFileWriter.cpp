@@ -47,7 +47,8 @@ bool replaceThroughTemporaryFile (const juce::File& link, const void* data, size
 
     const auto folder = target.getParentDirectory();
 
-    if (! folder.isDirectory() && ! folder.createDirectory().wasOk())
+    // Another thread may make the same folder at the same moment; it is there all the same.
+    if (! folder.isDirectory() && ! folder.createDirectory().wasOk() && ! folder.isDirectory())
         return false;
 
     juce::TemporaryFile temporary (target, makeTemporaryFileBeside (target));

@@ -154,8 +154,10 @@ TEST_F (SafeFileWriter, TheBackgroundWriterWritesEveryBatchInOrderBeforeItGoes)
         const auto pending = writer.pendingContentOf (latest);
         EXPECT_TRUE (! pending || pending->toString() == "latest 39");
 
-        // A folder in the way fails its batch; the batch after it is written all the same.
-        ASSERT_TRUE (folder.getChildFile ("blocked").createDirectory().wasOk());
+        // A folder in the way fails its batch; the batch after it is written all the same. (The
+        // writer may be making the folder above it right now: a second try makes it then.)
+        const auto blocked = folder.getChildFile ("blocked");
+        ASSERT_TRUE (blocked.createDirectory().wasOk() || blocked.createDirectory().wasOk());
         writer.write ({ { folder.getChildFile ("blocked"), text ("x") }, { folder.getChildFile ("after-blocked"), text ("y") } }, report);
     }
 
