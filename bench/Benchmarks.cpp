@@ -14,10 +14,12 @@
 #include "overlays/SettingsFile.h"
 #include "parameters/A6ParameterTable.h"
 #include "plugin/A6PluginProcessor.h"
+#include "plugin/HostParameterTable.h"
 #include "plugin/PluginStateBlob.h"
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -369,6 +371,56 @@ void runMessagesFor (double seconds)
         juce::dispatchNextMessageOnSystemQueue (false);
 }
 
+/** The process's CPU time while the message loop runs for this long. */
+double cpuSecondsOfMessagesFor (double seconds)
+{
+    const auto before = std::clock();
+    runMessagesFor (seconds);
+    return static_cast<double> (std::clock() - before) / CLOCKS_PER_SEC;
+}
+
+/** A host's audio thread: a block of each instance at the pace of real time, each round after
+    whatever beforeBlocks does, until it goes. */
+class PacedAudioThread
+{
+public:
+    PacedAudioThread (std::vector<A6PluginProcessor*> instances, int blockSize, double sampleRate,
+                      std::function<void()> beforeBlocks = {})
+        : thread ([this, instances, blockSize, sampleRate, beforeBlocks]
+          {
+              juce::AudioBuffer<float> buffer (2, blockSize);
+              juce::MidiBuffer midi;
+              auto next = Clock::now();
+
+              while (running)
+              {
+                  if (beforeBlocks != nullptr)
+                      beforeBlocks();
+
+                  for (auto* instance : instances)
+                  {
+                      midi.clear();
+                      instance->processBlock (buffer, midi);
+                  }
+
+                  next += std::chrono::microseconds (static_cast<int> (1.0e6 * blockSize / sampleRate));
+                  std::this_thread::sleep_until (next);
+              }
+          })
+    {
+    }
+
+    ~PacedAudioThread()
+    {
+        running = false;
+        thread.join();
+    }
+
+private:
+    std::atomic<bool> running { true };
+    std::thread thread;
+};
+
 /** Eight plug-in instances in a host at rest: an audio thread runs their blocks at the pace of
     48 kHz in blocks of 256 samples, and the message loop runs, while nothing is automated and
     nothing arrives. The process's CPU time with every instance's editor surface created (the
@@ -393,57 +445,102 @@ void pluginIdleCost (benchmark::State& state)
         plugins.back()->prepareToPlay (sampleRate, blockSize);
     }
 
-    std::atomic<bool> running { true };
-    std::thread audio ([&]
-    {
-        juce::AudioBuffer<float> buffer (2, blockSize);
-        juce::MidiBuffer midi;
-        auto next = Clock::now();
+    std::vector<A6PluginProcessor*> instances;
 
-        while (running)
-        {
-            for (auto& plugin : plugins)
-            {
-                midi.clear();
-                plugin->processBlock (buffer, midi);
-            }
+    for (auto& plugin : plugins)
+        instances.push_back (plugin.get());
 
-            next += std::chrono::microseconds (static_cast<int> (1.0e6 * blockSize / sampleRate));
-            std::this_thread::sleep_until (next);
-        }
-    });
-
-    const auto cpuSecondsOver = [seconds]
-    {
-        const auto before = std::clock();
-        runMessagesFor (seconds);
-        return static_cast<double> (std::clock() - before) / CLOCKS_PER_SEC;
-    };
+    auto audio = std::make_unique<PacedAudioThread> (instances, blockSize, sampleRate);
 
     for (auto _ : state)
     {
         runMessagesFor (0.5);
-        const auto untouched = cpuSecondsOver();
+        const auto untouched = cpuSecondsOfMessagesFor (seconds);
 
         for (auto& plugin : plugins)
             plugin->getOrCreateEditorHost();
 
         // What the new surfaces do once (their deferred first refreshes) is not idling.
         runMessagesFor (isSmokeRun() ? 0.2 : 2.0);
-        const auto withSurfaces = cpuSecondsOver();
+        const auto withSurfaces = cpuSecondsOfMessagesFor (seconds);
         state.SetIterationTime (withSurfaces / juce::jmax (1.0e-6, untouched));
         state.SetLabel ("ratio; " + std::to_string (untouched / seconds * 1000.0) + " ms untouched, "
                         + std::to_string (withSurfaces / seconds * 1000.0) + " ms with surfaces, per second of " + std::to_string (instanceCount)
                         + " instances");
     }
 
-    running = false;
-    audio.join();
+    audio.reset();
 
     for (auto& plugin : plugins)
         plugin->releaseResources();
 
     plugins.clear();
+}
+
+/** One instance whose editor surface exists (the editor window closed), automated as a DAW
+    plays a project: an audio thread runs blocks of 512 samples at the pace of 48 kHz, and
+    before each block the host moves this many lanes of A6 parameters, each along its own
+    slow curve, the way JUCE's VST 3 wrapper hands a block's automation to the parameters.
+    The figure is the process's CPU time per second above the same instance at rest (the
+    same blocks, nothing moving). */
+void pluginAutomationCost (benchmark::State& state)
+{
+    constexpr int blockSize = 512;
+    constexpr double sampleRate = 48000.0;
+    const auto lanes = static_cast<size_t> (state.range (0));
+    const auto seconds = isSmokeRun() ? 0.2 : 4.0;
+
+    sharedEditor.reset();
+    A6PluginProcessor plugin;
+    plugin.setPlayConfigDetails (0, 2, sampleRate, blockSize);
+    plugin.prepareToPlay (sampleRate, blockSize);
+    plugin.getOrCreateEditorHost();
+
+    // The first A6 parameters (the table's first 231 rows) that take a range of values
+    // rather than a few choices.
+    constexpr size_t a6ParameterRows = 231;
+    std::vector<juce::AudioProcessorParameter*> moving;
+
+    for (size_t row = 0; row < a6ParameterRows && moving.size() < lanes; ++row)
+        if (const auto& spec = hostParameterTable[row]; ! hasHostChoices (spec) && spec.maximum - spec.minimum >= 127)
+            moving.push_back (plugin.getParameters()[static_cast<int> (row)]);
+
+    std::atomic<bool> automating { false };
+    double phase = 0.0;
+
+    auto audio = std::make_unique<PacedAudioThread> (std::vector<A6PluginProcessor*> { &plugin }, blockSize, sampleRate, [&]
+    {
+        if (! automating)
+            return;
+
+        // Each lane a sine of two seconds' period, its own phase.
+        phase += blockSize / sampleRate / 2.0;
+
+        for (size_t lane = 0; lane < moving.size(); ++lane)
+        {
+            const auto value = static_cast<float> (0.5 + 0.45 * std::sin (juce::MathConstants<double>::twoPi
+                                                                         * (phase + static_cast<double> (lane) / static_cast<double> (moving.size()))));
+            moving[lane]->setValue (value);
+            moving[lane]->sendValueChangedMessageToListeners (value);
+        }
+    });
+
+    for (auto _ : state)
+    {
+        automating = false;
+        runMessagesFor (isSmokeRun() ? 0.2 : 1.0);
+        const auto atRest = cpuSecondsOfMessagesFor (seconds);
+        automating = true;
+        runMessagesFor (isSmokeRun() ? 0.2 : 1.0);
+        const auto automated = cpuSecondsOfMessagesFor (seconds);
+        automating = false;
+        state.SetIterationTime (juce::jmax (0.0, automated - atRest) / seconds);
+        state.SetLabel (std::to_string (moving.size()) + " lanes; " + std::to_string (atRest / seconds * 1000.0) + " ms at rest, "
+                        + std::to_string (automated / seconds * 1000.0) + " ms automated, per second");
+    }
+
+    audio.reset();
+    plugin.releaseResources();
 }
 
 //==============================================================================================
@@ -832,6 +929,9 @@ void registerAll()
     // A ratio: the surfaces' own 30 Hz pump is all they add at rest, less than a third of
     // what the instances cost before they existed.
     addBenchmark ("PluginIdleCostRatio", 1.3, pluginIdleCost)->UseManualTime()->Unit (benchmark::kSecond)->Iterations (1);
+    // CPU seconds per second above the instance at rest, for 8 and for 64 lanes moving.
+    addBenchmark ("PluginAutomationCost8Lanes", 0.1, pluginAutomationCost)->Arg (8)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
+    addBenchmark ("PluginAutomationCost64Lanes", 0.5, pluginAutomationCost)->Arg (64)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
     addBenchmark ("LibraryFolderLoad", 2.0, libraryFolderLoad)->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
     addBenchmark ("ProgramBrowserOpen", 2.0, programBrowserOpen)->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
     // A click's answer that a person takes as immediate: a tenth of a second.

@@ -52,6 +52,10 @@ public:
     virtual int resolveHostTarget (const juce::String& targetId) = 0;
     /** A host change of the target, as HostParameterInputSink takes one by its id. */
     virtual void applyHostTargetChange (int target, int value) = 0;
+    /** Host changes applied between these two calls refresh what they show once, at the end,
+        rather than each on its own. */
+    virtual void beginHostTargetChanges() = 0;
+    virtual void endHostTargetChanges() = 0;
     /** The editor's value of the target, or none where the editor holds none now. */
     virtual std::optional<int> readHostTargetValue (int target) = 0;
     /** Shows the value without sending it to the A6 or reporting it back; false where the
@@ -59,7 +63,8 @@ public:
     virtual bool restoreHostTargetValue (int target, int value) = 0;
     /** Moves whenever the editor may have changed what a host project keeps of it: a target's
         value (also one it did not report to the host), or the rest of its editor state. While
-        it stays, nothing needs comparing or saving again. */
+        it stays, nothing needs comparing or saving again. A host change moves it only for what
+        it changes beyond its own target. */
     virtual std::uint64_t projectStateRevision() const = 0;
 };
 } // namespace a6

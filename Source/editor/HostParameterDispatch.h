@@ -26,6 +26,31 @@ struct HostTarget
     EffectCellRef cell;         ///< the grid cell an effect id names; live only while the algorithm shows it there
     ModRouteField field;        ///< the route field
     int parameterIndex = -1;    ///< the parameter control's place among the editor's controls
+
+    /** Whether a value stored at this place is the value of the given target: the same
+        interface NRPN, grid cell, route (any of its fields) or parameter control. */
+    bool holdsValueOf (const HostTarget& other) const noexcept
+    {
+        if (kind != other.kind)
+            return false;
+
+        switch (kind)
+        {
+            case Kind::interfaceNrpn: return nrpn == other.nrpn;
+            case Kind::effectCell:    return cell.column == other.cell.column && cell.row == other.cell.row;
+            case Kind::modField:      return field.route == other.field.route;
+            case Kind::parameter:     return parameterIndex == other.parameterIndex;
+            case Kind::none:          break;
+        }
+
+        return false;
+    }
+
+    /** The places where the editor stores values, as a store names itself. */
+    static HostTarget interfaceNrpnStore (int nrpnToUse) { HostTarget t; t.kind = Kind::interfaceNrpn; t.nrpn = nrpnToUse; return t; }
+    static HostTarget effectCellStore (int column, int row) { HostTarget t; t.kind = Kind::effectCell; t.cell = { column, row, -1 }; return t; }
+    static HostTarget modRouteStore (const juce::String& route) { HostTarget t; t.kind = Kind::modField; t.field.route = route; return t; }
+    static HostTarget parameterStore (int index) { HostTarget t; t.kind = Kind::parameter; t.parameterIndex = index; return t; }
 };
 
 /** Resolves a target id against the editor. Editor is MainComponent in the product; tests pass
@@ -64,11 +89,13 @@ HostTarget resolveHostTarget (Editor& editor, const juce::String& targetId)
     a route field is set as its own control sets it, a parameter's control takes the value and
     sends its NRPN. A cell the current algorithm does not show there takes nothing.
     The editor's applyingHostParameterChange flag is set for the whole call and has its
-    earlier value again afterwards, so nothing applied here is reported back to the host. */
+    earlier value again afterwards, so nothing applied here is reported back to the host; its
+    hostTargetBeingApplied names the target meanwhile, whose value the host holds already. */
 template <typename Editor>
 void applyHostParameterChange (Editor& editor, const HostTarget& target, int value)
 {
     const juce::ScopedValueSetter<bool> applying (editor.applyingHostParameterChange, true);
+    const juce::ScopedValueSetter<const HostTarget*> applied (editor.hostTargetBeingApplied, &target);
 
     switch (target.kind)
     {
@@ -87,7 +114,7 @@ void applyHostParameterChange (Editor& editor, const HostTarget& target, int val
             break;
 
         case HostTarget::Kind::parameter:
-            editor.applyParameterValueAndSend (target.id, value);
+            editor.applyParameterValueAndSend (target.parameterIndex, value);
             break;
 
         case HostTarget::Kind::none:

@@ -172,6 +172,8 @@ public:
     bool applyValueToEffectTarget (const EffectCellRef& cell, int value);
     bool applyValueToModTarget (const ModRouteField& field, int value);
     void applyParameterValueAndSend (const juce::String& parameterId, int rawValue);
+    /** The same for the control at this place among parameterControls. */
+    void applyParameterValueAndSend (int controlIndex, int rawValue);
     /** The route a field names, with that field set from a raw value as the host or a
         controller sends it; none for a route the table does not know. */
     std::optional<ModRouteState> modRouteWithFieldValue (const ModRouteField& field, int raw) const;
@@ -193,10 +195,20 @@ public:
 
     /** Moves whenever the surface may have changed what a host project keeps of it: a host
         target's value (also one it did not report, such as a dump's routes or the cells of a
-        new algorithm), the selection, the page, the tools or the Wedge preset shown. Message
-        thread. */
+        new algorithm), the selection, the page, the tools or the Wedge preset shown. Only the
+        places that store these move it: noteProjectStateChange for the selection, the page,
+        the tools and the preset, noteStoredValue for a value. Message thread. */
     std::uint64_t projectStateRevision = 0;
     void noteProjectStateChange() noexcept { ++projectStateRevision; }
+    /** A value stored at this place: it moves the revision, unless a host change is putting its
+        own value there, which the host holds already. */
+    void noteStoredValue (const HostTarget& place) noexcept;
+    /** The host change being applied, while it is (see applyHostParameterChange). */
+    const HostTarget* hostTargetBeingApplied = nullptr;
+    /** Host changes applied together: the displays each would refresh are refreshed once, when
+        the last of them has been applied. Calls may nest; the outermost end refreshes. */
+    void beginHostChanges() noexcept;
+    void endHostChanges();
     /** After a host change: the details display shows the selected target's value, whatever
         moved it; the change selects nothing. */
     void refreshDetailsAfterHostChange (const HostTarget& target);
@@ -486,6 +498,15 @@ public:
     /** Where the edit in progress comes from: 3 MORPH, 2 MACRO or 0 EDITOR. */
     int currentParameterChangeSource() const noexcept;
     void refreshDisplayModelsAfterEdit (bool includeEnvelopeModels);
+    /** The refreshes a batch of host changes owes (see beginHostChanges). */
+    struct HostChangeRefreshes
+    {
+        int depth = 0;
+        bool displayModels = false;
+        bool envelopeModels = false;
+        bool selectedDetails = false;
+    };
+    HostChangeRefreshes hostChangeRefreshes;
     void onSendImmediatelyToggled();
 
     void copyControlValue (const ParameterControl& control);
@@ -2569,6 +2590,8 @@ public:
     SlotTable<int> wedgePresetAssignments;
     /** The preset the selector shows, -1 for none. */
     int selectedWedgePreset = -1;
+    /** The preset refreshWedgePresetSelector last showed. */
+    int wedgePresetLastShown = -1;
     /** The slot's "wedgePreset" value for a document; void when the slot has no preset. */
     juce::var writeWedgePresetAssignment (int bank, int program) const;
     /** Takes a slot's assignment from its document object (null reads as none); true when it

@@ -17,6 +17,16 @@ void refreshRestoredSurface (MainComponent& editor, int applied)
 }
 } // namespace
 
+void MainComponent::noteStoredValue (const HostTarget& place) noexcept
+{
+    // The value a host change puts on its own target is the host's already: nothing needs
+    // comparing or saving again for it. What the change moves elsewhere still counts.
+    if (hostTargetBeingApplied != nullptr && hostTargetBeingApplied->holdsValueOf (place))
+        return;
+
+    noteProjectStateChange();
+}
+
 juce::var MainComponent::writePluginSurfaceState()
 {
     const auto bank = clampLibraryBank (selectedBank);

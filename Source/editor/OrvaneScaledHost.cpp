@@ -74,6 +74,16 @@ void OrvaneScaledHost::applyHostTargetChange (int target, int value)
         applyHostChange (hostTargets[static_cast<size_t> (target)], value);
 }
 
+void OrvaneScaledHost::beginHostTargetChanges()
+{
+    mainComponent.beginHostChanges();
+}
+
+void OrvaneScaledHost::endHostTargetChanges()
+{
+    mainComponent.endHostChanges();
+}
+
 std::optional<int> OrvaneScaledHost::readHostTargetValue (int target)
 {
     if (! juce::isPositiveAndBelow (target, static_cast<int> (hostTargets.size())))

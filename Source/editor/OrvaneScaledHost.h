@@ -29,6 +29,8 @@ public:
     bool restoreEditorState (const juce::var& state) override;
     int resolveHostTarget (const juce::String& targetId) override;
     void applyHostTargetChange (int target, int value) override;
+    void beginHostTargetChanges() override;
+    void endHostTargetChanges() override;
     std::optional<int> readHostTargetValue (int target) override;
     bool restoreHostTargetValue (int target, int value) override;
     std::uint64_t projectStateRevision() const override;

@@ -387,11 +387,11 @@ void MainComponent::onDigitalEffectCellChanged (int c, int r)
 
 void MainComponent::applyDigitalEffectCellRaw (int column, int row, int raw)
 {
-    noteProjectStateChange();
-
     // Only cells of the grid: a negative column or row would index outside it.
     if (! isGridCell (column, row))
         return;
+
+    noteStoredValue (HostTarget::effectCellStore (column, row));
 
     const auto label = digitalEffectCellLabel (column, row);
     const auto value = digitalEffectRawToValue (column, label, raw, isPanLabel (label));

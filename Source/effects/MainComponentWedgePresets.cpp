@@ -106,9 +106,14 @@ int MainComponent::wedgePresetShown() const
 
 void MainComponent::refreshWedgePresetSelector()
 {
-    noteProjectStateChange();
-
     const auto preset = wedgePresetShown();
+
+    // The preset shown is one a host project keeps; a refresh that shows the same one is none.
+    if (preset != wedgePresetLastShown)
+    {
+        wedgePresetLastShown = preset;
+        noteProjectStateChange();
+    }
 
     if (! isWedgePresetIndex (preset))
     {

@@ -85,8 +85,6 @@ juce::var MainComponent::buildParametersArray()
 
 int MainComponent::applyDocumentParameters (const juce::var& parameters)
 {
-    noteProjectStateChange();
-
     const auto* entries = parameters.getArray();
 
     if (entries == nullptr)

@@ -75,8 +75,6 @@ void MainComponent::confirmDiscardUnsavedChanges (int bank, int program, std::fu
 
 void MainComponent::markProgramEdited()
 {
-    noteProjectStateChange();
-
     programEdited = true;
     currentSlotShowsBorrowedValues = false;
 }

@@ -120,10 +120,10 @@ void MainComponent::followEnvelopeTabInModOverlay (int envelope)
 //==============================================================================================
 void MainComponent::storeModRouteState (int index, const ModRouteState& state)
 {
-    noteProjectStateChange();
-
     if (index < 0 || index >= modRouteCount)
         return;
+
+    noteStoredValue (HostTarget::modRouteStore (modRouteTable[static_cast<size_t> (index)].name));
 
     modOverlay.setRouteValues (modRouteTable[static_cast<size_t> (index)].name, state.enabled, state.category, state.source,
                                state.destination, state.level, state.offset);

@@ -115,17 +115,18 @@ void MainComponent::createParameterControls()
         c.onModButton = [this] (const A6ParameterInfo& info) { onControlModButton (info); };
 
         // Every value a control comes to hold is a change a host project may keep.
-        c.onRawValueStored = [this] (int) { noteProjectStateChange(); };
+        const auto place = HostTarget::parameterStore (static_cast<int> (parameterControls.size()));
+        c.onRawValueStored = [this, place] (int) { noteStoredValue (place); };
 
         // NRPN 1932 fans out by the FM assign switch on the MIDI thread, which reads this copy
         // rather than the control: it follows every change, from the panel, a document, a
         // preset, the morph knob, the host or the A6.
         if (id == "osc2toosc1.assign")
         {
-            c.onRawValueStored = [this] (int raw)
+            c.onRawValueStored = [this, place] (int raw)
             {
                 osc2ToOsc1AssignShared.store (raw);
-                noteProjectStateChange();
+                noteStoredValue (place);
             };
             osc2ToOsc1AssignShared.store (c.getRawValue());
         }
@@ -159,6 +160,14 @@ int MainComponent::currentParameterChangeSource() const noexcept
 
 void MainComponent::refreshDisplayModelsAfterEdit (bool includeEnvelopeModels)
 {
+    // Host changes that come together refresh the displays once, after the last.
+    if (hostChangeRefreshes.depth > 0)
+    {
+        hostChangeRefreshes.displayModels = true;
+        hostChangeRefreshes.envelopeModels = hostChangeRefreshes.envelopeModels || includeEnvelopeModels;
+        return;
+    }
+
     refreshOscTuningReadouts();
     refreshOscTuningPanels();
     refreshOscWavesPanels();
@@ -217,7 +226,15 @@ void MainComponent::onControlModButton (const A6ParameterInfo& info)
 
 void MainComponent::applyParameterValueAndSend (const juce::String& parameterId, int rawValue)
 {
-    auto* control = findParameterControl (parameterId);
+    applyParameterValueAndSend (parameterControlIndex (parameterId), rawValue);
+}
+
+void MainComponent::applyParameterValueAndSend (int controlIndex, int rawValue)
+{
+    if (! juce::isPositiveAndBelow (controlIndex, static_cast<int> (parameterControls.size())))
+        return;
+
+    auto* control = parameterControls[static_cast<size_t> (controlIndex)].get();
 
     if (control == nullptr)
         return;

@@ -44,8 +44,6 @@ bool isDigitalEffectValueNrpn (int nrpn) noexcept
 //==============================================================================================
 void MainComponent::applyIncomingInterfaceNrpn (int nrpn, int value, bool startReadback)
 {
-    noteProjectStateChange();
-
     // A Wedge preset names a set of effect values; one changed on the A6 no longer matches it.
     if (isDigitalEffectValueNrpn (nrpn))
         clearWedgePresetAssignment ("digital-effect value changed");
@@ -55,7 +53,9 @@ void MainComponent::applyIncomingInterfaceNrpn (int nrpn, int value, bool startR
 
 void MainComponent::routeInterfaceNrpn (int nrpn, int value, bool startReadback)
 {
-    noteProjectStateChange();
+    // Every interface value from outside the surface's own widgets comes this way or through
+    // setInterfaceNrpnValue.
+    noteStoredValue (HostTarget::interfaceNrpnStore (nrpn));
 
     if (followA6EnvelopePage (nrpn, value) || applyEngineNrpn (nrpn, value) || applyIncomingModRouteNrpn (nrpn, value)
         || applyIncomingPerformanceNrpn (nrpn, value) || applyIncomingMixNrpn (nrpn, value))
@@ -425,7 +425,6 @@ bool MainComponent::applyIncomingMixNrpn (int nrpn, int value)
 
 bool MainComponent::applyInterfaceValue (int nrpn, int value, bool startReadback)
 {
-    noteProjectStateChange();
     const auto b = juce::jlimit (0, 4095, value);
     const auto handled = setInterfaceNrpnValue (nrpn, b, startReadback);
 
@@ -451,6 +450,7 @@ bool MainComponent::applyInterfaceValue (int nrpn, int value, bool startReadback
 
 bool MainComponent::setInterfaceNrpnValue (int nrpn, int value, bool startReadback)
 {
+    noteStoredValue (HostTarget::interfaceNrpnStore (nrpn));
     const auto b = juce::jlimit (0, 4095, value);
 
     // Reported before the NRPN is known: an NRPN that names nothing matches no host parameter.

@@ -215,8 +215,6 @@ void MainComponent::resendOscTuningValue (const juce::String& parameterId, int r
 
 void MainComponent::reportParameterToHost (const A6ParameterInfo& info, int rawValue)
 {
-    noteProjectStateChange();
-
     if (applyingHostParameterChange || notifyHostParameterChange == nullptr || juce::String (info.id).isEmpty())
         return;
 
@@ -225,8 +223,6 @@ void MainComponent::reportParameterToHost (const A6ParameterInfo& info, int rawV
 
 void MainComponent::reportTargetToHost (const juce::String& targetId, int value, int minimum, int maximum)
 {
-    noteProjectStateChange();
-
     if (applyingHostParameterChange || notifyHostParameterChange == nullptr || targetId.isEmpty())
         return;
 

@@ -7,6 +7,8 @@
 #include "parameters/ParameterTexts.h"
 #include "device/Rounding.h"
 
+#include <utility>
+
 namespace
 {
 /** The interface value the EFFECTS page selects by default. */
@@ -262,7 +264,32 @@ void MainComponent::refreshDetailsAfterHostChange (const HostTarget& target)
     // A new algorithm gives the selected cell another meaning, or none.
     const auto newAlgorithm = target.kind == HostTarget::Kind::interfaceNrpn && target.nrpn == NrpnMessages::digitalEffectAlgorithmNrpn;
 
-    if (target.id == selectedTargetId || target.id == selectedParameterId || newAlgorithm)
+    if (target.id != selectedTargetId && target.id != selectedParameterId && ! newAlgorithm)
+        return;
+
+    // Host changes that come together show the details once, after the last.
+    if (hostChangeRefreshes.depth > 0)
+        hostChangeRefreshes.selectedDetails = true;
+    else
+        refreshSelectedParameterDetails();
+}
+
+void MainComponent::beginHostChanges() noexcept
+{
+    ++hostChangeRefreshes.depth;
+}
+
+void MainComponent::endHostChanges()
+{
+    if (hostChangeRefreshes.depth <= 0 || --hostChangeRefreshes.depth > 0)
+        return;
+
+    const auto owed = std::exchange (hostChangeRefreshes, {});
+
+    if (owed.displayModels)
+        refreshDisplayModelsAfterEdit (owed.envelopeModels);
+
+    if (owed.selectedDetails)
         refreshSelectedParameterDetails();
 }
 

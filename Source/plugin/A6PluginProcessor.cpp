@@ -15,6 +15,11 @@ namespace
 {
 constexpr int timerPeriodMilliseconds = 33;
 constexpr float unchangedTolerance = 0.000001f;
+
+/** The surface's share of one tick for host changes. The timer may run on the host's own UI
+    thread, which must get its turn whatever the host sends: what does not fit waits for the
+    next tick, and is then delivered with the latest value it has. */
+constexpr double hostChangeMillisecondsPerTick = 4.0;
 } // namespace
 
 A6PluginProcessor::A6PluginProcessor()
@@ -24,6 +29,7 @@ A6PluginProcessor::A6PluginProcessor()
       surfaceValuesSeen (hostParameterTable.size()),
       rowsAwaitingSurface (hostParameterTable.size(), false)
 {
+    changedRows.reserve (hostParameterTable.size());
     createHostParameters();
     startTimer (timerPeriodMilliseconds);
 }
@@ -228,15 +234,27 @@ std::optional<int> A6PluginProcessor::surfaceValueOf (size_t row) const
     return values->readHostTargetValue (surfaceTargets[row]);
 }
 
-void A6PluginProcessor::deliverHostParameterChanges (const std::vector<int>& rows)
+void A6PluginProcessor::deliverHostParameterChanges()
 {
     auto* values = surfaceValues();
 
-    if (values == nullptr)
+    if (values == nullptr || ! (hostChangesLeft || queues.mayHaveChangedParameters()))
         return;
 
-    for (const auto row : rows)
+    queues.listChangedParameters (changedRows);
+    const auto started = juce::Time::getMillisecondCounterHiRes();
+    size_t delivered = 0;
+
+    values->beginHostTargetChanges();
+
+    for (const auto row : changedRows)
     {
+        // Oldest first, so a row that waited is never passed over for long.
+        if (delivered > 0 && juce::Time::getMillisecondCounterHiRes() - started >= hostChangeMillisecondsPerTick)
+            break;
+
+        ++delivered;
+        queues.takeParameterChange (row);
         const auto index = static_cast<size_t> (row);
         const auto value = hostValueOf (index);
 
@@ -249,6 +267,9 @@ void A6PluginProcessor::deliverHostParameterChanges (const std::vector<int>& row
         // where the surface holds it on its own grid of values.
         surfaceValuesSeen[index] = surfaceValueOf (index);
     }
+
+    values->endHostTargetChanges();
+    hostChangesLeft = delivered < changedRows.size();
 }
 
 void A6PluginProcessor::takeSurfaceChanges (HostTake take)
@@ -388,7 +409,6 @@ void A6PluginProcessor::queueMidiForHost (const juce::MidiMessage& message)
 void A6PluginProcessor::timerCallback()
 {
     std::vector<juce::MidiMessage> midi;
-    std::vector<int> changedRows;
 
     // A project restored on another thread reaches the surface first; the host has read its
     // values back already, so what the surface holds differently is reported.
@@ -407,8 +427,6 @@ void A6PluginProcessor::timerCallback()
                 break;
             }
 
-    queues.takeChangedParameters (changedRows);
-
     // Host MIDI that arrives before the editor surface exists is dropped: the surface is
     // created for automation only.
     if (! midi.empty() && editorHost != nullptr)
@@ -416,8 +434,7 @@ void A6PluginProcessor::timerCallback()
             for (const auto& message : midi)
                 sink->handleHostMidiMessage (message);
 
-    if (! changedRows.empty())
-        deliverHostParameterChanges (changedRows);
+    deliverHostParameterChanges();
 
     auto* values = surfaceValues();
 

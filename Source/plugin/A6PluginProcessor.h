@@ -88,8 +88,9 @@ private:
 
     a6::HostTargetValues* surfaceValues() const;
     std::optional<int> surfaceValueOf (size_t row) const;
-    /** Host changes the surface does not show yet go to it, each as an edit that sends. */
-    void deliverHostParameterChanges (const std::vector<int>& rows);
+    /** Host changes the surface does not show yet go to it, each as an edit that sends, the
+        oldest first, as many as the tick's share of time takes; the rest wait. */
+    void deliverHostParameterChanges();
     /** How the host parameters take values the surface changed: silently (while the host
         restores a project, which it reads back afterwards) or as reports to the host. */
     enum class HostTake { silently, asReports };
@@ -121,6 +122,10 @@ private:
     std::vector<std::optional<int>> surfaceValuesSeen;
     std::uint64_t surfaceRevisionSeen = 0;
     bool comparisonDue = false;
+    /** The rows whose host change waits, listed at the tick; whether some were left for the
+        next one. */
+    std::vector<int> changedRows;
+    bool hostChangesLeft = false;
 
     /** Guards what a save or a restore on any thread hands to the message thread and back.
         Held only to copy or swap a few values, never while calling the host or the surface. */

@@ -113,28 +113,43 @@ bool HostTrafficQueues::mayHaveChangedParameters() const noexcept
     return marksStored.load() != marksTaken;
 }
 
-void HostTrafficQueues::takeChangedParameters (std::vector<int>& rows)
+void HostTrafficQueues::listChangedParameters (std::vector<int>& rows)
 {
     rows.clear();
 
-    // A mark is counted only once it is stored: one counted after this read is taken now or
-    // by the next call, which sees the count move.
-    const auto stored = marksStored.load();
-
-    if (stored == marksTaken)
-        return;
-
-    marksTaken = stored;
+    // A mark is counted only once it is stored: one counted after this read is listed now or
+    // by a later call, which sees the count move.
+    marksTaken = marksStored.load();
     std::vector<std::pair<uint64_t, int>> changed;
 
     for (size_t row = 0; row < parameterCount; ++row)
-        if (const auto change = latestChange[row].exchange (0); change != 0)
+        if (const auto change = latestChange[row].load(); change != 0)
             changed.emplace_back (change, static_cast<int> (row));
 
     std::sort (changed.begin(), changed.end());
 
     for (const auto& entry : changed)
         rows.push_back (entry.second);
+}
+
+void HostTrafficQueues::takeParameterChange (int row) noexcept
+{
+    if (row >= 0 && static_cast<size_t> (row) < parameterCount)
+        latestChange[static_cast<size_t> (row)].store (0);
+}
+
+void HostTrafficQueues::takeChangedParameters (std::vector<int>& rows)
+{
+    if (! mayHaveChangedParameters())
+    {
+        rows.clear();
+        return;
+    }
+
+    listChangedParameters (rows);
+
+    for (const auto row : rows)
+        takeParameterChange (row);
 }
 
 bool HostTrafficQueues::isParameterChangeWaiting (int row) const noexcept

@@ -52,15 +52,22 @@ public:
         the lock is busy. */
     bool takeIncomingMidi (std::vector<juce::MidiMessage>& messages);
 
-    /** Message thread: the rows changed since the last call, each once, in the order of
-        their latest change. A change marked while this runs is either taken now or kept for
-        the next call, never lost. */
+    /** Message thread: the rows whose change waits, each once, in the order of their latest
+        change. They go on waiting until each is taken with takeParameterChange, so a row that
+        is not taken now is listed again by the next call, still ahead of rows changed later. */
+    void listChangedParameters (std::vector<int>& rows);
+
+    /** Message thread: the row's change is taken; its value is read after this, so a change
+        marked meanwhile is either taken with it or waits for the next list, never lost. */
+    void takeParameterChange (int row) noexcept;
+
+    /** Message thread: lists and takes every waiting change at once. */
     void takeChangedParameters (std::vector<int>& rows);
 
     /** Any thread: true while a change of the row waits to be taken. */
     bool isParameterChangeWaiting (int row) const noexcept;
 
-    /** Message thread: whether any row may have been marked since the last take; false costs
+    /** Message thread: whether any row may have been marked since the last list; false costs
         one atomic read, so a host at rest costs nothing here. */
     bool mayHaveChangedParameters() const noexcept;
 

@@ -6,6 +6,8 @@
 #include "overlays/ColourSchemes.h"
 #include "parameters/ParameterTexts.h"
 #include "tools/MacroLabels.h"
+
+#include <cmath>
 #include "tools/UnitScaling.h"
 
 namespace
@@ -328,10 +330,17 @@ void MainComponent::setMacroKnobPosition (int index, double fraction)
     if (! isMacroIndex (index))
         return;
 
+    auto& slider = macroSliders[static_cast<size_t> (index)];
+    const auto before = slider.getValue();
+
     {
         const juce::ScopedValueSetter<bool> guard (macroKnobUpdateGuard, true);
-        macroSliders[static_cast<size_t> (index)].setValue (juce::jlimit (0.0, 100.0, fraction * 100.0), juce::dontSendNotification);
+        slider.setValue (juce::jlimit (0.0, 100.0, fraction * 100.0), juce::dontSendNotification);
     }
+
+    // The knob's position is a tool a host project keeps.
+    if (std::abs (slider.getValue() - before) > 0.0)
+        noteProjectStateChange();
 
     if (index == selectedMacro)
         refreshMacroStatusText();

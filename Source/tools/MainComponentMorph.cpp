@@ -8,6 +8,8 @@
 #include "parameters/ParameterTexts.h"
 #include "widgets/LcdColourPalette.h"
 
+#include <tuple>
+
 namespace
 {
 constexpr int handleCount = 8;
@@ -195,9 +197,14 @@ void MainComponent::syncMorphSlotsWithParameter (const A6ParameterInfo& info, in
         if (slot.kind != MorphSlot::editorParameter || slot.parameterId != info.id)
             continue;
 
+        const auto before = std::make_tuple (slot.lowRaw, slot.highRaw, slot.currentRaw);
         slot.lowRaw = juce::jlimit (info.rawMin, info.rawMax, slot.lowRaw);
         slot.highRaw = juce::jlimit (info.rawMin, info.rawMax, slot.highRaw);
         slot.currentRaw = juce::jlimit (info.rawMin, info.rawMax, rawValue);
+
+        // The slots are tools a host project keeps.
+        if (std::make_tuple (slot.lowRaw, slot.highRaw, slot.currentRaw) != before)
+            noteProjectStateChange();
     }
 
     refreshMorphPanel();
@@ -214,7 +221,12 @@ void MainComponent::syncMorphSlotsWithInterfaceNrpn (int nrpn, int rawValue)
     {
         if (slot.kind == MorphSlot::interfaceNrpn && slot.nrpn == nrpn)
         {
-            slot.currentRaw = juce::jlimit (0, 4095, rawValue);
+            const auto current = juce::jlimit (0, 4095, rawValue);
+
+            if (slot.currentRaw != current)
+                noteProjectStateChange();
+
+            slot.currentRaw = current;
             matched = true;
         }
     }

@@ -235,7 +235,6 @@ bool MainComponent::restoreTargetValue (const HostTarget& target, int value)
                 return false;
 
             parameterControls[static_cast<size_t> (target.parameterIndex)]->setRawValueSilently (value);
-            noteProjectStateChange();
             return true;
 
         case HostTarget::Kind::none:

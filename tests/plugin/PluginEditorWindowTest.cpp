@@ -503,3 +503,101 @@ TEST_F (PluginEditorWindow, ASaveOrARestoreFromAnotherThreadFinishesWhileTheHost
             close (window);
     }
 }
+
+TEST_F (PluginEditorWindow, AutomationOfEveryRowEveryBlockLeavesTheHostsLoopFreeAndEndsOnTheLastValues)
+{
+    // With the editor open, the plug-in's timer runs inside this thread's message loop: a tick
+    // that outlasts its period would keep the loop in the plug-in for good. A turn may still
+    // hold one repaint of the whole surface (each new effect algorithm lays the surface out
+    // again), which a debug build under load takes a few hundred milliseconds to paint.
+    constexpr int automatedMilliseconds = 3000;
+    constexpr double longestTurnMilliseconds = 1000.0;
+
+    std::vector<float> lastValues;
+    std::vector<BlockMidi> automatedMidi;
+    double longestTurn = 0.0;
+
+    {
+        HostedPlugin plugin;
+        auto window = open (plugin);
+        ASSERT_NE (window, nullptr);
+        pumpFor (800);
+
+        const auto& parameters = plugin.get().getParameters();
+        const std::vector<juce::AudioProcessorParameter*> ours (parameters.begin(), parameters.begin() + hostParameterCount);
+
+        // The host's audio thread moves every row before each block, at the pace of real time.
+        std::atomic<bool> running { true };
+        std::thread audio ([&]
+        {
+            juce::Random random (3);
+            auto next = std::chrono::steady_clock::now();
+            const auto blockTime = std::chrono::microseconds (static_cast<int> (1.0e6 * HostedPlugin::blockSize / HostedPlugin::sampleRate));
+
+            while (running)
+            {
+                for (auto* parameter : ours)
+                    parameter->setValue (random.nextFloat());
+
+                plugin.runBlock (HostedPlugin::blockSize);
+                next += blockTime;
+                std::this_thread::sleep_until (next);
+            }
+        });
+
+        // A turn that never ends ends the test run.
+        std::atomic<double> turnStarted { juce::Time::getMillisecondCounterHiRes() };
+        std::atomic<bool> watching { true };
+        std::thread watchdog ([&]
+        {
+            while (watching)
+            {
+                if (juce::Time::getMillisecondCounterHiRes() - turnStarted.load() > 20000.0)
+                {
+                    std::cerr << "the host's message loop stayed in one turn for 20 s" << std::endl;
+                    std::_Exit (1);
+                }
+
+                std::this_thread::sleep_for (std::chrono::milliseconds (50));
+            }
+        });
+
+        const auto end = juce::Time::getMillisecondCounterHiRes() + automatedMilliseconds;
+
+        while (juce::Time::getMillisecondCounterHiRes() < end)
+        {
+            const auto started = juce::Time::getMillisecondCounterHiRes();
+            turnStarted = started;
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+            longestTurn = juce::jmax (longestTurn, juce::Time::getMillisecondCounterHiRes() - started);
+        }
+
+        running = false;
+        audio.join();
+
+        // The last values stand; the blocks go on, as the transport of a DAW runs on.
+        for (auto* parameter : ours)
+            lastValues.push_back (parameter->getValue());
+
+        plugin.startAudio();
+        EXPECT_TRUE (collectUntilQuiet (plugin, automatedMidi));
+        watching = false;
+        watchdog.join();
+
+        // The host holds the last values; nothing the surface holds differs from them.
+        ReportCounter reports (plugin);
+        pumpFor (300);
+        EXPECT_EQ (reports.rowsChangedBut(), "");
+
+        for (int row = 0; row < hostParameterCount; ++row)
+            EXPECT_EQ (parameters[row]->getValue(), lastValues[static_cast<size_t> (row)]) << hostParameterTable[static_cast<size_t> (row)].shortName;
+
+        plugin.stopAudio();
+        close (window);
+    }
+
+    EXPECT_LT (longestTurn, longestTurnMilliseconds) << "the longest turn of the host's message loop";
+    RecordProperty ("longestTurnMilliseconds", juce::String (longestTurn, 1).toStdString());
+
+    expectEndedAsACalmInstance (automatedMidi, lastValues, "automated");
+}

@@ -502,35 +502,8 @@ TEST_F (PluginHost, AStormOfAutomationFromTwoThreadsStaysInTimeAndEndsWithEveryL
         plugin.stopAudio();
     }
 
-    // The same last values set once, calmly, in a fresh instance: what the A6 must end with.
-    std::vector<BlockMidi> calmMidi;
-
-    {
-        HostedPlugin plugin;
-        plugin.startAudio();
-        const auto& parameters = plugin.get().getParameters();
-
-        for (int i = 0; i < ourParameterCount; ++i)
-            parameters[i]->setValueNotifyingHost (lastValues[static_cast<size_t> (i)]);
-
-        ASSERT_TRUE (waitForEditorSurface (plugin));
-        ASSERT_TRUE (collectUntilQuiet (plugin, calmMidi));
-        plugin.stopAudio();
-    }
-
     expectCablePace (stormMidi, "storm");
-    expectCablePace (calmMidi, "calm");
-
-    const auto expected = lastNrpnValues (calmMidi, "calm");
-    const auto ended = lastNrpnValues (stormMidi, "storm");
-    EXPECT_GE (expected.size(), 200u) << "the host parameters that send NRPNs today";
-
-    for (const auto& [key, value] : expected)
-    {
-        const auto found = ended.find (key);
-        ASSERT_NE (found, ended.end()) << "NRPN " << key.second << " on channel " << key.first;
-        EXPECT_EQ (found->second, value) << "NRPN " << key.second << " on channel " << key.first;
-    }
+    expectCablePace (expectEndedAsACalmInstance (stormMidi, lastValues, "storm"), "calm");
 }
 
 //==============================================================================

@@ -178,6 +178,44 @@ bool collectUntilQuiet (HostedPlugin& plugin, std::vector<BlockMidi>& midi)
     return ::testing::AssertionSuccess();
 }
 
+std::vector<BlockMidi> expectEndedAsACalmInstance (const std::vector<BlockMidi>& ended, const std::vector<float>& lastValues, const char* run)
+{
+    std::vector<BlockMidi> calmMidi;
+
+    {
+        HostedPlugin plugin;
+        plugin.startAudio();
+        const auto& parameters = plugin.get().getParameters();
+
+        for (size_t row = 0; row < lastValues.size(); ++row)
+            parameters[static_cast<int> (row)]->setValueNotifyingHost (lastValues[row]);
+
+        const auto settled = waitForEditorSurface (plugin) && collectUntilQuiet (plugin, calmMidi);
+        plugin.stopAudio();
+
+        if (! settled)
+        {
+            ADD_FAILURE() << "the calm instance did not settle";
+            return calmMidi;
+        }
+    }
+
+    const auto expected = lastNrpnValues (calmMidi, "calm");
+    const auto endedOn = lastNrpnValues (ended, run);
+    EXPECT_GE (expected.size(), 200u) << "the host parameters that send NRPNs today";
+
+    for (const auto& [key, value] : expected)
+    {
+        const auto found = endedOn.find (key);
+        if (found == endedOn.end())
+            ADD_FAILURE() << run << ": no NRPN " << key.second << " on channel " << key.first;
+        else
+            EXPECT_EQ (found->second, value) << run << ": NRPN " << key.second << " on channel " << key.first;
+    }
+
+    return calmMidi;
+}
+
 std::vector<int> hostValues (HostedPlugin& plugin)
 {
     const auto& parameters = plugin.get().getParameters();

@@ -32,6 +32,11 @@ std::map<juce::String, int> savedEditorValues (const juce::MemoryBlock& state);
     its four controllers in wire order within one block. */
 std::map<std::pair<int, int>, int> lastNrpnValues (const std::vector<BlockMidi>& midi, const char* run);
 
+/** Fails unless the plug-in's MIDI ended on the last NRPN values that a fresh instance sends
+    when the host sets the given normalised values of its first rows once, calmly: what the
+    A6 must end with after a run of automation that ended on them. Gives that instance's MIDI. */
+std::vector<BlockMidi> expectEndedAsACalmInstance (const std::vector<BlockMidi>& ended, const std::vector<float>& lastValues, const char* run);
+
 /** The A6 value a saved state's "HostParameterValues" holds for each row, in table order;
     -1 for a row it leaves out. */
 std::vector<int> savedHostValues (const juce::MemoryBlock& state);

@@ -4,6 +4,7 @@
 
 #include "editor/OrvaneScaledHost.h"
 #include "effects/DigitalEffectNames.h"
+#include "effects/DigitalEffectValues.h"
 #include "effects/EffectPresets.h"
 #include "support/ProgramImageBuilder.h"
 #include "support/TestEnvironment.h"
@@ -11,6 +12,7 @@
 #include "support/AlertProbe.h"
 #include "support/SurfaceClicks.h"
 #include "library/DocumentJson.h"
+#include "parameters/ModulationRoutes.h"
 
 using namespace orvane::test;
 
@@ -304,6 +306,14 @@ TEST_F (PluginSurfaceState, TheDetailsOfTheSelectedTargetFollowTheHostAndAHostCh
         EXPECT_TRUE (editor.parameterDetailsDisplay.getText().contains ("VOICE MIX LEVEL")) << editor.parameterDetailsDisplay.getText();
         EXPECT_TRUE (editor.parameterDetailsDisplay.getText().contains (change.detailsContain)) << editor.parameterDetailsDisplay.getText();
     }
+
+    // Changes that come together show their details once, when the last is in.
+    host->beginHostTargetChanges();
+    host->handleHostParameterChange ("__interface:3072", 2334);
+    host->handleHostParameterChange ("__interface:3072", 4095);
+    EXPECT_TRUE (editor.parameterDetailsDisplay.getText().contains ("30.0")) << editor.parameterDetailsDisplay.getText();
+    host->endHostTargetChanges();
+    EXPECT_TRUE (editor.parameterDetailsDisplay.getText().contains ("100.0")) << editor.parameterDetailsDisplay.getText();
 }
 
 TEST_F (PluginSurfaceState, WhatTheUserSetOnASlotIsKeptForItWhenTheHostRestoresAProject)
@@ -339,4 +349,57 @@ TEST_F (PluginSurfaceState, WhatTheUserSetOnASlotIsKeptForItWhenTheHostRestoresA
 
     ASSERT_EQ (editor.getSelectedProgram(), 1);
     EXPECT_EQ (editor.findParameterControl ("performance.tempo")->getRawValue(), 3000);
+}
+
+TEST_F (PluginSurfaceState, AHostChangeMovesTheProjectRevisionOnlyForWhatItChangesBeyondItsOwnTarget)
+{
+    auto host = makeHost();
+    auto& editor = host->getMainComponent();
+    pumpFor (50);
+
+    // A route field the table knows, and a cell the current algorithm shows.
+    const auto modTarget = makeModTargetId (modRouteTable.front().name, 4);
+    juce::String liveCell;
+
+    for (int column = 1; column < 6 && liveCell.isEmpty(); ++column)
+        for (int row = 0; row < 6 && liveCell.isEmpty(); ++row)
+            if (const auto cell = editor.describeDigitalEffectCell (column, row))
+                liveCell = makeEffectTargetId (column, row, cell->nrpn);
+
+    ASSERT_TRUE (liveCell.isNotEmpty());
+
+    // A macro that follows F1 FREQUENCY: its knob is a tool the project keeps.
+    editor.macroTargets[1] = "filter1.frequency";
+
+    const struct
+    {
+        const char* name;
+        juce::String target;
+        int value;
+        bool moves;
+    } cases[] {
+        { "an A6 parameter", "osc1.semitone", 30, false },
+        { "an interface value", "__interface:3072", 2334, false },
+        { "an effect cell", liveCell, 1000, false },
+        { "a route field", modTarget, 3000, false },
+        { "a parameter a macro follows moves the macro knob", "filter1.frequency", 500, true },
+        { "an algorithm gives the cells other values, once it has been taken", "__interface:3603", algorithmIndexToRaw (5), true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const auto target = host->resolveHostTarget (c.target);
+        const auto before = host->projectStateRevision();
+        host->applyHostTargetChange (target, c.value);
+        pumpFor (50);
+        EXPECT_EQ (host->projectStateRevision() != before, c.moves);
+        EXPECT_TRUE (host->readHostTargetValue (target).has_value());
+
+        // What the surface does of its own accord always moves it: a value restored from a
+        // project, which the host then reads back.
+        const auto restoredBefore = host->projectStateRevision();
+        EXPECT_TRUE (host->restoreHostTargetValue (target, c.value / 2));
+        EXPECT_NE (host->projectStateRevision(), restoredBefore);
+    }
 }

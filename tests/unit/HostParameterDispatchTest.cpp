@@ -9,8 +9,10 @@ namespace
 struct RecordingEditor
 {
     bool applyingHostParameterChange = false;
+    const HostTarget* hostTargetBeingApplied = nullptr;
     juce::StringArray calls;
     bool flagSeenInsideApply = false;
+    const HostTarget* targetSeenInsideApply = nullptr;
 
     bool hasDescription = true;
     bool effectLive = true;
@@ -31,6 +33,7 @@ struct RecordingEditor
     bool applyValueToInterfaceTarget (const InterfaceNrpnDescription& description, int value)
     {
         flagSeenInsideApply = applyingHostParameterChange;
+        targetSeenInsideApply = hostTargetBeingApplied;
         calls.add ("interface " + juce::String (description.nrpn) + "=" + juce::String (value));
         return true;
     }
@@ -38,6 +41,7 @@ struct RecordingEditor
     bool applyValueToEffectTarget (const EffectCellRef& cell, int value)
     {
         flagSeenInsideApply = applyingHostParameterChange;
+        targetSeenInsideApply = hostTargetBeingApplied;
         calls.add ("effect " + juce::String (cell.nrpn) + " at " + juce::String (cell.column) + "," + juce::String (cell.row)
                    + "=" + juce::String (value));
         return true;
@@ -46,14 +50,16 @@ struct RecordingEditor
     bool applyValueToModTarget (const ModRouteField& field, int value)
     {
         flagSeenInsideApply = applyingHostParameterChange;
+        targetSeenInsideApply = hostTargetBeingApplied;
         calls.add ("mod " + juce::String (field.nrpn) + "=" + juce::String (value));
         return true;
     }
 
-    void applyParameterValueAndSend (const juce::String& id, int value)
+    void applyParameterValueAndSend (int index, int value)
     {
         flagSeenInsideApply = applyingHostParameterChange;
-        calls.add ("parameter " + id + "=" + juce::String (value));
+        targetSeenInsideApply = hostTargetBeingApplied;
+        calls.add ("parameter #" + juce::String (index) + "=" + juce::String (value));
     }
 };
 
@@ -84,7 +90,7 @@ TEST (HostParameterDispatch, AnIdIsResolvedOnceAsInterfaceEffectModOrParameterAn
           [] (RecordingEditor& e) { e.effectLive = false; }, Kind::effectCell, {} },
         { "mod field", modId, [] (RecordingEditor&) {}, Kind::modField, { modCall } },
         { "an unknown route is no mod field", "__mod:NO SUCH ROUTE:level", [] (RecordingEditor&) {}, Kind::none, {} },
-        { "plain parameter id", "osc1.semitone", [] (RecordingEditor&) {}, Kind::parameter, { "parameter osc1.semitone=77" } },
+        { "plain parameter id", "osc1.semitone", [] (RecordingEditor&) {}, Kind::parameter, { "parameter #7=77" } },
         { "an id nothing answers to", "osc9.semitone", [] (RecordingEditor&) {}, Kind::none, {} },
         { "a negative interface id is not an interface", "__interface:-12", [] (RecordingEditor&) {}, Kind::none, {} },
     };
@@ -105,7 +111,9 @@ TEST (HostParameterDispatch, AnIdIsResolvedOnceAsInterfaceEffectModOrParameterAn
 
             EXPECT_EQ (editor.calls, c.expectedCalls);
             EXPECT_TRUE (editor.calls.isEmpty() || editor.flagSeenInsideApply);
+            EXPECT_TRUE (editor.calls.isEmpty() || editor.targetSeenInsideApply == &target);
             EXPECT_EQ (editor.applyingHostParameterChange, flagBefore);
+            EXPECT_EQ (editor.hostTargetBeingApplied, nullptr);
         }
     }
 }

@@ -247,6 +247,40 @@ TEST (HostTrafficQueues, ChangedParametersAreTakenOnceInTheOrderOfTheirLatestCha
         ASSERT_EQ (rows[i], static_cast<int> (i));
 }
 
+TEST (HostTrafficQueues, AListedChangeWaitsUntilItIsTakenAheadOfChangesMarkedLater)
+{
+    HostTrafficQueues queues (parameterCount);
+
+    for (const auto row : { 3, 1, 2 })
+        queues.markParameterChanged (row);
+
+    std::vector<int> rows;
+    queues.listChangedParameters (rows);
+    EXPECT_EQ (rows, (std::vector<int> { 3, 1, 2 }));
+
+    // Only the first is taken this time; the others still wait, and count as waiting.
+    queues.takeParameterChange (3);
+    queues.markParameterChanged (5);
+    EXPECT_FALSE (queues.isParameterChangeWaiting (3));
+    EXPECT_TRUE (queues.isParameterChangeWaiting (1));
+    EXPECT_TRUE (queues.mayHaveChangedParameters());
+
+    queues.listChangedParameters (rows);
+    EXPECT_EQ (rows, (std::vector<int> { 1, 2, 5 }));
+
+    // A row changed again before it is taken moves behind the others.
+    queues.markParameterChanged (1);
+    queues.listChangedParameters (rows);
+    EXPECT_EQ (rows, (std::vector<int> { 2, 5, 1 }));
+
+    for (const auto row : rows)
+        queues.takeParameterChange (row);
+
+    queues.listChangedParameters (rows);
+    EXPECT_TRUE (rows.empty());
+    EXPECT_FALSE (queues.mayHaveChangedParameters());
+}
+
 TEST (HostTrafficQueues, NoParametersLastValueIsLostToChangesFromSeveralThreads)
 {
     // Stand-ins for the host parameters: a value is stored before its change is marked, as
