@@ -32,6 +32,8 @@ public:
     virtual ~EditorStateSink() = default;
     virtual juce::var getEditorState() = 0;
     virtual bool restoreEditorState (const juce::var& state) = 0;
+    /** Restores the editor state a new instance opens with, for a project saved without one. */
+    virtual void restoreNewInstanceEditorState() = 0;
 };
 /** Takes a line for the editor's status log (MONITOR) from the plug-in around it. */
 class HostStatusLog

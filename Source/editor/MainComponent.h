@@ -16,6 +16,7 @@
 #include "parameters/ParameterHelpTexts.h"
 #include "editor/HostInterfaces.h"
 #include "editor/HostParameterDispatch.h"
+#include "editor/PluginSurfaceState.h"
 #include "editor/SurfaceLayout.h"
 #include "effects/DigitalEffectGridLayout.h"
 #include "effects/EffectPresets.h"
@@ -165,6 +166,14 @@ public:
     /** True in a plug-in, whose host keeps the sound with its project and follows the surface
         through its parameters. */
     bool soundLivesInHostProject() const noexcept { return notifyHostParameterChange != nullptr; }
+    /** The selection the library's environment file holds as its last one. A plug-in leaves it
+        as it found it. */
+    struct LibrarySelection
+    {
+        int bank = 0;
+        int program = 0;
+    };
+    LibrarySelection librarySelection;
 
     /** Host automation targets (see applyHostParameterChange). */
     std::optional<InterfaceNrpnDescription> describeInterfaceNrpn (int nrpn);
@@ -215,7 +224,12 @@ public:
 
     // Plug-in editor state
     juce::var writePluginSurfaceState();
+    /** A selection the document leaves out stays as it is. */
     bool restorePluginSurfaceState (const juce::var& state);
+    bool restorePluginSurfaceState (const juce::var& state, const PluginSurfaceSelection& absentSelection);
+    /** The editor state of a new instance: its first page, the first slot, fresh tools and no
+        Wedge preset; the values stay as they are. */
+    void restoreNewInstanceSurfaceState();
 
     // Construction services of the subsystems, called in this order by the constructor
     void createSettingsFile();

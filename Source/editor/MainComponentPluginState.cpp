@@ -3,6 +3,7 @@
 
 #include "editor/PluginSurfaceState.h"
 #include "effects/DigitalEffectNames.h"
+#include "overlays/Preferences.h"
 
 namespace
 {
@@ -41,9 +42,22 @@ juce::var MainComponent::writePluginSurfaceState()
                                        wedgePresetName (wedgePreset));
 }
 
+void MainComponent::restoreNewInstanceSurfaceState()
+{
+    // An empty document read against a new instance's page and slot: what a new instance
+    // holds of everything the document would hold.
+    const PluginSurfaceSelection newInstance { Preferences::defaultPageToTabIndex (defaultPageList.getSelectedId()), 0, 0 };
+    restorePluginSurfaceState (juce::var (new juce::DynamicObject()), newInstance);
+}
+
 bool MainComponent::restorePluginSurfaceState (const juce::var& state)
 {
-    const auto restored = readPluginSurfaceDocument (state, { selectedPageTabIndex, selectedBank, getSelectedProgram() });
+    return restorePluginSurfaceState (state, { selectedPageTabIndex, selectedBank, getSelectedProgram() });
+}
+
+bool MainComponent::restorePluginSurfaceState (const juce::var& state, const PluginSurfaceSelection& absentSelection)
+{
+    const auto restored = readPluginSurfaceDocument (state, absentSelection);
 
     if (! restored.has_value())
         return false;

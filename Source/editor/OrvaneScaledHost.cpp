@@ -62,6 +62,11 @@ bool OrvaneScaledHost::restoreEditorState (const juce::var& state)
     return mainComponent.restorePluginSurfaceState (state);
 }
 
+void OrvaneScaledHost::restoreNewInstanceEditorState()
+{
+    mainComponent.restoreNewInstanceSurfaceState();
+}
+
 int OrvaneScaledHost::resolveHostTarget (const juce::String& targetId)
 {
     hostTargets.push_back (::resolveHostTarget (mainComponent, targetId));

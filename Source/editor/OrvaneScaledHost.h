@@ -27,6 +27,7 @@ public:
     void handleHostParameterChange (const juce::String& targetId, int value) override;
     juce::var getEditorState() override;
     bool restoreEditorState (const juce::var& state) override;
+    void restoreNewInstanceEditorState() override;
     int resolveHostTarget (const juce::String& targetId) override;
     void applyHostTargetChange (int target, int value) override;
     void beginHostTargetChanges() override;

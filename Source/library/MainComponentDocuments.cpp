@@ -36,8 +36,11 @@ std::unique_ptr<EnvironmentContent> snapshotEnvironment (MainComponent& editor)
     content->bankNotes = editor.bankNotes;
     content->tagNames = editor.tagNames;
     content->environmentNotes = editor.environmentNotes;
-    content->selectedBank = clampLibraryBank (editor.selectedBank);
-    content->selectedProgram = editor.getSelectedProgram();
+    // A plug-in's selection is its host project's: the library's last selection stays the one
+    // the program left.
+    const auto ownSelection = ! editor.soundLivesInHostProject();
+    content->selectedBank = ownSelection ? clampLibraryBank (editor.selectedBank) : editor.librarySelection.bank;
+    content->selectedProgram = ownSelection ? editor.getSelectedProgram() : editor.librarySelection.program;
 
     // The slot the tools show is written as they stand now, whether or not it was stored.
     const auto toolBank = clampLibraryBank (editor.toolSlotBank);
@@ -236,6 +239,7 @@ bool MainComponent::readExchangeDocument (const juce::var& document)
 
     selectedBank = clampLibraryBank (content->selectedBank);
     const auto program = clampLibraryProgram (content->selectedProgram);
+    librarySelection = { selectedBank, program };
     selectedProgramTens = program - program % 10;
     selectedProgramUnits = program % 10;
 

@@ -8,6 +8,7 @@
 #include "plugin/HostParameterTable.h"
 #include "plugin/PluginStateBlob.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -16,22 +17,71 @@ namespace
 constexpr int timerPeriodMilliseconds = 33;
 constexpr float unchangedTolerance = 0.000001f;
 
+/** After a restore has ended, the time before the reports made close to it are made again:
+    the host reads the parameters back once it has restored them, and may write over a report
+    it takes meanwhile, or drop one it takes while it restores. */
+constexpr std::uint32_t restoreSettleMilliseconds = 50;
+constexpr std::uint32_t reportsBeforeRestoreMilliseconds = 100;
+
 /** The surface's share of one tick for host changes. The timer may run on the host's own UI
     thread, which must get its turn whatever the host sends: what does not fit waits for the
     next tick, and is then delivered with the latest value it has. */
 constexpr double hostChangeMillisecondsPerTick = 4.0;
 } // namespace
 
+//==============================================================================
+/** What the message thread reaches the processor through: the timer and the surface's
+    callbacks. It lives on after the processor until the message thread has let go of it, so
+    that a processor ended on another thread never waits for that thread, only for its own
+    work in progress there. */
+class A6PluginProcessor::MessageThreadLink final : private juce::Timer
+{
+public:
+    explicit MessageThreadLink (A6PluginProcessor& owner) : processor (&owner) {}
+    ~MessageThreadLink() override { stopTimer(); }
+
+    void start() { startTimer (timerPeriodMilliseconds); }
+
+    /** Does the work with the processor while it lives. */
+    template <typename Work>
+    void withProcessor (Work&& work)
+    {
+        const juce::ScopedLock lock (processorLock);
+
+        if (processor != nullptr)
+            work (*processor);
+    }
+
+    /** The processor goes: nothing reaches it from here on. */
+    void detach()
+    {
+        stopTimer();
+        const juce::ScopedLock lock (processorLock);
+        processor = nullptr;
+    }
+
+private:
+    void timerCallback() override
+    {
+        withProcessor ([] (A6PluginProcessor& owner) { owner.tick(); });
+    }
+
+    juce::CriticalSection processorLock;
+    A6PluginProcessor* processor;
+};
+
+//==============================================================================
 A6PluginProcessor::A6PluginProcessor()
     : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       queues (hostParameterTable.size()),
+      link (std::make_shared<MessageThreadLink> (*this)),
       hostWrites (std::make_unique<std::atomic<std::uint32_t>[]> (hostParameterTable.size())),
       surfaceValuesSeen (hostParameterTable.size()),
-      rowsAwaitingSurface (hostParameterTable.size(), false)
+      lastReportedAt (hostParameterTable.size(), 0)
 {
     changedRows.reserve (hostParameterTable.size());
     createHostParameters();
-    startTimer (timerPeriodMilliseconds);
+    link->start();
 }
 
 A6PluginProcessor::~A6PluginProcessor()
@@ -39,13 +89,26 @@ A6PluginProcessor::~A6PluginProcessor()
     for (auto* parameter : hostParameters)
         parameter->removeListener (this);
 
-    // The host may end the plug-in on a thread other than the one running the editor
-    // surface's timers and callbacks: the surface goes while that thread stands still.
-    const juce::MessageManagerLock messageManagerLock;
+    link->detach();
 
-    stopTimer();
-    pendingEditorState = juce::var();
-    savedEditorState = juce::var();
+    // The surface ends on its own thread. A host may end the plug-in on another while it holds
+    // its own UI thread, which may be the one the surface runs on: the surface and the link
+    // then go as soon as that thread comes to them (or with the message loop itself).
+    if (editorHost != nullptr && ! juce::MessageManager::existsAndIsCurrentThread())
+    {
+        std::shared_ptr<juce::Component> surface (std::move (editorHost));
+        juce::MessageManager::callAsync ([surface, keptLink = link]() mutable
+        {
+            surface.reset();
+            keptLink.reset();
+        });
+    }
+    else if (! juce::MessageManager::existsAndIsCurrentThread())
+    {
+        // A tick the framework was about to call still finds the link.
+        juce::MessageManager::callAsync ([keptLink = link] {});
+    }
+
     editorHost.reset();
 }
 
@@ -161,23 +224,35 @@ std::uint32_t A6PluginProcessor::hostWritesOf (size_t row) const noexcept
     return hostWrites[row].load();
 }
 
-void A6PluginProcessor::reportToHost (size_t row, int value, std::uint32_t writesBefore)
+bool A6PluginProcessor::mayReportToHost() const noexcept
+{
+    return restoresUnderWay.load() == 0 && ! restoreWaitsForSurface.load();
+}
+
+bool A6PluginProcessor::reportToHost (size_t row, int value, std::uint32_t writesBefore, bool evenWhenHeld)
 {
     auto* parameter = hostParameters[row];
 
     if (parameter == nullptr)
-        return;
+        return true;
 
     const auto normalised = a6ValueToNormalised (hostParameterTable[row], value);
 
-    if (std::abs (parameter->getValue() - normalised) <= unchangedTolerance)
-        return;
+    if (! evenWhenHeld && std::abs (parameter->getValue() - normalised) <= unchangedTolerance)
+        return true;
 
+    // While the host restores a project, the project decides what the row holds: a report
+    // would race the host's own calls, and a reading of the surface from before the project
+    // would push an older value over it.
+    if (! mayReportToHost())
+        return false;
+
+    lastReportedAt[row] = juce::Time::getMillisecondCounter();
     parameter->beginChangeGesture();
 
     // A host that moves the row meanwhile (automation on another thread, or its answer to the
     // gesture) keeps its value: the surface takes it with the next tick.
-    if (hostWritesOf (row) == writesBefore && ! queues.isParameterChangeWaiting (static_cast<int> (row)))
+    if (hostWritesOf (row) == writesBefore && ! queues.isParameterChangeWaiting (static_cast<int> (row)) && mayReportToHost())
     {
         valueSetFromEditor.exchange (normalised);
         parameterSetFromEditor.exchange (parameterIndices[row]);
@@ -186,6 +261,7 @@ void A6PluginProcessor::reportToHost (size_t row, int value, std::uint32_t write
     }
 
     parameter->endChangeGesture();
+    return true;
 }
 
 void A6PluginProcessor::setSilently (size_t row, int value)
@@ -213,10 +289,13 @@ void A6PluginProcessor::setHostParameterFromEditor (const juce::String& targetId
     }
 
     const auto index = static_cast<size_t> (row);
-    reportToHost (index, value, hostWritesOf (index));
 
-    // Reported: the comparison has nothing more to tell of it.
-    surfaceValuesSeen[index] = value;
+    // Reported: the comparison has nothing more to tell of it. One that must wait is compared
+    // again at the next tick.
+    if (reportToHost (index, value, hostWritesOf (index)))
+        surfaceValuesSeen[index] = value;
+    else
+        comparisonDue = true;
 }
 
 a6::HostTargetValues* A6PluginProcessor::surfaceValues() const
@@ -272,11 +351,20 @@ void A6PluginProcessor::deliverHostParameterChanges()
     hostChangesLeft = delivered < changedRows.size();
 }
 
-void A6PluginProcessor::takeSurfaceChanges (HostTake take)
+void A6PluginProcessor::takeSurfaceChanges (HostTake take, const std::vector<std::uint32_t>* writesSince)
 {
+    const auto generation = restoreGeneration.load();
+
     for (size_t row = 0; row < hostParameters.size(); ++row)
     {
-        const auto writesBefore = hostWritesOf (row);
+        // A project restored meanwhile decides; the surface takes it at the next tick.
+        if (restoreGeneration.load() != generation)
+        {
+            comparisonDue = true;
+            return;
+        }
+
+        const auto writesBefore = writesSince != nullptr ? (*writesSince)[row] : hostWritesOf (row);
 
         if (queues.isParameterChangeWaiting (static_cast<int> (row)))
             continue;
@@ -288,80 +376,103 @@ void A6PluginProcessor::takeSurfaceChanges (HostTake take)
         if (value == surfaceValuesSeen[row])
             continue;
 
+        if (value.has_value())
+        {
+            if (take == HostTake::silently)
+            {
+                if (! isSameHostValue (hostParameterTable[row], *value, hostValueOf (row)))
+                    setSilently (row, *value);
+            }
+            else if (! reportToHost (row, *value, writesBefore))
+            {
+                // Not seen yet: compared again once the host may hear of it.
+                comparisonDue = true;
+                continue;
+            }
+        }
+
         surfaceValuesSeen[row] = value;
-
-        if (! value.has_value())
-            continue;
-
-        if (take == HostTake::asReports)
-            reportToHost (row, *value, writesBefore);
-        else if (! isSameHostValue (hostParameterTable[row], *value, hostValueOf (row)))
-            setSilently (row, *value);
     }
 }
 
 void A6PluginProcessor::applyWaitingRestore (HostTake take)
 {
     auto* values = surfaceValues();
+    auto* sink = dynamic_cast<a6::EditorStateSink*> (editorHost.get());
 
-    if (values == nullptr)
+    if (values == nullptr || sink == nullptr)
         return;
 
-    juce::var editorState;
-    std::vector<bool> rows (hostParameters.size(), false);
+    WaitingRestore restore;
 
     {
         const juce::ScopedLock lock (stateLock);
 
-        if (! restoreWaiting)
+        if (! waitingRestore.waiting)
             return;
 
-        restoreWaiting = false;
-        editorState = pendingEditorState;
-        std::swap (rows, rowsAwaitingSurface);
+        restore = waitingRestore;
+        waitingRestore.waiting = false;
+        restoreWaitsForSurface = false;
     }
 
     // In table order: an effect's algorithm comes before the cells it gives a meaning. What
     // the host holds beyond the editor state (interface values, effect cells, routes) goes
     // first, so that the editor state meets the project's effect, which its Wedge preset
-    // belongs to. A row the host has moved since waits for that change.
-    for (size_t row = 0; row < rows.size(); ++row)
+    // belongs to. A row the host has moved since waits for that change. The values are the
+    // project's own, whatever the parameters hold now.
+    for (size_t row = 0; row < restore.values.size() && row < surfaceTargets.size(); ++row)
     {
-        if (! rows[row] || queues.isParameterChangeWaiting (static_cast<int> (row)))
+        if (! restore.values[row].has_value() || queues.isParameterChangeWaiting (static_cast<int> (row)))
             continue;
 
         // Compared again below whatever the surface showed before: the surface may hold the
         // project's value on its own grid, the same as it held.
         surfaceValuesSeen[row].reset();
-        const auto value = hostValueOf (row);
+        const auto value = *restore.values[row];
 
         if (const auto shown = surfaceValueOf (row); shown.has_value() && ! isSameHostValue (hostParameterTable[row], *shown, value))
             values->restoreHostTargetValue (surfaceTargets[row], value);
     }
 
-    if (isJsonObject (editorState))
-    {
-        auto* sink = dynamic_cast<a6::EditorStateSink*> (editorHost.get());
+    // A project saved without an editor state opens as a new instance does.
+    if (isJsonObject (restore.editorState))
+        sink->restoreEditorState (restore.editorState);
+    else
+        sink->restoreNewInstanceEditorState();
 
-        // A surface that cannot take the state now is given it again later.
-        if (sink == nullptr || ! sink->restoreEditorState (editorState))
-        {
-            const juce::ScopedLock lock (stateLock);
-            restoreWaiting = true;
-        }
-        else
-        {
-            const juce::ScopedLock lock (stateLock);
-
-            if (pendingEditorState == editorState)
-                pendingEditorState = juce::var();
-        }
-    }
+    // A later project decides what the host reads; the surface takes it at the next tick.
+    if (restoreGeneration.load() != restore.generation)
+        return;
 
     // The host reads what the surface holds, also where the surface holds a project's value
-    // on its own grid of values.
-    takeSurfaceChanges (take);
+    // on its own grid of values; a row the host has set since keeps the host's value.
+    takeSurfaceChanges (take, &restore.writesAfterRestore);
     publishEditorState();
+}
+
+void A6PluginProcessor::repeatReportsAroundRestores()
+{
+    const auto ended = lastRestoreEndedAt.load();
+
+    if (ended == restoreEndSeen || restoresUnderWay.load() > 0
+        || juce::Time::getMillisecondCounter() - ended < restoreSettleMilliseconds)
+        return;
+
+    const auto from = lastRestoreStartedAt.load() - reportsBeforeRestoreMilliseconds;
+
+    for (size_t row = 0; row < hostParameters.size(); ++row)
+    {
+        // The counter may wrap: what lies in the window is what lies a short way past its start.
+        if (lastReportedAt[row] - from > ended + restoreSettleMilliseconds - from || queues.isParameterChangeWaiting (static_cast<int> (row)))
+            continue;
+
+        if (const auto value = surfaceValueOf (row))
+            if (! reportToHost (row, *value, hostWritesOf (row), true))
+                return;   // tried again at the next tick, with the rest
+    }
+
+    restoreEndSeen = ended;
 }
 
 void A6PluginProcessor::publishEditorState()
@@ -378,7 +489,7 @@ void A6PluginProcessor::publishEditorState()
     const juce::ScopedLock lock (stateLock);
 
     // A restored state the surface has not taken yet is what the project holds until it has.
-    if (! restoreWaiting && isJsonObject (state))
+    if (! waitingRestore.waiting && isJsonObject (state))
         savedEditorState = std::move (state);
 }
 
@@ -406,13 +517,14 @@ void A6PluginProcessor::queueMidiForHost (const juce::MidiMessage& message)
 }
 
 //==============================================================================
-void A6PluginProcessor::timerCallback()
+void A6PluginProcessor::tick()
 {
     std::vector<juce::MidiMessage> midi;
 
     // A project restored on another thread reaches the surface first; the host has read its
     // values back already, so what the surface holds differently is reported.
     applyWaitingRestore (HostTake::asReports);
+    repeatReportsAroundRestores();
     deliverStatusLines();
 
     queues.takeIncomingMidi (midi);
@@ -454,11 +566,19 @@ juce::Component& A6PluginProcessor::getOrCreateEditorHost()
 {
     if (editorHost == nullptr)
     {
+        // The surface may outlive the processor for a moment (see the destructor): it reaches
+        // the processor through the link only.
         auto host = std::make_unique<OrvaneScaledHost> (
             true,
-            [this] (const juce::MidiMessage& message) { queueMidiForHost (message); },
+            [keptLink = link] (const juce::MidiMessage& message)
+            {
+                keptLink->withProcessor ([&message] (A6PluginProcessor& owner) { owner.queueMidiForHost (message); });
+            },
             false,
-            [this] (const juce::String& targetId, int value) { setHostParameterFromEditor (targetId, value); });
+            [keptLink = link] (const juce::String& targetId, int value)
+            {
+                keptLink->withProcessor ([&targetId, value] (A6PluginProcessor& owner) { owner.setHostParameterFromEditor (targetId, value); });
+            });
 
         for (const auto& row : hostParameterTable)
             surfaceTargets.push_back (host->resolveHostTarget (row.targetId));
@@ -506,18 +626,27 @@ void A6PluginProcessor::getStateInformation (juce::MemoryBlock& destData)
         publishEditorState();
 
     juce::var editorState;
-
-    {
-        const juce::ScopedLock lock (stateLock);
-        editorState = savedEditorState;
-    }
-
-    // What the host last set is what the project keeps.
     std::vector<int> values;
     values.reserve (hostParameters.size());
 
-    for (size_t row = 0; row < hostParameters.size(); ++row)
-        values.push_back (hostValueOf (row));
+    {
+        // Between two restores, never inside one.
+        const std::lock_guard<std::mutex> order (restoreOrder);
+        const juce::ScopedLock lock (stateLock);
+        editorState = savedEditorState;
+
+        // What the host last set is what the project keeps; a project the surface has not
+        // taken yet is kept as restored, but for the rows the host has set since.
+        const auto& restore = waitingRestore;
+
+        for (size_t row = 0; row < hostParameters.size(); ++row)
+        {
+            if (restore.waiting && restore.values[row].has_value() && hostWritesOf (row) == restore.writesAfterRestore[row])
+                values.push_back (*restore.values[row]);
+            else
+                values.push_back (hostValueOf (row));
+        }
+    }
 
     const auto size = getEditorSize();
     destData = writePluginStateBlob (size.width, size.height, editorStateWithHostValues (editorState, values),
@@ -526,6 +655,16 @@ void A6PluginProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    // Nothing is reported to the host while it restores: it may drop a report or write over
+    // it. What was reported close to a restore is reported again once it is over.
+    restoresUnderWay.fetch_add (1);
+    lastRestoreStartedAt = juce::Time::getMillisecondCounter();
+    const juce::ScopeGuard endOfRestore { [this]
+    {
+        lastRestoreEndedAt = juce::Time::getMillisecondCounter();
+        restoresUnderWay.fetch_sub (1);
+    } };
+
     if (data == nullptr || sizeInBytes <= 0)
         return;
 
@@ -541,20 +680,23 @@ void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
     // The host reads every parameter back once the state is restored: each holds what it
     // held when the project was saved, the editor state's values first, at once and on any
     // thread. The surface takes them on its own thread.
-    const auto restored = restoredHostParameterValues (contents->editorState, contents->hostParameterValues);
-    std::vector<bool> restoredRows (hostParameters.size(), false);
-    auto anyRestored = false;
+    auto restored = restoredHostParameterValues (contents->editorState, contents->hostParameterValues);
+    restored.resize (hostParameters.size());
+    const auto carriesSound = std::any_of (restored.begin(), restored.end(), [] (const auto& value) { return value.has_value(); });
 
-    for (size_t row = 0; row < restored.size() && row < hostParameters.size(); ++row)
     {
-        if (restored[row].has_value())
+        // One restore after the other: the last one to come is the one that stands.
+        const std::lock_guard<std::mutex> order (restoreOrder);
+        std::vector<std::uint32_t> writes (hostParameters.size());
+
+        for (size_t row = 0; row < restored.size(); ++row)
         {
-            setSilently (row, *restored[row]);
-            restoredRows[row] = anyRestored = true;
-        }
-    }
+            if (restored[row].has_value())
+                setSilently (row, *restored[row]);
 
-    {
+            writes[row] = hostWritesOf (row);
+        }
+
         const juce::ScopedLock lock (stateLock);
 
         // Beside an editor state, the rows the saved values would have given take what a fresh
@@ -565,16 +707,19 @@ void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
                                        + (isJsonObject (contents->editorState) ? "Its interface, effect and route values are those of a new instance.\n"
                                                                                : "The host parameters keep their values.\n"));
 
-        if (isJsonObject (contents->editorState))
+        // A project with a sound replaces whatever an earlier one left waiting. Without an
+        // editor state of its own it opens as a new instance does, and a save writes none
+        // until the surface has opened it.
+        if (carriesSound)
         {
-            pendingEditorState = contents->editorState;
-            savedEditorState = contents->editorState;
+            waitingRestore.waiting = true;
+            waitingRestore.editorState = isJsonObject (contents->editorState) ? contents->editorState : juce::var();
+            waitingRestore.values = std::move (restored);
+            waitingRestore.writesAfterRestore = std::move (writes);
+            waitingRestore.generation = restoreGeneration.fetch_add (1) + 1;
+            restoreWaitsForSurface = true;
+            savedEditorState = waitingRestore.editorState;
         }
-
-        for (size_t row = 0; row < restoredRows.size(); ++row)
-            rowsAwaitingSurface[row] = rowsAwaitingSurface[row] || restoredRows[row];
-
-        restoreWaiting = restoreWaiting || isJsonObject (pendingEditorState) || anyRestored;
     }
 
     // On the surface's own thread the surface takes the project now, and the host reads what

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -21,13 +22,16 @@
     A host may save and restore its project from any thread, also while it holds the thread
     the surface runs on: neither ever waits for that thread. A save takes the host parameters'
     values and the editor state the surface last published; a restore sets the host
-    parameters at once and leaves the rest for the surface to take on its own thread. */
+    parameters at once and leaves the rest for the surface to take on its own thread. Of
+    restores that come close together, the last wins: the host parameters, the surface and
+    the next save end on it, as a new instance restored with it ends. */
 class A6PluginProcessor : public juce::AudioProcessor,
-                          public juce::AudioProcessorParameter::Listener,
-                          private juce::Timer
+                          public juce::AudioProcessorParameter::Listener
 {
 public:
     A6PluginProcessor();
+    /** Any thread. Waits for nothing a host may hold: the surface ends on its own thread,
+        at once when this is it, otherwise as soon as that thread comes to it. */
     ~A6PluginProcessor() override;
 
     const juce::String getName() const override;
@@ -69,7 +73,10 @@ public:
     void setEditorSize (int width, int height) noexcept;
 
 private:
-    void timerCallback() override;
+    class MessageThreadLink;
+
+    /** The timer's work, every 33 ms on the message thread. */
+    void tick();
     void createHostParameters();
     void queueMidiForHost (const juce::MidiMessage& message);
     void setHostParameterFromEditor (const juce::String& targetId, int value);
@@ -78,10 +85,14 @@ private:
     int hostValueOf (size_t row) const;
     /** How many times the host (or a restored project) has set the row's parameter. */
     std::uint32_t hostWritesOf (size_t row) const noexcept;
+    /** Whether the host may be told of a value now: not while a restore is under way or
+        waits for the surface, whose reading of the row it would replace. */
+    bool mayReportToHost() const noexcept;
     /** Tells the host of the row's value inside a gesture, as an edit on the surface; nothing
-        when the parameter holds it already, or when the host has set the row since
-        writesBefore (also from within the gesture's start): what the host sets stands. */
-    void reportToHost (size_t row, int value, std::uint32_t writesBefore);
+        when the parameter holds it already (unless told again), or when the host has set the
+        row since writesBefore (also from within the gesture's start): what the host sets
+        stands. False when the report must wait (see mayReportToHost). */
+    bool reportToHost (size_t row, int value, std::uint32_t writesBefore, bool evenWhenHeld = false);
     /** Gives the row's parameter a value of a restored project: no listener hears of it, so
         neither the surface nor the host takes it as a change. Counted as a host write. */
     void setSilently (size_t row, int value);
@@ -95,17 +106,21 @@ private:
         restores a project, which it reads back afterwards) or as reports to the host. */
     enum class HostTake { silently, asReports };
     /** Each row whose surface value differs from the value last seen there goes to its host
-        parameter, unless the host has a change of it waiting. */
-    void takeSurfaceChanges (HostTake take);
-    /** The rows and the editor state of a restored project go onto the surface, and the host
-        parameters take what the surface then holds. */
+        parameter, unless the host has a change of it waiting, or has set it since the count
+        writesSince gives (when given). Stops where a restore comes meanwhile. */
+    void takeSurfaceChanges (HostTake take, const std::vector<std::uint32_t>* writesSince = nullptr);
+    /** The rows and the editor state of the last restored project go onto the surface, and
+        the host parameters take what the surface then holds. */
     void applyWaitingRestore (HostTake take);
+    /** Reports again what the host may have dropped while it restored a project. */
+    void repeatReportsAroundRestores();
     /** The editor state the surface holds now becomes the one a save writes. */
     void publishEditorState();
     /** The status lines waiting for the surface go to its log. */
     void deliverStatusLines();
 
     HostTrafficQueues queues;
+    std::shared_ptr<MessageThreadLink> link;
 
     std::vector<juce::AudioProcessorParameter*> hostParameters;
     std::vector<int> parameterIndices;
@@ -126,20 +141,44 @@ private:
         next one. */
     std::vector<int> changedRows;
     bool hostChangesLeft = false;
+    /** When each row was last reported to the host (the millisecond counter), and the end of
+        the last restore whose neighbouring reports have been made again. */
+    std::vector<std::uint32_t> lastReportedAt;
+    std::uint32_t restoreEndSeen = 0;
 
+    /** A restored project the surface has not taken yet. */
+    struct WaitingRestore
+    {
+        bool waiting = false;
+        /** The project's editor state; void for a project without one, which the surface
+            takes as a new instance's. */
+        juce::var editorState;
+        /** Each row's restored value. */
+        std::vector<std::optional<int>> values;
+        /** Each row's host write count once the restore had set it: a row counted further
+            has been set by the host since. */
+        std::vector<std::uint32_t> writesAfterRestore;
+        std::uint64_t generation = 0;
+    };
+
+    /** One restore sets the host parameters at a time, and a save reads them between two. */
+    std::mutex restoreOrder;
     /** Guards what a save or a restore on any thread hands to the message thread and back.
         Held only to copy or swap a few values, never while calling the host or the surface. */
     juce::CriticalSection stateLock;
-    /** The editor state a save writes: the one the surface last published, or a restored one
-        it has not taken yet. */
+    /** The editor state a save writes: the one the surface last published, or that of a
+        restored project it has not taken yet. */
     juce::var savedEditorState;
-    /** A restored editor state the surface has not taken yet (void when none), and the rows
-        whose restored values it has not taken. */
-    juce::var pendingEditorState;
-    std::vector<bool> rowsAwaitingSurface;
-    bool restoreWaiting = false;
+    WaitingRestore waitingRestore;
     /** Lines for the surface's status log, from a restore on any thread. */
     juce::StringArray statusLinesForSurface;
+    /** Moves with every restore that carries a sound; how many restores are in progress,
+        whether one waits for the surface, and the millisecond counter when the last began and
+        ended. */
+    std::atomic<std::uint64_t> restoreGeneration { 0 };
+    std::atomic<int> restoresUnderWay { 0 };
+    std::atomic<bool> restoreWaitsForSurface { false };
+    std::atomic<std::uint32_t> lastRestoreStartedAt { 0 }, lastRestoreEndedAt { 0 };
 
     std::atomic<int> editorWidth { 0 }, editorHeight { 0 };
     /** The processor-wide index of the parameter an editor edit is being passed to, and the

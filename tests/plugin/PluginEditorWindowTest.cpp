@@ -4,6 +4,7 @@
 
 #include "HostedPlugin.h"
 #include "PluginProject.h"
+#include "Vst3Instance.h"
 #include "support/TestEnvironment.h"
 
 #include <atomic>
@@ -600,4 +601,245 @@ TEST_F (PluginEditorWindow, AutomationOfEveryRowEveryBlockLeavesTheHostsLoopFree
     RecordProperty ("longestTurnMilliseconds", juce::String (longestTurn, 1).toStdString());
 
     expectEndedAsACalmInstance (automatedMidi, lastValues, "automated");
+}
+
+namespace
+{
+/** Sets an A6 parameter's entry in an editor state document's "parameters". */
+void setEditorParameter (juce::DynamicObject& document, const char* id, int rawValue)
+{
+    if (auto* entries = document.getProperty ("parameters").getArray())
+        for (auto& entry : *entries)
+            if (entry["id"].toString() == id)
+                entry.getDynamicObject()->setProperty ("rawValue", rawValue);
+}
+
+/** The host's listener on one parameter: when the plug-in reports a value of it from its own
+    thread, the plug-in is held there until the host lets it go (at most two seconds). */
+class HoldOnReport final : public juce::AudioProcessorParameter::Listener
+{
+public:
+    HoldOnReport (HostedPlugin& pluginToWatch, size_t rowToWatch) : plugin (pluginToWatch), row (static_cast<int> (rowToWatch))
+    {
+        plugin.get().getParameters()[row]->addListener (this);
+    }
+
+    ~HoldOnReport() override
+    {
+        release();
+        plugin.get().getParameters()[row]->removeListener (this);
+    }
+
+    void parameterValueChanged (int, float) override
+    {
+        if (juce::MessageManager::existsAndIsCurrentThread() || reported.exchange (true))
+            return;
+
+        for (int waited = 0; waited < 2000 && ! released; ++waited)
+            std::this_thread::sleep_for (std::chrono::milliseconds (1));
+    }
+
+    void parameterGestureChanged (int, bool) override {}
+    void release() { released = true; }
+
+    std::atomic<bool> reported { false }, released { false };
+
+private:
+    HostedPlugin& plugin;
+    const int row;
+};
+
+/** What an instance ends with: the host's values and what it saves. */
+struct RestoreOutcome
+{
+    std::vector<int> hostValues;
+    juce::MemoryBlock saved;
+};
+
+/** Runs the message loop until the plug-in has gone quiet and its surface has compared itself
+    with the host. */
+void settle (HostedPlugin& plugin)
+{
+    std::vector<BlockMidi> midi;
+    EXPECT_TRUE (collectUntilQuiet (plugin, midi));
+    pumpFor (300);
+}
+
+RestoreOutcome outcomeOf (HostedPlugin& plugin)
+{
+    return { hostValues (plugin), plugin.saveState() };
+}
+} // namespace
+
+TEST_F (PluginEditorWindow, TheLastRestoreWinsWhateverItsTimingAndThreadAndEndsAsANewInstanceRestoredWithIt)
+{
+    // A holds VOICE MIX LEVEL between two of the surface's steps, so that taking it reports the
+    // surface's step to the host; B holds other values and stands on another slot; C is B as
+    // an instance saves it whose surface never existed (no editor state, P Tempo 0).
+    juce::MemoryBlock base;
+
+    {
+        HostedPlugin source;
+        source.startAudio();
+        setProjectValues (source);
+        base = source.saveState();
+    }
+
+    const auto projectA = withSavedHostValue (base, "a6_fx_voice_level", 1000);
+    const auto projectB = withEditorState (withSavedHostValue (base, "a6_fx_voice_level", 3000), [] (juce::DynamicObject& document)
+    {
+        document.setProperty ("selectedProgramIndex", 9);
+        setEditorParameter (document, "performance.tempo", 1024);
+    });
+    const auto projectC = withSavedHostValue (withEditorState (projectB, {}), "a6_performance_tempo", 0);
+
+    // The instance in use stands on USER 2/37 with morph 64, MACRO 3 on the morph knob and
+    // Wedge preset 12.
+    const auto inUse = withEditorState (base, [] (juce::DynamicObject& document)
+    {
+        document.setProperty ("selectedBankIndex", 2);
+        document.setProperty ("selectedProgramIndex", 37);
+        document.setProperty ("controlPages", juce::JSON::parse (R"({"version": 1, "morph": {"value": 64},
+            "macros": {"controls": [{"index": 2, "parameterId": "__morph", "value": 33}]}})"));
+        document.setProperty ("wedgePreset", juce::JSON::parse (R"({"schema": "a6.wedge-preset-assignment.v1",
+            "group": "Alesis Wedge", "program": 12, "name": "Cedar Room"})"));
+    });
+
+    // What a new instance ends with, restored with each project once its surface exists.
+    std::map<const juce::MemoryBlock*, RestoreOutcome> newInstance;
+
+    for (const auto* project : { &projectB, &projectC })
+    {
+        HostedPlugin fresh;
+        fresh.startAudio();
+        ASSERT_TRUE (moveAndSettle (fresh, "F1 Freq", 0.5f));
+        fresh.restoreState (*project);
+        settle (fresh);
+        newInstance[project] = outcomeOf (fresh);
+    }
+
+    // A project without an editor state opens as a new instance does: on the first slot, with
+    // fresh tools and no Wedge preset.
+    const auto opened = juce::JSON::parse (editorStateOf (newInstance.at (&projectC).saved));
+    EXPECT_EQ (opened["selectedBankIndex"].toString() + "/" + opened["selectedProgramIndex"].toString(), "0/0");
+    EXPECT_FALSE (opened.hasProperty ("wedgePreset"));
+    EXPECT_EQ (static_cast<double> (opened["controlPages"]["morph"]["value"]), 50.0);
+
+    const auto fromWorker = [] (HostedPlugin& plugin, std::vector<const juce::MemoryBlock*> projects)
+    {
+        std::atomic<bool> done { false };
+        std::thread worker ([&] { for (const auto* project : projects) plugin.restoreState (*project); done = true; });
+        EXPECT_TRUE (pumpUntil ([&] { return done.load(); }, 20000));
+        worker.join();
+    };
+
+    const struct
+    {
+        const char* name;
+        bool editorOpen;
+        std::function<void (HostedPlugin&)> restore;
+        const juce::MemoryBlock* last;
+    } cases[] {
+        { "B comes while the surface takes A", false, [&] (HostedPlugin& plugin)
+          {
+              HoldOnReport host (plugin, rowOfHostId ("a6_fx_voice_level"));
+              plugin.restoreState (projectA);
+              EXPECT_TRUE (pumpUntil ([&] { return host.reported.load(); }, 10000)) << "the surface reported no step of A's level";
+              plugin.restoreState (projectB);
+              host.release();
+          }, &projectB },
+        { "A and B back to back on the surface's own thread", true, [&] (HostedPlugin& plugin)
+          {
+              plugin.restoreState (projectA);
+              plugin.restoreState (projectB);
+          }, &projectB },
+        { "A and then C, without an editor state, before a tick", false, [&] (HostedPlugin& plugin)
+          {
+              plugin.restoreState (projectA);
+              plugin.restoreState (projectC);
+          }, &projectC },
+        { "C and then B before a tick", false, [&] (HostedPlugin& plugin)
+          {
+              plugin.restoreState (projectC);
+              plugin.restoreState (projectB);
+          }, &projectB },
+        { "C into an instance in use", false, [&] (HostedPlugin& plugin) { plugin.restoreState (projectC); }, &projectC },
+        { "C on the surface's own thread", true, [&] (HostedPlugin& plugin)
+          {
+              plugin.restoreState (projectA);
+              plugin.restoreState (projectC);
+          }, &projectC },
+        { "A and B from a worker, the editor open", true, [&] (HostedPlugin& plugin) { fromWorker (plugin, { &projectA, &projectB }); }, &projectB },
+        { "A and C from a worker, the editor closed", false, [&] (HostedPlugin& plugin) { fromWorker (plugin, { &projectA, &projectC }); }, &projectC },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        HostedPlugin plugin;
+        plugin.startAudio();
+        ASSERT_TRUE (moveAndSettle (plugin, "F1 Freq", 0.5f));
+        plugin.restoreState (inUse);
+        settle (plugin);
+
+        auto window = c.editorOpen ? open (plugin) : nullptr;
+        pumpFor (c.editorOpen ? 800 : 0);
+        c.restore (plugin);
+        settle (plugin);
+
+        if (window != nullptr)
+            close (window);
+
+        const auto ended = outcomeOf (plugin);
+        const auto& expected = newInstance.at (c.last);
+        EXPECT_EQ (differingRows (ended.hostValues, expected.hostValues), "");
+        EXPECT_EQ (differingRows (savedHostValues (ended.saved), savedHostValues (expected.saved)), "");
+        EXPECT_EQ (editorStateOf (ended.saved), editorStateOf (expected.saved));
+    }
+}
+
+TEST_F (PluginEditorWindow, AnInstanceAHostEndsOnAnotherThreadWhileItHoldsItsOwnEndsWithoutWaitingForIt)
+{
+    // One instance's editor is open: the plug-ins' message thread is now this one, the host's.
+    HostedPlugin shown;
+    shown.startAudio();
+    auto window = open (shown);
+    ASSERT_NE (window, nullptr);
+    pumpFor (800);
+
+    // Another instance, made through the VST 3 interfaces as a host that is not built on JUCE
+    // makes one; a host change gives it its editor surface.
+    auto other = std::make_unique<Vst3Instance> (pluginBundle());
+    ASSERT_TRUE (other->isValid());
+    other->setParameter (0, 0.7);
+    const auto hasSurface = [&]
+    {
+        const auto state = other->savedState();
+        return std::string (static_cast<const char*> (state.getData()), state.getSize()).find ("EditorStateJson") != std::string::npos;
+    };
+    ASSERT_TRUE (pumpUntil (hasSurface, surfaceTimeoutMilliseconds)) << "the instance made no surface";
+
+    // The host lets the component go on its own thread, then ends the edit controller, which
+    // holds the plug-in's last reference, on a worker thread while it holds its own: the
+    // plug-in's end must not wait for that thread.
+    other->endComponent();
+    std::atomic<bool> ended { false };
+    std::thread worker ([&] { other->endController(); ended = true; });
+
+    for (int waited = 0; waited < 10000 && ! ended; waited += 10)
+        std::this_thread::sleep_for (std::chrono::milliseconds (10));
+
+    if (! ended)
+    {
+        std::cerr << "ending an instance waited for the thread the host held" << std::endl;
+        std::_Exit (1);
+    }
+
+    worker.join();
+    other.reset();
+
+    // The ended instance's surface goes once this thread comes to it; the one shown goes on.
+    pumpFor (500);
+    ASSERT_TRUE (moveAndSettle (shown, "F1 Freq", 0.25f));
+    close (window);
 }

@@ -765,7 +765,13 @@ TEST_F (PluginHost, ANewInstanceAndARestoredProjectLeaveTheLibrarySlotItsWedgePr
 
     EXPECT_EQ (librarySlot(), "wedge 7, morph 80");
 
-    // Reopened and edited, the project stays its own, and gives nothing to the slot.
+    // Meanwhile the program moved the library on to USER 006.
+    auto library = juce::JSON::parse (environmentFile);
+    library["lastSelection"].getDynamicObject()->setProperty ("program", 6);
+    ASSERT_TRUE (environmentFile.replaceWithText (juce::JSON::toString (library)));
+
+    // Reopened and edited, the project stays its own, and gives nothing to the slot, nor its
+    // selection to the library.
     {
         HostedPlugin reopened;
         reopened.startAudio();
@@ -775,6 +781,7 @@ TEST_F (PluginHost, ANewInstanceAndARestoredProjectLeaveTheLibrarySlotItsWedgePr
     }
 
     EXPECT_EQ (librarySlot(), "wedge 7, morph 80");
+    EXPECT_EQ (juce::JSON::toString (juce::JSON::parse (environmentFile)["lastSelection"], true), R"({"bank": "USER", "program": 6})");
 }
 
 TEST_F (PluginHost, WhatTheHostSetJustBeforeASaveIsWhatTheProjectKeeps)

@@ -99,6 +99,37 @@ std::vector<int> savedHostValues (const juce::MemoryBlock& state)
     return values;
 }
 
+juce::MemoryBlock withEditorState (const juce::MemoryBlock& state, const std::function<void (juce::DynamicObject&)>& edit)
+{
+    const auto xml = stateXml (state);
+    auto* child = xml != nullptr ? xml->getChildByName ("EditorStateJson") : nullptr;
+
+    if (child == nullptr)
+    {
+        ADD_FAILURE() << "the state holds no editor state";
+        return state;
+    }
+
+    if (edit == nullptr)
+    {
+        xml->removeChildElement (child, true);
+    }
+    else
+    {
+        auto document = juce::JSON::parse (child->getAllSubText());
+
+        if (auto* object = document.getDynamicObject())
+            edit (*object);
+
+        child->deleteAllTextElements();
+        child->addTextElement (juce::JSON::toString (document));
+    }
+
+    juce::MemoryBlock changed;
+    juce::AudioProcessor::copyXmlToBinary (*xml, changed);
+    return changed;
+}
+
 juce::MemoryBlock withSavedHostValue (const juce::MemoryBlock& state, const char* hostId, int value)
 {
     const auto xml = stateXml (state);

@@ -6,6 +6,7 @@
 #include "plugin/HostParameterTable.h"
 
 #include <array>
+#include <functional>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -43,6 +44,10 @@ std::vector<int> savedHostValues (const juce::MemoryBlock& state);
 
 /** The state with one row's saved host value replaced. */
 juce::MemoryBlock withSavedHostValue (const juce::MemoryBlock& state, const char* hostId, int value);
+
+/** The state with its editor state document changed by edit, or without one when edit is
+    empty. */
+juce::MemoryBlock withEditorState (const juce::MemoryBlock& state, const std::function<void (juce::DynamicObject&)>& edit);
 
 /** The table row of a host id. */
 size_t rowOfHostId (const char* hostId);
