@@ -15,6 +15,11 @@
 namespace
 {
 constexpr int timerPeriodMilliseconds = 33;
+
+/** The longest pause between two ticks, and the lateness of a tick that is only the timer's
+    own unevenness. */
+constexpr int longestPauseMilliseconds = 1000;
+constexpr int timerJitterMilliseconds = 5;
 constexpr float unchangedTolerance = 0.000001f;
 
 /** After a restore has ended, the time before the reports made close to it are made again:
@@ -40,7 +45,7 @@ public:
     explicit MessageThreadLink (A6PluginProcessor& owner) : processor (&owner) {}
     ~MessageThreadLink() override { stopTimer(); }
 
-    void start() { startTimer (timerPeriodMilliseconds); }
+    void start() { pauseBeforeNextTick (timerPeriodMilliseconds); }
 
     /** Does the work with the processor while it lives. */
     template <typename Work>
@@ -55,19 +60,46 @@ public:
     /** The processor goes: nothing reaches it from here on. */
     void detach()
     {
+        {
+            const juce::ScopedLock lock (processorLock);
+            processor = nullptr;
+        }
+
         stopTimer();
-        const juce::ScopedLock lock (processorLock);
-        processor = nullptr;
     }
 
 private:
     void timerCallback() override
     {
-        withProcessor ([] (A6PluginProcessor& owner) { owner.tick(); });
+        const auto late = static_cast<std::int32_t> (juce::Time::getMillisecondCounter() - dueAt);
+        const juce::ScopedLock lock (processorLock);
+
+        if (processor == nullptr)
+        {
+            stopTimer();
+            return;
+        }
+
+        processor->tick();
+
+        // The host may run this timer on its own UI thread, whose loop lets go only once no
+        // message waits. A thread kept busy past this timer's schedule (the repaints a tick
+        // leads to, other plug-ins, a slow machine) gets a longer pause before the next tick,
+        // so that the host's loop always has its turn between two ticks.
+        pauseBeforeNextTick (timerPeriodMilliseconds + 2 * juce::jmax (0, late - timerJitterMilliseconds));
+    }
+
+    void pauseBeforeNextTick (int milliseconds)
+    {
+        const auto pause = juce::jlimit (timerPeriodMilliseconds, longestPauseMilliseconds, milliseconds);
+        dueAt = juce::Time::getMillisecondCounter() + static_cast<std::uint32_t> (pause);
+        startTimer (pause);
     }
 
     juce::CriticalSection processorLock;
     A6PluginProcessor* processor;
+    /** When the timer is due next (the millisecond counter); timer callbacks only. */
+    std::uint32_t dueAt = 0;
 };
 
 //==============================================================================

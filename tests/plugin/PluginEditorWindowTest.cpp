@@ -615,7 +615,8 @@ void setEditorParameter (juce::DynamicObject& document, const char* id, int rawV
 }
 
 /** The host's listener on one parameter: when the plug-in reports a value of it from its own
-    thread, the plug-in is held there until the host lets it go (at most two seconds). */
+    thread, the plug-in is held there until the host lets it go (at most a minute, for slow
+    sanitizer builds: the report must go on only after what the host did meanwhile). */
 class HoldOnReport final : public juce::AudioProcessorParameter::Listener
 {
 public:
@@ -635,7 +636,7 @@ public:
         if (juce::MessageManager::existsAndIsCurrentThread() || reported.exchange (true))
             return;
 
-        for (int waited = 0; waited < 2000 && ! released; ++waited)
+        for (int waited = 0; waited < 60000 && ! released; ++waited)
             std::this_thread::sleep_for (std::chrono::milliseconds (1));
     }
 
