@@ -390,7 +390,8 @@ juce::String refusalLine (const Kind& kind, const juce::String& sentence, const 
 {
     const juce::String name (kind.kind);
 
-    if (name == "Mix")
+    // The Mix load's own checks of what it read.
+    if (name == "Mix" && ! sentence.startsWith ("The selected file cannot be read"))
         return "Could not load Mix file: " + sentence + ". " + file.getFullPathName() + "\n";
 
     return "Could not load " + name + " file. " + sentence + ": " + file.getFullPathName() + "\n";
