@@ -924,6 +924,13 @@ LibraryDocumentRead readLibraryDocument (const juce::File& file)
     return result;
 }
 
+juce::String documentNotLoadedLine (const juce::String& kind, const juce::File& file, const LibraryDocumentRead& read)
+{
+    const auto why = read.unreadReason.isNotEmpty() ? "The selected file cannot be read (" + read.unreadReason + ")"
+                                                    : "The selected file is not an Orvane " + kind + " document";
+    return "Could not load " + kind + " file. " + why + ": " + file.getFullPathName() + "\n";
+}
+
 juce::var readLibraryDocumentFile (const juce::File& file)
 {
     return readLibraryDocument (file).document;

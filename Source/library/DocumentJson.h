@@ -33,10 +33,13 @@ struct LibraryDocumentRead
         whatever it held. */
     juce::String unreadReason;
 
-    /** The sentence a load reports an unread file with: "The selected file cannot be read ("
-        with the reason and ")". */
-    juce::String unreadSentence() const { return "The selected file cannot be read (" + unreadReason + ")"; }
 };
+
+/** The line a load of a library document reports a file it refused with: "Could not load " +
+    kind + " file. ", then "The selected file cannot be read (" + the reason + ")" for a file
+    that could not be read, else "The selected file is not an Orvane " + kind + " document",
+    then ": ", the file's full path and a line feed. */
+juce::String documentNotLoadedLine (const juce::String& kind, const juce::File& file, const LibraryDocumentRead& read = {});
 
 /** A library document file read as readLibraryDocumentText reads it and parsed, telling a file
     that could not be read from one that was read and holds no document. */

@@ -79,6 +79,87 @@ juce::File fileAlongTypedPath (const juce::File& folderShown, const juce::String
     return walkTypedPath (folderShown, typed, true).value_or (juce::File());
 }
 
+namespace
+{
+TypedTarget folderTarget (const juce::File& folder)
+{
+    return { TypedTarget::Kind::folder, folder, {}, {} };
+}
+
+TypedTarget refusal (const juce::String& why)
+{
+    return { TypedTarget::Kind::refused, {}, {}, why };
+}
+
+/** The folder, or the file of that name in the folder. */
+TypedTarget entryTarget (const juce::File& folder, const juce::String& name)
+{
+    const auto named = fileNamedIn (folder, name);
+    return named.isDirectory() ? folderTarget (named) : TypedTarget { TypedTarget::Kind::file, folder, name, {} };
+}
+
+juce::String noFolderSentence (const juce::File& folder)
+{
+    return "There is no folder " + folder.getFullPathName() + ".";
+}
+
+const juce::String dotsSentence ("A path typed here leads into the folders inside this one, so it holds no \".\" or \"..\".");
+
+/** Whether something lies at the file for the open dialog to hand over: a file, a folder, or
+    a link even where it leads nowhere, which the load then reports it cannot read. */
+bool isThereToOpen (const juce::File& file)
+{
+    return file.exists() || file.isSymbolicLink();
+}
+} // namespace
+
+TypedTarget whereTypedFolderLeads (const juce::File& folderShown, const juce::String& typed)
+{
+    const auto folder = folderInside (folderShown, typed);
+
+    if (folder == juce::File())
+        return refusal (dotsSentence);
+
+    return folder.isDirectory() ? folderTarget (folder) : refusal (noFolderSentence (folder));
+}
+
+TypedTarget whereTypedTextLeads (const juce::File& folderShown, const juce::String& typed, bool toSave)
+{
+    const auto isPath = holdsPathSeparator (typed);
+
+    if (! toSave)
+    {
+        // "." and ".." are paths here too: the folder shown and its parent.
+        const auto there = isPath || typed == "." || typed == ".." ? fileAlongTypedPath (folderShown, typed)
+                                                                   : fileNamedIn (folderShown, typed);
+
+        if (there.isDirectory())
+            return folderTarget (there);
+
+        if (isThereToOpen (there))
+            return isPath ? TypedTarget { TypedTarget::Kind::file, there.getParentDirectory(), there.getFileName(), {} }
+                          : TypedTarget { TypedTarget::Kind::file, folderShown, typed, {} };
+
+        return refusal ("There is no file or folder " + there.getFullPathName() + ".");
+    }
+
+    if (! isPath)
+        return namesOneFile (typed) ? entryTarget (folderShown, typed) : refusal ("\"" + typed + "\" is not a file name.");
+
+    const auto [folder, name] = savePathAlongTypedText (folderShown, typed);
+
+    if (folder == juce::File())
+        return refusal (dotsSentence);
+
+    if (! folder.isDirectory())
+        return refusal (noFolderSentence (folder));
+
+    if (name.isEmpty())
+        return folderTarget (folder);
+
+    return namesOneFile (name) ? entryTarget (folder, name) : refusal ("\"" + name + "\" is not a file name.");
+}
+
 FileChooserAnswer::FileChooserAnswer (const juce::File& folderShown, const juce::String& nameTyped)
     : file (namesOneFile (nameTyped) ? fileNamedIn (folderShown, nameTyped) : juce::File()),
       folder (folderShown),

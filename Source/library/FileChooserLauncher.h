@@ -89,6 +89,36 @@ TypedSavePath savePathAlongTypedText (const juce::File& folderShown, const juce:
     it exists is for the caller to check. */
 juce::File fileAlongTypedPath (const juce::File& folderShown, const juce::String& typed);
 
+/** What a text typed into a file dialog leads to, once taken with Return or the dialog's Save or
+    Open button. */
+struct TypedTarget
+{
+    enum class Kind
+    {
+        folder, ///< a folder to show
+        file,   ///< a file to hand over: the name in the folder
+        refused ///< nothing; why says why
+    };
+
+    Kind kind = Kind::refused;
+    juce::File folder;  ///< the folder to show, or the folder the file lies in
+    juce::String name;  ///< the file's name in that folder
+    juce::String why;   ///< a refusal's sentence, to show where the text was typed
+};
+
+/** Where a folder typed without a root leads inside the folder shown (folderInside): that
+    folder when it is there, else refused with why. */
+TypedTarget whereTypedFolderLeads (const juce::File& folderShown, const juce::String& typed);
+
+/** Where a text typed into a file dialog's file box leads. A name is the entry of that name in
+    the folder shown: a folder there is shown, any other name is the file. A path leads, to
+    save, along the folder box's rules (savePathAlongTypedText: its folder must be there and
+    holds no "." or ".." part unless it starts from a root) to the file named after its last
+    separator, or to a folder when it ends in one or names one; to open, along
+    fileAlongTypedPath to whatever is there. A save takes any file name, an open only what
+    is there (a link too, even where it leads nowhere). */
+TypedTarget whereTypedTextLeads (const juce::File& folderShown, const juce::String& typed, bool toSave);
+
 /** Opens the program's file dialogs. Every file dialog of the editor goes through one
     launcher, so that tests can answer the dialogs without a native window.
 

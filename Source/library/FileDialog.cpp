@@ -2,18 +2,15 @@
 
 #include "library/FileChooserLauncher.h"
 #include "library/SafeFileWriter.h"
+#include "widgets/LookDrawingHelpers.h"
 
+#include <algorithm>
+#include <atomic>
 #include <optional>
+#include <vector>
 
 namespace
 {
-/** Whether something lies at the file for the open dialog to hand over: a file, a folder, or
-    a link even where it leads nowhere, which the load then reports it cannot read. */
-bool isThereToOpen (const juce::File& file)
-{
-    return file.exists() || file.isSymbolicLink();
-}
-
 int browserFlags (FileDialog::Mode mode) noexcept
 {
     return (mode == FileDialog::Mode::save ? juce::FileBrowserComponent::saveMode : juce::FileBrowserComponent::openMode)
@@ -30,134 +27,352 @@ ChildType* childOfType (juce::Component& parent)
 
     return nullptr;
 }
-} // namespace
 
-/** The framework's browser with its list read by row: an entry of the list is the entry of its
-    listed name in the folder shown, whatever the framework's getChildFile would make of that
-    name. */
-class FileDialog::Browser final : public juce::FileBrowserComponent
+/** One entry of a folder, as it was when the folder was read. */
+struct ListedEntry
+{
+    juce::String name;
+    bool isFolder = false;
+    juce::int64 size = 0;
+    juce::Time modified;
+};
+
+/** Reads folders on a thread of its own: a folder's folders, and the files its filter takes,
+    sorted as the framework sorts its list, handed over once the whole folder has been read. A
+    read asked for later ends the one under way, whose entries are never handed over. */
+class FolderReader final : private juce::Thread
 {
 public:
-    /** Showing the folder, with nothing selected: a start name given to the framework would be
-        selected once the folder is read, over the entry the user has picked by then. */
-    Browser (Mode mode, const juce::File& folder, const juce::FileFilter* filter)
-        : juce::FileBrowserComponent (browserFlags (mode), folder, filter, nullptr)
+    /** Called on the reading thread with the number of the read and its entries. */
+    using Delivery = std::function<void (int read, std::vector<ListedEntry>)>;
+
+    FolderReader (std::shared_ptr<const juce::FileFilter> filterToUse, Delivery deliveryToUse)
+        : juce::Thread ("Orvane folder reader"), filter (std::move (filterToUse)), deliver (std::move (deliveryToUse))
     {
-        // A name that starts with a dot is a name like any other here (".Dark.a6p").
-        contents().setIgnoresHiddenFiles (false);
     }
 
-    /** A click on an entry, or the keys moving to it in the list: its name. */
-    std::function<void (const juce::String&)> onEntryPicked;
-    /** A double click on an entry, or Return in the list. */
-    std::function<void()> onEntryOpened;
-
-    juce::DirectoryContentsList& contents() const { return getDisplayComponent()->directoryContentsList; }
-
-    /** Selects the entry of that name, or nothing when none is listed, without moving the
-        list. */
-    void selectEntryNamed (const juce::String& name)
+    ~FolderReader() override
     {
-        auto& list = getList();
+        signalThreadShouldExit();
+        wake.signal();
+        stopThread (10000);
+    }
 
-        // The rows as the list holds them now, whichever listener of the list is told first.
-        list.updateContent();
-
-        juce::DirectoryContentsList::FileInfo info;
-
-        for (int row = 0; name.isNotEmpty() && contents().getFileInfo (row, info); ++row)
+    void read (int number, const juce::File& folder, bool includeHidden)
+    {
         {
-            if (info.filename == name)
+            const juce::ScopedLock lock (requestLock);
+            pending = Request { number, folder, includeHidden };
+        }
+
+        latest = number;
+
+        if (! isThreadRunning())
+            startThread();
+
+        wake.signal();
+    }
+
+private:
+    struct Request
+    {
+        int number;
+        juce::File folder;
+        bool includeHidden;
+    };
+
+    void run() override
+    {
+        while (! threadShouldExit())
+        {
+            wake.wait (-1);
+            std::optional<Request> next;
+
             {
-                if (list.getNumSelectedRows() != 1 || list.getSelectedRow() != row)
-                    list.selectRow (row, true, true);
+                const juce::ScopedLock lock (requestLock);
+                next.swap (pending);
+            }
+
+            if (next.has_value())
+                readFolder (*next);
+        }
+    }
+
+    void readFolder (const Request& request)
+    {
+        std::vector<ListedEntry> entries;
+        const auto flags = juce::File::findFilesAndDirectories | (request.includeHidden ? 0 : juce::File::ignoreHiddenFiles);
+
+        for (const auto& entry : juce::RangedDirectoryIterator (request.folder, false, "*", flags))
+        {
+            if (threadShouldExit() || latest != request.number)
+                return;
+
+            const auto file = entry.getFile();
+
+            if (entry.isDirectory() || filter == nullptr || filter->isFileSuitable (file))
+                entries.push_back ({ file.getFileName(), entry.isDirectory(), entry.getFileSize(), entry.getModificationTime() });
+        }
+
+        std::sort (entries.begin(), entries.end(), [] (const ListedEntry& a, const ListedEntry& b)
+        {
+           #if JUCE_WINDOWS
+            if (a.isFolder != b.isFolder)
+                return a.isFolder;
+           #endif
+
+            return a.name.compareNatural (b.name) < 0;
+        });
+
+        if (! threadShouldExit() && latest == request.number && deliver != nullptr)
+            deliver (request.number, std::move (entries));
+    }
+
+    const std::shared_ptr<const juce::FileFilter> filter;
+    const Delivery deliver;
+    juce::WaitableEvent wake;
+    juce::CriticalSection requestLock;
+    std::optional<Request> pending;
+    std::atomic<int> latest { 0 };
+};
+} // namespace
+
+/** The list of the folder shown: its entries as they were when it was last read whole. Its rows
+    change only when a read of the folder ends; while the first read of a folder is under way it
+    shows no rows and says that it is reading. A click on a row, or the keys moving to one, tells
+    the entry's name; a selection made any other way tells nothing. */
+class FileDialog::EntryList final : public juce::ListBox,
+                                    private juce::ListBoxModel
+{
+public:
+    /** looks: the framework's own list, whose colours the rows take. */
+    EntryList (juce::DirectoryContentsDisplayComponent& looksToUse, std::shared_ptr<const juce::FileFilter> filter)
+        : juce::ListBox ("Files", nullptr),
+          looks (looksToUse),
+          reader (std::move (filter), [safeThis = juce::Component::SafePointer<EntryList> (this)] (int number, std::vector<ListedEntry> read)
+          {
+              juce::MessageManager::callAsync ([safeThis, number, read = std::move (read)]() mutable
+              {
+                  if (safeThis != nullptr)
+                      safeThis->take (number, std::move (read));
+              });
+          })
+    {
+        setModel (this);
+        setOutlineThickness (1);
+    }
+
+    ~EntryList() override { setModel (nullptr); }
+
+    /** The user clicked an entry or moved to it with the keys. */
+    std::function<void (const juce::String&)> onEntryPicked;
+    /** A double click on an entry (its name), or Return in the list (an empty name). */
+    std::function<void (const juce::String&)> onEntryOpened;
+    /** The rows now show the folder as read just now. */
+    std::function<void()> onRowsReplaced;
+
+    /** Reads the folder; the rows are replaced once it has been read whole. */
+    void read (const juce::File& folder, bool includeHidden)
+    {
+        folderShown = folder;
+        reading = true;
+        reader.read (++readNumber, folder, includeHidden);
+        repaint();
+    }
+
+    /** No rows until the next read ends: the folder shown is another one. */
+    void forget()
+    {
+        ++readNumber;
+        shown.clear();
+        reading = true;
+        updateContent();
+        getVerticalScrollBar().setCurrentRangeStart (0);
+        repaint();
+    }
+
+    bool isReading() const noexcept { return reading; }
+
+    juce::String nameAt (int row) const
+    {
+        return juce::isPositiveAndBelow (row, shown.size()) ? shown[static_cast<size_t> (row)].name : juce::String();
+    }
+
+    /** The row of the entry of that name selected, or none when no entry has that name. The
+        list stays where it is. */
+    void highlight (const juce::String& name)
+    {
+        for (size_t row = 0; name.isNotEmpty() && row < shown.size(); ++row)
+        {
+            if (shown[row].name == name)
+            {
+                if (getNumSelectedRows() != 1 || getSelectedRow() != static_cast<int> (row))
+                    selectRow (static_cast<int> (row), true, true);
 
                 return;
             }
         }
 
-        if (list.getNumSelectedRows() > 0)
-            list.deselectAllRows();
+        if (getNumSelectedRows() > 0)
+            deselectAllRows();
     }
 
-    juce::ListBox& getList() const
+    bool keyPressed (const juce::KeyPress& key) override
     {
-        auto* list = dynamic_cast<juce::ListBox*> (getDisplayComponent());
-        jassert (list != nullptr); // the browser shows a list, not a tree
-        return *list;
+        // Return takes the name in the file box, whether or not an entry has that name.
+        if (key == juce::KeyPress (juce::KeyPress::returnKey))
+        {
+            tell (onEntryOpened, {});
+            return true;
+        }
+
+        // Only a move of the keys themselves tells: the selection the list makes for itself
+        // (a name found again after a read) leaves the file box as the user has it.
+        const auto before = getSelectedRow();
+        const juce::Component::SafePointer<EntryList> alive (this);
+        const auto used = juce::ListBox::keyPressed (key);
+
+        if (alive != nullptr && getSelectedRow() != before && getSelectedRow() >= 0)
+            tell (onEntryPicked, nameAt (getSelectedRow()));
+
+        return used;
     }
 
-    void selectionChanged() override
+    void paintOverChildren (juce::Graphics& g) override
     {
-        // Only the user's own moves through the list: a selection made for them (the file
-        // box's entry found again in a list that changed, a folder left) leaves the file box as
-        // the user has it.
-        if (getList().hasKeyboardFocus (true))
-            if (const auto name = nameAt (getList().getSelectedRow()))
-                notify (onEntryPicked, *name);
-    }
+        juce::ListBox::paintOverChildren (g);
 
-    void fileClicked (const juce::File& listed, const juce::MouseEvent&) override
-    {
-        if (const auto name = nameOf (listed))
-            notify (onEntryPicked, *name);
-    }
-
-    void fileDoubleClicked (const juce::File&) override
-    {
-        // The entry in the row: the press that began the double click, or the click or keys
-        // that selected the row for Return, has put its name in the file box already. The row
-        // the list hands out here may hold another entry by now.
-        if (onEntryOpened != nullptr)
-            onEntryOpened();
+        if (reading && shown.empty())
+        {
+            g.setColour (looksColour (juce::DirectoryContentsDisplayComponent::textColourId).withMultipliedAlpha (0.7f));
+            g.setFont (LookDrawing::makeFont (15.0f, false));
+            g.drawText ("Reading the folder" + juce::String (juce::CharPointer_UTF8 ("\xe2\x80\xa6")), getLocalBounds().reduced (8),
+                        juce::Justification::centred, true);
+        }
     }
 
 private:
-    std::optional<juce::String> nameAt (int row) const
+    void take (int number, std::vector<ListedEntry> read)
     {
-        juce::DirectoryContentsList::FileInfo info;
+        if (number != readNumber)
+            return;
 
-        if (row < 0 || ! contents().getFileInfo (row, info))
-            return std::nullopt;
+        shown = std::move (read);
+        reading = false;
+        updateContent();
+        repaint();
 
-        return info.filename;
+        if (onRowsReplaced != nullptr)
+            onRowsReplaced();
     }
 
-    /** The name of the entry the list handed out as this file: the one at the row clicked (the
-        list selects it before it tells), else the first one handed out as the same file. */
-    std::optional<juce::String> nameOf (const juce::File& listed) const
+    juce::Colour looksColour (int colourId) const
     {
-        const auto selected = getList().getSelectedRow();
+        if (auto* component = dynamic_cast<juce::Component*> (&looks))
+            return component->findColour (colourId);
 
-        if (selected >= 0 && contents().getFile (selected) == listed)
-            return nameAt (selected);
-
-        for (int row = 0; row < contents().getNumFiles(); ++row)
-            if (contents().getFile (row) == listed)
-                return nameAt (row);
-
-        return std::nullopt;
+        return findColour (colourId);
     }
 
-    static void notify (const std::function<void (const juce::String&)>& callback, const juce::String& name)
+    static void tell (const std::function<void (const juce::String&)>& callback, const juce::String& name)
     {
         if (callback != nullptr)
             callback (name);
     }
+
+    int getNumRows() override { return static_cast<int> (shown.size()); }
+
+    void paintListBoxItem (int row, juce::Graphics& g, int width, int height, bool rowIsSelected) override
+    {
+        if (! juce::isPositiveAndBelow (row, shown.size()))
+            return;
+
+        const auto& entry = shown[static_cast<size_t> (row)];
+        getLookAndFeel().drawFileBrowserRow (g, width, height, fileNamedIn (folderShown, entry.name), entry.name, nullptr,
+                                             juce::File::descriptionOfSizeInBytes (entry.size),
+                                             entry.modified.formatted ("%d %b '%y %H:%M"), entry.isFolder, rowIsSelected, row, looks);
+    }
+
+    void listBoxItemClicked (int row, const juce::MouseEvent&) override
+    {
+        if (juce::isPositiveAndBelow (row, shown.size()))
+            tell (onEntryPicked, nameAt (row));
+    }
+
+    void listBoxItemDoubleClicked (int row, const juce::MouseEvent&) override
+    {
+        if (juce::isPositiveAndBelow (row, shown.size()))
+            tell (onEntryOpened, nameAt (row));
+    }
+
+    juce::DirectoryContentsDisplayComponent& looks;
+    juce::File folderShown;
+    std::vector<ListedEntry> shown;
+    bool reading = true;
+    int readNumber = 0;
+    FolderReader reader;
+
+    JUCE_DECLARE_NON_COPYABLE (EntryList)
+};
+
+/** The framework's browser for its folder box, its file box and its button to the parent
+    folder, with the dialog's own list in place of the framework's, which takes no entry. */
+class FileDialog::Browser final : public juce::FileBrowserComponent
+{
+public:
+    Browser (Mode mode, const juce::File& folder, std::shared_ptr<const juce::FileFilter> filter)
+        : juce::FileBrowserComponent (browserFlags (mode), folder, nullptr, nullptr),
+          entries (*getDisplayComponent(), std::move (filter))
+    {
+        // A name that starts with a dot is a name like any other here (".Dark.a6p").
+        contents().setIgnoresHiddenFiles (false);
+
+        if (auto* own = ownList())
+            own->setVisible (false);
+
+        addAndMakeVisible (entries);
+    }
+
+    juce::DirectoryContentsList& contents() const { return getDisplayComponent()->directoryContentsList; }
+
+    // The framework still looks at the folder (when it is shown, when the program comes to the
+    // front again, when hidden files are shown or hidden), and tells when it has: the dialog
+    // then reads it for its own list.
+    bool isFileSuitable (const juce::File&) const override { return false; }
+    bool isDirectorySuitable (const juce::File&) const override { return false; }
+
+    void resized() override
+    {
+        juce::FileBrowserComponent::resized();
+
+        if (auto* own = ownList())
+            entries.setBounds (own->getBounds());
+    }
+
+    EntryList entries;
+
+private:
+    juce::Component* ownList() const { return dynamic_cast<juce::Component*> (getDisplayComponent()); }
 };
 
 class FileDialog::Content final : public juce::Component
 {
 public:
-    Content (Mode mode, const juce::File& folder, const juce::String& pattern)
-        : filter (pattern, {}, {}),
-          browser (mode, folder, &filter),
+    Content (Mode mode, const juce::File& folder, const juce::String& pattern, const FilterMaker& makeFilter)
+        : browser (mode, folder, makeFilter != nullptr ? std::shared_ptr<const juce::FileFilter> (makeFilter (pattern))
+                                                       : std::make_shared<juce::WildcardFileFilter> (pattern, juce::String(), juce::String())),
           actionButton (browser.getActionVerb()),
           cancelButton ("Cancel")
     {
         addAndMakeVisible (browser);
+        addAndMakeVisible (refusal);
         addAndMakeVisible (actionButton);
         addAndMakeVisible (cancelButton);
+
+        refusal.setColour (juce::Label::textColourId, juce::Colour (0xffff9a7a));
+        refusal.setFont (LookDrawing::makeFont (14.0f, false));
+        refusal.setJustificationType (juce::Justification::centredLeft);
+        refusal.setMinimumHorizontalScale (0.7f);
 
         // The browser's own file box and folder box: the one text editor and the one combo
         // box among its children.
@@ -178,10 +393,15 @@ public:
         buttons.removeFromRight (16);
         cancelButton.changeWidthToFitText (buttonHeight);
         cancelButton.setBounds (buttons.removeFromRight (cancelButton.getWidth()));
+        buttons.removeFromRight (16);
+
+        // Two lines beside the buttons, below the file box.
+        refusal.setBounds (buttons.withSizeKeepingCentre (buttons.getWidth(), buttonHeight + 12));
     }
 
-    juce::WildcardFileFilter filter;
     Browser browser;
+    /** What the dialog says about a text it did not take. */
+    juce::Label refusal;
     juce::TextButton actionButton, cancelButton;
     juce::TextEditor* fileBox = nullptr;
     juce::ComboBox* folderBox = nullptr;
@@ -190,13 +410,13 @@ public:
 };
 
 FileDialog::FileDialog (Mode dialogMode, const juce::String& title, const juce::File& start, const juce::String& pattern,
-                        Answer answerCallback)
+                        Answer answerCallback, const FilterMaker& makeFilter)
     : juce::DialogWindow (title, juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::AlertWindow::backgroundColourId), true),
       mode (dialogMode),
       onAnswer (std::move (answerCallback))
 {
     const auto startsInFolder = start.isDirectory();
-    auto owned = std::make_unique<Content> (mode, startsInFolder ? start : start.getParentDirectory(), pattern);
+    auto owned = std::make_unique<Content> (mode, startsInFolder ? start : start.getParentDirectory(), pattern, makeFilter);
     content = owned.get();
     setContentOwned (owned.release(), false);
     setResizable (true, true);
@@ -205,35 +425,30 @@ FileDialog::FileDialog (Mode dialogMode, const juce::String& title, const juce::
     auto& browser = content->browser;
     browser.addListener (this);
     browser.contents().addChangeListener (this);
-    browser.onEntryPicked = [this] (const juce::String& name)
+
+    auto& list = entries();
+    list.onEntryPicked = [this] (const juce::String& name) { takeEntry (name); };
+    list.onEntryOpened = [this] (const juce::String& name)
     {
-        getFileBox().setText (name, false);
-        refreshActionButton();
+        if (name.isNotEmpty())
+            takeEntry (name);
+
+        act();
     };
-    browser.onEntryOpened = [this] { act(); };
+    // A folder read again may hold the entry named in the file box in another row.
+    list.onRowsReplaced = [this] { entries().highlight (getFileBox().getText()); };
 
     addMouseListener (&keysTracker, true);
 
     content->actionButton.onClick = [this] { act(); };
     content->cancelButton.onClick = [this] { closeButtonPressed(); };
 
-    // Return in the file box takes what it holds as a name in the folder shown. In the save
-    // dialog a text with a separator moves to the folder it names inside the one shown, with
-    // the name after it in the box; the open dialog takes such a path whole (act).
     auto& box = getFileBox();
 
     if (! startsInFolder)
         box.setText (start.getFileName(), false);
 
-    box.onReturnKey = [this]
-    {
-        const auto typed = getFileBox().getText();
-
-        if (mode == Mode::save && holdsPathSeparator (typed))
-            followTypedSavePath (typed);
-        else
-            act();
-    };
+    box.onReturnKey = [this] { act(); };
     // The file box would keep Escape to itself; everywhere else in the dialog it cancels.
     box.onEscapeKey = [this] { closeButtonPressed(); };
 
@@ -250,8 +465,9 @@ FileDialog::~FileDialog()
     removeMouseListener (&keysTracker);
     browser.removeListener (this);
     browser.contents().removeChangeListener (this);
-    browser.onEntryPicked = nullptr;
-    browser.onEntryOpened = nullptr;
+    entries().onEntryPicked = nullptr;
+    entries().onEntryOpened = nullptr;
+    entries().onRowsReplaced = nullptr;
     getFileBox().onReturnKey = nullptr;
     getFileBox().onEscapeKey = nullptr;
     getFolderBox().onChange = nullptr;
@@ -279,9 +495,13 @@ void FileDialog::show()
 juce::FileBrowserComponent& FileDialog::getBrowser() noexcept { return content->browser; }
 juce::TextEditor& FileDialog::getFileBox() noexcept { return *content->fileBox; }
 juce::ComboBox& FileDialog::getFolderBox() noexcept { return *content->folderBox; }
-juce::ListBox& FileDialog::getList() noexcept { return content->browser.getList(); }
+juce::ListBox& FileDialog::getList() noexcept { return entries(); }
 juce::Button& FileDialog::getActionButton() noexcept { return content->actionButton; }
 juce::Button& FileDialog::getCancelButton() noexcept { return content->cancelButton; }
+FileDialog::EntryList& FileDialog::entries() noexcept { return content->browser.entries; }
+bool FileDialog::isReadingFolder() const noexcept { return content->browser.entries.isReading(); }
+juce::String FileDialog::getListedName (int row) const { return content->browser.entries.nameAt (row); }
+juce::String FileDialog::getRefusal() const { return content->refusal.getText(); }
 
 void FileDialog::focusGained (FocusChangeType)
 {
@@ -313,67 +533,27 @@ void FileDialog::act()
     if (typed.trim().isEmpty())
         return;
 
-    const auto folder = getBrowser().getRoot();
+    const auto target = whereTypedTextLeads (getBrowser().getRoot(), typed, mode == Mode::save);
 
-    // A path typed into the open dialog, such as a whole one: a folder it leads to opens, a
-    // file opens as its bare name in its own folder.
-    if (mode == Mode::open && holdsPathSeparator (typed))
+    switch (target.kind)
     {
-        const auto along = fileAlongTypedPath (folder, typed);
-
-        if (along.isDirectory())
-            openFolder (along);
-        else if (isThereToOpen (along))
-            answer (along.getParentDirectory(), along.getFileName());
-
-        return;
+        case TypedTarget::Kind::folder:  openFolder (target.folder); break;
+        case TypedTarget::Kind::file:    answer (target.folder, target.name); break;
+        case TypedTarget::Kind::refused: refuse (target.why); break;
     }
-
-    const auto named = FileChooserAnswer (folder, typed).file;
-
-    // The name of a listed folder opens that folder, as a double click on it does.
-    if (named.isDirectory())
-    {
-        openFolder (named);
-        return;
-    }
-
-    if (mode == Mode::open && ! isThereToOpen (named))
-        return;
-
-    answer (folder, typed);
 }
 
-void FileDialog::followTypedSavePath (const juce::String& typed)
+void FileDialog::takeEntry (const juce::String& name)
 {
-    const auto [folder, name] = savePathAlongTypedText (getBrowser().getRoot(), typed);
-
-    // A path that leads out of the folder shown, or to no folder, is refused as the folder box
-    // refuses one: the dialog stays where it is, with the text as typed.
-    if (folder == juce::File() || ! folder.isDirectory())
-        return;
-
-    const auto named = name.isEmpty() ? folder : FileChooserAnswer (folder, name).file;
-
-    if (named.isDirectory())
-    {
-        openFolder (named);
-        return;
-    }
-
-    if (named == juce::File())
-        return;
-
-    getBrowser().setRoot (folder);
     getFileBox().setText (name, false);
-    refreshActionButton();
+    selectionChanged();
 }
 
 void FileDialog::openFolder (const juce::File& folder)
 {
     getBrowser().setRoot (folder);
     getFileBox().clear();
-    refreshActionButton();
+    selectionChanged();
 }
 
 void FileDialog::takeFolderText()
@@ -392,15 +572,23 @@ void FileDialog::takeFolderText()
 
     // Any other text is a folder inside the one shown; one that is not there changes nothing.
     const auto shown = getBrowser().getRoot();
+    const auto target = whereTypedFolderLeads (shown, text);
 
-    if (const auto inside = folderInside (shown, text); inside.isDirectory())
+    if (target.kind == TypedTarget::Kind::folder)
     {
-        getBrowser().setRoot (inside);
+        getBrowser().setRoot (target.folder);
         refreshActionButton();
         return;
     }
 
     box.setText (shown.getFullPathName(), juce::dontSendNotification);
+    refuse (target.why);
+}
+
+void FileDialog::refuse (const juce::String& why)
+{
+    fileBoxWhenRefused = getFileBox().getText();
+    content->refusal.setText (why, juce::dontSendNotification);
 }
 
 void FileDialog::answer (const juce::File& folder, const juce::String& name)
@@ -416,33 +604,40 @@ void FileDialog::answer (const juce::File& folder, const juce::String& name)
     callback (folder, name);
 }
 
-bool FileDialog::namesSomethingToOpen (const juce::String& typed) const
-{
-    const auto& folder = content->browser.getRoot();
-
-    // A path as act follows it; a name as it stands.
-    if (holdsPathSeparator (typed))
-        return isThereToOpen (fileAlongTypedPath (folder, typed));
-
-    return isThereToOpen (FileChooserAnswer (folder, typed).file);
-}
-
 void FileDialog::refreshActionButton()
 {
     const auto typed = getFileBox().getText();
-    getActionButton().setEnabled (typed.trim().isNotEmpty() && (mode == Mode::save || namesSomethingToOpen (typed)));
+    getActionButton().setEnabled (typed.trim().isNotEmpty()
+                                  && (mode == Mode::save
+                                      || whereTypedTextLeads (getBrowser().getRoot(), typed, false).kind != TypedTarget::Kind::refused));
 }
 
 void FileDialog::selectionChanged()
 {
-    // The file box typed into.
+    const auto typed = getFileBox().getText();
+
+    // What the dialog said was about the text it refused; the user has moved on from it.
+    if (typed != fileBoxWhenRefused)
+        content->refusal.setText ({}, juce::dontSendNotification);
+
+    entries().highlight (typed);
     refreshActionButton();
+}
+
+void FileDialog::browserRootChanged (const juce::File&)
+{
+    // The rows of the folder left must not stand for entries of the one shown now.
+    entries().forget();
+    content->refusal.setText ({}, juce::dontSendNotification);
+    fileBoxWhenRefused.clear();
 }
 
 void FileDialog::changeListenerCallback (juce::ChangeBroadcaster*)
 {
-    // The list re-sorted or changed as the folder is read: the entry the file box names is
-    // the one selected, wherever it stands now, and Open follows what is there.
-    content->browser.selectEntryNamed (getFileBox().getText());
-    refreshActionButton();
+    // The framework has looked at the folder shown again, and found nothing, as it takes no
+    // entry: the dialog reads it for its own list.
+    auto& contents = content->browser.contents();
+
+    if (! contents.isStillLoading())
+        entries().read (getBrowser().getRoot(), ! contents.ignoresHiddenFiles());
 }

@@ -3,25 +3,27 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <memory>
 
 /** The file dialog the program shows where the system has no file dialog of its own, to save a
-    file or to open one: the framework's file browser with its folder box, its list and its file
-    box, a Save or Open button and a Cancel button, in a modal window.
+    file or to open one: the framework's file browser with its folder box and its file box, a
+    list of the folder shown, a Save or Open button and a Cancel button, in a modal window.
 
     The framework's own dialog builds each listed entry and each typed name with getChildFile,
     which reads a leading "~" as a home folder: "~Dark.a6p" there is the home folder of a user
-    named Dark.a6p, so a click on it picks nothing, the name typed opens nothing, and a double
-    click opens whatever the file box held before. This one knows each listed entry by its name
-    and hands back the folder shown with a name, as typed or as listed, which the program joins
-    to the folder itself (FileChooserAnswer). A folder typed without a root, into the folder box
-    or before a name taken with Return in the save dialog's file box, is a folder inside the one
-    shown, never one of the working folder.
+    named Dark.a6p. This one knows each listed entry by its name and hands back the folder shown
+    with a name, as typed or as listed, which the program joins to the folder itself
+    (FileChooserAnswer). A folder typed without a root, into the folder box or into the file box
+    before a name, is a folder inside the one shown, never one of the working folder.
 
-    The framework's list re-sorts as its background scan adds the files of the folder and keeps
-    the row number selected, so that the row selected comes to hold another entry. This one acts
-    on the name in the file box however the user asks (Return in the box or in the list, a
-    double click, Save or Open), and puts the list's selection back on the entry of that name
-    whenever the list changes. */
+    The pick is the user's alone. The framework's list grows and re-sorts while its scan reads
+    the folder, so that a row comes to hold another entry under the user's hand; this one lists
+    the folder once it has been read whole (saying meanwhile that it is reading it), and its
+    rows stay as they are until the folder is read again. Only the user writes the file box:
+    typing into it, clicking an entry or moving to one with the keys. Return, a double click,
+    Save and Open act on the name in the file box; the list's highlight follows that name, and
+    a selection the list makes for itself never changes it. A text the dialog cannot take is
+    answered in the dialog, with the reason, and the dialog stays open. */
 class FileDialog final : public juce::DialogWindow,
                          private juce::FileBrowserListener,
                          private juce::ChangeListener
@@ -38,10 +40,15 @@ public:
         destructor: a dialog deleted unanswered answers nothing. */
     using Answer = std::function<void (const juce::File& folder, const juce::String& name)>;
 
+    /** Makes the filter that decides which files of a folder the list shows, from the
+        dialog's pattern. It is asked about each file on the thread that reads the folder. */
+    using FilterMaker = std::function<std::unique_ptr<juce::FileFilter> (const juce::String& pattern)>;
+
     /** A dialog titled title, showing the start file's folder with the start file's name in the
         file box (or the start folder itself), listing the folders and the files that match the
-        pattern, hidden ones included. */
-    FileDialog (Mode mode, const juce::String& title, const juce::File& start, const juce::String& pattern, Answer onAnswer);
+        pattern (or that the filter made from it takes), hidden ones included. */
+    FileDialog (Mode mode, const juce::String& title, const juce::File& start, const juce::String& pattern, Answer onAnswer,
+                const FilterMaker& makeFilter = {});
     ~FileDialog() override;
 
     /** Puts the dialog on the screen, in front and modal, with the keys in its file box. */
@@ -52,11 +59,19 @@ public:
     juce::TextEditor& getFileBox() noexcept;
     /** The browser's folder box at the top, where a folder can be typed. */
     juce::ComboBox& getFolderBox() noexcept;
-    /** The browser's list of the folder shown. */
+    /** The list of the folder shown. */
     juce::ListBox& getList() noexcept;
     /** Save or Open. */
     juce::Button& getActionButton() noexcept;
     juce::Button& getCancelButton() noexcept;
+
+    /** True while the folder shown is being read. The list shows a folder's entries only once it
+        has been read whole. */
+    bool isReadingFolder() const noexcept;
+    /** The name of the entry the list shows in the row; empty for a row it does not have. */
+    juce::String getListedName (int row) const;
+    /** Why the dialog did not take the text last typed; empty when it has nothing to say. */
+    juce::String getRefusal() const;
 
     void closeButtonPressed() override;
     /** The window itself taking the keys (as it does when the window system focuses it) hands
@@ -64,6 +79,7 @@ public:
     void focusGained (FocusChangeType cause) override;
 
 private:
+    class EntryList;
     class Browser;
     class Content;
 
@@ -76,18 +92,20 @@ private:
     };
 
     void act();
-    void followTypedSavePath (const juce::String& typed);
+    void takeEntry (const juce::String& name);
     void openFolder (const juce::File& folder);
     void takeFolderText();
+    void refuse (const juce::String& why);
     void answer (const juce::File& folder, const juce::String& name);
     void refreshActionButton();
-    bool namesSomethingToOpen (const juce::String& typed) const;
+    EntryList& entries() noexcept;
 
+    /** The file box typed into (or left, in the open dialog). */
     void selectionChanged() override;
     void fileClicked (const juce::File&, const juce::MouseEvent&) override {}
     void fileDoubleClicked (const juce::File&) override {}
-    void browserRootChanged (const juce::File&) override {}
-    /** The list of the folder shown changed. */
+    void browserRootChanged (const juce::File&) override;
+    /** The framework has looked at the folder shown again. */
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
     const Mode mode;
@@ -99,6 +117,8 @@ private:
     /** The part of the dialog the user gave the keys to last, with a press of the mouse. */
     juce::Component::SafePointer<juce::Component> keysHolder;
     KeysTracker keysTracker { *this };
+    /** What the file box held when the dialog said why it refused a text. */
+    juce::String fileBoxWhenRefused;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FileDialog)
 };

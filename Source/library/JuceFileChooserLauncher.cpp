@@ -50,7 +50,7 @@ void JuceFileChooserLauncher::launch (const FileChooserRequest& request, ResultC
 
             if (callback != nullptr)
                 callback (name.isEmpty() ? FileChooserAnswer() : FileChooserAnswer (folder, name));
-        });
+        }, makeOwnDialogFilter);
 
         slotHeld.ownDialog->show();
         return;

@@ -15,6 +15,9 @@ class JuceFileChooserLauncher final : public FileChooserLauncher
 {
 public:
     JuceFileChooserLauncher() = default;
+    /** The program's own dialogs list the files the filters made by makeFilter take (a test's
+        filter that reads slowly, say) instead of those that match their pattern. */
+    explicit JuceFileChooserLauncher (FileDialog::FilterMaker makeFilter) : makeOwnDialogFilter (std::move (makeFilter)) {}
     ~JuceFileChooserLauncher() override;
 
     void launch (const FileChooserRequest& request, ResultCallback onResult) override;
@@ -34,6 +37,7 @@ private:
         since a replaced one may still call back), or the program's own dialog (nullptr). */
     void release (FileChooserRequest::Slot slot, const juce::FileChooser* finished);
 
+    const FileDialog::FilterMaker makeOwnDialogFilter;
     std::map<FileChooserRequest::Slot, Held> held;
     JUCE_DECLARE_WEAK_REFERENCEABLE (JuceFileChooserLauncher)
     JUCE_DECLARE_NON_COPYABLE (JuceFileChooserLauncher)

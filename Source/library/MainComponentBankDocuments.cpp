@@ -18,14 +18,6 @@ auto& at (Table& table, int bank, int program)
     return table[static_cast<size_t> (bank)][static_cast<size_t> (program)];
 }
 
-/** The report of a Bank file refused: why it could not be read, or that what was read is no
-    Bank document. */
-juce::String notLoadedText (const juce::File& file, const LibraryDocumentRead& read = {})
-{
-    const auto why = read.unreadReason.isNotEmpty() ? read.unreadSentence() : juce::String ("The selected file is not an Orvane Bank document");
-    return "Could not load Bank file. " + why + ": " + file.getFullPathName() + "\n";
-}
-
 /** A Program document a Bank slot refers to, parsed; void when it is not there. */
 juce::var readReferencedDocument (const juce::File& folder, const juce::var& programFile)
 {
@@ -110,7 +102,7 @@ void MainComponent::openBankFile (const juce::File& file)
 
     if (kind == BankDocumentKind::none)
     {
-        appendMonitorLog (notLoadedText (file, read));
+        appendMonitorLog (documentNotLoadedLine ("Bank", file, read));
         return;
     }
 
@@ -144,7 +136,7 @@ void MainComponent::loadBankFile (BankLoadResult& result, const juce::File& file
 
     if (kind == BankDocumentKind::none)
     {
-        appendMonitorLog (notLoadedText (file));
+        appendMonitorLog (documentNotLoadedLine ("Bank", file));
         return;
     }
 

@@ -332,8 +332,7 @@ void MainComponent::loadEnvironmentFile (const juce::File& file)
 
     if (! readExchangeDocument (readLibraryDocumentFile (file)))
     {
-        appendMonitorLog ("Could not load Environment file. The selected file is not an Orvane Environment document: "
-                          + file.getFullPathName() + "\n");
+        appendMonitorLog (documentNotLoadedLine ("Environment", file));
         return;
     }
 

@@ -101,8 +101,7 @@ void MainComponent::loadMixOrProgramFile (const juce::File& file, bool isMix, co
     // A file that could not be read says why; only one that was read can be no document.
     if (read.unreadReason.isNotEmpty())
     {
-        appendMonitorLog (isMix ? "Could not load Mix file: " + read.unreadSentence() + ". " + path + "\n"
-                                : "Could not load " + kind + " file. " + read.unreadSentence() + ": " + path + "\n");
+        appendMonitorLog (documentNotLoadedLine (kind, file, read));
         return;
     }
 
@@ -126,7 +125,7 @@ void MainComponent::loadMixOrProgramFile (const juce::File& file, bool isMix, co
     }
     else if (document == nullptr || documentText (document->getProperty ("type")) != "program")
     {
-        appendMonitorLog ("Could not load " + kind + " file. The selected file is not an Orvane " + kind + " document: " + path + "\n");
+        appendMonitorLog (documentNotLoadedLine (kind, file));
         return;
     }
 

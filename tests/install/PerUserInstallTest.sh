@@ -229,14 +229,32 @@ printf 'file %s\nfile %s\nfile %s\n' "$HOME/.local/bin/other-tool" "$scratch/pre
 [ -f "$scratch/precious" ] && [ -f "$HOME/.local/bin/other-tool" ] || fail "./dev uninstall removed a path it never installed"
 rm -rf -- "$HOME/.local/share/orvane"
 
-# A home folder whose path CMake's install or the record cannot name is refused before anything
-# is made in it.
-for odd in $'\n' ';' '\'; do
-    odd_home="$scratch/odd${odd}home"
+# Home folders spelled oddly, each made anew under a scratch folder of its own. One whose path
+# CMake's install or the record cannot name is refused before anything is made in it. One spelled
+# with "." or ".." parts is the folder the system resolves it to: what is installed there is
+# replaced by a second install and removed by uninstall, HOME spelled the same way each time.
+odd_homes=($'odd\nhome' 'odd;home' 'odd\home' 'dot/./home' 'a/../home')
+odd_refused=(1 1 1 0 0)
+for i in "${!odd_homes[@]}"; do
+    odd_home="$scratch/odd-$i/${odd_homes[i]}"
     mkdir -p -- "$odd_home"
-    HOME=$odd_home ORVANE_INSTALL_FROM="$build_dir" "$dev" install > /dev/null 2>&1 \
-        && fail "./dev install took a home folder whose path holds '$odd'"
-    [ -z "$(ls -A -- "$odd_home")" ] || fail "./dev install wrote into a home folder it refused"
+    if [ "${odd_refused[i]}" = 1 ]; then
+        HOME=$odd_home ORVANE_INSTALL_FROM="$build_dir" "$dev" install > /dev/null 2>&1 \
+            && fail "./dev install took a home folder whose path holds '${odd_homes[i]}'"
+        [ -z "$(ls -A -- "$odd_home")" ] || fail "./dev install wrote into a home folder it refused"
+        continue
+    fi
+    for run in first second; do
+        output=$(HOME=$odd_home ORVANE_INSTALL_FROM="$build_dir" "$dev" install 2>&1) \
+            || fail "the $run ./dev install into '${odd_homes[i]}' failed: $output"
+    done
+    [ -x "$odd_home/.local/bin/orvane" ] && [ -f "$odd_home/.vst3/Orvane.vst3/Contents/x86_64-linux/Orvane.so" ] \
+        || fail "./dev install into '${odd_homes[i]}' did not install the program and the plug-in there"
+    grep -qF "$(realpath -- "$odd_home")/.local/bin/orvane" <<< "$output" \
+        || fail "./dev install into '${odd_homes[i]}' did not name the folder it installed into: $output"
+    output=$(HOME=$odd_home "$dev" uninstall 2>&1) || fail "./dev uninstall from '${odd_homes[i]}' failed: $output"
+    left=$(cd -- "$odd_home" && find . -mindepth 1)
+    [ -z "$left" ] || fail "./dev uninstall from '${odd_homes[i]}' left: $left"
 done
 
 if [ "$failures" -ne 0 ]; then

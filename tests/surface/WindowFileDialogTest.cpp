@@ -2,20 +2,25 @@
 // helper on the desktop), driven as a user drives it in real windows: the LIBRARIAN page's save
 // and load buttons clicked, names typed into the dialog's file box and folder box, entries of its
 // list clicked and double-clicked, its Save or Open button pressed. A name, typed or listed, is
-// the entry of that name in the folder shown, whatever it starts with, also after the list has
-// re-sorted; a name that would leave the folder saves nothing and says so in MONITOR, and a file
-// that cannot be read says why. These need a display: they run under Xvfb (see
+// the entry of that name in the folder shown, whatever it starts with, also after the folder has
+// been read again; the list shows a folder once it has been read whole, so that what the user
+// clicks, types or moves to with the keys is what loads, however slowly the folder is read. A
+// text the dialog cannot take says why in the dialog, and a file that cannot be read says why. These need a display: they run under Xvfb (see
 // tests/CMakeLists.txt) and are skipped elsewhere.
 #include <gtest/gtest.h>
 
 #include "library/LibraryFolders.h"
 #include "library/SafeFileWriter.h"
 #include "library/FileDialog.h"
+#include "library/JuceFileChooserLauncher.h"
 #include "support/AlertProbe.h"
 #include "support/EditorWindow.h"
 #include "support/ScopedUnreadableFile.h"
 #include "support/SnapshotFiles.h"
 #include "support/StatusLogReading.h"
+
+#include <chrono>
+#include <thread>
 
 using namespace orvane::test;
 
@@ -23,15 +28,15 @@ namespace
 {
 constexpr int librarianPage = 3;
 
-/** Presses and releases of the left button at the centre of a component, as the mouse makes
-    them: the pointer moved there, then the button events through the peer of the window it lies
+/** Presses and releases of the left button at the centre of an area of a component, as the
+    mouse makes them: the pointer moved there, then the button events through the peer of the window it lies
     in, hit-tested through its component tree. Two clicks come close enough in time to make a
     double click. */
-void clickInWindow (juce::Component& component, int clicks = 1)
+void clickInWindow (juce::Component& component, juce::Rectangle<int> area, int clicks = 1)
 {
     auto* peer = component.getPeer();
     ASSERT_NE (peer, nullptr) << "not in a window: " << component.getName();
-    const auto onScreen = component.localPointToGlobal (component.getLocalBounds().getCentre().toFloat());
+    const auto onScreen = component.localPointToGlobal (area.getCentre().toFloat());
     juce::Desktop::setMousePosition (onScreen.roundToInt());
     pumpFor (20);
     const auto at = peer->globalToLocal (onScreen);
@@ -46,6 +51,12 @@ void clickInWindow (juce::Component& component, int clicks = 1)
     }
 
     pumpFor (50);
+}
+
+/** The same at the centre of the component. */
+void clickInWindow (juce::Component& component, int clicks = 1)
+{
+    clickInWindow (component, component.getLocalBounds(), clicks);
 }
 
 /** Keys typed into the window's focused component: select all, then the text. */
@@ -193,32 +204,35 @@ protected:
         typeReplacing (*juce::Component::getCurrentlyFocusedComponent(), text);
     }
 
-    /** The row of the dialog's list that shows the entry of that name, once the folder is read
-        and the row is on screen; nullptr when the list shows no such entry. */
-    static juce::Component* listedEntry (FileDialog& dialog, const juce::String& name)
+    /** The row of the dialog's list that shows the entry of that name, once the folder is read,
+        scrolled on screen; -1 when the list shows no such entry. */
+    static int listedRow (FileDialog& dialog, const juce::String& name)
     {
-        auto& list = dialog.getList();
-        const auto& contents = dialog.getBrowser().getDisplayComponent()->directoryContentsList;
-        int row = -1;
+        int found = -1;
 
         pumpUntil ([&]
         {
-            juce::DirectoryContentsList::FileInfo info;
+            for (int row = 0; ! dialog.isReadingFolder() && dialog.getListedName (row).isNotEmpty(); ++row)
+                if (dialog.getListedName (row) == name)
+                    found = row;
 
-            for (row = 0; ! contents.isStillLoading() && contents.getFileInfo (row, info); ++row)
-            {
-                if (info.filename == name)
-                {
-                    list.scrollToEnsureRowIsOnscreen (row);
-                    return list.getComponentForRowNumber (row) != nullptr;
-                }
-            }
-
-            return false;
+            return found >= 0;
         }, 3000);
 
+        if (found >= 0)
+            dialog.getList().scrollToEnsureRowIsOnscreen (found);
+
         pumpFor (20);
-        return list.getComponentForRowNumber (row);
+        return found;
+    }
+
+    /** A click, or a double click, on a row of the dialog's list, which must be on screen. */
+    static void clickRow (FileDialog& dialog, int row, int clicks = 1)
+    {
+        auto& list = dialog.getList();
+        const auto area = list.getRowPosition (row, true);
+        ASSERT_TRUE (row >= 0 && list.getLocalBounds().contains (area)) << "row " << row << " is not on screen";
+        clickInWindow (list, area, clicks);
     }
 
     /** The dialog gone (one still open is cancelled, so that the next case starts afresh), and
@@ -279,7 +293,8 @@ TEST_F (WindowFileDialog, ANameTypedLandsInTheFolderShownAndLoadsBack)
     struct Typed
     {
         const char* typed;
-        const char* stem; // of the file written; nullptr: nothing may be written
+        const char* stem;       // of the file written; nullptr: nothing may be written
+        const char* said = "";  // then what the dialog says ("<folder>" the kind's folder)
     };
 
     const Typed names[] {
@@ -287,8 +302,9 @@ TEST_F (WindowFileDialog, ANameTypedLandsInTheFolderShownAndLoadsBack)
         { "~", "~" },
         { "~Deep<ext>", "~Deep" },
         { "Plain Pad", "Plain Pad" },
-        { "~/Escape", nullptr },
-        { "../Outside", nullptr },
+        { "~/Escape", nullptr, "There is no folder <folder>/~." },
+        { "../Outside", nullptr, "A path typed here leads into the folders inside this one, so it holds no \".\" or \"..\"." },
+        { "..", nullptr, "\"..\" is not a file name." },
     };
 
     const auto home = appData.getHome();
@@ -308,17 +324,24 @@ TEST_F (WindowFileDialog, ANameTypedLandsInTheFolderShownAndLoadsBack)
             const auto typed = juce::String (name.typed).replace ("<ext>", kind.extension);
             SCOPED_TRACE (typed);
             takeStatusLog (surface());
-            saveAs (kind, typed);
-            const auto log = takeStatusLog (surface());
 
+            // Refused in the dialog, which says why and stays open until the user goes on.
             if (name.stem == nullptr)
             {
-                EXPECT_TRUE (log.contains ("Save " + juce::String (kind.kind) + ": nothing was saved. \"" + typed
-                                           + "\" is not a file name in " + folder.getFullPathName()))
-                    << log;
-                EXPECT_FALSE (log.contains ("Saved ")) << log;
+                auto* dialog = openDialog (kind, true);
+                ASSERT_NE (dialog, nullptr);
+                typeInto (dialog->getFileBox(), typed);
+                clickInWindow (dialog->getActionButton());
+                EXPECT_EQ (dialog->getRefusal(), juce::String (name.said).replace ("<folder>", folder.getFullPathName()));
+                EXPECT_FALSE (noDialogOpen()) << "the dialog stays open";
+                clickInWindow (dialog->getCancelButton());
+                awaitDialogClosed();
+                EXPECT_FALSE (takeStatusLog (surface()).contains ("Saved "));
                 continue;
             }
+
+            saveAs (kind, typed);
+            const auto log = takeStatusLog (surface());
 
             const auto file = fileNamedIn (folder, name.stem + juce::String (kind.extension));
             EXPECT_TRUE (log.contains ("Saved " + juce::String (kind.kind) + " file: " + file.getFullPathName() + "\n")) << log;
@@ -348,6 +371,196 @@ TEST_F (WindowFileDialog, ANameTypedLandsInTheFolderShownAndLoadsBack)
 
 namespace
 {
+/** The files a pattern takes, each after a wait, as a slow disk or a network folder hands them
+    over: two thousand entries take most of a second to read. */
+class SlowFilter final : public juce::FileFilter
+{
+public:
+    explicit SlowFilter (const juce::String& pattern) : juce::FileFilter ({}), byPattern (pattern, {}, {}) {}
+
+    bool isFileSuitable (const juce::File& file) const override
+    {
+        std::this_thread::sleep_for (std::chrono::microseconds (400));
+        return byPattern.isFileSuitable (file);
+    }
+
+    bool isDirectorySuitable (const juce::File&) const override { return true; }
+
+private:
+    juce::WildcardFileFilter byPattern;
+};
+
+/** A Program document that loads: its type and name. */
+void writeProgramDocument (const juce::File& file)
+{
+    ASSERT_TRUE (file.replaceWithText ("{\"schema\": \"a6.program.v1\", \"type\": \"program\", \"name\": \""
+                                       + file.getFileNameWithoutExtension() + "\"}"));
+}
+
+/** The one load the log tells of: the file's whole path. */
+void expectLoadedOnly (const juce::String& log, const juce::File& file)
+{
+    EXPECT_TRUE (log.contains ("Loaded Program file into USER 000: " + file.getFullPathName() + " (")) << log;
+    EXPECT_EQ (log.indexOf ("Loaded Program file"), log.lastIndexOf ("Loaded Program file")) << log;
+}
+} // namespace
+
+TEST_F (WindowFileDialog, WhatTheUserPicksInAFolderStillBeingReadIsWhatLoads)
+{
+    // The editor's own dialogs, reading folders slowly.
+    surface().fileChooserLauncher = std::make_unique<JuceFileChooserLauncher> ([] (const juce::String& pattern)
+    {
+        return std::make_unique<SlowFilter> (pattern);
+    });
+
+    // Two thousand Program documents, written in an order other than the one they are listed in.
+    const auto folder = folderOf (kinds[0]);
+    ASSERT_TRUE (folder.createDirectory().wasOk());
+    const char* const words[] { "Bass", "Bell", "Brass", "Keys", "Lead", "Pad", "Strings", "Sweep" };
+
+    for (int n = 0; n < 2000; ++n)
+        writeProgramDocument (fileNamedIn (folder, "Arp " + juce::String (words[n % 8]) + " " + juce::String ((n * 7919) % 2000) + ".a6p"));
+
+    enum class Then
+    {
+        returnKey,   // Return, in the list clicked
+        openButton,  // Open
+        doubleClick, // a double click on the row clicked
+        keysDown,    // the down key twice in the list, then Return
+        typed        // no click: the name typed while the folder is read, then Return
+    };
+
+    const struct
+    {
+        Then then;
+        int row; // clicked, among the rows on screen
+    } tries[] {
+        { Then::returnKey, 9 }, { Then::openButton, 9 }, { Then::doubleClick, 9 },
+        { Then::returnKey, 2 }, { Then::openButton, 12 }, { Then::doubleClick, 5 },
+        { Then::keysDown, 4 }, { Then::typed, -1 },
+    };
+
+    for (const auto& t : tries)
+    {
+        SCOPED_TRACE ("row " + juce::String (t.row) + ", then " + juce::String (static_cast<int> (t.then)));
+        auto* dialog = openDialog (kinds[0], false);
+        ASSERT_NE (dialog, nullptr);
+
+        // While the folder is read the list shows no entry, and says so.
+        EXPECT_TRUE (dialog->isReadingFolder());
+        EXPECT_EQ (dialog->getListedName (0), "");
+
+        if (&t == tries)
+            writeSnapshot (*dialog, "open-dialog-reading.png");
+
+        juce::String picked;
+
+        if (t.then == Then::typed)
+        {
+            picked = "Arp Sweep 1337.a6p";
+            typeInto (dialog->getFileBox(), picked);
+            EXPECT_TRUE (dialog->isReadingFolder()) << "typed before the folder was read";
+        }
+
+        // A click on a row as soon as the list shows the folder.
+        ASSERT_TRUE (pumpUntil ([dialog] { return dialog->getListedName (0).isNotEmpty(); }, 10000)) << "the folder is never listed";
+
+        if (t.then != Then::typed)
+        {
+            picked = dialog->getListedName (t.row);
+            clickRow (*dialog, t.row);
+            ASSERT_EQ (dialog->getFileBox().getText(), picked);
+        }
+
+        if (t.then == Then::keysDown)
+        {
+            pressKeyInWindow (*dialog, juce::KeyPress::downKey);
+            pressKeyInWindow (*dialog, juce::KeyPress::downKey);
+            picked = dialog->getListedName (t.row + 2);
+            EXPECT_EQ (dialog->getFileBox().getText(), picked);
+        }
+
+        // The read let finish, and the framework's look at the folder with it.
+        EXPECT_TRUE (pumpUntil ([dialog] { return ! dialog->isReadingFolder(); }, 10000));
+        pumpFor (300);
+        EXPECT_EQ (dialog->getFileBox().getText(), picked) << "the file box moved by itself";
+        EXPECT_EQ (dialog->getListedName (dialog->getList().getSelectedRow()), picked) << "the highlight moved by itself";
+
+        switch (t.then)
+        {
+            case Then::returnKey:
+            case Then::keysDown:
+            case Then::typed:
+                pressKeyInWindow (*dialog, juce::KeyPress::returnKey);
+                break;
+            case Then::openButton:
+                clickInWindow (dialog->getActionButton());
+                break;
+            case Then::doubleClick:
+                clickRow (*dialog, t.row, 2);
+                break;
+        }
+
+        awaitDialogClosed();
+        expectLoadedOnly (takeStatusLog (surface()), fileNamedIn (folder, picked));
+    }
+}
+
+TEST_F (WindowFileDialog, ASelectionTheDialogMakesItselfNeverChangesTheFileBox)
+{
+    const auto folder = folderOf (kinds[0]);
+    ASSERT_TRUE (folder.createDirectory().wasOk());
+
+    for (const auto* name : { "B.a6p", "D.a6p", "F.a6p" })
+        writeProgramDocument (fileNamedIn (folder, name));
+
+    auto* dialog = openDialog (kinds[0], false);
+    ASSERT_NE (dialog, nullptr);
+    const auto row = listedRow (*dialog, "D.a6p");
+    ASSERT_GE (row, 0);
+    clickRow (*dialog, row);
+    auto& box = dialog->getFileBox();
+    auto& list = dialog->getList();
+    ASSERT_EQ (box.getText(), "D.a6p");
+
+    // The list's selection changed by the list's own calls, as the dialog changes it.
+    list.selectRow (0);
+    list.selectRow (2, true, true);
+    list.selectRangeOfRows (0, 2);
+    list.deselectAllRows();
+    EXPECT_EQ (box.getText(), "D.a6p");
+
+    // The folder read again with an entry before D: D is highlighted where it stands now.
+    writeProgramDocument (fileNamedIn (folder, "A.a6p"));
+    dialog->getBrowser().refresh();
+    ASSERT_TRUE (pumpUntil ([dialog] { return dialog->getListedName (0) == "A.a6p"; }, 3000));
+    EXPECT_EQ (box.getText(), "D.a6p");
+    EXPECT_EQ (list.getSelectedRow(), 2);
+    EXPECT_EQ (dialog->getListedName (2), "D.a6p");
+
+    // D gone and the folder read again: nothing is highlighted, the box keeps D, and Return says
+    // D is not there.
+    ASSERT_TRUE (fileNamedIn (folder, "D.a6p").deleteFile());
+    dialog->getBrowser().refresh();
+    ASSERT_TRUE (pumpUntil ([dialog] { return dialog->getListedName (2) == "F.a6p"; }, 3000));
+    EXPECT_EQ (box.getText(), "D.a6p");
+    EXPECT_EQ (list.getNumSelectedRows(), 0);
+    ASSERT_TRUE (list.hasKeyboardFocus (true));
+    pressKeyInWindow (*dialog, juce::KeyPress::returnKey);
+    EXPECT_EQ (dialog->getRefusal(), "There is no file or folder " + fileNamedIn (folder, "D.a6p").getFullPathName() + ".");
+    EXPECT_FALSE (noDialogOpen());
+
+    // A name typed: the highlight follows it, and Return loads it.
+    typeInto (box, "F.a6p");
+    EXPECT_EQ (dialog->getRefusal(), "");
+    EXPECT_EQ (dialog->getListedName (list.getSelectedRow()), "F.a6p");
+    pressKeyInWindow (*dialog, juce::KeyPress::returnKey);
+    awaitDialogClosed();
+    expectLoadedOnly (takeStatusLog (surface()), fileNamedIn (folder, "F.a6p"));
+}
+
+namespace
+{
 /** What the user does in a dialog, or what a case looks at on the way. */
 enum class Act
 {
@@ -364,6 +577,7 @@ enum class Act
     expectBox,    // the file box holds the text (Save or Open usable when it holds one)
     expectRow,    // the list's selected row is the entry of that name
     expectFolder, // the dialog shows the folder of that name in the kind's folder ("" the kind's folder)
+    expectSaid,   // the dialog says this about the text it did not take ("<folder>" the kind's folder), and stays open
     snapshot      // the dialog as it looks, written to a PNG of that name
 };
 
@@ -390,7 +604,8 @@ juce::String refusalLine (const Kind& kind, const juce::String& sentence, const 
 {
     const juce::String name (kind.kind);
 
-    if (name == "Mix")
+    // The Mix load's own checks of what it read.
+    if (name == "Mix" && ! sentence.startsWith ("The selected file cannot be read"))
         return "Could not load Mix file: " + sentence + ". " + file.getFullPathName() + "\n";
 
     return "Could not load " + name + " file. " + sentence + ": " + file.getFullPathName() + "\n";
@@ -430,7 +645,8 @@ protected:
         if (c.replaceAsked)
         {
             EXPECT_EQ (alertTitle (surface()), "Save " + juce::String (kind.kind));
-            EXPECT_EQ (alertMessage (surface()), "A file named " + withExtension (c.result) + " already exists. Do you want to replace it?");
+            EXPECT_EQ (alertMessage (surface()), "A file named " + withExtension (c.result).fromLastOccurrenceOf ("/", false, false)
+                                                     + " already exists. Do you want to replace it?");
 
             if (alertTitle (surface()).isNotEmpty())
                 clickAlertButton (surface(), 1); // REPLACE
@@ -475,9 +691,9 @@ protected:
             case Act::click:
             case Act::doubleClick:
             {
-                auto* entry = listedEntry (dialog, text);
-                ASSERT_NE (entry, nullptr) << "not listed";
-                clickInWindow (*entry, act == Act::click ? 1 : 2);
+                const auto row = listedRow (dialog, text);
+                ASSERT_GE (row, 0) << "not listed";
+                clickRow (dialog, row, act == Act::click ? 1 : 2);
                 break;
             }
             case Act::type:
@@ -508,7 +724,7 @@ protected:
                 const auto folder = folderOf (kind);
                 ASSERT_TRUE (fileNamedIn (folder, "Plain" + juce::String (kind.extension)).copyFileTo (fileNamedIn (folder, text)));
                 dialog.getBrowser().refresh();
-                ASSERT_NE (listedEntry (dialog, text), nullptr) << "not listed";
+                ASSERT_GE (listedRow (dialog, text), 0) << "not listed";
                 pumpFor (50); // the list told of the change, the rows shown anew
                 break;
             }
@@ -517,14 +733,13 @@ protected:
                 EXPECT_EQ (dialog.getActionButton().isEnabled(), text.isNotEmpty());
                 break;
             case Act::expectRow:
-            {
-                juce::DirectoryContentsList::FileInfo info;
-                const auto& contents = dialog.getBrowser().getDisplayComponent()->directoryContentsList;
                 ASSERT_EQ (dialog.getList().getNumSelectedRows(), 1);
-                ASSERT_TRUE (contents.getFileInfo (dialog.getList().getSelectedRow(), info));
-                EXPECT_EQ (info.filename, text);
+                EXPECT_EQ (dialog.getListedName (dialog.getList().getSelectedRow()), text);
                 break;
-            }
+            case Act::expectSaid:
+                EXPECT_EQ (dialog.getRefusal(), juce::String (text).replace ("<folder>", folderOf (kind).getFullPathName()));
+                EXPECT_TRUE (dialog.isShowing()) << "the dialog stays open";
+                break;
             case Act::expectFolder:
                 EXPECT_EQ (dialog.getBrowser().getRoot().getFullPathName(),
                            (text.isEmpty() ? folderOf (kind) : fileNamedIn (folderOf (kind), text)).getFullPathName());
@@ -568,15 +783,32 @@ TEST_F (WindowFileDialogCases, AListedOrTypedNameIsTheEntryOfThatNameInTheFolder
           { { Act::type, "~Dark<ext>" }, { Act::escape } }, "" },
         { "Escape in the file box", { 0 }, true,
           { { Act::type, "Never" }, { Act::escape } }, "" },
-        // A path taken with Return in the save dialog's file box leads into the folder shown,
-        // never into the working folder ("~Sub" there too) or a home folder.
+        // A path typed into the save dialog's file box leads into the folder shown, never into
+        // the working folder ("~Sub" there too) or a home folder; Return and Save take it alike.
         { "a path typed, Return", { 0 }, true,
-          { { Act::type, "~Sub/Pad" }, { Act::enter }, { Act::expectFolder, "~Sub" }, { Act::expectBox, "Pad" }, { Act::press } },
-          "~Sub/Pad<ext>" },
-        { "paths that lead out of the folder shown, Return", { 0 }, true,
+          { { Act::type, "~Sub/Pad" }, { Act::enter } }, "~Sub/Pad<ext>" },
+        { "a path typed, Save", { 0 }, true,
+          { { Act::type, "~Sub/Pad" }, { Act::press } }, "~Sub/Pad<ext>", true },
+        { "a path to a folder typed, Return", { 0 }, true,
+          { { Act::type, "~Sub/" }, { Act::enter }, { Act::expectFolder, "~Sub" }, { Act::expectBox, "" }, { Act::escape } }, "" },
+        { "paths the save dialog refuses, Return and Save", { 0 }, true,
           { { Act::type, "~root/Pad" }, { Act::enter }, { Act::expectFolder, "" }, { Act::expectBox, "~root/Pad" },
+            { Act::expectSaid, "There is no folder <folder>/~root." },
             { Act::type, "../Mixes/Pad" }, { Act::enter }, { Act::expectFolder, "" }, { Act::expectBox, "../Mixes/Pad" },
+            { Act::expectSaid, "A path typed here leads into the folders inside this one, so it holds no \".\" or \"..\"." },
+            { Act::type, "~Sub/Nope/Pad" }, { Act::press }, { Act::expectFolder, "" },
+            { Act::expectSaid, "There is no folder <folder>/~Sub/Nope." }, { Act::snapshot, "save-dialog-refused" },
+            { Act::type, "~Sub/.." }, { Act::enter }, { Act::expectSaid, "\"..\" is not a file name." },
+            { Act::type, "~Sub/Pad2" }, { Act::expectSaid, "" }, { Act::escape } },
+          "" },
+        { "a name the open dialog cannot find, Return", { 0, 1 }, false,
+          { { Act::type, "Nope<ext>" }, { Act::enter }, { Act::expectSaid, "There is no file or folder <folder>/Nope<ext>." },
+            { Act::type, "~Sub/Nope<ext>" }, { Act::enter }, { Act::expectSaid, "There is no file or folder <folder>/~Sub/Nope<ext>." },
             { Act::escape } },
+          "" },
+        { "a folder typed into the folder box that is not there", { 0 }, true,
+          { { Act::typeFolder, "~Nope" }, { Act::expectFolder, "" }, { Act::expectSaid, "There is no folder <folder>/~Nope." },
+            { Act::type, "Never" }, { Act::escape } },
           "" },
         // The list re-sorts as the folder is read, an entry appearing before the one picked:
         // what is loaded is the entry picked, the one the file box names.

@@ -5,6 +5,7 @@
 #include "library/LibraryNames.h"
 #include "library/SafeFileWriter.h"
 #include "library/TagList.h"
+#include "support/TestEnvironment.h"
 
 #include <functional>
 
@@ -328,5 +329,79 @@ TEST (LibraryFileNames, NamesAndFoldersTypedInADialogAreJoinedToTheFolderShown)
     EXPECT_TRUE (hasPathRoot ("/Music"));
     EXPECT_FALSE (hasPathRoot ("~/Music"));
     EXPECT_FALSE (hasPathRoot ("Programs"));
+}
+
+TEST (LibraryFileNames, ATextTypedIntoADialogLeadsToWhatIsThereOrSaysWhyNot)
+{
+    const orvane::test::TemporaryAppData appData;
+    const auto shown = appData.getHome().getChildFile ("Programs");
+    ASSERT_TRUE (fileNamedIn (fileNamedIn (shown, "~Sub"), "Deep").createDirectory().wasOk());
+    ASSERT_TRUE (fileNamedIn (shown, "~Dark.a6p").replaceWithText ("{}"));
+    ASSERT_TRUE (fileNamedIn (shown, "Gone.a6p").createSymbolicLink (fileNamedIn (shown, "Gone Link.a6p"), true));
+    const auto root = shown.getFullPathName();
+    const juce::String dots ("A path typed here leads into the folders inside this one, so it holds no \".\" or \"..\".");
+    using Kind = TypedTarget::Kind;
+
+    const struct
+    {
+        bool toSave;
+        juce::String typed;
+        Kind kind;
+        juce::String folder; // under the folder shown, "/" between parts; "" the folder shown itself
+        juce::String name;   // of a file
+        juce::String why;    // of a refusal ("<shown>" the folder shown)
+    } cases[] {
+        { true, "Pad", Kind::file, "", "Pad", "" },
+        { true, "~Dark.a6p", Kind::file, "", "~Dark.a6p", "" },
+        { true, "~Sub", Kind::folder, "~Sub", "", "" },
+        { true, "~Sub/Pad", Kind::file, "~Sub", "Pad", "" },
+        { true, "~Sub//Deep/", Kind::folder, "~Sub/Deep", "", "" },
+        { true, "~Sub/Deep", Kind::folder, "~Sub/Deep", "", "" },
+        { true, root + "/~Sub/Pad", Kind::file, "~Sub", "Pad", "" },
+        { true, "~root/Pad", Kind::refused, "", "", "There is no folder <shown>/~root." },
+        { true, "~Sub/Nope/Pad", Kind::refused, "", "", "There is no folder <shown>/~Sub/Nope." },
+        { true, root + "/Nope/Pad", Kind::refused, "", "", "There is no folder <shown>/Nope." },
+        { true, "../Mixes/Pad", Kind::refused, "", "", dots },
+        { true, "~Sub/../Pad", Kind::refused, "", "", dots },
+        { true, "..", Kind::refused, "", "", "\"..\" is not a file name." },
+        { true, "~Sub/.", Kind::refused, "", "", "\".\" is not a file name." },
+        { false, "~Dark.a6p", Kind::file, "", "~Dark.a6p", "" },
+        { false, "Gone Link.a6p", Kind::file, "", "Gone Link.a6p", "" },
+        { false, "~Sub", Kind::folder, "~Sub", "", "" },
+        { false, "~Sub/../~Dark.a6p", Kind::file, "", "~Dark.a6p", "" },
+        { false, root + "/~Dark.a6p", Kind::file, "", "~Dark.a6p", "" },
+        { false, "~Sub/Deep/", Kind::folder, "~Sub/Deep", "", "" },
+        { false, "Nope.a6p", Kind::refused, "", "", "There is no file or folder <shown>/Nope.a6p." },
+        { false, "~/Dark.a6p", Kind::refused, "", "", "There is no file or folder <shown>/~/Dark.a6p." },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE ((c.toSave ? "save: " : "open: ") + c.typed);
+        const auto target = whereTypedTextLeads (shown, c.typed, c.toSave);
+        auto folder = shown;
+
+        for (const auto& part : juce::StringArray::fromTokens (c.folder, "/", {}))
+            folder = fileNamedIn (folder, part);
+
+        EXPECT_EQ (target.kind, c.kind);
+        EXPECT_EQ (target.why, c.why.replace ("<shown>", root));
+
+        if (c.kind != Kind::refused)
+        {
+            EXPECT_EQ (target.folder.getFullPathName(), folder.getFullPathName());
+        }
+
+        EXPECT_EQ (target.name, c.name);
+    }
+
+    // "." and ".." in the open dialog are the folder shown and its parent.
+    EXPECT_EQ (whereTypedTextLeads (shown, "..", false).folder, shown.getParentDirectory());
+    EXPECT_EQ (whereTypedTextLeads (shown, ".", false).folder, shown);
+
+    // The folder box's rule, which the save dialog's paths follow.
+    EXPECT_EQ (whereTypedFolderLeads (shown, "~Sub/Deep").folder, fileNamedIn (fileNamedIn (shown, "~Sub"), "Deep"));
+    EXPECT_EQ (whereTypedFolderLeads (shown, "~Nope").why, "There is no folder " + root + "/~Nope.");
+    EXPECT_EQ (whereTypedFolderLeads (shown, "../Mixes").why, dots);
 }
 } // namespace
