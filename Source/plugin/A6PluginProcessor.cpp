@@ -22,10 +22,10 @@ constexpr int longestPauseMilliseconds = 1000;
 constexpr int timerJitterMilliseconds = 5;
 constexpr float unchangedTolerance = 0.000001f;
 
-/** After a restore has ended, the time before the reports made close to it are made again:
-    the host reads the parameters back once it has restored them, and may write over a report
-    it takes meanwhile, or drop one it takes while it restores. */
-constexpr std::uint32_t restoreSettleMilliseconds = 50;
+/** After a restore has ended, the time in which the host still reads the parameters back
+    (nothing is reported meanwhile), after which the reports made close to the restore are made
+    again: the host may have dropped one it took while it restored, or written over it. */
+constexpr std::uint32_t restoreSettleMilliseconds = 100;
 constexpr std::uint32_t reportsBeforeRestoreMilliseconds = 100;
 
 /** The surface's share of one tick for host changes. The timer may run on the host's own UI
@@ -258,7 +258,10 @@ std::uint32_t A6PluginProcessor::hostWritesOf (size_t row) const noexcept
 
 bool A6PluginProcessor::mayReportToHost() const noexcept
 {
-    return restoresUnderWay.load() == 0 && ! restoreWaitsForSurface.load();
+    // A host reads the parameters back right after it has handed the plug-in its state, on its
+    // own thread: that, too, is the restore.
+    return restoresUnderWay.load() == 0 && ! restoreWaitsForSurface.load()
+        && juce::Time::getMillisecondCounter() - lastRestoreEndedAt.load() >= restoreSettleMilliseconds;
 }
 
 bool A6PluginProcessor::reportToHost (size_t row, int value, std::uint32_t writesBefore, bool evenWhenHeld)

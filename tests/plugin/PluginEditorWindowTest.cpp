@@ -614,40 +614,46 @@ void setEditorParameter (juce::DynamicObject& document, const char* id, int rawV
                 entry.getDynamicObject()->setProperty ("rawValue", rawValue);
 }
 
-/** The host's listener on one parameter: when the plug-in reports a value of it from its own
-    thread, the plug-in is held there until the host lets it go (at most a minute, for slow
-    sanitizer builds: the report must go on only after what the host did meanwhile). */
-class HoldOnReport final : public juce::AudioProcessorParameter::Listener
+/** The host's listener on one parameter: the first time the plug-in reports a value of it on
+    the host's own thread (the editor open), the host restores another project at that moment,
+    from within the report. */
+class RestoreOnReport final : public juce::AudioProcessorParameter::Listener
 {
 public:
-    HoldOnReport (HostedPlugin& pluginToWatch, size_t rowToWatch) : plugin (pluginToWatch), row (static_cast<int> (rowToWatch))
+    RestoreOnReport (HostedPlugin& pluginToWatch, size_t rowToWatch, const juce::MemoryBlock& projectToRestore)
+        : plugin (pluginToWatch), row (static_cast<int> (rowToWatch)), project (projectToRestore)
     {
         plugin.get().getParameters()[row]->addListener (this);
     }
 
-    ~HoldOnReport() override
+    ~RestoreOnReport() override
     {
-        release();
         plugin.get().getParameters()[row]->removeListener (this);
     }
 
     void parameterValueChanged (int, float) override
     {
-        if (juce::MessageManager::existsAndIsCurrentThread() || reported.exchange (true))
+        if (! armed || restored || restoring)
             return;
 
-        for (int waited = 0; waited < 60000 && ! released; ++waited)
-            std::this_thread::sleep_for (std::chrono::milliseconds (1));
+        const juce::ScopedValueSetter<bool> inRestore (restoring, true);
+        plugin.restoreState (project);
+        restored = true;
     }
 
-    void parameterGestureChanged (int, bool) override {}
-    void release() { released = true; }
+    void parameterGestureChanged (int, bool starting) override
+    {
+        // The plug-in opens its gesture for the report: from here on a change is its report.
+        armed = armed || starting;
+    }
 
-    std::atomic<bool> reported { false }, released { false };
+    bool restored = false;
 
 private:
     HostedPlugin& plugin;
     const int row;
+    const juce::MemoryBlock& project;
+    bool armed = false, restoring = false;
 };
 
 /** What an instance ends with: the host's values and what it saves. */
@@ -741,13 +747,25 @@ TEST_F (PluginEditorWindow, TheLastRestoreWinsWhateverItsTimingAndThreadAndEndsA
         std::function<void (HostedPlugin&)> restore;
         const juce::MemoryBlock* last;
     } cases[] {
-        { "B comes while the surface takes A", false, [&] (HostedPlugin& plugin)
+        { "B comes from within the surface's report of A", true, [&] (HostedPlugin& plugin)
           {
-              HoldOnReport host (plugin, rowOfHostId ("a6_fx_voice_level"));
+              // A comes from a worker, so that the surface takes it at its next tick and reports
+              // its step of A's level then.
+              RestoreOnReport host (plugin, rowOfHostId ("a6_fx_voice_level"), projectB);
+              fromWorker (plugin, { &projectA });
+              EXPECT_TRUE (pumpUntil ([&] { return host.restored; }, 10000)) << "the surface reported no step of A's level";
+          }, &projectB },
+        { "B 20 ms after A, while the surface may be taking it", false, [&] (HostedPlugin& plugin)
+          {
               plugin.restoreState (projectA);
-              EXPECT_TRUE (pumpUntil ([&] { return host.reported.load(); }, 10000)) << "the surface reported no step of A's level";
+              pumpFor (20);
               plugin.restoreState (projectB);
-              host.release();
+          }, &projectB },
+        { "B 60 ms after A", false, [&] (HostedPlugin& plugin)
+          {
+              plugin.restoreState (projectA);
+              pumpFor (60);
+              plugin.restoreState (projectB);
           }, &projectB },
         { "A and B back to back on the surface's own thread", true, [&] (HostedPlugin& plugin)
           {
