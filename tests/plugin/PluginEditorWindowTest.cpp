@@ -573,6 +573,9 @@ TEST_F (PluginEditorWindow, AutomationOfEveryRowEveryBlockLeavesTheHostsLoopFree
             longestTurn = juce::jmax (longestTurn, juce::Time::getMillisecondCounterHiRes() - started);
         }
 
+        // What follows runs the loop for many turns at a time, at the pace of the MIDI out.
+        watching = false;
+        watchdog.join();
         running = false;
         audio.join();
 
@@ -582,8 +585,6 @@ TEST_F (PluginEditorWindow, AutomationOfEveryRowEveryBlockLeavesTheHostsLoopFree
 
         plugin.startAudio();
         EXPECT_TRUE (collectUntilQuiet (plugin, automatedMidi));
-        watching = false;
-        watchdog.join();
 
         // The host holds the last values; nothing the surface holds differs from them.
         ReportCounter reports (plugin);
