@@ -61,11 +61,12 @@ public:
     void read (int number, const juce::File& folder, bool includeHidden)
     {
         {
+            // Counted as the latest before the reader can take it: a read it takes is never
+            // one it then drops as old.
             const juce::ScopedLock lock (requestLock);
+            latest = number;
             pending = Request { number, folder, includeHidden };
         }
-
-        latest = number;
 
         if (! isThreadRunning())
             startThread();
