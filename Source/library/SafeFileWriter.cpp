@@ -33,6 +33,22 @@ juce::File fileBehindLinks (const juce::File& file)
     return {};
 }
 
+/** Makes the folder and any above it that are missing, from the top down. Another thread may
+    make one of them at the same moment (the framework then reports a failure for it): one that
+    is there after the attempt counts as made. */
+bool makeFolder (const juce::File& folder)
+{
+    if (folder.isDirectory())
+        return true;
+
+    const auto parent = folder.getParentDirectory();
+
+    if (parent != folder && ! makeFolder (parent))
+        return false;
+
+    return folder.createDirectory().wasOk() || folder.isDirectory();
+}
+
 bool replaceThroughTemporaryFile (const juce::File& link, const void* data, size_t numBytes, bool waitForDisk)
 {
     if (link == juce::File())
@@ -47,8 +63,7 @@ bool replaceThroughTemporaryFile (const juce::File& link, const void* data, size
 
     const auto folder = target.getParentDirectory();
 
-    // Another thread may make the same folder at the same moment; it is there all the same.
-    if (! folder.isDirectory() && ! folder.createDirectory().wasOk() && ! folder.isDirectory())
+    if (! makeFolder (folder))
         return false;
 
     juce::TemporaryFile temporary (target, makeTemporaryFileBeside (target));
