@@ -32,7 +32,6 @@ struct LibraryDocumentRead
     /** Why the file could not be read at all (describeUnreadFile); empty when it was read,
         whatever it held. */
     juce::String unreadReason;
-
 };
 
 /** The line a load of a library document reports a file it refused with: "Could not load " +

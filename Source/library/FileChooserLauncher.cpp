@@ -105,6 +105,22 @@ juce::String noFolderSentence (const juce::File& folder)
 
 const juce::String dotsSentence ("A path typed here leads into the folders inside this one, so it holds no \".\" or \"..\".");
 
+/** The folder a typed path leads to, or why it leads to none (an empty folder: the path left
+    the folder shown). */
+TypedTarget folderOrRefusal (const juce::File& folder)
+{
+    if (folder == juce::File())
+        return refusal (dotsSentence);
+
+    return folder.isDirectory() ? folderTarget (folder) : refusal (noFolderSentence (folder));
+}
+
+/** The entry of this name in the folder, or why the name is none the save dialog takes. */
+TypedTarget entryOrRefusal (const juce::File& folder, const juce::String& name)
+{
+    return namesOneFile (name) ? entryTarget (folder, name) : refusal ("\"" + name + "\" is not a file name.");
+}
+
 /** Whether something lies at the file for the open dialog to hand over: a file, a folder, or
     a link even where it leads nowhere, which the load then reports it cannot read. */
 bool isThereToOpen (const juce::File& file)
@@ -115,12 +131,7 @@ bool isThereToOpen (const juce::File& file)
 
 TypedTarget whereTypedFolderLeads (const juce::File& folderShown, const juce::String& typed)
 {
-    const auto folder = folderInside (folderShown, typed);
-
-    if (folder == juce::File())
-        return refusal (dotsSentence);
-
-    return folder.isDirectory() ? folderTarget (folder) : refusal (noFolderSentence (folder));
+    return folderOrRefusal (folderInside (folderShown, typed));
 }
 
 TypedTarget whereTypedTextLeads (const juce::File& folderShown, const juce::String& typed, bool toSave)
@@ -144,20 +155,12 @@ TypedTarget whereTypedTextLeads (const juce::File& folderShown, const juce::Stri
     }
 
     if (! isPath)
-        return namesOneFile (typed) ? entryTarget (folderShown, typed) : refusal ("\"" + typed + "\" is not a file name.");
+        return entryOrRefusal (folderShown, typed);
 
     const auto [folder, name] = savePathAlongTypedText (folderShown, typed);
+    const auto leads = folderOrRefusal (folder);
 
-    if (folder == juce::File())
-        return refusal (dotsSentence);
-
-    if (! folder.isDirectory())
-        return refusal (noFolderSentence (folder));
-
-    if (name.isEmpty())
-        return folderTarget (folder);
-
-    return namesOneFile (name) ? entryTarget (folder, name) : refusal ("\"" + name + "\" is not a file name.");
+    return leads.kind == TypedTarget::Kind::refused || name.isEmpty() ? leads : entryOrRefusal (folder, name);
 }
 
 FileChooserAnswer::FileChooserAnswer (const juce::File& folderShown, const juce::String& nameTyped)

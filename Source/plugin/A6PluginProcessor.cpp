@@ -125,8 +125,9 @@ A6PluginProcessor::~A6PluginProcessor()
 
     // The surface ends on its own thread. A host may end the plug-in on another while it holds
     // its own UI thread, which may be the one the surface runs on: the surface and the link
-    // then go as soon as that thread comes to them (or with the message loop itself).
-    if (editorHost != nullptr && ! juce::MessageManager::existsAndIsCurrentThread())
+    // then go as soon as that thread comes to them (or with the message loop itself), and a
+    // tick the framework was about to call there still finds the link.
+    if (! juce::MessageManager::existsAndIsCurrentThread())
     {
         std::shared_ptr<juce::Component> surface (std::move (editorHost));
         juce::MessageManager::callAsync ([surface, keptLink = link]() mutable
@@ -134,11 +135,6 @@ A6PluginProcessor::~A6PluginProcessor()
             surface.reset();
             keptLink.reset();
         });
-    }
-    else if (! juce::MessageManager::existsAndIsCurrentThread())
-    {
-        // A tick the framework was about to call still finds the link.
-        juce::MessageManager::callAsync ([keptLink = link] {});
     }
 
     editorHost.reset();
@@ -490,8 +486,7 @@ void A6PluginProcessor::repeatReportsAroundRestores()
 {
     const auto ended = lastRestoreEndedAt.load();
 
-    if (ended == restoreEndSeen || restoresUnderWay.load() > 0
-        || juce::Time::getMillisecondCounter() - ended < restoreSettleMilliseconds)
+    if (ended == restoreEndSeen || ! mayReportToHost())
         return;
 
     const auto from = lastRestoreStartedAt.load() - reportsBeforeRestoreMilliseconds;

@@ -138,20 +138,6 @@ void HostTrafficQueues::takeParameterChange (int row) noexcept
         latestChange[static_cast<size_t> (row)].store (0);
 }
 
-void HostTrafficQueues::takeChangedParameters (std::vector<int>& rows)
-{
-    if (! mayHaveChangedParameters())
-    {
-        rows.clear();
-        return;
-    }
-
-    listChangedParameters (rows);
-
-    for (const auto row : rows)
-        takeParameterChange (row);
-}
-
 bool HostTrafficQueues::isParameterChangeWaiting (int row) const noexcept
 {
     return row >= 0 && static_cast<size_t> (row) < parameterCount && latestChange[static_cast<size_t> (row)].load() != 0;

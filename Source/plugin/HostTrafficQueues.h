@@ -61,9 +61,6 @@ public:
         marked meanwhile is either taken with it or waits for the next list, never lost. */
     void takeParameterChange (int row) noexcept;
 
-    /** Message thread: lists and takes every waiting change at once. */
-    void takeChangedParameters (std::vector<int>& rows);
-
     /** Any thread: true while a change of the row waits to be taken. */
     bool isParameterChangeWaiting (int row) const noexcept;
 

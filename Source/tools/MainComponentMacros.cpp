@@ -6,9 +6,9 @@
 #include "overlays/ColourSchemes.h"
 #include "parameters/ParameterTexts.h"
 #include "tools/MacroLabels.h"
+#include "tools/UnitScaling.h"
 
 #include <cmath>
-#include "tools/UnitScaling.h"
 
 namespace
 {

@@ -42,6 +42,15 @@ juce::MidiMessage controller (int number, int value)
 
 constexpr size_t parameterCount = 495;
 constexpr double sampleRate = 48000.0;
+
+/** Every waiting change listed and taken at once. */
+void takeEveryChange (HostTrafficQueues& queues, std::vector<int>& rows)
+{
+    queues.listChangedParameters (rows);
+
+    for (const auto row : rows)
+        queues.takeParameterChange (row);
+}
 } // namespace
 
 TEST (HostTrafficQueues, OutgoingMidiLeavesAtTheStartOfTheNextBlockInOrder)
@@ -227,10 +236,10 @@ TEST (HostTrafficQueues, ChangedParametersAreTakenOnceInTheOrderOfTheirLatestCha
             queues.markParameterChanged (row);
 
         std::vector<int> rows { 42 };
-        queues.takeChangedParameters (rows);
+        takeEveryChange (queues, rows);
         EXPECT_EQ (rows, c.taken) << c.name;
 
-        queues.takeChangedParameters (rows);
+        takeEveryChange (queues, rows);
         EXPECT_TRUE (rows.empty()) << c.name;
     }
 
@@ -241,7 +250,7 @@ TEST (HostTrafficQueues, ChangedParametersAreTakenOnceInTheOrderOfTheirLatestCha
             queues.markParameterChanged (row);
 
     std::vector<int> rows;
-    queues.takeChangedParameters (rows);
+    takeEveryChange (queues, rows);
     ASSERT_EQ (rows.size(), parameterCount);
     for (size_t i = 0; i < rows.size(); ++i)
         ASSERT_EQ (rows[i], static_cast<int> (i));
@@ -304,10 +313,14 @@ TEST (HostTrafficQueues, NoParametersLastValueIsLostToChangesFromSeveralThreads)
 
     const auto take = [&]
     {
+        // As the processor delivers: each row taken, then its value read.
         std::vector<int> rows;
-        queues.takeChangedParameters (rows);
+        queues.listChangedParameters (rows);
         for (const auto row : rows)
+        {
+            queues.takeParameterChange (row);
             delivered[static_cast<size_t> (row)] = values[static_cast<size_t> (row)].load();
+        }
     };
 
     std::thread audio (host, 1u), automation (host, 2u);
