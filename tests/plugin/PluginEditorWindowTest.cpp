@@ -77,6 +77,20 @@ juce::String windowStateFileSize()
              ? xml->getStringAttribute ("editorWidth") + "x" + xml->getStringAttribute ("editorHeight")
              : "(no file)";
 }
+
+/** Ends the test run unless the flag is set within the time: a call that never returns would
+    otherwise hold the run until its time limit, and say nothing of what hung. */
+void endRunUnlessSetWithin (const std::atomic<bool>& flag, int milliseconds, const std::string& what)
+{
+    for (int waited = 0; waited < milliseconds && ! flag; waited += 10)
+        std::this_thread::sleep_for (std::chrono::milliseconds (10));
+
+    if (! flag)
+    {
+        std::cerr << what << std::endl;
+        std::_Exit (1);
+    }
+}
 } // namespace
 
 class PluginEditorWindow : public ::testing::Test
@@ -329,17 +343,7 @@ TEST_F (PluginEditorWindow, AValueTheHostSetsWhileTheSurfaceIsComparedWithItStay
     // test run.
     std::atomic<bool> restored { false };
     std::thread worker ([&] { plugin.restoreState (project); restored = true; });
-    std::thread watchdog ([&]
-    {
-        for (int waited = 0; waited < 30000 && ! restored; waited += 10)
-            std::this_thread::sleep_for (std::chrono::milliseconds (10));
-
-        if (! restored)
-        {
-            std::cerr << "the restore never returned" << std::endl;
-            std::_Exit (1);
-        }
-    });
+    std::thread watchdog ([&] { endRunUnlessSetWithin (restored, 30000, "the restore never returned"); });
     EXPECT_TRUE (pumpUntil ([&] { return restored.load(); }, 5000));
     worker.join();
     watchdog.join();
@@ -439,17 +443,7 @@ TEST_F (PluginEditorWindow, ASaveOrARestoreFromAnotherThreadFinishesWhileTheHost
 
             done = true;
         });
-        std::thread watchdog ([&]
-        {
-            for (int waited = 0; waited < 60000 && ! done; waited += 10)
-                std::this_thread::sleep_for (std::chrono::milliseconds (10));
-
-            if (! done)
-            {
-                std::cerr << c.name << ": the call never returned" << std::endl;
-                std::_Exit (1);
-            }
-        });
+        std::thread watchdog ([&] { endRunUnlessSetWithin (done, 60000, std::string (c.name) + ": the call never returned"); });
 
         ASSERT_TRUE (pumpUntil ([&] { return locked.load(); }, 5000));
 
@@ -737,8 +731,10 @@ TEST_F (PluginEditorWindow, TheLastRestoreWinsWhateverItsTimingAndThreadAndEndsA
     {
         std::atomic<bool> done { false };
         std::thread worker ([&] { for (const auto* project : projects) plugin.restoreState (*project); done = true; });
+        std::thread watchdog ([&] { endRunUnlessSetWithin (done, 30000, "a restore from a worker never returned"); });
         EXPECT_TRUE (pumpUntil ([&] { return done.load(); }, 20000));
         worker.join();
+        watchdog.join();
     };
 
     const struct
@@ -834,8 +830,8 @@ TEST_F (PluginEditorWindow, AnInstanceAHostEndsOnAnotherThreadWhileItHoldsItsOwn
     other->setParameter (0, 0.7);
     const auto hasSurface = [&]
     {
-        const auto state = other->savedState();
-        return std::string (static_cast<const char*> (state.getData()), state.getSize()).find ("EditorStateJson") != std::string::npos;
+        const auto xml = stateXml (other->savedState());
+        return xml != nullptr && xml->getChildByName ("EditorStateJson") != nullptr;
     };
     ASSERT_TRUE (pumpUntil (hasSurface, surfaceTimeoutMilliseconds)) << "the instance made no surface";
 
@@ -845,16 +841,7 @@ TEST_F (PluginEditorWindow, AnInstanceAHostEndsOnAnotherThreadWhileItHoldsItsOwn
     other->endComponent();
     std::atomic<bool> ended { false };
     std::thread worker ([&] { other->endController(); ended = true; });
-
-    for (int waited = 0; waited < 10000 && ! ended; waited += 10)
-        std::this_thread::sleep_for (std::chrono::milliseconds (10));
-
-    if (! ended)
-    {
-        std::cerr << "ending an instance waited for the thread the host held" << std::endl;
-        std::_Exit (1);
-    }
-
+    endRunUnlessSetWithin (ended, 10000, "ending an instance waited for the thread the host held");
     worker.join();
     other.reset();
 

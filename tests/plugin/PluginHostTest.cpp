@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "HostedPlugin.h"
-#include "PluginProgramList.h"
 #include "PluginProject.h"
+#include "Vst3Instance.h"
 #include "plugin/HostParameterTable.h"
 #include "support/TestEnvironment.h"
 
@@ -133,8 +133,9 @@ TEST_F (PluginHost, IdentifiesItselfAsTheOrvaneInstrument)
     HostedPlugin plugin;
     EXPECT_EQ (plugin.get().getName(), "Orvane");
 
-    // The one program, the project's sound, has a name a host can list.
-    EXPECT_EQ (programListsOf (pluginBundle()).joinIntoString ("\n"), "Factory Presets: Default");
+    // The one program, the project's sound, has a name a host can list. JUCE's own host shows
+    // none for a plug-in with a single program: the lists are read as a host's scan reads them.
+    EXPECT_EQ (Vst3Instance (pluginBundle()).programLists().joinIntoString ("\n"), "Factory Presets: Default");
 }
 
 TEST_F (PluginHost, HasOneStereoOutputAndMidiBothWays)

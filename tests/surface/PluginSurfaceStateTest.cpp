@@ -391,10 +391,12 @@ TEST_F (PluginSurfaceState, AHostChangeMovesTheProjectRevisionOnlyForWhatItChang
         SCOPED_TRACE (c.name);
         const auto target = host->resolveHostTarget (c.target);
         const auto before = host->projectStateRevision();
+        const auto valueBefore = host->readHostTargetValue (target);
         host->applyHostTargetChange (target, c.value);
         pumpFor (50);
         EXPECT_EQ (host->projectStateRevision() != before, c.moves);
         EXPECT_TRUE (host->readHostTargetValue (target).has_value());
+        EXPECT_NE (host->readHostTargetValue (target), valueBefore) << "the surface took the change";
 
         // What the surface does of its own accord always moves it: a value restored from a
         // project, which the host then reads back.
