@@ -6,11 +6,13 @@
 MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
                               std::function<void (const juce::MidiMessage&)> sendMidiToHostToUse,
                               bool autoOpenHardwareMidiToUse,
-                              std::function<void (const juce::String&, int)> notifyHostParameterChangeToUse)
+                              std::function<void (const juce::String&, int)> notifyHostParameterChangeToUse,
+                              std::function<void (const juce::String&, bool)> notifyHostGestureToUse)
     : directHardwareMidiAllowed (directHardwareMidiAllowedToUse),
       autoOpenHardwareMidi (autoOpenHardwareMidiToUse),
       sendMidiToHost (std::move (sendMidiToHostToUse)),
-      notifyHostParameterChange (std::move (notifyHostParameterChangeToUse))
+      notifyHostParameterChange (std::move (notifyHostParameterChangeToUse)),
+      notifyHostGesture (std::move (notifyHostGestureToUse))
 {
     setLookAndFeel (&surfaceLook);
 
@@ -32,6 +34,7 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
     loadStartupLayout();
 
     setWantsKeyboardFocus (true);
+    addMouseListener (&surfacePressListener, true);
 
     applyLayoutDropdownColours();
     applyPanelDropdownColours();
@@ -131,6 +134,10 @@ MainComponent::MainComponent (bool directHardwareMidiAllowedToUse,
 MainComponent::~MainComponent()
 {
     stopTimer();
+
+    // A gesture the host heard begin hears its end, also when the surface goes mid-action.
+    removeMouseListener (&surfacePressListener);
+    endHostGestures (hostEditGestures.takeAll());
 
     // The last changes before closing reach their documents, and the trace files their folder;
     // edits on screen are there again at the next start.

@@ -14,6 +14,7 @@
 #include "parameters/ParameterControl.h"
 #include "parameters/ParameterDetailsTexts.h"
 #include "parameters/ParameterHelpTexts.h"
+#include "editor/HostEditGestures.h"
 #include "editor/HostInterfaces.h"
 #include "editor/HostParameterDispatch.h"
 #include "editor/PluginSurfaceState.h"
@@ -135,7 +136,8 @@ public:
     MainComponent (bool directHardwareMidiAllowed,
                    std::function<void (const juce::MidiMessage&)> sendMidiToHost,
                    bool autoOpenHardwareMidi,
-                   std::function<void (const juce::String&, int)> notifyHostParameterChange);
+                   std::function<void (const juce::String&, int)> notifyHostParameterChange,
+                   std::function<void (const juce::String&, bool)> notifyHostGesture = {});
     ~MainComponent() override;
 
     //==============================================================================================
@@ -160,6 +162,10 @@ public:
     const bool autoOpenHardwareMidi;
     std::function<void (const juce::MidiMessage&)> sendMidiToHost;
     std::function<void (const juce::String&, int)> notifyHostParameterChange;
+    /** Opens (true) or closes (false) the host's change gesture of a target around the values a
+        user's action on the surface gives it (see HostEditGestures); a value reported outside
+        such a gesture comes with a gesture of its own. */
+    std::function<void (const juce::String&, bool)> notifyHostGesture;
 
     /** Set while a host automation value is applied; no edit is reported back meanwhile. */
     bool applyingHostParameterChange = false;
@@ -448,6 +454,33 @@ public:
     void resendSettledDigitalEffectNrpn (int nrpn, int value, int index, int generation);
     void reportParameterToHost (const A6ParameterInfo& info, int rawValue);
     void reportTargetToHost (const juce::String& targetId, int value, int minimum, int maximum);
+    /** Reports a value that an edit of a control gives a target. While the user's hand is on a
+        control (a press on the surface, a step of the wheel or the keys) it goes inside the
+        gesture of that action, which the host hears of as one touch; otherwise, as any report,
+        in a gesture of its own. */
+    void reportEditToHost (const juce::String& targetId, int value);
+
+    // The gestures of the user's actions, for the plug-in host
+    HostEditGestures hostEditGestures;
+    /** Hears every press on the surface and its release, whichever widget takes them. */
+    struct SurfacePressListener final : juce::MouseListener
+    {
+        explicit SurfacePressListener (MainComponent& o) : owner (o) {}
+        void mouseDown (const juce::MouseEvent&) override;
+        void mouseUp (const juce::MouseEvent&) override;
+
+        MainComponent& owner;
+        bool pressed = false;
+    };
+    SurfacePressListener surfacePressListener { *this };
+    /** Whether a mouse button is held on the surface now: from the press reaching the widget
+        under it to the release having reached it and every listener. */
+    bool isSurfacePressUnderWay() const;
+    /** The gestures a press holds end with its release; those of wheel and key steps once they
+        have paused. Also ends what a press left open when its release never reached the
+        surface. */
+    void endHostGesturesDueNow();
+    void endHostGestures (const juce::StringArray& targetIds);
     /** Re-sends the last NRPN received one raw step up (direction >= 0) or down; always true. */
     bool sendDiagnosticNrpnNudge (int direction);
     /** True while an NRPN with this number and value counts as the A6's echo of the last
@@ -2813,7 +2846,10 @@ public:
     /** Tells the host a route field's value, re-encoded from the stored route where it can be. */
     void reportModRouteFieldToHost (const juce::String& routeName, int fieldCode, int value);
     bool applyInterfaceValue (int nrpn, int value, bool startReadback);
-    bool setInterfaceNrpnValue (int nrpn, int value, bool startReadback);
+    /** Shows an interface value and reports it to the host; asAnEdit when the user's edit (a
+        morph or a preset the user applies) gave it, so that it joins the gesture of that
+        action (see reportEditToHost). */
+    bool setInterfaceNrpnValue (int nrpn, int value, bool startReadback, bool asAnEdit = false);
     /** A parameter value the A6 implied (a trigger switch, a post-filter source): set silently,
         shown in the details when selected, reported to the host. */
     void applyImpliedParameterValue (const juce::String& parameterId, int raw);

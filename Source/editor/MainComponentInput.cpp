@@ -4,6 +4,7 @@
 
 #include "editor/SurfaceInputRules.h"
 #include "overlays/SidebarPageId.h"
+#include "widgets/UserInputScope.h"
 
 bool MainComponent::isInside (const juce::Component* component, const juce::Component& widget)
 {
@@ -25,7 +26,9 @@ bool MainComponent::nudgeSelectedParameter (bool up)
     if (! raw.has_value())
         return false;
 
-    // An edit like any other: it is sent while "Send immediately" is on.
+    // An edit like any other: it is sent while "Send immediately" is on, and a host hears of the
+    // steps that follow each other as one touch.
+    const UserInputScope step;
     control->setRawValueAndNotify (*raw);
     return true;
 }
@@ -278,4 +281,26 @@ void MainComponent::mouseDrag (const juce::MouseEvent& event)
 void MainComponent::mouseUp (const juce::MouseEvent&)
 {
     morphDragHandle = -1;
+}
+
+//==============================================================================================
+// The presses the host's gestures follow
+
+bool MainComponent::isSurfacePressUnderWay() const
+{
+    // The widget under the mouse hears of a press before the surface does, and of the release
+    // after the mouse has let go: between the two, one or the other knows.
+    return surfacePressListener.pressed || juce::Desktop::getInstance().getNumDraggingMouseSources() > 0;
+}
+
+void MainComponent::SurfacePressListener::mouseDown (const juce::MouseEvent&)
+{
+    pressed = true;
+    owner.hostEditGestures.pressStarted();
+}
+
+void MainComponent::SurfacePressListener::mouseUp (const juce::MouseEvent&)
+{
+    pressed = false;
+    owner.endHostGestures (owner.hostEditGestures.pressEnded());
 }

@@ -6,9 +6,10 @@
 OrvaneScaledHost::OrvaneScaledHost (bool directHardwareMidiAllowed,
                                     std::function<void (const juce::MidiMessage&)> sendMidiToHost,
                                     bool autoOpenHardwareMidi,
-                                    std::function<void (const juce::String&, int)> notifyHostParameterChange)
+                                    std::function<void (const juce::String&, int)> notifyHostParameterChange,
+                                    std::function<void (const juce::String&, bool)> notifyHostGesture)
     : mainComponent (directHardwareMidiAllowed, std::move (sendMidiToHost),
-                     autoOpenHardwareMidi, std::move (notifyHostParameterChange))
+                     autoOpenHardwareMidi, std::move (notifyHostParameterChange), std::move (notifyHostGesture))
 {
     setSize (designSurfaceWidth, designSurfaceHeight);
     addAndMakeVisible (mainComponent);

@@ -17,7 +17,8 @@ public:
     OrvaneScaledHost (bool directHardwareMidiAllowed,
                       std::function<void (const juce::MidiMessage&)> sendMidiToHost,
                       bool autoOpenHardwareMidi,
-                      std::function<void (const juce::String&, int)> notifyHostParameterChange);
+                      std::function<void (const juce::String&, int)> notifyHostParameterChange,
+                      std::function<void (const juce::String&, bool)> notifyHostGesture = {});
     ~OrvaneScaledHost() override = default;
 
     void paint (juce::Graphics&) override;

@@ -41,6 +41,7 @@ void MainComponent::timerCallback()
     }
 
     expireSelectionEcho();
+    endHostGesturesDueNow();
     runDueAutoSave();
     runDueEnvironmentSave();
 

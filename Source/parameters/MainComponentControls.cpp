@@ -187,7 +187,7 @@ void MainComponent::onControlValueChanged (const A6ParameterInfo& info, int rawV
 {
     markProgramEdited();
     syncControlsSharingNrpn (info, rawValue);
-    reportParameterToHost (info, rawValue);
+    reportEditToHost (info.id, juce::jlimit (static_cast<int> (info.rawMin), static_cast<int> (info.rawMax), rawValue));
     refreshParameterDetailsPanel (info, rawValue, currentParameterChangeSource(), true);
 
     // The envelope panel that caused the change is still updating itself.

@@ -448,14 +448,19 @@ bool MainComponent::applyInterfaceValue (int nrpn, int value, bool startReadback
     return handled;
 }
 
-bool MainComponent::setInterfaceNrpnValue (int nrpn, int value, bool startReadback)
+bool MainComponent::setInterfaceNrpnValue (int nrpn, int value, bool startReadback, bool asAnEdit)
 {
     noteStoredValue (HostTarget::interfaceNrpnStore (nrpn));
     const auto b = juce::jlimit (0, 4095, value);
 
     // Reported before the NRPN is known: an NRPN that names nothing matches no host parameter.
     if (nrpn >= 0)
-        reportTargetToHost (makeInterfaceTargetId (nrpn), b, 0, 4095);
+    {
+        if (asAnEdit)
+            reportEditToHost (makeInterfaceTargetId (nrpn), b);
+        else
+            reportTargetToHost (makeInterfaceTargetId (nrpn), b, 0, 4095);
+    }
 
     const auto sync = [this, nrpn, value]
     {

@@ -5,6 +5,7 @@
 
 #include "device/NrpnMessages.h"
 #include "midi/MonotonicClock.h"
+#include "widgets/UserInputScope.h"
 
 namespace
 {
@@ -92,13 +93,10 @@ void MainComponent::sendInterfaceNrpn (const juce::String& actionText, int nrpn,
     syncMacroKnobsWithInterfaceNrpn (nrpn, value);
     syncMorphSlotsWithInterfaceNrpn (nrpn, value);
 
-    if (! applyingHostParameterChange && notifyHostParameterChange != nullptr)
-    {
-        if (hostTargetId.isNotEmpty())
-            notifyHostParameterChange (hostTargetId, juce::jmin (value, 4095));
-        else if (nrpn >= 0)
-            notifyHostParameterChange (makeInterfaceTargetId (nrpn), juce::jmin (value, 4095));
-    }
+    if (hostTargetId.isNotEmpty())
+        reportEditToHost (hostTargetId, juce::jmin (value, 4095));
+    else if (nrpn >= 0)
+        reportEditToHost (makeInterfaceTargetId (nrpn), juce::jmin (value, 4095));
 
     if (! hasMidiOutput())
     {
@@ -227,6 +225,45 @@ void MainComponent::reportTargetToHost (const juce::String& targetId, int value,
         return;
 
     notifyHostParameterChange (targetId, juce::jlimit (minimum, juce::jmax (minimum, maximum), value));
+}
+
+void MainComponent::reportEditToHost (const juce::String& targetId, int value)
+{
+    if (applyingHostParameterChange || notifyHostParameterChange == nullptr || targetId.isEmpty())
+        return;
+
+    if (notifyHostGesture != nullptr)
+    {
+        const auto pressed = isSurfacePressUnderWay();
+
+        if ((pressed || UserInputScope::isStepBeingHandled())
+            && hostEditGestures.noteValue (targetId, juce::Time::getMillisecondCounterHiRes(), pressed))
+            notifyHostGesture (targetId, true);
+    }
+
+    notifyHostParameterChange (targetId, value);
+}
+
+void MainComponent::endHostGestures (const juce::StringArray& targetIds)
+{
+    if (notifyHostGesture == nullptr)
+        return;
+
+    for (const auto& targetId : targetIds)
+        notifyHostGesture (targetId, false);
+}
+
+void MainComponent::endHostGesturesDueNow()
+{
+    if (! hostEditGestures.hasOpenGestures())
+        return;
+
+    // A release that never reached the surface (its widget went while the button was down, or
+    // the press was on another window) still ends what the press held.
+    if (! isSurfacePressUnderWay())
+        endHostGestures (hostEditGestures.pressEnded());
+
+    endHostGestures (hostEditGestures.takeEndedByPause (juce::Time::getMillisecondCounterHiRes()));
 }
 
 bool MainComponent::isInterfaceNrpnEcho (int nrpn, int value) const

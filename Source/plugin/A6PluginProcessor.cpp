@@ -7,10 +7,13 @@
 #include "plugin/HostParameterState.h"
 #include "plugin/HostParameterTable.h"
 #include "plugin/PluginStateBlob.h"
+#include "device/NrpnMessages.h"
+#include "tools/AssignableTargetId.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
 
 namespace
 {
@@ -68,6 +71,9 @@ public:
         stopTimer();
     }
 
+    /** No more ticks: the framework that runs them ends. */
+    void stopTicking() { stopTimer(); }
+
 private:
     void timerCallback() override
     {
@@ -103,13 +109,54 @@ private:
 };
 
 //==============================================================================
+/** Owns the surface, and ends it within the framework's life: at the processor's end, on the
+    message thread, or with the framework itself, which a host may end before the processor (the
+    last instance's component goes first and takes the framework with it; its edit controller,
+    which holds the processor, goes later, on any thread). */
+class A6PluginProcessor::SurfaceKeeper final : private juce::DeletedAtShutdown
+{
+public:
+    SurfaceKeeper (std::unique_ptr<juce::Component> surfaceToKeep, std::shared_ptr<MessageThreadLink> linkToUse)
+        : surface (std::move (surfaceToKeep)), link (std::move (linkToUse))
+    {
+    }
+
+    ~SurfaceKeeper() override
+    {
+        // Off the message thread only as the framework ends, on the thread that ends it, after
+        // its message thread has stopped: this one takes its place for the surface's end.
+        if (! juce::MessageManager::existsAndIsCurrentThread())
+            if (auto* messages = juce::MessageManager::getInstanceWithoutCreating())
+                messages->setCurrentThreadAsMessageThread();
+
+        // A processor that outlives the framework has no surface from here on, and no ticks.
+        link->withProcessor ([] (A6PluginProcessor& owner)
+        {
+            owner.editorHost = nullptr;
+            owner.surfaceKeeper = nullptr;
+        });
+        link->stopTicking();
+        surface.reset();
+    }
+
+    juce::Component& getSurface() noexcept { return *surface; }
+
+private:
+    std::unique_ptr<juce::Component> surface;
+    std::shared_ptr<MessageThreadLink> link;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (SurfaceKeeper)
+};
+
+//==============================================================================
 A6PluginProcessor::A6PluginProcessor()
     : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       queues (hostParameterTable.size()),
       link (std::make_shared<MessageThreadLink> (*this)),
       hostWrites (std::make_unique<std::atomic<std::uint32_t>[]> (hostParameterTable.size())),
       surfaceValuesSeen (hostParameterTable.size()),
-      lastReportedAt (hostParameterTable.size(), 0)
+      lastReportedAt (hostParameterTable.size(), 0),
+      userGestureOpen (hostParameterTable.size(), false)
 {
     changedRows.reserve (hostParameterTable.size());
     createHostParameters();
@@ -123,21 +170,34 @@ A6PluginProcessor::~A6PluginProcessor()
 
     link->detach();
 
-    // The surface ends on its own thread. A host may end the plug-in on another while it holds
-    // its own UI thread, which may be the one the surface runs on: the surface and the link
-    // then go as soon as that thread comes to them (or with the message loop itself), and a
-    // tick the framework was about to call there still finds the link.
-    if (! juce::MessageManager::existsAndIsCurrentThread())
+    // Nothing reaches the processor from the message thread any more: a gesture the surface
+    // held open ends with it.
+    for (size_t row = 0; row < userGestureOpen.size(); ++row)
     {
-        std::shared_ptr<juce::Component> surface (std::move (editorHost));
-        juce::MessageManager::callAsync ([surface, keptLink = link]() mutable
-        {
-            surface.reset();
-            keptLink.reset();
-        });
+        if (userGestureOpen[row] && hostParameters[row] != nullptr)
+            hostParameters[row]->endChangeGesture();
+
+        userGestureOpen[row] = false;
     }
 
-    editorHost.reset();
+    // The surface ends on its own thread. A host may end the plug-in on another while it holds
+    // its own UI thread, which may be the one the surface runs on: the surface and the link
+    // then go as soon as that thread comes to them (or with the framework itself), and a tick
+    // the framework was about to call there still finds the link.
+    // A surface the framework ended already has gone with it.
+    if (surfaceKeeper == nullptr)
+        return;
+
+    if (juce::MessageManager::existsAndIsCurrentThread())
+    {
+        delete surfaceKeeper;
+        return;
+    }
+
+    juce::MessageManager::callAsync ([keeper = juce::WeakReference<SurfaceKeeper> (surfaceKeeper)]
+    {
+        delete keeper.get();
+    });
 }
 
 const juce::String A6PluginProcessor::getName() const
@@ -279,20 +339,74 @@ bool A6PluginProcessor::reportToHost (size_t row, int value, std::uint32_t write
         return false;
 
     lastReportedAt[row] = juce::Time::getMillisecondCounter();
+
+    // Inside the gesture of the user's action: what the user moves is what the host records,
+    // whatever the host wrote to the row meanwhile.
+    if (userGestureOpen[row])
+    {
+        setFromEditor (row, normalised);
+        return true;
+    }
+
     parameter->beginChangeGesture();
 
     // A host that moves the row meanwhile (automation on another thread, or its answer to the
     // gesture) keeps its value: the surface takes it with the next tick.
     if (hostWritesOf (row) == writesBefore && ! queues.isParameterChangeWaiting (static_cast<int> (row)) && mayReportToHost())
-    {
-        valueSetFromEditor.exchange (normalised);
-        parameterSetFromEditor.exchange (parameterIndices[row]);
-        parameter->setValueNotifyingHost (normalised);
-        parameterSetFromEditor.exchange (noParameter);
-    }
+        setFromEditor (row, normalised);
 
     parameter->endChangeGesture();
     return true;
+}
+
+void A6PluginProcessor::setFromEditor (size_t row, float normalised)
+{
+    valueSetFromEditor.exchange (normalised);
+    parameterSetFromEditor.exchange (parameterIndices[row]);
+    hostParameters[row]->setValueNotifyingHost (normalised);
+    parameterSetFromEditor.exchange (noParameter);
+}
+
+void A6PluginProcessor::setHostGestureFromEditor (const juce::String& targetId, bool starting)
+{
+    const auto row = findHostParameterIndex (targetId);
+
+    if (row < 0 || hostParameters[static_cast<size_t> (row)] == nullptr || ! juce::MessageManager::existsAndIsCurrentThread())
+        return;
+
+    const auto index = static_cast<size_t> (row);
+
+    if (! starting)
+    {
+        endUserGesture (index);
+        return;
+    }
+
+    if (userGestureOpen[index])
+        return;
+
+    userGestureOpen[index] = true;
+    hostParameters[index]->beginChangeGesture();
+}
+
+void A6PluginProcessor::endUserGesture (size_t row)
+{
+    if (! userGestureOpen[row])
+        return;
+
+    // The host may have written to the row while the user held it (automation playing until
+    // the host saw the touch, or its answer to the gesture's start): the host keeps the value
+    // the user left, which the surface and the A6 hold.
+    if (const auto value = surfaceValueOf (row); value.has_value() && mayReportToHost())
+    {
+        if (! isSameHostValue (hostParameterTable[row], *value, hostValueOf (row)))
+            setFromEditor (row, a6ValueToNormalised (hostParameterTable[row], *value));
+
+        surfaceValuesSeen[row] = value;
+    }
+
+    userGestureOpen[row] = false;
+    hostParameters[row]->endChangeGesture();
 }
 
 void A6PluginProcessor::setSilently (size_t row, int value)
@@ -331,7 +445,7 @@ void A6PluginProcessor::setHostParameterFromEditor (const juce::String& targetId
 
 a6::HostTargetValues* A6PluginProcessor::surfaceValues() const
 {
-    return dynamic_cast<a6::HostTargetValues*> (editorHost.get());
+    return dynamic_cast<a6::HostTargetValues*> (editorHost);
 }
 
 std::optional<int> A6PluginProcessor::surfaceValueOf (size_t row) const
@@ -352,6 +466,26 @@ void A6PluginProcessor::deliverHostParameterChanges()
         return;
 
     queues.listChangedParameters (changedRows);
+
+    // The effect's algorithm gives the effect cells their meaning: a change of it goes before
+    // any of theirs, so that the cells the host sets with it land in its grid. It keeps its
+    // place otherwise, so that a costly algorithm cannot hold the other rows back.
+    static const auto algorithmRow = findHostParameterIndex (makeInterfaceTargetId (NrpnMessages::digitalEffectAlgorithmNrpn));
+    static const auto effectCellRows = []
+    {
+        std::vector<bool> cells;
+
+        for (const auto& spec : hostParameterTable)
+            cells.push_back (parseEffectTargetId (spec.targetId).has_value());
+
+        return cells;
+    }();
+    const auto isEffectCell = [] (int row) { return effectCellRows[static_cast<size_t> (row)]; };
+
+    if (const auto algorithm = std::find (changedRows.begin(), changedRows.end(), algorithmRow); algorithm != changedRows.end())
+        if (const auto firstCell = std::find_if (changedRows.begin(), algorithm, isEffectCell); firstCell != algorithm)
+            std::rotate (firstCell, algorithm, algorithm + 1);
+
     const auto started = juce::Time::getMillisecondCounterHiRes();
     size_t delivered = 0;
 
@@ -366,6 +500,11 @@ void A6PluginProcessor::deliverHostParameterChanges()
         ++delivered;
         queues.takeParameterChange (row);
         const auto index = static_cast<size_t> (row);
+
+        // The user holds the row: the host's write does not take the control out of the
+        // user's hand, and the gesture's end gives the host the user's value.
+        if (userGestureOpen[index])
+            continue;
         const auto value = hostValueOf (index);
 
         // A host may hand one change over twice (as an edit and again in the next block, off
@@ -429,7 +568,7 @@ void A6PluginProcessor::takeSurfaceChanges (HostTake take, const std::vector<std
 void A6PluginProcessor::applyWaitingRestore (HostTake take)
 {
     auto* values = surfaceValues();
-    auto* sink = dynamic_cast<a6::EditorStateSink*> (editorHost.get());
+    auto* sink = dynamic_cast<a6::EditorStateSink*> (editorHost);
 
     if (values == nullptr || sink == nullptr)
         return;
@@ -454,7 +593,10 @@ void A6PluginProcessor::applyWaitingRestore (HostTake take)
     // project's own, whatever the parameters hold now.
     for (size_t row = 0; row < restore.values.size() && row < surfaceTargets.size(); ++row)
     {
-        if (! restore.values[row].has_value() || queues.isParameterChangeWaiting (static_cast<int> (row)))
+        // A host change the surface took while the restore was still under way (after the
+        // restore had set the row) stays, as the host holds it.
+        if (! rowKeepsRestoredValue (restore.values[row], restore.writesAfterRestore[row], hostWritesOf (row))
+            || queues.isParameterChangeWaiting (static_cast<int> (row)))
             continue;
 
         // Compared again below whatever the surface showed before: the surface may hold the
@@ -507,7 +649,7 @@ void A6PluginProcessor::repeatReportsAroundRestores()
 
 void A6PluginProcessor::publishEditorState()
 {
-    auto* sink = dynamic_cast<a6::EditorStateSink*> (editorHost.get());
+    auto* sink = dynamic_cast<a6::EditorStateSink*> (editorHost);
     auto* values = surfaceValues();
 
     if (sink == nullptr || values == nullptr)
@@ -525,7 +667,7 @@ void A6PluginProcessor::publishEditorState()
 
 void A6PluginProcessor::deliverStatusLines()
 {
-    auto* log = dynamic_cast<a6::HostStatusLog*> (editorHost.get());
+    auto* log = dynamic_cast<a6::HostStatusLog*> (editorHost);
 
     if (log == nullptr)
         return;
@@ -572,7 +714,7 @@ void A6PluginProcessor::tick()
     // Host MIDI that arrives before the editor surface exists is dropped: the surface is
     // created for automation only.
     if (! midi.empty() && editorHost != nullptr)
-        if (auto* sink = dynamic_cast<a6::HostMidiInputSink*> (editorHost.get()))
+        if (auto* sink = dynamic_cast<a6::HostMidiInputSink*> (editorHost))
             for (const auto& message : midi)
                 sink->handleHostMidiMessage (message);
 
@@ -608,12 +750,17 @@ juce::Component& A6PluginProcessor::getOrCreateEditorHost()
             [keptLink = link] (const juce::String& targetId, int value)
             {
                 keptLink->withProcessor ([&targetId, value] (A6PluginProcessor& owner) { owner.setHostParameterFromEditor (targetId, value); });
+            },
+            [keptLink = link] (const juce::String& targetId, bool starting)
+            {
+                keptLink->withProcessor ([&targetId, starting] (A6PluginProcessor& owner) { owner.setHostGestureFromEditor (targetId, starting); });
             });
 
         for (const auto& row : hostParameterTable)
             surfaceTargets.push_back (host->resolveHostTarget (row.targetId));
 
-        editorHost = std::move (host);
+        editorHost = host.get();
+        surfaceKeeper = new SurfaceKeeper (std::move (host), link);
 
         // A project restored before the surface existed: the host read its values long ago,
         // so whatever the surface holds differently is reported. So is any other value the
@@ -671,7 +818,7 @@ void A6PluginProcessor::getStateInformation (juce::MemoryBlock& destData)
 
         for (size_t row = 0; row < hostParameters.size(); ++row)
         {
-            if (restore.waiting && restore.values[row].has_value() && hostWritesOf (row) == restore.writesAfterRestore[row])
+            if (restore.waiting && rowKeepsRestoredValue (restore.values[row], restore.writesAfterRestore[row], hostWritesOf (row)))
                 values.push_back (*restore.values[row]);
             else
                 values.push_back (hostValueOf (row));

@@ -74,12 +74,22 @@ public:
 
 private:
     class MessageThreadLink;
+    class SurfaceKeeper;
 
     /** The timer's work, every 33 ms on the message thread. */
     void tick();
     void createHostParameters();
     void queueMidiForHost (const juce::MidiMessage& message);
     void setHostParameterFromEditor (const juce::String& targetId, int value);
+    /** The surface opens or closes the gesture of a user's action on the target. While it is
+        open, the values the surface reports of the row go to the host inside it, the host's own
+        writes to the row do not reach the surface, and its end leaves the host holding the
+        surface's value. */
+    void setHostGestureFromEditor (const juce::String& targetId, bool starting);
+    void endUserGesture (size_t row);
+    /** Passes an editor value on to the row's parameter; the listener knows it for the
+        editor's own. */
+    void setFromEditor (size_t row, float normalised);
 
     /** The A6 value a row's host parameter holds. Any thread. */
     int hostValueOf (size_t row) const;
@@ -132,7 +142,10 @@ private:
     // Message thread only: the surface, each row's target on it, the value last seen there,
     // the surface's revision when it was last compared with the host, and whether a comparison
     // is due whatever the revision.
-    std::unique_ptr<juce::Component> editorHost;
+    juce::Component* editorHost = nullptr;
+    /** Owns the surface, which ends with it: when the processor ends, or with the framework,
+        which a host may end (with the last instance's component) before the processor. */
+    SurfaceKeeper* surfaceKeeper = nullptr;
     std::vector<int> surfaceTargets;
     std::vector<std::optional<int>> surfaceValuesSeen;
     std::uint64_t surfaceRevisionSeen = 0;
@@ -145,6 +158,8 @@ private:
         the last restore whose neighbouring reports have been made again. */
     std::vector<std::uint32_t> lastReportedAt;
     std::uint32_t restoreEndSeen = 0;
+    /** The rows whose gesture a user's action on the surface holds open. */
+    std::vector<bool> userGestureOpen;
 
     /** A restored project the surface has not taken yet. */
     struct WaitingRestore

@@ -134,3 +134,8 @@ juce::var editorStateWithHostValues (const juce::var& editorState, const std::ve
 
     return saved;
 }
+
+bool rowKeepsRestoredValue (const std::optional<int>& restored, std::uint32_t writesAfterRestore, std::uint32_t writesNow) noexcept
+{
+    return restored.has_value() && writesNow == writesAfterRestore;
+}

@@ -2,6 +2,7 @@
 
 #include "plugin/HostParameterTable.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -25,3 +26,9 @@ std::vector<std::optional<int>> restoredHostParameterValues (const juce::var& ed
     apart), so that what the host last set is what the project keeps. The document itself is
     never changed; anything that is not a JSON object comes back as it is. */
 juce::var editorStateWithHostValues (const juce::var& editorState, const std::vector<int>& a6Values);
+
+/** Whether a row of a restored project still holds the project's value: the project holds one
+    for it, and the host has not set the row since the restore did (writesAfterRestore counts
+    the host's writes of the row once the restore had set it). A change the host made since is
+    the host's, whether the surface has taken it already or it still waits. */
+bool rowKeepsRestoredValue (const std::optional<int>& restored, std::uint32_t writesAfterRestore, std::uint32_t writesNow) noexcept;

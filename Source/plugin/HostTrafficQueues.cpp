@@ -13,12 +13,12 @@ constexpr size_t inboundCapacity = 1024;
 HostTrafficQueues::HostTrafficQueues (size_t parameterCountToUse)
     : hostMidiOutQueue (partialNrpnPatienceBlocks, { NrpnMessages::digitalEffectAlgorithmNrpn }),
       parameterCount (parameterCountToUse),
-      latestChange (new std::atomic<uint64_t>[parameterCountToUse])
+      firstWaitingChange (new std::atomic<uint64_t>[parameterCountToUse])
 {
     hostMidiInQueue.reserve (inboundCapacity);
 
     for (size_t row = 0; row < parameterCount; ++row)
-        latestChange[row].store (0);
+        firstWaitingChange[row].store (0);
 }
 
 //==============================================================================================
@@ -103,8 +103,15 @@ void HostTrafficQueues::markParameterChanged (int row) noexcept
         return;
 
     // The parameter holds its new value before its listeners hear of it, so whoever takes
-    // this mark reads that value or a newer one.
-    latestChange[static_cast<size_t> (row)].store (changeCount.fetch_add (1) + 1);
+    // this mark reads that value or a newer one. A row already waiting keeps its place.
+    auto& waiting = firstWaitingChange[static_cast<size_t> (row)];
+
+    if (waiting.load() == 0)
+    {
+        auto none = uint64_t { 0 };
+        waiting.compare_exchange_strong (none, changeCount.fetch_add (1) + 1);
+    }
+
     marksStored.fetch_add (1);
 }
 
@@ -123,7 +130,7 @@ void HostTrafficQueues::listChangedParameters (std::vector<int>& rows)
     std::vector<std::pair<uint64_t, int>> changed;
 
     for (size_t row = 0; row < parameterCount; ++row)
-        if (const auto change = latestChange[row].load(); change != 0)
+        if (const auto change = firstWaitingChange[row].load(); change != 0)
             changed.emplace_back (change, static_cast<int> (row));
 
     std::sort (changed.begin(), changed.end());
@@ -135,10 +142,10 @@ void HostTrafficQueues::listChangedParameters (std::vector<int>& rows)
 void HostTrafficQueues::takeParameterChange (int row) noexcept
 {
     if (row >= 0 && static_cast<size_t> (row) < parameterCount)
-        latestChange[static_cast<size_t> (row)].store (0);
+        firstWaitingChange[static_cast<size_t> (row)].store (0);
 }
 
 bool HostTrafficQueues::isParameterChangeWaiting (int row) const noexcept
 {
-    return row >= 0 && static_cast<size_t> (row) < parameterCount && latestChange[static_cast<size_t> (row)].load() != 0;
+    return row >= 0 && static_cast<size_t> (row) < parameterCount && firstWaitingChange[static_cast<size_t> (row)].load() != 0;
 }

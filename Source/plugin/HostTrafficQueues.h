@@ -52,9 +52,12 @@ public:
         the lock is busy. */
     bool takeIncomingMidi (std::vector<juce::MidiMessage>& messages);
 
-    /** Message thread: the rows whose change waits, each once, in the order of their latest
-        change. They go on waiting until each is taken with takeParameterChange, so a row that
-        is not taken now is listed again by the next call, still ahead of rows changed later. */
+    /** Message thread: the rows whose change waits, each once, the row that has waited longest
+        first: a row's place counts from its first change not yet taken, however often the host
+        moves it again meanwhile, so a host that moves more rows than a tick takes still gets
+        every row through, whatever order it sends them in. Rows go on waiting until each is
+        taken with takeParameterChange, so a row that is not taken now is listed again by the
+        next call, still ahead of rows changed later. */
     void listChangedParameters (std::vector<int>& rows);
 
     /** Message thread: the row's change is taken; its value is read after this, so a change
@@ -78,9 +81,10 @@ private:
     // Audio thread only: block time not yet counted because the lock was busy.
     double uncountedWireSeconds = 0.0;
 
-    // Per row, the number of its latest change (from 1), or 0 when it has none waiting.
+    // Per row, the number of its first change not yet taken (from 1), or 0 when it has none
+    // waiting.
     const size_t parameterCount;
-    std::unique_ptr<std::atomic<uint64_t>[]> latestChange;
+    std::unique_ptr<std::atomic<uint64_t>[]> firstWaitingChange;
     std::atomic<uint64_t> changeCount { 0 };
     // Counted once a mark is stored, and the count the last take started from (message thread).
     std::atomic<uint64_t> marksStored { 0 };

@@ -130,7 +130,7 @@ void MainComponent::applyMorphKnob()
         {
             const auto raw = morphRawAt (knob, slot.lowRaw, slot.highRaw, 0, 4095);
             slot.currentRaw = raw;
-            setInterfaceNrpnValue (slot.nrpn, raw, false);
+            setInterfaceNrpnValue (slot.nrpn, raw, false, true);
             sendInterfaceNrpn (slot.interfaceName, slot.nrpn, raw, false, {}, {});
         }
 

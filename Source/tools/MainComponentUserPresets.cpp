@@ -347,7 +347,7 @@ void MainComponent::applyEffectsUserPreset (int index)
     {
         const auto value = juce::jlimit (0, 4095, entry.value);
 
-        if (setInterfaceNrpnValue (entry.nrpn, value, false))
+        if (setInterfaceNrpnValue (entry.nrpn, value, false, true))
         {
             refreshDetailsForTarget (makeInterfaceTargetId (entry.nrpn));
             refreshEffectsRouting();

@@ -524,5 +524,5 @@ void A6CustomRangeSlider::mouseExit (const juce::MouseEvent& event)
 void A6CustomRangeSlider::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
 {
     if (! isFromLinkedSlider (event))
-        juce::Slider::mouseWheelMove (event, wheel);
+        A6Slider::mouseWheelMove (event, wheel);
 }

@@ -1,6 +1,7 @@
 #include "widgets/A6Slider.h"
 
 #include "widgets/A6ImageSliderLookAndFeel.h"
+#include "widgets/UserInputScope.h"
 
 #include <cmath>
 
@@ -57,6 +58,18 @@ void A6Slider::mouseUp (const juce::MouseEvent& event)
     juce::Slider::mouseUp (event);
     pressHeld = false;
     releaseThumb();
+}
+
+void A6Slider::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
+{
+    const UserInputScope step;
+    juce::Slider::mouseWheelMove (event, wheel);
+}
+
+bool A6Slider::keyPressed (const juce::KeyPress& key)
+{
+    const UserInputScope step;
+    return juce::Slider::keyPressed (key);
 }
 
 double A6Slider::snapValue (double attemptedValue, DragMode dragMode)

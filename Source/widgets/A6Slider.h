@@ -19,6 +19,9 @@ public:
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
+    /** Steps of the wheel and the keys are the user's own (see UserInputScope). */
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
+    bool keyPressed (const juce::KeyPress&) override;
 
     /** True when a press at this point (in the slider's coordinates) lands on the thumb of a
         single-value linear slider. */

@@ -14,6 +14,9 @@
 #include <mutex>
 #include <thread>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace orvane::test;
 
 namespace
@@ -848,5 +851,62 @@ TEST_F (PluginEditorWindow, AnInstanceAHostEndsOnAnotherThreadWhileItHoldsItsOwn
     // The ended instance's surface goes once this thread comes to it; the one shown goes on.
     pumpFor (500);
     ASSERT_TRUE (moveAndSettle (shown, "F1 Freq", 0.25f));
+    close (window);
+}
+
+TEST_F (PluginEditorWindow, TheLastInstanceInTheProcessEndsWithinTheFrameworksLifeAndANewOneHasItsSurfaceAndEditor)
+{
+    // The module is loaded, and no instance of it is left.
+    {
+        HostedPlugin first;
+        pumpFor (200);
+    }
+
+    // What the plug-in's framework writes of failed assertions and leaked objects goes to the
+    // standard error, which the test reads for the time of the instance's end.
+    const auto captured = juce::File::createTempFile ("stderr");
+    std::fflush (stderr);
+    const auto savedError = ::dup (2);
+    const auto capture = ::open (captured.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2 (capture, 2);
+
+    // The only instance in the process, made through the VST 3 interfaces; a host change gives
+    // it its editor surface.
+    auto last = std::make_unique<Vst3Instance> (pluginBundle());
+    ASSERT_TRUE (last->isValid());
+    last->setParameter (0, 0.7);
+    ASSERT_TRUE (pumpUntil ([&]
+    {
+        const auto xml = stateXml (last->savedState());
+        return xml != nullptr && xml->getChildByName ("EditorStateJson") != nullptr;
+    }, surfaceTimeoutMilliseconds)) << "the instance made no surface";
+
+    // The host ends it as Steinberg's and JUCE's hosts do: the component first, here, then the
+    // edit controller, which holds the plug-in's last reference, on a worker thread.
+    last->endComponent();
+    std::atomic<bool> ended { false };
+    std::thread worker ([&] { last->endController(); ended = true; });
+    endRunUnlessSetWithin (ended, 10000, "ending the last instance waited");
+    worker.join();
+    pumpFor (1000);
+
+    std::fflush (stderr);
+    ::dup2 (savedError, 2);
+    ::close (savedError);
+    ::close (capture);
+    const auto written = captured.loadFileAsString();
+    captured.deleteFile();
+    EXPECT_FALSE (written.contains ("Assertion")) << written;
+    EXPECT_FALSE (written.contains ("Leaked")) << written;
+    last.reset();
+
+    // A new instance in the same process has its surface and its editor.
+    HostedPlugin next;
+    next.startAudio();
+    auto window = open (next);
+    ASSERT_NE (window, nullptr);
+    pumpFor (800);
+    EXPECT_TRUE (moveAndSettle (next, "F1 Freq", 0.25f));
+    EXPECT_NE (editorStateOf (next.saveState()), "(none)");
     close (window);
 }

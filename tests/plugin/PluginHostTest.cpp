@@ -507,6 +507,73 @@ TEST_F (PluginHost, AStormOfAutomationFromTwoThreadsStaysInTimeAndEndsWithEveryL
     expectCablePace (expectEndedAsACalmInstance (stormMidi, lastValues, "storm"), "calm");
 }
 
+TEST_F (PluginHost, AutomationHeavierThanATickTakesGetsEveryRowToTheA6WhileItLastsInEitherOrder)
+{
+    // Every row moves before every block, in real time, more than one tick of the surface takes;
+    // the host sends them in table order, or the other way round.
+    constexpr int automatedMilliseconds = 8000;
+
+    for (const auto reversed : { false, true })
+    {
+        SCOPED_TRACE (reversed ? "rows in reverse order" : "rows in table order");
+        HostedPlugin plugin;
+        const auto& parameters = plugin.get().getParameters();
+        std::vector<juce::AudioProcessorParameter*> ours (parameters.begin(), parameters.begin() + ourParameterCount);
+
+        if (reversed)
+            std::reverse (ours.begin(), ours.end());
+
+        automate (*plugin.parameterNamed ("P Detune"), 0.25f);
+        ASSERT_TRUE (waitForEditorSurface (plugin));
+        plugin.takeMidiFromPlugin();
+
+        std::atomic<bool> running { true };
+        std::thread audio ([&]
+        {
+            juce::Random random (5);
+            auto next = std::chrono::steady_clock::now();
+            const auto blockTime = std::chrono::microseconds (static_cast<int> (1.0e6 * HostedPlugin::blockSize / HostedPlugin::sampleRate));
+
+            while (running)
+            {
+                for (auto* parameter : ours)
+                    parameter->setValue (random.nextFloat());
+
+                plugin.runBlock (HostedPlugin::blockSize);
+                next += blockTime;
+                std::this_thread::sleep_until (next);
+            }
+        });
+
+        pumpFor (automatedMilliseconds);
+        running = false;
+        audio.join();
+        const auto whileAutomated = lastNrpnValues (plugin.takeMidiFromPlugin(), "while automated");
+
+        // What reaches the A6 once the automation has stopped: none of it may be reaching it for
+        // the first time.
+        plugin.startAudio();
+        std::vector<BlockMidi> afterwards;
+        EXPECT_TRUE (collectUntilQuiet (plugin, afterwards));
+        plugin.stopAudio();
+
+        juce::StringArray late;
+
+        for (const auto& [nrpn, value] : lastNrpnValues (afterwards, "afterwards"))
+            if (whileAutomated.count (nrpn) == 0)
+                late.add (juce::String (nrpn.second));
+
+        // A row the host's random values happen to leave where it was each time the surface
+        // takes it (a switch has two) sends nothing meanwhile, so a few may come only now; the
+        // rows that wait behind the others for as long as the host goes on are many more.
+        const auto all = whileAutomated.size() + static_cast<size_t> (late.size());
+        EXPECT_GT (all, 400u);
+        EXPECT_LT (static_cast<size_t> (late.size()) * 10, all)
+            << late.size() << " NRPNs of " << all << " reached the A6 only once the automation had stopped: "
+            << late.joinIntoString (" ");
+    }
+}
+
 //==============================================================================
 TEST_F (PluginHost, SavesTheDefaultSizeAsBinaryXmlBeforeTheEditorEverOpened)
 {

@@ -100,3 +100,21 @@ TEST (HostParameterState, TheEditorStateWinsWhereItHoldsARowAndTheSavedValueElse
     for (const auto& nothing : restoredHostParameterValues (json ("[1, 2]"), juce::var ("text")))
         EXPECT_FALSE (nothing.has_value());
 }
+
+TEST (HostParameterState, ARestoredRowKeepsTheProjectsValueUntilTheHostSetsIt)
+{
+    const struct
+    {
+        const char* name;
+        std::optional<int> restored;
+        std::uint32_t writesAfterRestore, writesNow;
+        bool keeps;
+    } cases[] {
+        { "the project holds the row and the host has not touched it since", 1200, 7, 7, true },
+        { "the host set the row after the restore did, also where the surface took it at once", 1200, 7, 8, false },
+        { "the project holds nothing for the row", std::nullopt, 7, 7, false },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (rowKeepsRestoredValue (c.restored, c.writesAfterRestore, c.writesNow), c.keeps) << c.name;
+}

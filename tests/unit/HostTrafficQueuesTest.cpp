@@ -211,7 +211,7 @@ TEST (HostTrafficQueues, ABurstOfOutgoingMidiLeavesAtTheCablesPaceInOrder)
     EXPECT_LE (blocks, 205);
 }
 
-TEST (HostTrafficQueues, ChangedParametersAreTakenOnceInTheOrderOfTheirLatestChange)
+TEST (HostTrafficQueues, ChangedParametersAreTakenOnceTheLongestWaitingFirst)
 {
     struct Case
     {
@@ -223,7 +223,7 @@ TEST (HostTrafficQueues, ChangedParametersAreTakenOnceInTheOrderOfTheirLatestCha
     const Case cases[] {
         { "nothing marked", {}, {} },
         { "one row many times", { 7, 7, 7, 7 }, { 7 } },
-        { "rows in the order of their last change", { 3, 1, 2, 3, 1 }, { 2, 3, 1 } },
+        { "rows in the order of their first change", { 3, 1, 2, 3, 1 }, { 3, 1, 2 } },
         { "first and last rows", { 494, 0 }, { 494, 0 } },
         { "rows outside the table are ignored", { -1, 495, 100000, 5 }, { 5 } },
     };
@@ -277,7 +277,13 @@ TEST (HostTrafficQueues, AListedChangeWaitsUntilItIsTakenAheadOfChangesMarkedLat
     queues.listChangedParameters (rows);
     EXPECT_EQ (rows, (std::vector<int> { 1, 2, 5 }));
 
-    // A row changed again before it is taken moves behind the others.
+    // A row changed again before it is taken keeps its place: it has waited longest.
+    queues.markParameterChanged (1);
+    queues.listChangedParameters (rows);
+    EXPECT_EQ (rows, (std::vector<int> { 1, 2, 5 }));
+
+    // Taken, it goes behind a row that waits already when it is changed again.
+    queues.takeParameterChange (1);
     queues.markParameterChanged (1);
     queues.listChangedParameters (rows);
     EXPECT_EQ (rows, (std::vector<int> { 2, 5, 1 }));
