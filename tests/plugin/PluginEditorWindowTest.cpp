@@ -525,23 +525,7 @@ TEST_F (PluginEditorWindow, AutomationOfEveryRowEveryBlockLeavesTheHostsLoopFree
         const std::vector<juce::AudioProcessorParameter*> ours (parameters.begin(), parameters.begin() + hostParameterCount);
 
         // The host's audio thread moves every row before each block, at the pace of real time.
-        std::atomic<bool> running { true };
-        std::thread audio ([&]
-        {
-            juce::Random random (3);
-            auto next = std::chrono::steady_clock::now();
-            const auto blockTime = std::chrono::microseconds (static_cast<int> (1.0e6 * HostedPlugin::blockSize / HostedPlugin::sampleRate));
-
-            while (running)
-            {
-                for (auto* parameter : ours)
-                    parameter->setValue (random.nextFloat());
-
-                plugin.runBlock (HostedPlugin::blockSize);
-                next += blockTime;
-                std::this_thread::sleep_until (next);
-            }
-        });
+        AutomationEveryBlock automation (plugin, ours, 3);
 
         // A turn that never ends ends the test run.
         std::atomic<double> turnStarted { juce::Time::getMillisecondCounterHiRes() };
@@ -573,8 +557,7 @@ TEST_F (PluginEditorWindow, AutomationOfEveryRowEveryBlockLeavesTheHostsLoopFree
         // What follows runs the loop for many turns at a time, at the pace of the MIDI out.
         watching = false;
         watchdog.join();
-        running = false;
-        audio.join();
+        automation.stop();
 
         // The last values stand; the blocks go on, as the transport of a DAW runs on.
         for (auto* parameter : ours)

@@ -152,30 +152,54 @@ protected:
         internWindowManagerAtoms();
     }
 
+    /** The plug-in's editor in a window of the host, shown at the surface's design size, so
+        that a design point of the surface is a point of the editor. */
+    void openEditor()
+    {
+        editor = plugin->get().createEditorIfNeeded();
+        ASSERT_NE (editor, nullptr);
+        window = std::make_unique<juce::DocumentWindow> ("Orvane", juce::Colours::black, 0, true);
+        window->setUsingNativeTitleBar (false);
+        window->setTitleBarHeight (0);
+        window->setContentOwned (editor, true);
+        window->setTopLeftPosition (40, 40);
+        window->setVisible (true);
+        ASSERT_TRUE (pumpUntil ([this] { return editor->getWidth() == 1280 && editor->isShowing(); }, surfaceTimeoutMilliseconds));
+        pumpFor (1500);
+    }
+
+    juce::Point<int> at (surfacePoints::Point point) const
+    {
+        return editor->getScreenPosition() + juce::Point<int> (point.x, point.y);
+    }
+
+    void TearDown() override
+    {
+        // The editor goes before its plug-in.
+        if (window != nullptr)
+            window->clearContentComponent();
+
+        pumpFor (300);
+        window.reset();
+        plugin.reset();
+    }
+
     TemporaryAppData appData;
     PointerOnScreen hand;
+    std::unique_ptr<HostedPlugin> plugin = std::make_unique<HostedPlugin>();
+    juce::AudioProcessorEditor* editor = nullptr;
+    std::unique_ptr<juce::DocumentWindow> window;
 };
 
 TEST_F (PluginEditorWindowGestures, EachActionOfTheUserIsOneGesturePerRowFromGrabToRelease)
 {
-    HostedPlugin plugin;
-    plugin.restoreState (projectWithAMorphOfTwoRows());
-    plugin.startAudio();
+    plugin->restoreState (projectWithAMorphOfTwoRows());
+    plugin->startAudio();
 
-    auto* editor = plugin.get().createEditorIfNeeded();
-    ASSERT_NE (editor, nullptr);
-    juce::DocumentWindow window ("Orvane", juce::Colours::black, 0, true);
-    window.setUsingNativeTitleBar (false);
-    window.setTitleBarHeight (0);
-    window.setContentOwned (editor, true);
-    window.setTopLeftPosition (40, 40);
-    window.setVisible (true);
-    ASSERT_TRUE (pumpUntil ([&] { return editor->getWidth() == 1280 && editor->isShowing(); }, surfaceTimeoutMilliseconds));
-    pumpFor (1500);
+    openEditor();
+    ASSERT_FALSE (HasFatalFailure());
 
-    // The surface fills the editor at its design size, so a design point is a point of it.
-    const auto at = [editor] (surfacePoints::Point point) { return editor->getScreenPosition() + juce::Point<int> (point.x, point.y); };
-    HostHearing host (plugin);
+    HostHearing host (*plugin);
 
     const auto tempo = rowNamed ("P Tempo");
     const auto level = rowNamed ("FX Voice Lvl");
@@ -266,7 +290,7 @@ TEST_F (PluginEditorWindowGestures, EachActionOfTheUserIsOneGesturePerRowFromGra
             EXPECT_TRUE (isOneGesture (heard, c.minValues));
 
             // The gesture ends with the action, and the host keeps its last value.
-            EXPECT_EQ (normalisedToA6Value (hostParameterTable[row], plugin.get().getParameters()[static_cast<int> (row)]->getValue()),
+            EXPECT_EQ (normalisedToA6Value (hostParameterTable[row], plugin->get().getParameters()[static_cast<int> (row)]->getValue()),
                        heard[heard.size() - 2].getIntValue());
         }
 
@@ -279,29 +303,17 @@ TEST_F (PluginEditorWindowGestures, EachActionOfTheUserIsOneGesturePerRowFromGra
         EXPECT_EQ (others.joinIntoString (", "), "");
     }
 
-    window.clearContentComponent();
-    pumpFor (300);
 }
 
 TEST_F (PluginEditorWindowGestures, WheelStepsEndTheirGestureAfterAPauseAndAHostWriteDuringADragLeavesTheUsersValues)
 {
-    HostedPlugin plugin;
-    plugin.startAudio();
+    plugin->startAudio();
 
-    auto* editor = plugin.get().createEditorIfNeeded();
-    ASSERT_NE (editor, nullptr);
-    juce::DocumentWindow window ("Orvane", juce::Colours::black, 0, true);
-    window.setUsingNativeTitleBar (false);
-    window.setTitleBarHeight (0);
-    window.setContentOwned (editor, true);
-    window.setTopLeftPosition (40, 40);
-    window.setVisible (true);
-    ASSERT_TRUE (pumpUntil ([&] { return editor->getWidth() == 1280 && editor->isShowing(); }, surfaceTimeoutMilliseconds));
-    pumpFor (1500);
+    openEditor();
+    ASSERT_FALSE (HasFatalFailure());
 
-    const auto at = [editor] (surfacePoints::Point point) { return editor->getScreenPosition() + juce::Point<int> (point.x, point.y); };
     const auto tempo = rowNamed ("P Tempo");
-    HostHearing host (plugin);
+    HostHearing host (*plugin);
     hand.click (at (surfacePoints::performanceTab));
     pumpFor (800);
 
@@ -337,16 +349,14 @@ TEST_F (PluginEditorWindowGestures, WheelStepsEndTheirGestureAfterAPauseAndAHost
     const auto heard = host.of (tempo);
     EXPECT_TRUE (isOneGesture (heard, 12));
     const auto last = heard[heard.size() - 2].getIntValue();
-    EXPECT_EQ (normalisedToA6Value (hostParameterTable[tempo], plugin.get().getParameters()[static_cast<int> (tempo)]->getValue()), last);
+    EXPECT_EQ (normalisedToA6Value (hostParameterTable[tempo], plugin->get().getParameters()[static_cast<int> (tempo)]->getValue()), last);
     EXPECT_NE (last, normalisedToA6Value (hostParameterTable[tempo], writtenByHost));
 
     // The A6 ends on the user's value too (TEMPO is NRPN 640).
     std::vector<BlockMidi> midi;
-    EXPECT_TRUE (collectUntilQuiet (plugin, midi));
+    EXPECT_TRUE (collectUntilQuiet (*plugin, midi));
     const auto sent = lastNrpnValues (midi, "after the drag");
     ASSERT_EQ (sent.count ({ 1, 640 }), 1u);
     EXPECT_EQ (sent.at ({ 1, 640 }), last);
 
-    window.clearContentComponent();
-    pumpFor (300);
 }

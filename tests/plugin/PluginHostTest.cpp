@@ -527,27 +527,9 @@ TEST_F (PluginHost, AutomationHeavierThanATickTakesGetsEveryRowToTheA6WhileItLas
         ASSERT_TRUE (waitForEditorSurface (plugin));
         plugin.takeMidiFromPlugin();
 
-        std::atomic<bool> running { true };
-        std::thread audio ([&]
-        {
-            juce::Random random (5);
-            auto next = std::chrono::steady_clock::now();
-            const auto blockTime = std::chrono::microseconds (static_cast<int> (1.0e6 * HostedPlugin::blockSize / HostedPlugin::sampleRate));
-
-            while (running)
-            {
-                for (auto* parameter : ours)
-                    parameter->setValue (random.nextFloat());
-
-                plugin.runBlock (HostedPlugin::blockSize);
-                next += blockTime;
-                std::this_thread::sleep_until (next);
-            }
-        });
-
+        AutomationEveryBlock automation (plugin, ours, 5);
         pumpFor (automatedMilliseconds);
-        running = false;
-        audio.join();
+        automation.stop();
         const auto whileAutomated = lastNrpnValues (plugin.takeMidiFromPlugin(), "while automated");
 
         // What reaches the A6 once the automation has stopped: none of it may be reaching it for

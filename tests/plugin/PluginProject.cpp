@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace orvane::test
 {
 std::unique_ptr<juce::XmlElement> stateXml (const juce::MemoryBlock& state)
@@ -171,6 +173,39 @@ void automate (juce::AudioProcessorParameter& parameter, float normalised)
     parameter.beginChangeGesture();
     parameter.setValueNotifyingHost (normalised);
     parameter.endChangeGesture();
+}
+
+AutomationEveryBlock::AutomationEveryBlock (HostedPlugin& plugin, std::vector<juce::AudioProcessorParameter*> parameters, int seed)
+    : audio ([this, &plugin, parameters = std::move (parameters), seed]
+      {
+          juce::Random random (seed);
+          auto next = std::chrono::steady_clock::now();
+          const auto blockTime = std::chrono::microseconds (static_cast<int> (1.0e6 * HostedPlugin::blockSize / HostedPlugin::sampleRate));
+
+          while (running)
+          {
+              for (auto* parameter : parameters)
+                  parameter->setValue (random.nextFloat());
+
+              plugin.runBlock (HostedPlugin::blockSize);
+              next += blockTime;
+              std::this_thread::sleep_until (next);
+          }
+      })
+{
+}
+
+AutomationEveryBlock::~AutomationEveryBlock()
+{
+    stop();
+}
+
+void AutomationEveryBlock::stop()
+{
+    running = false;
+
+    if (audio.joinable())
+        audio.join();
 }
 
 bool waitForEditorSurface (HostedPlugin& plugin)

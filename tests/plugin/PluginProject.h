@@ -10,6 +10,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace orvane::test
@@ -54,6 +55,21 @@ size_t rowOfHostId (const char* hostId);
 
 /** Moves one host parameter the way host automation does. */
 void automate (juce::AudioProcessorParameter& parameter, float normalised);
+
+/** A host's audio thread that, before every block, gives each of the parameters a random
+    value, at the pace of real time, from construction until stop() or destruction. */
+class AutomationEveryBlock
+{
+public:
+    AutomationEveryBlock (HostedPlugin& plugin, std::vector<juce::AudioProcessorParameter*> parameters, int seed);
+    ~AutomationEveryBlock();
+
+    void stop();
+
+private:
+    std::atomic<bool> running { true };
+    std::thread audio;
+};
 
 /** The plug-in creates its editor surface for the first automated change. */
 bool waitForEditorSurface (HostedPlugin& plugin);
