@@ -2105,6 +2105,11 @@ public:
     bool isDigitalFxConfigPaneShown();
     /** LAYOUT EDIT, PARAMETER ATTRIBUTES or PARAMETER PROPERTIES in a sidebar page area. */
     void layoutLayoutEditingPane (juce::Rectangle<int> area, int page);
+    /** The three layout panes, in the order they are stacked above the overlay. */
+    std::array<juce::Component*, 3> layoutPanes();
+    /** Of the candidates that overlap the child, the one lowest in the surface's stacking order
+        (as the surface's child that holds it), or none. */
+    juce::Component* lowestComponentOver (const juce::Component& child, const std::vector<juce::Component*>& candidates);
     /** After a registration pass: the LAYOUT EDIT lists are rebuilt from it. */
     void refreshLayoutEditLists();
     /** The attributes and properties panes take the overlay's selection; the overlay repaints. */

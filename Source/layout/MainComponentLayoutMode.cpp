@@ -101,11 +101,44 @@ void MainComponent::updateLayoutEditOverlay()
     const auto active = isLayoutEditPaneShown();
     layoutEditOverlay.setBounds (getLocalBounds());
 
-    std::vector<juce::Rectangle<int>> passThrough;
+    // The open popups first: where one lies, the overlay edits its controls, so nothing there
+    // lets the clicks through, and a layout pane it meets stays beneath it.
+    std::vector<juce::Rectangle<int>> popups;
+    std::vector<juce::Component*> openPopups;
 
-    for (auto* pane : std::initializer_list<juce::Component*> { &layoutEditPanel, &layoutAttributesPanel, &parameterPropertiesPanel })
+    for (const auto* id : popupLayoutIds)
+    {
+        const auto* target = layoutOverrideStore.findLayoutTarget (id);
+        auto* popup = target != nullptr ? target->component.getComponent() : nullptr;
+
+        if (popup == nullptr || ! popup->isVisible() || ! popup->isShowing())
+            continue;
+
+        // In the overlay's own units, which a scaled window's screen pixels are not.
+        const auto area = layoutEditOverlay.getLocalArea (popup, popup->getLocalBounds());
+
+        if (area.getWidth() > 0 && area.getHeight() > 0)
+        {
+            popups.push_back (area.expanded (2));
+            openPopups.push_back (popup);
+        }
+    }
+
+    std::vector<juce::Rectangle<int>> passThrough;
+    const auto passThroughWherePopupsLeaveRoom = [&passThrough, &popups] (juce::Rectangle<int> area)
+    {
+        juce::RectangleList<int> uncovered (area);
+
+        for (const auto& popup : popups)
+            uncovered.subtract (popup);
+
+        for (const auto& part : uncovered)
+            passThrough.push_back (part);
+    };
+
+    for (auto* pane : layoutPanes())
         if (pane->isVisible())
-            passThrough.push_back (getLocalArea (pane->getParentComponent(), pane->getBounds()));
+            passThroughWherePopupsLeaveRoom (getLocalArea (pane->getParentComponent(), pane->getBounds()));
 
     // The DIGITAL FX CONFIG page stays usable around its four controls.
     if (digitalFxEffectList.isVisible() || digitalFxConfigDisplay.isVisible())
@@ -117,25 +150,8 @@ void MainComponent::updateLayoutEditOverlay()
             if (const auto bounds = getLocalArea (control->getParentComponent(), control->getBounds()); ! bounds.isEmpty())
                 area = area.isEmpty() ? bounds : area.getUnion (bounds);
 
-        passThrough.push_back ({ area.getX() - 8, area.getY() - 8, juce::jmax (0, area.getWidth() + 16),
-                                 juce::jmax (0, area.getHeight() + 16) });
-    }
-
-    std::vector<juce::Rectangle<int>> popups;
-
-    for (const auto* id : popupLayoutIds)
-    {
-        const auto* target = layoutOverrideStore.findLayoutTarget (id);
-        const auto* popup = target != nullptr ? target->component.getComponent() : nullptr;
-
-        if (popup == nullptr || ! popup->isVisible() || ! popup->isShowing())
-            continue;
-
-        // In the overlay's own units, which a scaled window's screen pixels are not.
-        const auto area = layoutEditOverlay.getLocalArea (popup, popup->getLocalBounds());
-
-        if (area.getWidth() > 0 && area.getHeight() > 0)
-            popups.push_back (area.expanded (2));
+        passThroughWherePopupsLeaveRoom ({ area.getX() - 8, area.getY() - 8, juce::jmax (0, area.getWidth() + 16),
+                                           juce::jmax (0, area.getHeight() + 16) });
     }
 
     layoutEditOverlay.setPassThroughAreas (std::move (passThrough));
@@ -147,13 +163,48 @@ void MainComponent::updateLayoutEditOverlay()
     {
         layoutEditOverlay.toFront (false);
 
-        for (auto* pane : std::initializer_list<juce::Component*> { &layoutEditPanel, &layoutAttributesPanel, &parameterPropertiesPanel })
-            if (pane->isVisible())
+        for (auto* pane : layoutPanes())
+        {
+            if (! pane->isVisible())
+                continue;
+
+            if (auto* cover = lowestComponentOver (*pane, openPopups))
+                pane->toBehind (cover);
+            else
                 pane->toFront (false);
+        }
     }
 
     if (layoutModeButton.isVisible())
         layoutModeButton.toFront (false);
+}
+
+std::array<juce::Component*, 3> MainComponent::layoutPanes()
+{
+    return { &layoutEditPanel, &layoutAttributesPanel, &parameterPropertiesPanel };
+}
+
+juce::Component* MainComponent::lowestComponentOver (const juce::Component& child, const std::vector<juce::Component*>& candidates)
+{
+    // Compared as children of the surface: a popup may be a part of one of them.
+    const auto area = getLocalArea (child.getParentComponent(), child.getBounds());
+    juce::Component* lowest = nullptr;
+
+    for (auto* candidate : candidates)
+    {
+        auto* sibling = candidate;
+
+        while (sibling != nullptr && sibling->getParentComponent() != this)
+            sibling = sibling->getParentComponent();
+
+        if (sibling == nullptr || sibling == &child || ! area.intersects (getLocalArea (candidate, candidate->getLocalBounds())))
+            continue;
+
+        if (lowest == nullptr || getIndexOfChildComponent (sibling) < getIndexOfChildComponent (lowest))
+            lowest = sibling;
+    }
+
+    return lowest;
 }
 
 void MainComponent::layoutLayoutEditingPane (juce::Rectangle<int> area, int page)
@@ -196,9 +247,10 @@ void MainComponent::refreshLayoutEditLists()
 
 void MainComponent::wireLayoutEditor()
 {
-    for (auto* pane : std::initializer_list<juce::Component*> { &layoutEditPanel, &layoutAttributesPanel, &parameterPropertiesPanel,
-                                                                &layoutEditOverlay })
+    for (auto* pane : layoutPanes())
         addChildComponent (pane);
+
+    addChildComponent (layoutEditOverlay);
 
     layoutEditOverlay.setStore (&layoutOverrideStore);
     layoutEditPanel.setStore (&layoutOverrideStore);

@@ -4,6 +4,8 @@
 #include "panels/EnvelopeDisplayDrawing.h"
 #include "widgets/LcdColourPalette.h"
 #include "widgets/LcdDrawing.h"
+#include "widgets/LookDrawingHelpers.h"
+#include "widgets/TextFitting.h"
 
 #include <cmath>
 
@@ -191,6 +193,11 @@ EnvelopeGraphGeometry EnvelopeGraphDisplay::computeGeometry (int width, int heig
     return geometry;
 }
 
+juce::Font EnvelopeGraphDisplay::stageLabelFont()
+{
+    return LookDrawing::makeFont (10.0f, true);
+}
+
 std::vector<EnvelopeGraphLabel> EnvelopeGraphDisplay::stageLabels (const EnvelopeGraphGeometry& geometry,
                                                                    const EnvelopeStages& shape)
 {
@@ -208,7 +215,77 @@ std::vector<EnvelopeGraphLabel> EnvelopeGraphDisplay::stageLabels (const Envelop
                             { juce::roundToInt (left + 2.0f), row.getY(), juce::roundToInt (width), row.getHeight() } });
     }
 
+    makeRoomForStageNames (labels, row);
     return labels;
+}
+
+void EnvelopeGraphDisplay::makeRoomForStageNames (std::vector<EnvelopeGraphLabel>& labels, juce::Rectangle<int> row)
+{
+    // A short stage (a 2 ms attack) leaves its name a box too narrow for it: that name takes
+    // the width it needs, centred under its stage, and its neighbours make way along the row.
+    // A name that fits its box where it stands keeps that box.
+    constexpr float gap = 4.0f;
+    const auto font = stageLabelFont();
+
+    struct Name
+    {
+        bool fitsItsBox = false;
+        float left = 0.0f, right = 0.0f;
+    };
+
+    std::vector<Name> names;
+    auto needed = 0.0f;
+
+    for (const auto& label : labels)
+    {
+        const auto boxWidth = static_cast<float> (label.area.getWidth());
+        const auto natural = TextFitting::naturalWidth (font, label.text);
+        const auto fits = TextFitting::fitsOnOneLine (font, label.text, boxWidth);
+        const auto width = fits ? juce::jmin (natural, boxWidth) : std::ceil (natural) + 2.0f;
+        const auto centre = static_cast<float> (label.area.getX()) + boxWidth / 2.0f;
+        names.push_back ({ fits, centre - width / 2.0f, centre + width / 2.0f });
+        needed += width + (names.size() > 1 ? gap : 0.0f);
+    }
+
+    const auto rowLeft = static_cast<float> (row.getX());
+    const auto rowRight = static_cast<float> (row.getRight());
+
+    // A row too short for every name leaves the boxes as they are.
+    if (needed > rowRight - rowLeft)
+        return;
+
+    auto placed = names;
+
+    for (size_t i = 0; i < placed.size(); ++i)
+    {
+        const auto limit = i == 0 ? rowLeft : placed[i - 1].right + gap;
+
+        if (placed[i].left < limit)
+        {
+            placed[i].right += limit - placed[i].left;
+            placed[i].left = limit;
+        }
+    }
+
+    for (auto i = placed.size(); i-- > 0;)
+    {
+        const auto limit = i + 1 == placed.size() ? rowRight : placed[i + 1].left - gap;
+
+        if (placed[i].right > limit)
+        {
+            placed[i].left -= placed[i].right - limit;
+            placed[i].right = limit;
+        }
+    }
+
+    for (size_t i = 0; i < labels.size(); ++i)
+    {
+        if (names[i].fitsItsBox && std::abs (placed[i].left - names[i].left) < 0.01f)
+            continue;
+
+        const auto left = static_cast<int> (std::floor (placed[i].left));
+        labels[i].area = { left, row.getY(), static_cast<int> (std::ceil (placed[i].right)) - left, row.getHeight() };
+    }
 }
 
 //==================================================================================================
@@ -470,7 +547,7 @@ void EnvelopeGraphDisplay::paintEnvelopePath (juce::Graphics& g, const EnvelopeG
     g.setColour (textColour.withAlpha (alphaByte (0xc7)));
 
     for (const auto& label : stageLabels (geometry, stages))
-        EnvelopeDrawing::drawText (g, label.text, label.area, 10.0f, juce::Justification::centred);
+        EnvelopeDrawing::drawText (g, label.text, label.area, stageLabelFont().getHeight(), juce::Justification::centred);
 
     g.setColour (textColour);
     EnvelopeDrawing::strokeCurve (g, points, 2.8f);

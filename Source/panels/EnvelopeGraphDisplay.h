@@ -70,9 +70,13 @@ public:
     static EnvelopeGraphGeometry computeGeometry (int width, int height, const EnvelopeStages& stages,
                                                   float offset, bool negative);
 
-    /** The stage names drawn: one per named stage that takes time, under its segment. */
+    /** The stage names drawn: one per named stage that takes time, under its segment, each in
+        a box wide enough for it where the label row has room. */
     static std::vector<EnvelopeGraphLabel> stageLabels (const EnvelopeGraphGeometry& geometry,
                                                         const EnvelopeStages& stages);
+
+    /** The font the stage names are drawn in. */
+    static juce::Font stageLabelFont();
 
     /** The playhead at held position p (envelope-time units since the gate went on). */
     static std::optional<juce::Point<float>> heldPlayhead (const EnvelopeGraphGeometry& geometry,
@@ -98,6 +102,9 @@ protected:
     double releaseLength() const override;
 
 private:
+    /** Widens the boxes of names too long for them and moves the names beside them along the row. */
+    static void makeRoomForStageNames (std::vector<EnvelopeGraphLabel>& labels, juce::Rectangle<int> row);
+
     void paintEnvelopePath (juce::Graphics&, const EnvelopeGraphGeometry&, juce::Colour textColour) const;
     void paintReverseTraversal (juce::Graphics&, const EnvelopeGraphGeometry&) const;
 

@@ -100,22 +100,34 @@ void A6PanelButtonLookAndFeel::drawToggleButton (juce::Graphics& g, juce::Toggle
                                  juce::Justification::centred, 1);
 }
 
-void A6PanelButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
+juce::Rectangle<int> A6PanelButtonLookAndFeel::legendArea (const juce::TextButton& button)
 {
-    const auto text = button.getButtonText();
-
-    if (text.isEmpty())
-        return;
-
-    const auto fontSize = getPositiveFloatProperty (button, PropertyKeys::layoutEditorFontSize, 16.0f);
-
     auto offset = 0;
 
     if (const auto* value = button.getProperties().getVarPointer (PropertyKeys::layoutEditorButtonTextVerticalOffset))
         offset = static_cast<int> (std::lround (static_cast<double> (*value))); // halves away from zero
 
+    return { 2, 2 + offset, juce::jmax (0, button.getWidth() - 4), juce::jmax (0, button.getHeight() - 4) };
+}
+
+juce::Font A6PanelButtonLookAndFeel::legendFont (const juce::TextButton& button)
+{
+    return LookDrawing::makeFont (getPositiveFloatProperty (button, PropertyKeys::layoutEditorFontSize, 16.0f), true);
+}
+
+TextFitting::FittedText A6PanelButtonLookAndFeel::fitLegend (const juce::TextButton& button)
+{
+    // A legend too long for its key at its own size is set smaller, on two lines where the key
+    // is tall enough, rather than cut short.
+    return TextFitting::fitWhole (button.getButtonText(), legendFont (button), legendArea (button), minimumLegendHeight);
+}
+
+void A6PanelButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
+{
+    if (button.getButtonText().isEmpty())
+        return;
+
     // The key faces are photographs of dark keys: the legend stays white even when disabled.
-    LookDrawing::drawFittedText (g, text, LookDrawing::makeFont (fontSize, true), juce::Colours::white,
-                                 { 2, 2 + offset, juce::jmax (0, button.getWidth() - 4), juce::jmax (0, button.getHeight() - 4) },
-                                 juce::Justification::centred, 1);
+    TextFitting::drawFitted (g, fitLegend (button), legendFont (button), juce::Colours::white, legendArea (button),
+                             juce::Justification::centred);
 }

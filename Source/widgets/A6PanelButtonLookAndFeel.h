@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "widgets/CoveringImageCache.h"
+#include "widgets/TextFitting.h"
 
 /** Draws a button as a photograph of one of the A6's hardware keys, normal or pressed.
 
@@ -27,6 +28,18 @@ public:
     bool setFocusOutline (bool shouldBeOn, juce::Colour colour, float thickness);
 
     bool isFocusOutlineOn() const noexcept { return outlineOn; }
+
+    /** The smallest font height a legend is set in to show it whole. */
+    static constexpr float minimumLegendHeight = 8.0f;
+
+    /** Where a text button's legend is drawn, in the button's own coordinates. */
+    static juce::Rectangle<int> legendArea (const juce::TextButton& button);
+    /** The font of a text button's legend before it is fitted: bold, at the button's layout
+        font size or 16. */
+    static juce::Font legendFont (const juce::TextButton& button);
+    /** The legend as the button shows it: its font height and lines. */
+    static TextFitting::FittedText fitLegend (const juce::TextButton& button);
+
     const juce::Image& getNormalImage() const noexcept { return normalImage; }
     const juce::Image& getPressedImage() const noexcept { return pressedImage; }
 

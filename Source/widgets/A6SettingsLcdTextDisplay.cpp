@@ -5,6 +5,7 @@
 #include "widgets/LookDrawingHelpers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -91,10 +92,96 @@ std::vector<SectionLine> A6SettingsLcdTextDisplay::buildSectionLines (int width)
 {
     const auto normal = boldFont (sectionBodyFontHeight (false, parameterHelpLayout));
     const auto emphasised = boldFont (sectionBodyFontHeight (true, parameterHelpLayout));
+    const auto valueDot = valueLineMinimumDotSize (sectionLineHeight ({ {}, SectionLine::value }, parameterHelpLayout));
 
     return ::buildSectionLines (getText(), showDiagnosticLines, emphasiseAfterRawValue, static_cast<float> (width),
                                 [&normal, &emphasised] (const juce::String& text, bool isEmphasised)
-                                { return textWidth (isEmphasised ? emphasised : normal, text); });
+                                { return textWidth (isEmphasised ? emphasised : normal, text); },
+                                [this, valueDot] (const juce::String& text)
+                                { return static_cast<float> (lcdTextWidth (text, lcdFontVariant)) * valueDot; });
+}
+
+std::optional<A6SettingsLcdTextDisplay::SectionedPage> A6SettingsLcdTextDisplay::placeSectionedPage() const
+{
+    int innerWidth = 0, availableHeight = 0;
+
+    if (! getTypesetArea (innerWidth, availableHeight))
+        return std::nullopt;
+
+    SectionedPage sectioned;
+    sectioned.lines = buildSectionLines (innerWidth);
+    sectioned.page = placeSectionLines (sectioned.lines, parameterHelpLayout, horizontalInset, verticalInset, innerWidth,
+                                        availableHeight);
+
+    // The pieces of one value broken over several lines share the dot size that fits them all.
+    const auto colour = getEffectiveTextColour();
+    const auto& placed = sectioned.page.lines;
+    sectioned.valueStyles.resize (placed.size());
+
+    for (size_t first = 0; first < placed.size();)
+    {
+        auto end = first + 1;
+
+        while (end < placed.size() && sectioned.lines[placed[end].index].kind == SectionLine::value
+               && sectioned.lines[placed[end].index].continuation)
+            ++end;
+
+        auto shared = 0.0f;
+
+        if (end - first > 1)
+        {
+            shared = std::numeric_limits<float>::max();
+
+            for (auto i = first; i < end; ++i)
+            {
+                const auto& bounds = placed[i].bounds;
+                const auto columns = juce::jmax (1, lcdTextWidth (sectioned.lines[placed[i].index].text, lcdFontVariant));
+                shared = juce::jmin (shared, static_cast<float> (bounds.getWidth()) / static_cast<float> (columns),
+                                     static_cast<float> (bounds.getHeight()) / static_cast<float> (LcdBitmapFont::cellHeight));
+            }
+        }
+
+        for (auto i = first; i < end; ++i)
+        {
+            auto& style = sectioned.valueStyles[i];
+            style.justification = juce::Justification::centredLeft;
+            style.litColour = colour;
+            style.unlitColour = colour.withAlpha (juce::uint8 { 0x09 });
+            style.fontVariant = lcdFontVariant;
+            style.drawUnlitGrid = true;
+            style.minimumPixelSize = valueLineMinimumDotSize (static_cast<float> (placed[i].bounds.getHeight()));
+            style.unlitGridMinimumPixelSize = 2.0f;
+            style.verticalOffset = 1.0f;
+            style.fitFactor = 1.0f;
+            style.forcedPixelSize = shared >= style.minimumPixelSize ? shared : 0.0f;
+        }
+
+        first = end;
+    }
+
+    return sectioned;
+}
+
+std::vector<A6SettingsLcdTextDisplay::PlacedValueLine> A6SettingsLcdTextDisplay::placeValueLines() const
+{
+    std::vector<PlacedValueLine> values;
+
+    if (getCurrentLayout() != SettingsLcdLayout::sectioned)
+        return values;
+
+    if (const auto sectioned = placeSectionedPage())
+    {
+        for (size_t i = 0; i < sectioned->page.lines.size(); ++i)
+        {
+            const auto& placed = sectioned->page.lines[i];
+            const auto& line = sectioned->lines[placed.index];
+
+            if (line.kind == SectionLine::value && line.text.isNotEmpty() && ! placed.bounds.isEmpty())
+                values.push_back ({ line.text, placed.bounds, placeLcdText (line.text, placed.bounds, sectioned->valueStyles[i]) });
+        }
+    }
+
+    return values;
 }
 
 SettingsLcdLayout A6SettingsLcdTextDisplay::getCurrentLayout() const
@@ -160,38 +247,25 @@ void A6SettingsLcdTextDisplay::drawFittedLine (juce::Graphics& g, const juce::St
 
 void A6SettingsLcdTextDisplay::drawSectionedLayout (juce::Graphics& g)
 {
-    int innerWidth = 0, availableHeight = 0;
+    const auto sectioned = placeSectionedPage();
 
-    if (! getTypesetArea (innerWidth, availableHeight))
+    if (! sectioned.has_value())
         return;
 
     paintPanel (g);
 
-    const auto lines = buildSectionLines (innerWidth);
-    const auto page = placeSectionLines (lines, parameterHelpLayout, horizontalInset, verticalInset, innerWidth, availableHeight);
     const auto colour = getEffectiveTextColour();
 
-    for (const auto& placed : page.lines)
+    for (size_t i = 0; i < sectioned->page.lines.size(); ++i)
     {
-        const auto& line = lines[placed.index];
+        const auto& placed = sectioned->page.lines[i];
+        const auto& line = sectioned->lines[placed.index];
 
         if (line.kind == SectionLine::value)
         {
-            if (line.text.isEmpty() || placed.bounds.isEmpty())
-                continue;
+            if (line.text.isNotEmpty() && ! placed.bounds.isEmpty())
+                drawLcdText (g, line.text, placed.bounds, sectioned->valueStyles[i]);
 
-            LcdTextStyle style;
-            style.justification = juce::Justification::centredLeft;
-            style.litColour = colour;
-            style.unlitColour = colour.withAlpha (juce::uint8 { 0x09 });
-            style.fontVariant = lcdFontVariant;
-            style.drawUnlitGrid = true;
-            style.minimumPixelSize = juce::jmax (static_cast<float> (placed.bounds.getHeight()) / 14.0f * 0.7f, 1.65f);
-            style.unlitGridMinimumPixelSize = 2.0f;
-            style.verticalOffset = 1.0f;
-            style.fitFactor = 1.0f;
-            style.forcedPixelSize = 0.0f;
-            drawLcdText (g, line.text, placed.bounds, style);
             continue;
         }
 

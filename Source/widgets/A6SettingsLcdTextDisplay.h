@@ -1,8 +1,10 @@
 #pragma once
 
 #include "widgets/A6LcdLabel.h"
+#include "widgets/LcdDrawing.h"
 #include "widgets/SettingsLcdTextLayout.h"
 
+#include <optional>
 #include <vector>
 
 /** The LCD screen for longer texts: setup notes, parameter details and parameter help.
@@ -51,6 +53,19 @@ public:
     /** The section lines of the current text, wrapped at the given width. */
     std::vector<SectionLine> buildSectionLines (int width) const;
 
+    /** A value line of the sectioned layout as it is drawn: its text, the rectangle it is drawn
+        in and where its LCD dots go (the text left after any cut, the dot size), if anywhere. */
+    struct PlacedValueLine
+    {
+        juce::String text;
+        juce::Rectangle<int> bounds;
+        std::optional<LcdTextPlacement> placement;
+    };
+
+    /** The value lines the display draws now, top to bottom; none unless the current text is
+        typeset in sections. */
+    std::vector<PlacedValueLine> placeValueLines() const;
+
     /** The layout the current text is drawn with. */
     SettingsLcdLayout getCurrentLayout() const;
 
@@ -64,6 +79,18 @@ public:
     void paint (juce::Graphics& g) override;
 
 private:
+    /** The sectioned layout's lines, where they go, and the LCD style of each placed line (read
+        for the value lines only). */
+    struct SectionedPage
+    {
+        std::vector<SectionLine> lines;
+        PlacedLcdPage page;
+        std::vector<LcdTextStyle> valueStyles;
+    };
+
+    /** The sectioned page for the current text and size; none when the text area is empty. */
+    std::optional<SectionedPage> placeSectionedPage() const;
+
     void paintPanel (juce::Graphics& g);
     bool getTypesetArea (int& innerWidth, int& availableHeight) const;
     void drawSectionedLayout (juce::Graphics& g);

@@ -128,7 +128,8 @@ float sectionBodyFontHeight (bool emphasised, bool parameterHelp) noexcept
 }
 
 std::vector<SectionLine> buildSectionLines (const juce::String& text, bool showDiagnosticLines, bool emphasiseAfterRawValue,
-                                            float width, const std::function<float (const juce::String&, bool emphasised)>& measureBody)
+                                            float width, const std::function<float (const juce::String&, bool emphasised)>& measureBody,
+                                            const LcdTextMeasure& measureValue)
 {
     std::vector<SectionLine> lines;
     bool pendingValue = false;
@@ -169,6 +170,13 @@ std::vector<SectionLine> buildSectionLines (const juce::String& text, bool showD
             for (int i = 0; i < pieces.size(); ++i)
                 lines.push_back ({ pieces[i], kind, i > 0, emphasised });
         }
+        else if (kind == SectionLine::value)
+        {
+            const auto pieces = wrapWords (line, measureValue, width);
+
+            for (int i = 0; i < pieces.size(); ++i)
+                lines.push_back ({ pieces[i], kind, i > 0, false });
+        }
         else
         {
             lines.push_back ({ line, kind, false, false });
@@ -179,6 +187,11 @@ std::vector<SectionLine> buildSectionLines (const juce::String& text, bool showD
     }
 
     return lines;
+}
+
+float valueLineMinimumDotSize (float lineHeight) noexcept
+{
+    return juce::jmax (lineHeight / 14.0f * 0.7f, 1.65f);
 }
 
 float sectionLineFontHeight (const SectionLine& line, bool parameterHelp) noexcept

@@ -80,9 +80,15 @@ juce::StringArray wrapWords (const juce::String& text, const LcdTextMeasure& mea
 float sectionBodyFontHeight (bool emphasised, bool parameterHelp) noexcept;
 
 /** Splits, classifies and wraps a sectioned text. measureBody measures a text in the body
-    font of the given emphasis. */
+    font of the given emphasis; measureValue a value line in LCD dots of the smallest size its
+    line draws them in, so that a value (a long parameter name) that would be cut short on one
+    line goes on over the next. */
 std::vector<SectionLine> buildSectionLines (const juce::String& text, bool showDiagnosticLines, bool emphasiseAfterRawValue,
-                                            float width, const std::function<float (const juce::String&, bool emphasised)>& measureBody);
+                                            float width, const std::function<float (const juce::String&, bool emphasised)>& measureBody,
+                                            const LcdTextMeasure& measureValue);
+
+/** The smallest LCD dot size of a value line of that height before its text is cut short. */
+float valueLineMinimumDotSize (float lineHeight) noexcept;
 
 /** Unscaled font height of a heading, raw-value or body line (0 for a value line, which is
     drawn in LCD glyphs sized to the line). */

@@ -2,8 +2,10 @@
 
 #include "panels/EnvelopeGraphDisplay.h"
 #include "panels/LoopPlaybackDisplay.h"
+#include "support/CaptionMeasures.h"
 #include "support/EnvelopeStageFixtures.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace orvane::test;
@@ -88,6 +90,51 @@ TEST (EnvelopeGraphGeometry, TableAt415By156)
         }
 
         EXPECT_EQ (EnvelopeGraphDisplay::stageLabels (geometry, c.stages), c.labels);
+    }
+}
+
+TEST (EnvelopeGraphGeometry, StageNamesShowWholeBesideShortStages)
+{
+    // Times in envelope units (2 ms each); the SUSTAIN time plays no part.
+    const struct
+    {
+        const char* name;
+        std::initializer_list<double> times;
+        std::vector<const char*> keepTheirBoxes;
+    } cases[] {
+        { "a 2 ms attack and release, as a new Program has", { 0, 1, 0, 0, 40, 0, 1 }, { "SUSTAIN" } },
+        { "short decays between long stages", { 100, 100, 1, 1, 40, 100, 100 }, { "DELAY", "ATTACK", "D1", "R1", "R2" } },
+        { "every stage short but the sustain", { 1, 1, 1, 1, 40, 1, 1 }, { "SUSTAIN" } },
+        { "a short last stage", { 100, 100, 100, 100, 40, 100, 1 }, { "ATTACK", "D1", "D2", "SUSTAIN", "R1" } },
+        { "long stages only", { 100, 100, 100, 100, 40, 100, 100 }, { "DELAY", "ATTACK", "D1", "D2", "SUSTAIN", "R1", "R2" } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const auto stages = envelopeStages (c.times, { 0, 100, 50, 30, 30, 10, 0 });
+        EnvelopeGraphDisplay graph;
+        graph.setSize (415, 156);
+        graph.setStages (stages);
+        EXPECT_EQ (stageNamesShortfall (graph), "");
+
+        // A name that fits under its stage where it stands keeps the box the stage gives it.
+        const auto geometry = EnvelopeGraphDisplay::computeGeometry (415, 156, stages, 0.0f, false);
+        const auto labels = EnvelopeGraphDisplay::stageLabels (geometry, stages);
+
+        for (const auto* kept : c.keepTheirBoxes)
+        {
+            const auto k = static_cast<size_t> (std::find_if (stages.begin(), stages.end(),
+                                                              [&] (const EnvelopeStage& s) { return s.name == kept; })
+                                                - stages.begin());
+            const auto left = geometry.x[k];
+            const juce::Rectangle<int> own (juce::roundToInt (left + 2.0f), geometry.labelArea.getY(),
+                                            juce::roundToInt (juce::jmax (geometry.x[k + 1] - left - 4.0f, 16.0f)),
+                                            geometry.labelArea.getHeight());
+            const auto label = std::find_if (labels.begin(), labels.end(), [&] (const auto& l) { return l.text == kept; });
+            ASSERT_NE (label, labels.end()) << kept;
+            EXPECT_EQ (label->area, own) << kept;
+        }
     }
 }
 

@@ -10,6 +10,9 @@ float characterCount (const juce::String& text) { return static_cast<float> (tex
 /** Emphasised text measures twice as wide. */
 float bodyMeasure (const juce::String& text, bool emphasised) { return characterCount (text) * (emphasised ? 2.0f : 1.0f); }
 
+/** Value text in LCD dots measures twice its characters. */
+float valueMeasure (const juce::String& text) { return characterCount (text) * 2.0f; }
+
 juce::String kinds (const std::vector<SectionLine>& lines)
 {
     juce::String result;
@@ -129,8 +132,13 @@ TEST (SettingsLcdTextLayout, ClassifiesSectionLines)
         { "diagnostic lines hidden, body after the raw value emphasised",
           "VALUE:\n64\nbefore\nRAW VALUE: 2048\nCOPY/PASTE: x\nID: osc1.level\nafter", false, 100.0f,
           "HVBRB!", { "VALUE:", "64", "before", "RAW VALUE: 2048", "after" } },
-        { "body wraps, other kinds do not", "NAME:\nA VERY LONG NAME\none two three", true, 7.0f, "HVBB+",
-          { "NAME:", "A VERY LONG NAME", "one two", "three" } },
+        { "body and values wrap, headings and raw values do not",
+          "NAME:\nA B C D\none two three\nTIPS:\nRAW VALUE: 1 (50%)\nVALUE:\nOFF", true, 7.0f, "HVV+BB+HRHV",
+          { "NAME:", "A B", "C D", "one two", "three", "TIPS:", "RAW VALUE: 1 (50%)", "VALUE:", "OFF" } },
+        { "a value wraps in its own measure", "NAME:\nAB CD EF\ngh ij", true, 10.0f, "HVV+B",
+          { "NAME:", "AB CD", "EF", "gh ij" } },
+        { "a value word wider than the width stands alone", "NAME:\nDELAYDENSITY X", true, 10.0f, "HVV+",
+          { "NAME:", "DELAYDENSITY", "X" } },
         { "emphasised body wraps in its own font", "RAW VALUE: 1\naa bb cc", false, 10.0f, "RB!B+!",
           { "RAW VALUE: 1", "aa bb", "cc" } },
     };
@@ -138,7 +146,7 @@ TEST (SettingsLcdTextLayout, ClassifiesSectionLines)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        const auto lines = buildSectionLines (c.text, c.diagnostic, ! c.diagnostic, c.width, bodyMeasure);
+        const auto lines = buildSectionLines (c.text, c.diagnostic, ! c.diagnostic, c.width, bodyMeasure, valueMeasure);
         EXPECT_EQ (kinds (lines), c.kinds);
         EXPECT_EQ (texts (lines), c.texts);
     }
