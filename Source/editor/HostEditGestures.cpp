@@ -18,6 +18,13 @@ bool HostEditGestures::noteValue (const juce::String& targetId, double now, bool
     return true;
 }
 
+void HostEditGestures::noteStep (double at)
+{
+    for (auto& gesture : open)
+        if (! gesture.heldByPress)
+            gesture.lastValueAt = juce::jmax (gesture.lastValueAt, at);
+}
+
 void HostEditGestures::pressStarted()
 {
     for (auto& gesture : open)

@@ -27,6 +27,10 @@ public:
         host must hear of the beginning before the value. */
     bool noteValue (const juce::String& targetId, double now, bool heldByPress);
 
+    /** A wheel or key step at this time, whether or not it moved a value: the gestures no press
+        holds are still in the user's hand. */
+    void noteStep (double at);
+
     /** The mouse button went down on the surface: the gestures open now end at its release. */
     void pressStarted();
 

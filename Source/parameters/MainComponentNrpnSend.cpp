@@ -263,6 +263,8 @@ void MainComponent::endHostGesturesDueNow()
     if (! isSurfacePressUnderWay())
         endHostGestures (hostEditGestures.pressEnded());
 
+    // A step that moved nothing (the wheel turned on at a control's end) keeps the touch.
+    hostEditGestures.noteStep (UserInputScope::lastStepStartedAt());
     endHostGestures (hostEditGestures.takeEndedByPause (juce::Time::getMillisecondCounterHiRes()));
 }
 

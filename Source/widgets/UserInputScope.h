@@ -12,6 +12,10 @@ public:
     /** True while any scope lives. */
     static bool isStepBeingHandled() noexcept;
 
+    /** When the last step began (the millisecond counter), also one that moved nothing: a
+        wheel turned on at a control's end of travel is still the user's action. */
+    static double lastStepStartedAt() noexcept;
+
     UserInputScope (const UserInputScope&) = delete;
     UserInputScope& operator= (const UserInputScope&) = delete;
 };

@@ -150,6 +150,7 @@ protected:
             GTEST_SKIP() << "the X server has no test extension";
 
         internWindowManagerAtoms();
+        plugin = std::make_unique<HostedPlugin>();
     }
 
     /** The plug-in's editor in a window of the host, shown at the surface's design size, so
@@ -186,7 +187,7 @@ protected:
 
     TemporaryAppData appData;
     PointerOnScreen hand;
-    std::unique_ptr<HostedPlugin> plugin = std::make_unique<HostedPlugin>();
+    std::unique_ptr<HostedPlugin> plugin;
     juce::AudioProcessorEditor* editor = nullptr;
     std::unique_ptr<juce::DocumentWindow> window;
 };
@@ -332,6 +333,20 @@ TEST_F (PluginEditorWindowGestures, WheelStepsEndTheirGestureAfterAPauseAndAHost
     EXPECT_TRUE (isOneGesture (host.of (tempo), 3));
     EXPECT_GE (host.lastHeardAt (tempo) - lastStepAt, 400.0);
     EXPECT_LE (host.lastHeardAt (tempo) - lastStepAt, 1500.0);
+
+    // Turned on past its end of travel, the knob moves no further, and the turn is still one
+    // touch until the wheel rests.
+    host.clear();
+    for (int click = 0; click < 40; ++click)
+    {
+        hand.wheel (false);
+        pumpFor (60);
+    }
+    const auto lastClickAt = juce::Time::getMillisecondCounterHiRes();
+    ASSERT_TRUE (pumpUntil ([&] { return host.of (tempo).contains ("end"); }, 3000));
+    EXPECT_TRUE (isOneGesture (host.of (tempo), 1));
+    EXPECT_EQ (host.of (tempo)[host.of (tempo).size() - 2], "0") << host.of (tempo).joinIntoString (" ");
+    EXPECT_GE (host.lastHeardAt (tempo) - lastClickAt, 400.0);
 
     // The host's automation writes the row in the middle of a drag (a lane playing until the
     // host sees the touch): the user's next values still reach the host, the surface stays in

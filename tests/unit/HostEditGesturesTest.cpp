@@ -8,7 +8,7 @@ namespace
     or not), the press going down or up, or the clock looked at. */
 struct Step
 {
-    enum Kind { value, pressDown, pressUp, clock } kind;
+    enum Kind { value, step, pressDown, pressUp, clock } kind;
     double at;
     const char* target = "";
     bool held = false;
@@ -34,6 +34,7 @@ juce::String run (const std::vector<Step>& steps)
                 if (gestures.noteValue (step.target, step.at, step.held))
                     heard.add (juce::String ("+") + step.target);
                 break;
+            case Step::step:      gestures.noteStep (step.at); break;
             case Step::pressDown: gestures.pressStarted(); break;
             case Step::pressUp:   ended (gestures.pressEnded()); break;
             case Step::clock:     ended (gestures.takeEndedByPause (step.at)); break;
@@ -65,6 +66,10 @@ TEST (HostEditGestures, OneActionIsOneGesturePerTargetFromItsFirstValueToItsEnd)
         { "wheel steps closer than the pause are one gesture, ended by the pause",
           { { Step::value, 0, "a" }, { Step::value, 300, "a" }, { Step::clock, 700 }, { Step::value, 750, "a" },
             { Step::clock, 1200 }, { Step::clock, 1250 } },
+          "+a -a" },
+        { "wheel steps that move nothing (at the end of travel) keep the gesture open",
+          { { Step::value, 0, "a" }, { Step::step, 300 }, { Step::step, 600 }, { Step::clock, 900 }, { Step::value, 950, "a" },
+            { Step::clock, 1400 }, { Step::clock, 1450 } },
           "+a -a" },
         { "steps further apart than the pause are two gestures",
           { { Step::value, 0, "a" }, { Step::clock, 500 }, { Step::value, 600, "a" } },
