@@ -593,6 +593,43 @@ TEST_F (WindowFileDialog, ASelectionTheDialogMakesItselfNeverChangesTheFileBox)
     expectLoadedOnly (takeStatusLog (surface()), fileNamedIn (folder, "F.a6p"));
 }
 
+TEST_F (WindowFileDialog, HiddenEntriesGoAndComeBackWithTheirKeyInOneWalkEach)
+{
+    const auto folder = folderOf (kinds[0]);
+    ASSERT_TRUE (folder.createDirectory().wasOk());
+
+    for (const auto* name : { ".Hidden.a6p", "Shown.a6p" })
+        writeProgramDocument (fileNamedIn (folder, name));
+
+    const FolderWalkCount walks (folder);
+    auto* dialog = openDialog (kinds[0], false);
+    ASSERT_NE (dialog, nullptr);
+    const auto listed = [dialog]
+    {
+        juce::StringArray names;
+
+        for (int row = 0; dialog->getListedName (row).isNotEmpty(); ++row)
+            names.add (dialog->getListedName (row));
+
+        return names.joinIntoString (", ");
+    };
+
+    ASSERT_TRUE (pumpUntil ([&] { return ! dialog->isReadingFolder() && listed() == ".Hidden.a6p, Shown.a6p"; }, 3000)) << listed();
+
+    // The framework's key for hidden entries, pressed in the file box, twice.
+    for (const auto* expected : { "Shown.a6p", ".Hidden.a6p, Shown.a6p" })
+    {
+        const auto before = walks.walks();
+        dialog->getPeer()->handleKeyPress (juce::KeyPress ('h', juce::ModifierKeys::commandModifier, 0));
+        EXPECT_TRUE (pumpUntil ([&] { return ! dialog->isReadingFolder() && listed() == expected; }, 3000)) << listed();
+        pumpFor (300);
+        EXPECT_EQ (walks.walks() - before, 1) << "walks of the folder for " << expected;
+    }
+
+    clickInWindow (dialog->getCancelButton());
+    awaitDialogClosed();
+}
+
 namespace
 {
 /** Where a rendered text has ink: how many lines it takes (runs of rows with ink), and the box
