@@ -45,36 +45,55 @@ juce::File inNoFolder()
     return juce::File::getSpecialLocation (juce::File::currentExecutableFile).getChildFile ("none");
 }
 
-float widthOf (const juce::String& text, const juce::Font& font)
+/** Widths of texts in one font, each measured once. */
+class TextWidths
 {
-    juce::GlyphArrangement glyphs;
-    glyphs.addLineOfText (font, text, 0.0f, 0.0f);
-    return glyphs.getBoundingBox (0, -1, true).getWidth();
-}
+public:
+    explicit TextWidths (const juce::Font& fontToUse) : font (fontToUse) {}
+
+    float of (const juce::String& text)
+    {
+        if (! known.contains (text))
+        {
+            juce::GlyphArrangement glyphs;
+            glyphs.addLineOfText (font, text, 0.0f, 0.0f);
+            known.set (text, glyphs.getBoundingBox (0, -1, true).getWidth());
+        }
+
+        return known[text];
+    }
+
+private:
+    const juce::Font& font;
+    juce::HashMap<juce::String, float> known;
+};
 
 bool isSeparator (juce::juce_wchar c)
 {
     return c == '/' || c == juce::File::getSeparatorChar();
 }
 
-/** The text broken into lines no wider than the width, only after a space or a path separator:
-    each piece goes on the line before unless that would grow past the width. A piece wider than
-    the width stands alone on its line. The lines keep every character, so that together they
-    are the text. */
-juce::StringArray breakIntoLines (const juce::String& text, const juce::Font& font, float width)
+/** The text broken into lines about as wide as the width, only after a space or a path
+    separator: each piece goes on the line before unless its width beside the line's (a space
+    at its end not counted) would pass the width. A piece wider than the width stands alone on
+    its line. The lines keep every character, so that together they are the text. */
+juce::StringArray breakIntoLines (const juce::String& text, TextWidths& widths, float width)
 {
     juce::StringArray lines;
     juce::String line, piece;
+    auto lineWidth = 0.0f;
 
     const auto place = [&]
     {
-        if (line.isNotEmpty() && widthOf ((line + piece).trimEnd(), font) > width)
+        if (line.isNotEmpty() && lineWidth + widths.of (piece.trimEnd()) > width)
         {
             lines.add (line);
             line.clear();
+            lineWidth = 0.0f;
         }
 
         line += piece;
+        lineWidth += widths.of (piece);
         piece.clear();
     };
 
@@ -122,22 +141,24 @@ juce::StringArray partsOfPath (const juce::String& path)
 /** The lines of a refusal at a width: the sentence as it stands on two lines where it fits
     there; else with the path it names shortened in its middle, whole folders left out first
     (the first and the last parts stay), then characters, until it fits. Only where the words
-    of the sentence alone take more than two lines do the lines grow to what they take. */
+    of the sentence alone take more than two lines do the lines grow to what they take. Each
+    line is measured whole before it is taken as fitting. */
 juce::StringArray layOutRefusal (const juce::String& why, const juce::String& path, const juce::Font& font, float width)
 {
+    TextWidths widths (font);
     const auto at = path.isEmpty() ? -1 : why.indexOf (path);
 
     if (at < 0)
-        return breakIntoLines (why, font, width);
+        return breakIntoLines (why, widths, width);
 
     const auto before = why.substring (0, at);
     const auto after = why.substring (at + path.length());
-    const auto withPath = [&] (const juce::String& shown) { return breakIntoLines (before + shown + after, font, width); };
+    const auto withPath = [&] (const juce::String& shown) { return breakIntoLines (before + shown + after, widths, width); };
     const auto limit = juce::jmax (2, withPath (ellipsis).size());
     const auto fits = [&] (const juce::StringArray& lines)
     {
         return lines.size() <= limit
-            && std::all_of (lines.begin(), lines.end(), [&] (const juce::String& line) { return widthOf (line.trimEnd(), font) <= width; });
+            && std::all_of (lines.begin(), lines.end(), [&] (const juce::String& line) { return widths.of (line.trimEnd()) <= width; });
     };
 
     if (auto whole = withPath (path); fits (whole))
@@ -543,17 +564,21 @@ public:
 
         text = why;
         path = pathInWhy;
-        layOut();
+        layOut (getWidth(), true);
         return true;
     }
 
     const juce::String& getText() const noexcept { return text; }
     const juce::StringArray& getLines() const noexcept { return lines; }
 
-    /** The height the sentence takes at a width. */
-    int heightAt (int width) const { return layOutRefusal (text, path, font, static_cast<float> (width)).size() * lineHeight(); }
+    /** The height the sentence takes at a width, laid out for it. */
+    int heightAt (int width)
+    {
+        layOut (width, false);
+        return lines.size() * lineHeight();
+    }
 
-    void resized() override { layOut(); }
+    void resized() override { layOut (getWidth(), false); }
 
     void paint (juce::Graphics& g) override
     {
@@ -571,15 +596,21 @@ public:
 private:
     int lineHeight() const { return juce::roundToInt (font.getHeight()) + 2; }
 
-    void layOut()
+    /** Anew for another text, else only for another width. */
+    void layOut (int width, bool textChanged)
     {
-        lines = text.isEmpty() ? juce::StringArray() : layOutRefusal (text, path, font, static_cast<float> (getWidth()));
+        if (! textChanged && width == laidOutWidth)
+            return;
+
+        laidOutWidth = width;
+        lines = text.isEmpty() ? juce::StringArray() : layOutRefusal (text, path, font, static_cast<float> (width));
         repaint();
     }
 
     const juce::Font font { LookDrawing::makeFont (14.0f, false) };
     juce::String text, path;
     juce::StringArray lines;
+    int laidOutWidth = -1;
 
     JUCE_DECLARE_NON_COPYABLE (RefusalLine)
 };
