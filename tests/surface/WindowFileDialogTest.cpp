@@ -1081,7 +1081,7 @@ TEST_F (WindowFileDialogCases, AListedOrTypedNameIsTheEntryOfThatNameInTheFolder
             { Act::expectSaid, "There is no folder <folder>/~root." },
             { Act::type, "../Mixes/Pad" }, { Act::enter }, { Act::expectFolder, "" }, { Act::expectBox, "../Mixes/Pad" },
             { Act::expectSaid, "A path typed here leads into the folders inside this one, so it holds no \".\" or \"..\"" },
-            { Act::type, "~Sub/Nope/Pad" }, { Act::press }, { Act::expectFolder, "" },
+            { Act::snapshot, "save-dialog-refused-dots" }, { Act::type, "~Sub/Nope/Pad" }, { Act::press }, { Act::expectFolder, "" },
             { Act::expectSaid, "There is no folder <folder>/~Sub/Nope." }, { Act::snapshot, "save-dialog-refused" },
             { Act::type, "~Sub/.." }, { Act::enter }, { Act::expectSaid, "\"..\" is not a file name." },
             { Act::type, "~Sub/Pad2" }, { Act::expectSaid, "" }, { Act::escape } },
