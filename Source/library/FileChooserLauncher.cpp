@@ -35,6 +35,12 @@ std::optional<juce::File> walkTypedPath (const juce::File& folderShown, const ju
 
     return folder;
 }
+
+/** Where the last path separator of a typed text stands; -1 for none. */
+int lastSeparatorIndex (const juce::String& typed)
+{
+    return juce::jmax (typed.lastIndexOfChar ('/'), typed.lastIndexOfChar (juce::File::getSeparatorChar()));
+}
 } // namespace
 
 bool holdsPathSeparator (const juce::String& typed)
@@ -58,7 +64,7 @@ juce::File folderInside (const juce::File& folderShown, const juce::String& type
 
 TypedSavePath savePathAlongTypedText (const juce::File& folderShown, const juce::String& typed)
 {
-    const auto lastSeparator = juce::jmax (typed.lastIndexOfChar ('/'), typed.lastIndexOfChar (juce::File::getSeparatorChar()));
+    const auto lastSeparator = lastSeparatorIndex (typed);
     const auto name = typed.substring (lastSeparator + 1);
 
     // With its separator, so that "/Pad" and "C:\Pad" keep their root.
@@ -83,27 +89,35 @@ namespace
 {
 TypedTarget folderTarget (const juce::File& folder)
 {
-    return { TypedTarget::Kind::folder, folder, {}, {} };
+    return { TypedTarget::Kind::folder, folder, {}, {}, {} };
 }
 
-TypedTarget refusal (const juce::String& why)
+/** The text as a sentence: with its full stop, unless it ends in one already, also one inside a
+    closing quote, or a path's own last dot. */
+juce::String sentence (const juce::String& text)
 {
-    return { TypedTarget::Kind::refused, {}, {}, why };
+    return text.endsWithChar ('.') || text.endsWith (".\"") ? text : text + ".";
+}
+
+/** Why nothing was taken, in a sentence that may name a path. */
+TypedTarget refusal (const juce::String& why, const juce::String& path = {})
+{
+    return { TypedTarget::Kind::refused, {}, {}, sentence (why), path };
 }
 
 /** The folder, or the file of that name in the folder. */
 TypedTarget entryTarget (const juce::File& folder, const juce::String& name)
 {
     const auto named = fileNamedIn (folder, name);
-    return named.isDirectory() ? folderTarget (named) : TypedTarget { TypedTarget::Kind::file, folder, name, {} };
+    return named.isDirectory() ? folderTarget (named) : TypedTarget { TypedTarget::Kind::file, folder, name, {}, {} };
 }
 
-juce::String noFolderSentence (const juce::File& folder)
+TypedTarget nothingThere (const juce::String& what, const juce::File& file)
 {
-    return "There is no folder " + folder.getFullPathName() + ".";
+    return refusal ("There is no " + what + " " + file.getFullPathName(), file.getFullPathName());
 }
 
-const juce::String dotsSentence ("A path typed here leads into the folders inside this one, so it holds no \".\" or \"..\".");
+const juce::String dotsSentence ("A path typed here leads into the folders inside this one, so it holds no \".\" or \"..\"");
 
 /** The folder a typed path leads to, or why it leads to none (an empty folder: the path left
     the folder shown). */
@@ -112,13 +126,13 @@ TypedTarget folderOrRefusal (const juce::File& folder)
     if (folder == juce::File())
         return refusal (dotsSentence);
 
-    return folder.isDirectory() ? folderTarget (folder) : refusal (noFolderSentence (folder));
+    return folder.isDirectory() ? folderTarget (folder) : nothingThere ("folder", folder);
 }
 
 /** The entry of this name in the folder, or why the name is none the save dialog takes. */
 TypedTarget entryOrRefusal (const juce::File& folder, const juce::String& name)
 {
-    return namesOneFile (name) ? entryTarget (folder, name) : refusal ("\"" + name + "\" is not a file name.");
+    return namesOneFile (name) ? entryTarget (folder, name) : refusal ("\"" + name + "\" is not a file name");
 }
 
 /** Whether something lies at the file for the open dialog to hand over: a file, a folder, or
@@ -148,10 +162,10 @@ TypedTarget whereTypedTextLeads (const juce::File& folderShown, const juce::Stri
             return folderTarget (there);
 
         if (isThereToOpen (there))
-            return isPath ? TypedTarget { TypedTarget::Kind::file, there.getParentDirectory(), there.getFileName(), {} }
-                          : TypedTarget { TypedTarget::Kind::file, folderShown, typed, {} };
+            return isPath ? TypedTarget { TypedTarget::Kind::file, there.getParentDirectory(), there.getFileName(), {}, {} }
+                          : TypedTarget { TypedTarget::Kind::file, folderShown, typed, {}, {} };
 
-        return refusal ("There is no file or folder " + there.getFullPathName() + ".");
+        return nothingThere ("file or folder", there);
     }
 
     if (! isPath)
@@ -161,6 +175,20 @@ TypedTarget whereTypedTextLeads (const juce::File& folderShown, const juce::Stri
     const auto leads = folderOrRefusal (folder);
 
     return leads.kind == TypedTarget::Kind::refused || name.isEmpty() ? leads : entryOrRefusal (folder, name);
+}
+
+TypedTarget whereTypedTextOpens (const juce::File& folderShown, const juce::String& typed, const juce::String& extension)
+{
+    const auto asTyped = whereTypedTextLeads (folderShown, typed, false);
+    const auto name = typed.substring (lastSeparatorIndex (typed) + 1);
+
+    if (asTyped.kind != TypedTarget::Kind::refused || extension.isEmpty() || ! namesOneFile (name)
+        || name.endsWithIgnoreCase (extension))
+        return asTyped;
+
+    // Only a file: a folder named like a document is not what the name typed asks for.
+    const auto withExtension = whereTypedTextLeads (folderShown, typed + extension, false);
+    return withExtension.kind == TypedTarget::Kind::file ? withExtension : asTyped;
 }
 
 FileChooserAnswer::FileChooserAnswer (const juce::File& folderShown, const juce::String& nameTyped)

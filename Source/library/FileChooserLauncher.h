@@ -104,6 +104,7 @@ struct TypedTarget
     juce::File folder;  ///< the folder to show, or the folder the file lies in
     juce::String name;  ///< the file's name in that folder
     juce::String why;   ///< a refusal's sentence, to show where the text was typed
+    juce::String path;  ///< the path the sentence names, as it stands in it; empty for none
 };
 
 /** Where a folder typed without a root leads inside the folder shown (folderInside): that
@@ -118,6 +119,14 @@ TypedTarget whereTypedFolderLeads (const juce::File& folderShown, const juce::St
     fileAlongTypedPath to whatever is there. A save takes any file name, an open only what
     is there (a link too, even where it leads nowhere). */
 TypedTarget whereTypedTextLeads (const juce::File& folderShown, const juce::String& typed, bool toSave);
+
+/** What a text typed into the open dialog's file box opens, whether taken with Return or Open,
+    or looked at again once the folder box has moved to another folder: what
+    whereTypedTextLeads finds there; where that is nothing, the file of the name typed with the
+    dialog's extension appended, when it is there and the name does not end in the extension
+    already ("~Dark Keys" opens "~Dark Keys.a6p"). A name that is there as typed wins over the
+    one with the extension. Refused as whereTypedTextLeads refuses when neither is there. */
+TypedTarget whereTypedTextOpens (const juce::File& folderShown, const juce::String& typed, const juce::String& extension);
 
 /** Opens the program's file dialogs. Every file dialog of the editor goes through one
     launcher, so that tests can answer the dialogs without a native window.

@@ -28,6 +28,182 @@ ChildType* childOfType (juce::Component& parent)
     return nullptr;
 }
 
+const juce::String ellipsis (juce::CharPointer_UTF8 ("\xe2\x80\xa6"));
+
+/** The extension of the one kind of file a pattern takes ("*.a6p": ".a6p"); empty for any other
+    pattern. */
+juce::String extensionOfPattern (const juce::String& pattern)
+{
+    const auto trimmed = pattern.trim();
+    const auto extension = trimmed.substring (1);
+    return trimmed.startsWith ("*.") && extension.length() > 1 && ! extension.containsAnyOf ("*?;, ") ? extension : juce::String();
+}
+
+/** A file below the program's own file, which is no folder. */
+juce::File inNoFolder()
+{
+    return juce::File::getSpecialLocation (juce::File::currentExecutableFile).getChildFile ("none");
+}
+
+/** Widths of texts in one font, each measured once. */
+class TextWidths
+{
+public:
+    explicit TextWidths (const juce::Font& fontToUse) : font (fontToUse) {}
+
+    float of (const juce::String& text)
+    {
+        if (! known.contains (text))
+        {
+            juce::GlyphArrangement glyphs;
+            glyphs.addLineOfText (font, text, 0.0f, 0.0f);
+            known.set (text, glyphs.getBoundingBox (0, -1, true).getWidth());
+        }
+
+        return known[text];
+    }
+
+private:
+    const juce::Font& font;
+    juce::HashMap<juce::String, float> known;
+};
+
+bool isSeparator (juce::juce_wchar c)
+{
+    return c == '/' || c == juce::File::getSeparatorChar();
+}
+
+/** The text broken into lines about as wide as the width, only after a space or a path
+    separator: each piece goes on the line before unless its width beside the line's (a space
+    at its end not counted) would pass the width. A piece wider than the width stands alone on
+    its line. The lines keep every character, so that together they are the text. */
+juce::StringArray breakIntoLines (const juce::String& text, TextWidths& widths, float width)
+{
+    juce::StringArray lines;
+    juce::String line, piece;
+    auto lineWidth = 0.0f;
+
+    const auto place = [&]
+    {
+        if (line.isNotEmpty() && lineWidth + widths.of (piece.trimEnd()) > width)
+        {
+            lines.add (line);
+            line.clear();
+            lineWidth = 0.0f;
+        }
+
+        line += piece;
+        lineWidth += widths.of (piece);
+        piece.clear();
+    };
+
+    for (auto p = text.getCharPointer(); ! p.isEmpty();)
+    {
+        const auto c = p.getAndAdvance();
+        piece += juce::String::charToString (c);
+
+        if (c == ' ' || isSeparator (c))
+            place();
+    }
+
+    place();
+
+    if (line.isNotEmpty())
+        lines.add (line);
+
+    return lines;
+}
+
+/** A path's parts, each with the separator after it ("/", "home/", "Pad"). */
+juce::StringArray partsOfPath (const juce::String& path)
+{
+    juce::StringArray parts;
+    juce::String part;
+
+    for (auto p = path.getCharPointer(); ! p.isEmpty();)
+    {
+        const auto c = p.getAndAdvance();
+        part += juce::String::charToString (c);
+
+        if (isSeparator (c))
+        {
+            parts.add (part);
+            part.clear();
+        }
+    }
+
+    if (part.isNotEmpty())
+        parts.add (part);
+
+    return parts;
+}
+
+/** The lines of a refusal at a width: the sentence as it stands on two lines where it fits
+    there; else with the path it names shortened in its middle, whole folders left out first
+    (the first and the last parts stay), then characters, until it fits. Only where the words
+    of the sentence alone take more than two lines do the lines grow to what they take. Each
+    line is measured whole before it is taken as fitting. */
+juce::StringArray layOutRefusal (const juce::String& why, const juce::String& path, const juce::Font& font, float width)
+{
+    TextWidths widths (font);
+    const auto at = path.isEmpty() ? -1 : why.indexOf (path);
+
+    if (at < 0)
+        return breakIntoLines (why, widths, width);
+
+    const auto before = why.substring (0, at);
+    const auto after = why.substring (at + path.length());
+    const auto withPath = [&] (const juce::String& shown) { return breakIntoLines (before + shown + after, widths, width); };
+    const auto limit = juce::jmax (2, withPath (ellipsis).size());
+    const auto fits = [&] (const juce::StringArray& lines)
+    {
+        return lines.size() <= limit
+            && std::all_of (lines.begin(), lines.end(), [&] (const juce::String& line) { return widths.of (line.trimEnd()) <= width; });
+    };
+
+    if (auto whole = withPath (path); fits (whole))
+        return whole;
+
+    const auto parts = partsOfPath (path);
+
+    for (int kept = parts.size() - 1; kept >= 2; --kept)
+    {
+        const auto head = kept / 2, tail = kept - head;
+        const auto shown = parts.joinIntoString ({}, 0, head) + ellipsis + juce::File::getSeparatorString()
+                         + parts.joinIntoString ({}, parts.size() - tail, tail);
+
+        if (auto lines = withPath (shown); fits (lines))
+            return lines;
+    }
+
+    // A name too long for the line on its own: characters out of the middle of the path, as
+    // few as will do.
+    const auto shortenedTo = [&path] (int kept)
+    {
+        const auto head = kept / 3;
+        return path.substring (0, head) + ellipsis + path.substring (path.length() - (kept - head));
+    };
+
+    auto lines = withPath (ellipsis);
+
+    for (int low = 1, high = path.length() - 1; low <= high;)
+    {
+        const auto kept = (low + high) / 2;
+
+        if (auto tried = withPath (shortenedTo (kept)); fits (tried))
+        {
+            lines = tried;
+            low = kept + 1;
+        }
+        else
+        {
+            high = kept - 1;
+        }
+    }
+
+    return lines;
+}
+
 /** One entry of a folder, as it was when the folder was read. */
 struct ListedEntry
 {
@@ -172,23 +348,20 @@ public:
     /** The rows now show the folder as read just now. */
     std::function<void()> onRowsReplaced;
 
-    /** Reads the folder; the rows are replaced once it has been read whole. */
+    /** Reads the folder; the rows are replaced once it has been read whole. The rows of another
+        folder are gone at once: they must not stand for entries of this one. */
     void read (const juce::File& folder, bool includeHidden)
     {
+        if (folder != folderShown)
+        {
+            shown.clear();
+            updateContent();
+            getVerticalScrollBar().setCurrentRangeStart (0);
+        }
+
         folderShown = folder;
         reading = true;
         reader.read (++readNumber, folder, includeHidden);
-        repaint();
-    }
-
-    /** No rows until the next read ends: the folder shown is another one. */
-    void forget()
-    {
-        ++readNumber;
-        shown.clear();
-        reading = true;
-        updateContent();
-        getVerticalScrollBar().setCurrentRangeStart (0);
         repaint();
     }
 
@@ -247,7 +420,7 @@ public:
         {
             g.setColour (looksColour (juce::DirectoryContentsDisplayComponent::textColourId).withMultipliedAlpha (0.7f));
             g.setFont (LookDrawing::makeFont (15.0f, false));
-            g.drawText ("Reading the folder" + juce::String (juce::CharPointer_UTF8 ("\xe2\x80\xa6")), getLocalBounds().reduced (8),
+            g.drawText ("Reading the folder" + ellipsis, getLocalBounds().reduced (8),
                         juce::Justification::centred, true);
         }
     }
@@ -317,16 +490,26 @@ private:
 };
 
 /** The framework's browser for its folder box, its file box and its button to the parent
-    folder, with the dialog's own list in place of the framework's, which takes no entry. */
+    folder, with the dialog's own list in place of the framework's, which never reads a folder:
+    the dialog's reader is the one that walks the folder shown. */
 class FileDialog::Browser final : public juce::FileBrowserComponent
 {
 public:
     Browser (Mode mode, const juce::File& folder, std::shared_ptr<const juce::FileFilter> filter)
-        : juce::FileBrowserComponent (browserFlags (mode), folder, nullptr, nullptr),
+        : juce::FileBrowserComponent (browserFlags (mode), inNoFolder(), nullptr, nullptr),
           entries (*getDisplayComponent(), std::move (filter))
     {
+        // The framework's list walks each folder it is given to its end on a thread of its own,
+        // and again each time the program comes back to the front, before the dialog's reader
+        // and besides it, for rows it never shows. Its thread is stopped before it is given a
+        // folder (it was built in none, so that it found nothing to walk meanwhile).
+        jassert (! inNoFolder().getParentDirectory().isDirectory());
+        contents().getTimeSliceThread().stopThread (10000);
+
         // A name that starts with a dot is a name like any other here (".Dark.a6p").
         contents().setIgnoresHiddenFiles (false);
+        setRoot (folder);
+        setFileName ({});
 
         if (auto* own = ownList())
             own->setVisible (false);
@@ -336,11 +519,20 @@ public:
 
     juce::DirectoryContentsList& contents() const { return getDisplayComponent()->directoryContentsList; }
 
-    // The framework still looks at the folder (when it is shown, when the program comes to the
-    // front again, when hidden files are shown or hidden), and tells when it has: the dialog
-    // then reads it for its own list.
-    bool isFileSuitable (const juce::File&) const override { return false; }
-    bool isDirectorySuitable (const juce::File&) const override { return false; }
+    /** Reads the folder shown for the list, hidden entries too unless the user hid them. */
+    void readFolder() { entries.read (getRoot(), ! contents().ignoresHiddenFiles()); }
+
+    bool keyPressed (const juce::KeyPress& key) override
+    {
+        // The framework's key that shows or hides hidden entries.
+        const auto hidingBefore = contents().ignoresHiddenFiles();
+        const auto used = juce::FileBrowserComponent::keyPressed (key);
+
+        if (contents().ignoresHiddenFiles() != hidingBefore)
+            readFolder();
+
+        return used;
+    }
 
     void resized() override
     {
@@ -354,6 +546,73 @@ public:
 
 private:
     juce::Component* ownList() const { return dynamic_cast<juce::Component*> (getDisplayComponent()); }
+};
+
+/** What the dialog says about a text it did not take, beside its buttons: the whole sentence in
+    one font, broken only after a space or a path separator, on up to two lines, the path it
+    names shortened in its middle where the sentence would take more (layOutRefusal). */
+class FileDialog::RefusalLine final : public juce::Component
+{
+public:
+    RefusalLine() { setInterceptsMouseClicks (false, false); }
+
+    /** The sentence, and the path in it that may be shortened; false when it says that already. */
+    bool say (const juce::String& why, const juce::String& pathInWhy)
+    {
+        if (why == text && pathInWhy == path)
+            return false;
+
+        text = why;
+        path = pathInWhy;
+        layOut (getWidth(), true);
+        return true;
+    }
+
+    const juce::String& getText() const noexcept { return text; }
+    const juce::StringArray& getLines() const noexcept { return lines; }
+
+    /** The height the sentence takes at a width, laid out for it. */
+    int heightAt (int width)
+    {
+        layOut (width, false);
+        return lines.size() * lineHeight();
+    }
+
+    void resized() override { layOut (getWidth(), false); }
+
+    void paint (juce::Graphics& g) override
+    {
+        g.setColour (juce::Colour (0xffff9a7a));
+        g.setFont (font);
+        auto y = (getHeight() - lines.size() * lineHeight()) / 2;
+
+        for (const auto& line : lines)
+        {
+            g.drawText (line.trimEnd(), 0, y, getWidth(), lineHeight(), juce::Justification::centredLeft, false);
+            y += lineHeight();
+        }
+    }
+
+private:
+    int lineHeight() const { return juce::roundToInt (font.getHeight()) + 2; }
+
+    /** Anew for another text, else only for another width. */
+    void layOut (int width, bool textChanged)
+    {
+        if (! textChanged && width == laidOutWidth)
+            return;
+
+        laidOutWidth = width;
+        lines = text.isEmpty() ? juce::StringArray() : layOutRefusal (text, path, font, static_cast<float> (width));
+        repaint();
+    }
+
+    const juce::Font font { LookDrawing::makeFont (14.0f, false) };
+    juce::String text, path;
+    juce::StringArray lines;
+    int laidOutWidth = -1;
+
+    JUCE_DECLARE_NON_COPYABLE (RefusalLine)
 };
 
 class FileDialog::Content final : public juce::Component
@@ -370,11 +629,6 @@ public:
         addAndMakeVisible (actionButton);
         addAndMakeVisible (cancelButton);
 
-        refusal.setColour (juce::Label::textColourId, juce::Colour (0xffff9a7a));
-        refusal.setFont (LookDrawing::makeFont (14.0f, false));
-        refusal.setJustificationType (juce::Justification::centredLeft);
-        refusal.setMinimumHorizontalScale (0.7f);
-
         // The browser's own file box and folder box: the one text editor and the one combo
         // box among its children.
         fileBox = childOfType<juce::TextEditor> (browser);
@@ -382,27 +636,38 @@ public:
         jassert (fileBox != nullptr && folderBox != nullptr);
     }
 
+    /** The sentence said, laid out anew: it may take more height than before. */
+    void say (const juce::String& why, const juce::String& path)
+    {
+        if (refusal.say (why, path))
+            resized();
+    }
+
     void resized() override
     {
-        constexpr int buttonHeight = 26;
+        constexpr int buttonHeight = 26, margin = 16;
         auto area = getLocalBounds().reduced (4);
-        auto buttons = area.removeFromBottom (buttonHeight + 20).reduced (16, 10);
-        browser.setBounds (area);
 
         actionButton.changeWidthToFitText (buttonHeight);
-        actionButton.setBounds (buttons.removeFromRight (actionButton.getWidth() + 16));
-        buttons.removeFromRight (16);
+        actionButton.setSize (actionButton.getWidth() + margin, buttonHeight);
         cancelButton.changeWidthToFitText (buttonHeight);
-        cancelButton.setBounds (buttons.removeFromRight (cancelButton.getWidth()));
-        buttons.removeFromRight (16);
 
-        // Two lines beside the buttons, below the file box.
-        refusal.setBounds (buttons.withSizeKeepingCentre (buttons.getWidth(), buttonHeight + 12));
+        // Beside the buttons, below the file box: two lines, or what a window too narrow for
+        // the sentence's words gives them.
+        const auto textWidth = juce::jmax (0, area.getWidth() - 4 * margin - actionButton.getWidth() - cancelButton.getWidth());
+        const auto textHeight = juce::jmax (buttonHeight + 12, refusal.heightAt (textWidth));
+        auto bottom = area.removeFromBottom (textHeight + 8).reduced (margin, 0);
+        browser.setBounds (area);
+
+        auto buttons = bottom.withSizeKeepingCentre (bottom.getWidth(), buttonHeight);
+        actionButton.setBounds (buttons.removeFromRight (actionButton.getWidth()));
+        buttons.removeFromRight (margin);
+        cancelButton.setBounds (buttons.removeFromRight (cancelButton.getWidth()));
+        refusal.setBounds (bottom.withWidth (textWidth).withSizeKeepingCentre (textWidth, textHeight));
     }
 
     Browser browser;
-    /** What the dialog says about a text it did not take. */
-    juce::Label refusal;
+    RefusalLine refusal;
     juce::TextButton actionButton, cancelButton;
     juce::TextEditor* fileBox = nullptr;
     juce::ComboBox* folderBox = nullptr;
@@ -414,6 +679,7 @@ FileDialog::FileDialog (Mode dialogMode, const juce::String& title, const juce::
                         Answer answerCallback, const FilterMaker& makeFilter)
     : juce::DialogWindow (title, juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::AlertWindow::backgroundColourId), true),
       mode (dialogMode),
+      extension (extensionOfPattern (pattern)),
       onAnswer (std::move (answerCallback))
 {
     const auto startsInFolder = start.isDirectory();
@@ -425,7 +691,6 @@ FileDialog::FileDialog (Mode dialogMode, const juce::String& title, const juce::
 
     auto& browser = content->browser;
     browser.addListener (this);
-    browser.contents().addChangeListener (this);
 
     auto& list = entries();
     list.onEntryPicked = [this] (const juce::String& name) { takeEntry (name); };
@@ -437,7 +702,7 @@ FileDialog::FileDialog (Mode dialogMode, const juce::String& title, const juce::
         act();
     };
     // A folder read again may hold the entry named in the file box in another row.
-    list.onRowsReplaced = [this] { entries().highlight (getFileBox().getText()); };
+    list.onRowsReplaced = [this] { entries().highlight (listedNameOf (getFileBox().getText())); };
 
     addMouseListener (&keysTracker, true);
 
@@ -458,6 +723,7 @@ FileDialog::FileDialog (Mode dialogMode, const juce::String& title, const juce::
     folderBox.onChange = [this] { takeFolderText(); };
 
     refreshActionButton();
+    browser.readFolder();
 }
 
 FileDialog::~FileDialog()
@@ -465,7 +731,6 @@ FileDialog::~FileDialog()
     auto& browser = content->browser;
     removeMouseListener (&keysTracker);
     browser.removeListener (this);
-    browser.contents().removeChangeListener (this);
     entries().onEntryPicked = nullptr;
     entries().onEntryOpened = nullptr;
     entries().onRowsReplaced = nullptr;
@@ -503,6 +768,8 @@ FileDialog::EntryList& FileDialog::entries() noexcept { return content->browser.
 bool FileDialog::isReadingFolder() const noexcept { return content->browser.entries.isReading(); }
 juce::String FileDialog::getListedName (int row) const { return content->browser.entries.nameAt (row); }
 juce::String FileDialog::getRefusal() const { return content->refusal.getText(); }
+const juce::StringArray& FileDialog::getRefusalLines() const noexcept { return content->refusal.getLines(); }
+juce::Component& FileDialog::getRefusalLine() noexcept { return content->refusal; }
 
 void FileDialog::focusGained (FocusChangeType)
 {
@@ -513,6 +780,25 @@ void FileDialog::focusGained (FocusChangeType)
         keysHolder->grabKeyboardFocus();
     else
         getFileBox().grabKeyboardFocus();
+}
+
+void FileDialog::activeWindowStatusChanged()
+{
+    juce::DialogWindow::activeWindowStatusChanged();
+
+    // Back in front after the program was behind another one: the folder may have changed
+    // meanwhile. The first time in front, the dialog is reading it already.
+    if (! isActiveWindow())
+    {
+        behindSinceInFront = hasBeenInFront;
+        return;
+    }
+
+    if (behindSinceInFront)
+        content->browser.readFolder();
+
+    hasBeenInFront = true;
+    behindSinceInFront = false;
 }
 
 void FileDialog::KeysTracker::mouseDown (const juce::MouseEvent&)
@@ -534,14 +820,30 @@ void FileDialog::act()
     if (typed.trim().isEmpty())
         return;
 
-    const auto target = whereTypedTextLeads (getBrowser().getRoot(), typed, mode == Mode::save);
+    const auto target = whereTyped (typed);
 
     switch (target.kind)
     {
         case TypedTarget::Kind::folder:  openFolder (target.folder); break;
         case TypedTarget::Kind::file:    answer (target.folder, target.name); break;
-        case TypedTarget::Kind::refused: refuse (target.why); break;
+        case TypedTarget::Kind::refused: refuse (target); break;
     }
+}
+
+TypedTarget FileDialog::whereTyped (const juce::String& typed)
+{
+    const auto& shown = getBrowser().getRoot();
+    return mode == Mode::save ? whereTypedTextLeads (shown, typed, true) : whereTypedTextOpens (shown, typed, extension);
+}
+
+juce::String FileDialog::listedNameOf (const juce::String& typed)
+{
+    // The entry a name typed into the open dialog opens, also one it opens with the extension.
+    if (mode == Mode::open && typed.isNotEmpty())
+        if (const auto target = whereTyped (typed); target.kind == TypedTarget::Kind::file && target.folder == getBrowser().getRoot())
+            return target.name;
+
+    return typed;
 }
 
 void FileDialog::takeEntry (const juce::String& name)
@@ -578,18 +880,17 @@ void FileDialog::takeFolderText()
     if (target.kind == TypedTarget::Kind::folder)
     {
         getBrowser().setRoot (target.folder);
-        refreshActionButton();
         return;
     }
 
     box.setText (shown.getFullPathName(), juce::dontSendNotification);
-    refuse (target.why);
+    refuse (target);
 }
 
-void FileDialog::refuse (const juce::String& why)
+void FileDialog::refuse (const TypedTarget& refused)
 {
     fileBoxWhenRefused = getFileBox().getText();
-    content->refusal.setText (why, juce::dontSendNotification);
+    content->say (refused.why, refused.path);
 }
 
 void FileDialog::answer (const juce::File& folder, const juce::String& name)
@@ -608,9 +909,7 @@ void FileDialog::answer (const juce::File& folder, const juce::String& name)
 void FileDialog::refreshActionButton()
 {
     const auto typed = getFileBox().getText();
-    getActionButton().setEnabled (typed.trim().isNotEmpty()
-                                  && (mode == Mode::save
-                                      || whereTypedTextLeads (getBrowser().getRoot(), typed, false).kind != TypedTarget::Kind::refused));
+    getActionButton().setEnabled (typed.trim().isNotEmpty() && (mode == Mode::save || whereTyped (typed).kind != TypedTarget::Kind::refused));
 }
 
 void FileDialog::selectionChanged()
@@ -619,26 +918,17 @@ void FileDialog::selectionChanged()
 
     // What the dialog said was about the text it refused; the user has moved on from it.
     if (typed != fileBoxWhenRefused)
-        content->refusal.setText ({}, juce::dontSendNotification);
+        content->say ({}, {});
 
-    entries().highlight (typed);
+    entries().highlight (listedNameOf (typed));
     refreshActionButton();
 }
 
 void FileDialog::browserRootChanged (const juce::File&)
 {
-    // The rows of the folder left must not stand for entries of the one shown now.
-    entries().forget();
-    content->refusal.setText ({}, juce::dontSendNotification);
+    content->browser.readFolder();
+    content->say ({}, {});
     fileBoxWhenRefused.clear();
-}
-
-void FileDialog::changeListenerCallback (juce::ChangeBroadcaster*)
-{
-    // The framework has looked at the folder shown again, and found nothing, as it takes no
-    // entry: the dialog reads it for its own list.
-    auto& contents = content->browser.contents();
-
-    if (! contents.isStillLoading())
-        entries().read (getBrowser().getRoot(), ! contents.ignoresHiddenFiles());
+    // The name in the file box may open something in this folder, or nothing.
+    refreshActionButton();
 }

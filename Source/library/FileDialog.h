@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/FileChooserLauncher.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -19,14 +21,18 @@
     The pick is the user's alone. The framework's list grows and re-sorts while its scan reads
     the folder, so that a row comes to hold another entry under the user's hand; this one lists
     the folder once it has been read whole (saying meanwhile that it is reading it), and its
-    rows stay as they are until the folder is read again. Only the user writes the file box:
+    rows stay as they are until the folder is read again: when it is shown, when hidden entries
+    are shown or hidden, and when the program comes back to the front. Its reader is the only
+    one that walks the folder. Only the user writes the file box:
     typing into it, clicking an entry or moving to one with the keys. Return, a double click,
     Save and Open act on the name in the file box; the list's highlight follows that name, and
-    a selection the list makes for itself never changes it. A text the dialog cannot take is
-    answered in the dialog, with the reason, and the dialog stays open. */
+    a selection the list makes for itself never changes it. In the open dialog a name typed
+    without the extension of the dialog's pattern opens the file of that name with it, unless a
+    file of the name as typed is there (whereTypedTextOpens). A text the dialog cannot take is
+    answered in the dialog, with the whole reason beside the buttons, and the dialog stays
+    open. */
 class FileDialog final : public juce::DialogWindow,
-                         private juce::FileBrowserListener,
-                         private juce::ChangeListener
+                         private juce::FileBrowserListener
 {
 public:
     enum class Mode
@@ -72,15 +78,24 @@ public:
     juce::String getListedName (int row) const;
     /** Why the dialog did not take the text last typed; empty when it has nothing to say. */
     juce::String getRefusal() const;
+    /** The reason as the dialog shows it: its lines, which together are the reason, with the
+        path in it shortened where it needs to be. */
+    const juce::StringArray& getRefusalLines() const noexcept;
+    /** Where the dialog shows the reason. */
+    juce::Component& getRefusalLine() noexcept;
 
     void closeButtonPressed() override;
     /** The window itself taking the keys (as it does when the window system focuses it) hands
         them back to the part of the dialog that had them last, at first to the file box. */
     void focusGained (FocusChangeType cause) override;
+    /** The window back in front, after the program was behind another one: the folder is read
+        again. */
+    void activeWindowStatusChanged() override;
 
 private:
     class EntryList;
     class Browser;
+    class RefusalLine;
     class Content;
 
     /** Notes what holds the keys after each press of the mouse in the dialog. */
@@ -92,10 +107,14 @@ private:
     };
 
     void act();
+    /** Where the text typed leads in the folder shown, as Return and Save or Open take it. */
+    TypedTarget whereTyped (const juce::String& typed);
+    /** The name of the entry the typed text names in the folder shown, for the highlight. */
+    juce::String listedNameOf (const juce::String& typed);
     void takeEntry (const juce::String& name);
     void openFolder (const juce::File& folder);
     void takeFolderText();
-    void refuse (const juce::String& why);
+    void refuse (const TypedTarget& refused);
     void answer (const juce::File& folder, const juce::String& name);
     void refreshActionButton();
     EntryList& entries() noexcept;
@@ -105,10 +124,10 @@ private:
     void fileClicked (const juce::File&, const juce::MouseEvent&) override {}
     void fileDoubleClicked (const juce::File&) override {}
     void browserRootChanged (const juce::File&) override;
-    /** The framework has looked at the folder shown again. */
-    void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
     const Mode mode;
+    /** Of the files the pattern takes (".a6p"); empty for a pattern of several kinds. */
+    const juce::String extension;
     Content* content = nullptr;
     Answer onAnswer;
     /** The framework's own answer to the folder box: for a path from a root or a place picked
@@ -119,6 +138,8 @@ private:
     KeysTracker keysTracker { *this };
     /** What the file box held when the dialog said why it refused a text. */
     juce::String fileBoxWhenRefused;
+    /** The window has been in front; and it has been behind since it was last. */
+    bool hasBeenInFront = false, behindSinceInFront = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FileDialog)
 };

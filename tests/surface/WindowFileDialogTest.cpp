@@ -15,6 +15,8 @@
 #include "library/JuceFileChooserLauncher.h"
 #include "support/AlertProbe.h"
 #include "support/EditorWindow.h"
+#include "support/FolderWalks.h"
+#include "support/ProgramFocus.h"
 #include "support/ScopedUnreadableFile.h"
 #include "support/SnapshotFiles.h"
 #include "support/StatusLogReading.h"
@@ -279,6 +281,16 @@ protected:
         awaitDialogClosed();
     }
 
+    /** The program sent behind another one and brought back to the front with the dialog, as
+        the user does by clicking into another program's window, and a while later into the
+        dialog again. */
+    static void leaveAndComeBack (FileDialog& dialog, int awayMilliseconds)
+    {
+        ASSERT_TRUE (sendProgramBehind (dialog)) << "the program is still in front";
+        pumpFor (awayMilliseconds);
+        ASSERT_TRUE (bringProgramToFront (dialog)) << "the dialog is not in front again";
+    }
+
     /** The kind's bank selected for its saves and loads, and USER again. */
     void stepToBankOf (const Kind& kind, bool there)
     {
@@ -303,7 +315,7 @@ TEST_F (WindowFileDialog, ANameTypedLandsInTheFolderShownAndLoadsBack)
         { "~Deep<ext>", "~Deep" },
         { "Plain Pad", "Plain Pad" },
         { "~/Escape", nullptr, "There is no folder <folder>/~." },
-        { "../Outside", nullptr, "A path typed here leads into the folders inside this one, so it holds no \".\" or \"..\"." },
+        { "../Outside", nullptr, "A path typed here leads into the folders inside this one, so it holds no \".\" or \"..\"" },
         { "..", nullptr, "\"..\" is not a file name." },
     };
 
@@ -440,9 +452,13 @@ TEST_F (WindowFileDialog, WhatTheUserPicksInAFolderStillBeingReadIsWhatLoads)
         { Then::keysDown, 4 }, { Then::typed, -1 },
     };
 
+    // Every walk of the folder to its end, whoever walks it.
+    const FolderWalkCount walks (folder);
+
     for (const auto& t : tries)
     {
         SCOPED_TRACE ("row " + juce::String (t.row) + ", then " + juce::String (static_cast<int> (t.then)));
+        const auto walksBefore = walks.walks();
         auto* dialog = openDialog (kinds[0], false);
         ASSERT_NE (dialog, nullptr);
 
@@ -480,11 +496,29 @@ TEST_F (WindowFileDialog, WhatTheUserPicksInAFolderStillBeingReadIsWhatLoads)
             EXPECT_EQ (dialog->getFileBox().getText(), picked);
         }
 
-        // The read let finish, and the framework's look at the folder with it.
+        // The read let finish: one walk of the folder for it.
         EXPECT_TRUE (pumpUntil ([dialog] { return ! dialog->isReadingFolder(); }, 10000));
         pumpFor (300);
+        EXPECT_EQ (walks.walks() - walksBefore, 1) << "walks of the folder to show it";
         EXPECT_EQ (dialog->getFileBox().getText(), picked) << "the file box moved by itself";
         EXPECT_EQ (dialog->getListedName (dialog->getList().getSelectedRow()), picked) << "the highlight moved by itself";
+
+        // The program behind another one and back in front: the folder is read again, in one
+        // walk, the rows as they were until it ends, the pick left as it is. Long enough each way
+        // for the framework's own look at the program's place in front (every two seconds).
+        if (&t == tries)
+        {
+            const auto walksInFront = walks.walks();
+            const auto rowsBefore = dialog->getListedName (0);
+            leaveAndComeBack (*dialog, 2200);
+            EXPECT_TRUE (dialog->isReadingFolder()) << "the folder is not read again";
+            EXPECT_EQ (dialog->getListedName (0), rowsBefore) << "the rows went before the read ended";
+            EXPECT_TRUE (pumpUntil ([dialog] { return ! dialog->isReadingFolder(); }, 10000));
+            pumpFor (2500);
+            EXPECT_EQ (walks.walks() - walksInFront, 1) << "walks of the folder to read it again";
+            EXPECT_EQ (dialog->getFileBox().getText(), picked) << "the file box moved by itself";
+            EXPECT_EQ (dialog->getListedName (dialog->getList().getSelectedRow()), picked) << "the highlight moved by itself";
+        }
 
         switch (t.then)
         {
@@ -532,7 +566,7 @@ TEST_F (WindowFileDialog, ASelectionTheDialogMakesItselfNeverChangesTheFileBox)
 
     // The folder read again with an entry before D: D is highlighted where it stands now.
     writeProgramDocument (fileNamedIn (folder, "A.a6p"));
-    dialog->getBrowser().refresh();
+    leaveAndComeBack (*dialog, 50);
     ASSERT_TRUE (pumpUntil ([dialog] { return dialog->getListedName (0) == "A.a6p"; }, 3000));
     EXPECT_EQ (box.getText(), "D.a6p");
     EXPECT_EQ (list.getSelectedRow(), 2);
@@ -541,7 +575,7 @@ TEST_F (WindowFileDialog, ASelectionTheDialogMakesItselfNeverChangesTheFileBox)
     // D gone and the folder read again: nothing is highlighted, the box keeps D, and Return says
     // D is not there.
     ASSERT_TRUE (fileNamedIn (folder, "D.a6p").deleteFile());
-    dialog->getBrowser().refresh();
+    leaveAndComeBack (*dialog, 50);
     ASSERT_TRUE (pumpUntil ([dialog] { return dialog->getListedName (2) == "F.a6p"; }, 3000));
     EXPECT_EQ (box.getText(), "D.a6p");
     EXPECT_EQ (list.getNumSelectedRows(), 0);
@@ -559,6 +593,223 @@ TEST_F (WindowFileDialog, ASelectionTheDialogMakesItselfNeverChangesTheFileBox)
     expectLoadedOnly (takeStatusLog (surface()), fileNamedIn (folder, "F.a6p"));
 }
 
+TEST_F (WindowFileDialog, HiddenEntriesGoAndComeBackWithTheirKeyInOneWalkEach)
+{
+    const auto folder = folderOf (kinds[0]);
+    ASSERT_TRUE (folder.createDirectory().wasOk());
+
+    for (const auto* name : { ".Hidden.a6p", "Shown.a6p" })
+        writeProgramDocument (fileNamedIn (folder, name));
+
+    const FolderWalkCount walks (folder);
+    auto* dialog = openDialog (kinds[0], false);
+    ASSERT_NE (dialog, nullptr);
+    const auto listed = [dialog]
+    {
+        juce::StringArray names;
+
+        for (int row = 0; dialog->getListedName (row).isNotEmpty(); ++row)
+            names.add (dialog->getListedName (row));
+
+        return names.joinIntoString (", ");
+    };
+
+    ASSERT_TRUE (pumpUntil ([&] { return ! dialog->isReadingFolder() && listed() == ".Hidden.a6p, Shown.a6p"; }, 3000)) << listed();
+
+    // The framework's key for hidden entries, pressed in the file box, twice.
+    for (const auto* expected : { "Shown.a6p", ".Hidden.a6p, Shown.a6p" })
+    {
+        const auto before = walks.walks();
+        dialog->getPeer()->handleKeyPress (juce::KeyPress ('h', juce::ModifierKeys::commandModifier, 0));
+        EXPECT_TRUE (pumpUntil ([&] { return ! dialog->isReadingFolder() && listed() == expected; }, 3000)) << listed();
+        pumpFor (300);
+        EXPECT_EQ (walks.walks() - before, 1) << "walks of the folder for " << expected;
+    }
+
+    clickInWindow (dialog->getCancelButton());
+    awaitDialogClosed();
+}
+
+namespace
+{
+/** Where a rendered text has ink: how many lines it takes (runs of rows with ink), and the box
+    of its first word (on the first line, up to the first gap of three blank columns). Alike for
+    two texts that begin with the same word when that word is drawn alike. */
+struct FirstWordInk
+{
+    int left = -1, right = -1, top = -1, bottom = -1;
+    int lines = 0; // runs of rows with ink, one per line drawn
+
+    bool operator== (const FirstWordInk& other) const
+    {
+        return right - left == other.right - other.left && bottom - top == other.bottom - other.top;
+    }
+
+    static FirstWordInk of (const juce::Image& image)
+    {
+        const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+        const auto ink = [&pixels] (int x, int y) { return pixels.getPixelColour (x, y).getAlpha() > 100; };
+        const auto rowHasInk = [&] (int y)
+        {
+            for (int x = 0; x < pixels.width; ++x)
+                if (ink (x, y))
+                    return true;
+
+            return false;
+        };
+
+        FirstWordInk found;
+        int lineTop = -1, lineBottom = -1;
+
+        for (int y = 0; y < pixels.height; ++y)
+        {
+            if (! rowHasInk (y))
+                continue;
+
+            if (y == 0 || ! rowHasInk (y - 1))
+                ++found.lines;
+
+            if (found.lines == 1)
+            {
+                lineTop = lineTop < 0 ? y : lineTop;
+                lineBottom = y;
+            }
+        }
+
+        const auto columnHasInk = [&] (int x)
+        {
+            for (int y = lineTop; y <= lineBottom; ++y)
+                if (ink (x, y))
+                    return true;
+
+            return false;
+        };
+
+        for (int x = 0, blank = 0; x < pixels.width && lineTop >= 0; ++x)
+        {
+            if (columnHasInk (x))
+            {
+                found.left = found.left < 0 ? x : found.left;
+                found.right = x;
+                blank = 0;
+            }
+            else if (found.left >= 0 && ++blank == 3)
+            {
+                break;
+            }
+        }
+
+        for (int y = lineTop; y <= lineBottom && found.left >= 0; ++y)
+        {
+            for (int x = found.left; x <= found.right; ++x)
+            {
+                if (ink (x, y))
+                {
+                    found.top = found.top < 0 ? y : found.top;
+                    found.bottom = y;
+                }
+            }
+        }
+
+        return found;
+    }
+};
+} // namespace
+
+TEST_F (WindowFileDialog, ARefusalShowsItsWholeReasonInOneFontAndShortensALongPathInItsMiddle)
+{
+    // A folder deep down, with spaces in the names of its folders.
+    const auto folder = folderOf (kinds[0]);
+    juce::String deep;
+    auto deepFolder = folder;
+
+    for (const auto* part : { "A folder of run logs", "runs", "r01", "home", "another folder with a long name", "deeper still",
+                              "Pads and Keys of the year", "and one more level", "Strings", "Brass and Bells", "archive 2024",
+                              "archive 2025", "sounds from the studio sessions", "nearly there", "the folder the file is not in" })
+    {
+        deep << (deep.isEmpty() ? "" : "/") << part;
+        deepFolder = fileNamedIn (deepFolder, part);
+    }
+
+    ASSERT_TRUE (deepFolder.createDirectory().wasOk());
+
+    auto* dialog = openDialog (kinds[0], false);
+    ASSERT_NE (dialog, nullptr);
+
+    const juce::String start ("There is no file or folder ");
+    const auto ellipsis = juce::String (juce::CharPointer_UTF8 ("\xe2\x80\xa6"));
+
+    // A name typed that ends with a full stop: the sentence ends with it, once.
+    const auto refuse = [&] (const juce::String& typed, const juce::File& nothing)
+    {
+        typeInto (dialog->getFileBox(), typed);
+        pressKeyInWindow (*dialog, juce::KeyPress::returnKey);
+        EXPECT_EQ (dialog->getRefusal(), start + nothing.getFullPathName()) << "one full stop";
+        EXPECT_FALSE (noDialogOpen());
+        return FirstWordInk::of (dialog->getRefusalLine().createComponentSnapshot (dialog->getRefusalLine().getLocalBounds()));
+    };
+
+    for (const auto width : { 1200, 600, 420 })
+    {
+        SCOPED_TRACE ("a dialog " + juce::String (width) + " wide");
+        dialog->setSize (width, 500);
+        pumpFor (50);
+
+        // Short: on one line where the dialog is wide.
+        const auto shortLine = refuse ("Nope.", fileNamedIn (folder, "Nope."));
+
+        if (width == 1200)
+        {
+            EXPECT_EQ (dialog->getRefusalLines(), juce::StringArray (dialog->getRefusal()));
+            EXPECT_EQ (shortLine.lines, 1);
+        }
+
+        const auto path = fileNamedIn (deepFolder, "Nope.").getFullPathName();
+        const auto longLine = refuse (deep + "/Nope.", fileNamedIn (deepFolder, "Nope."));
+        writeSnapshot (*dialog, "open-dialog-long-refusal-" + juce::String (width) + ".png");
+
+        // Two lines, in one font: the first word drawn alike on the line alone and on the first
+        // of two.
+        const auto lines = dialog->getRefusalLines();
+        EXPECT_EQ (lines.size(), 2);
+        EXPECT_EQ (longLine.lines, lines.size()) << "lines drawn";
+        EXPECT_TRUE (longLine == shortLine) << "\"There\" is " << longLine.right - longLine.left << " by " << longLine.bottom - longLine.top
+                                           << " pixels on two lines, " << shortLine.right - shortLine.left << " by "
+                                           << shortLine.bottom - shortLine.top << " on one";
+
+        // Broken only after a space or a separator.
+        for (int i = 0; i + 1 < lines.size(); ++i)
+            EXPECT_TRUE (lines[i].endsWithChar (' ') || lines[i].endsWithChar ('/')) << "breaks after \"" << lines[i] << "\"";
+
+        // The whole reason, the path shortened in its middle: its beginning and its end as they
+        // are, the folders between them left out.
+        const auto shown = lines.joinIntoString ({});
+        ASSERT_TRUE (shown.startsWith (start)) << shown;
+        const auto shownPath = shown.substring (start.length());
+        const auto head = shownPath.upToFirstOccurrenceOf (ellipsis, false, false);
+        const auto tail = shownPath.fromFirstOccurrenceOf (ellipsis, false, false);
+        EXPECT_TRUE (shownPath.contains (ellipsis) && ! tail.contains (ellipsis)) << shownPath;
+        EXPECT_TRUE (head.startsWith ("/") && path.startsWith (head)) << shownPath;
+        EXPECT_TRUE (tail.endsWith ("/the folder the file is not in/Nope.") && path.endsWith (tail)) << shownPath;
+        EXPECT_FALSE (shown.endsWith ("..")) << shown;
+    }
+
+    // Narrower than the words of the reason in two lines: they take the lines they need, whole.
+    dialog->setSize (300, 500);
+    pumpFor (50);
+    const auto narrow = refuse (deep + "/Nope.", fileNamedIn (deepFolder, "Nope."));
+    writeSnapshot (*dialog, "open-dialog-long-refusal-300.png");
+    const auto lines = dialog->getRefusalLines();
+    EXPECT_EQ (narrow.lines, lines.size()) << "lines drawn";
+    EXPECT_TRUE (lines.joinIntoString ({}).startsWith (start) && lines.joinIntoString ({}).endsWith ("/Nope.")) << lines.joinIntoString ("|");
+
+    for (int i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_TRUE (lines[i].endsWithChar (' ') || lines[i].endsWithChar ('/')) << "breaks after \"" << lines[i] << "\"";
+
+    clickInWindow (dialog->getCancelButton());
+    awaitDialogClosed();
+}
+
 namespace
 {
 /** What the user does in a dialog, or what a case looks at on the way. */
@@ -572,9 +823,11 @@ enum class Act
     enter,        // Return, to the file box or the list, whichever has the keys
     keyDown,      // the down arrow key, to the list
     escape,       // Escape in the file box
-    appear,       // a document of that name appears in the folder shown (a copy of Plain) and
-                  // the list is read again, re-sorted
+    appear,       // a document of that name appears in the folder shown (a copy of Plain), and
+                  // the program goes behind another one and comes back, which reads the folder
+                  // again: the list re-sorted
     expectBox,    // the file box holds the text (Save or Open usable when it holds one)
+    expectGrey,   // Save or Open is grey: what the file box holds leads to nothing to take
     expectRow,    // the list's selected row is the entry of that name
     expectFolder, // the dialog shows the folder of that name in the kind's folder ("" the kind's folder)
     expectSaid,   // the dialog says this about the text it did not take ("<folder>" the kind's folder), and stays open
@@ -723,7 +976,7 @@ protected:
             {
                 const auto folder = folderOf (kind);
                 ASSERT_TRUE (fileNamedIn (folder, "Plain" + juce::String (kind.extension)).copyFileTo (fileNamedIn (folder, text)));
-                dialog.getBrowser().refresh();
+                leaveAndComeBack (dialog, 50);
                 ASSERT_GE (listedRow (dialog, text), 0) << "not listed";
                 pumpFor (50); // the list told of the change, the rows shown anew
                 break;
@@ -732,7 +985,13 @@ protected:
                 EXPECT_EQ (dialog.getFileBox().getText(), text);
                 EXPECT_EQ (dialog.getActionButton().isEnabled(), text.isNotEmpty());
                 break;
+            case Act::expectGrey:
+                EXPECT_FALSE (dialog.getActionButton().isEnabled()) << dialog.getActionButton().getButtonText() << " is usable";
+                break;
             case Act::expectRow:
+                // Once the folder shown has been read.
+                pumpUntil ([&] { return dialog.getList().getNumSelectedRows() == 1 && dialog.getListedName (dialog.getList().getSelectedRow()) == text; },
+                           3000);
                 ASSERT_EQ (dialog.getList().getNumSelectedRows(), 1);
                 EXPECT_EQ (dialog.getListedName (dialog.getList().getSelectedRow()), text);
                 break;
@@ -763,6 +1022,32 @@ TEST_F (WindowFileDialogCases, AListedOrTypedNameIsTheEntryOfThatNameInTheFolder
           { { Act::click, "Plain<ext>" }, { Act::expectBox, "Plain<ext>" }, { Act::doubleClick, "~Dark<ext>" } }, "~Dark<ext>" },
         { "a listed name typed bare", { 0, 1, 2 }, false,
           { { Act::type, "~Dark<ext>" }, { Act::press } }, "~Dark<ext>" },
+        // A name typed without its extension opens the document of that name with it; one there
+        // as typed wins ("~Twice" is there both ways). Return and Open take it alike, and so does
+        // the folder box, moved to a folder where the name names a document.
+        { "a name typed without its extension, Return", { 0, 1, 2 }, false,
+          { { Act::type, "~Dark" }, { Act::expectRow, "~Dark<ext>" }, { Act::snapshot, "open-dialog-typed-without-extension" }, { Act::enter } },
+          "~Dark<ext>" },
+        { "a name typed without its extension, Open", { 0, 1, 2 }, false,
+          { { Act::type, "~Dark" }, { Act::expectBox, "~Dark" }, { Act::press } }, "~Dark<ext>" },
+        { "a name typed with its extension, Return", { 0, 1, 2 }, false,
+          { { Act::type, "~Dark<ext>" }, { Act::enter } }, "~Dark<ext>" },
+        { "a name there with and without its extension, Return", { 0, 1, 2 }, false,
+          { { Act::type, "~Twice" }, { Act::enter } }, "~Twice" },
+        { "a name there with and without its extension, Open", { 0, 1, 2 }, false,
+          { { Act::type, "~Twice" }, { Act::press } }, "~Twice" },
+        { "a name typed without its extension, the folder box", { 0, 1, 2 }, false,
+          { { Act::type, "~Deep" }, { Act::expectGrey }, { Act::typeFolder, "~Sub" }, { Act::expectFolder, "~Sub" },
+            { Act::expectBox, "~Deep" }, { Act::expectRow, "~Deep<ext>" }, { Act::press } },
+          "~Sub/~Deep<ext>" },
+        { "a name typed with its extension, the folder box", { 0, 1, 2 }, false,
+          { { Act::type, "~Deep<ext>" }, { Act::expectGrey }, { Act::typeFolder, "~Sub" }, { Act::expectBox, "~Deep<ext>" },
+            { Act::press } },
+          "~Sub/~Deep<ext>" },
+        { "a name there with and without its extension, the folder box", { 0, 1, 2 }, false,
+          { { Act::type, "~Deeper" }, { Act::expectGrey }, { Act::typeFolder, "~Sub" }, { Act::expectBox, "~Deeper" },
+            { Act::press } },
+          "~Sub/~Deeper" },
         { "a click on a listed file to save over", { 0 }, true,
           { { Act::click, "~Dark<ext>" }, { Act::expectBox, "~Dark<ext>" }, { Act::press } }, "~Dark<ext>", true },
         { "a double click on a listed file to save over", { 0 }, true,
@@ -795,8 +1080,8 @@ TEST_F (WindowFileDialogCases, AListedOrTypedNameIsTheEntryOfThatNameInTheFolder
           { { Act::type, "~root/Pad" }, { Act::enter }, { Act::expectFolder, "" }, { Act::expectBox, "~root/Pad" },
             { Act::expectSaid, "There is no folder <folder>/~root." },
             { Act::type, "../Mixes/Pad" }, { Act::enter }, { Act::expectFolder, "" }, { Act::expectBox, "../Mixes/Pad" },
-            { Act::expectSaid, "A path typed here leads into the folders inside this one, so it holds no \".\" or \"..\"." },
-            { Act::type, "~Sub/Nope/Pad" }, { Act::press }, { Act::expectFolder, "" },
+            { Act::expectSaid, "A path typed here leads into the folders inside this one, so it holds no \".\" or \"..\"" },
+            { Act::snapshot, "save-dialog-refused-dots" }, { Act::type, "~Sub/Nope/Pad" }, { Act::press }, { Act::expectFolder, "" },
             { Act::expectSaid, "There is no folder <folder>/~Sub/Nope." }, { Act::snapshot, "save-dialog-refused" },
             { Act::type, "~Sub/.." }, { Act::enter }, { Act::expectSaid, "\"..\" is not a file name." },
             { Act::type, "~Sub/Pad2" }, { Act::expectSaid, "" }, { Act::escape } },
@@ -844,7 +1129,20 @@ TEST_F (WindowFileDialogCases, AListedOrTypedNameIsTheEntryOfThatNameInTheFolder
         ASSERT_TRUE (fileNamedIn (folderOf (kind), "~Dark" + juce::String (kind.extension)).existsAsFile());
     }
 
-    ASSERT_TRUE (fileNamedIn (folderOf (kinds[0]), "~Sub").createDirectory().wasOk());
+    // A folder beside them; documents there both with and without their extension ("~Twice",
+    // and "~Deeper" in the folder), and one there only with it ("~Deep" in the folder).
+    for (const auto& kind : kinds)
+    {
+        const auto folder = folderOf (kind);
+        const juce::String extension (kind.extension);
+        const auto plain = fileNamedIn (folder, "Plain" + extension);
+        const auto sub = fileNamedIn (folder, "~Sub");
+        ASSERT_TRUE (sub.createDirectory().wasOk());
+
+        for (const auto& copy : { fileNamedIn (folder, "~Twice"), fileNamedIn (folder, "~Twice" + extension), fileNamedIn (sub, "~Deep" + extension),
+                                  fileNamedIn (sub, "~Deeper"), fileNamedIn (sub, "~Deeper" + extension) })
+            ASSERT_TRUE (plain.copyFileTo (copy)) << copy.getFullPathName();
+    }
 
     for (const auto& c : cases)
     {

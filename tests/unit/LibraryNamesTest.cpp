@@ -339,7 +339,8 @@ TEST (LibraryFileNames, ATextTypedIntoADialogLeadsToWhatIsThereOrSaysWhyNot)
     ASSERT_TRUE (fileNamedIn (shown, "~Dark.a6p").replaceWithText ("{}"));
     ASSERT_TRUE (fileNamedIn (shown, "Gone.a6p").createSymbolicLink (fileNamedIn (shown, "Gone Link.a6p"), true));
     const auto root = shown.getFullPathName();
-    const juce::String dots ("A path typed here leads into the folders inside this one, so it holds no \".\" or \"..\".");
+    // A sentence whose quoted text ends in a full stop gets no second one.
+    const juce::String dots ("A path typed here leads into the folders inside this one, so it holds no \".\" or \"..\"");
     using Kind = TypedTarget::Kind;
 
     const struct
@@ -373,6 +374,7 @@ TEST (LibraryFileNames, ATextTypedIntoADialogLeadsToWhatIsThereOrSaysWhyNot)
         { false, "~Sub/Deep/", Kind::folder, "~Sub/Deep", "", "" },
         { false, "Nope.a6p", Kind::refused, "", "", "There is no file or folder <shown>/Nope.a6p." },
         { false, "~/Dark.a6p", Kind::refused, "", "", "There is no file or folder <shown>/~/Dark.a6p." },
+        { false, "Nope.", Kind::refused, "", "", "There is no file or folder <shown>/Nope." },
     };
 
     for (const auto& c : cases)
@@ -403,5 +405,93 @@ TEST (LibraryFileNames, ATextTypedIntoADialogLeadsToWhatIsThereOrSaysWhyNot)
     EXPECT_EQ (whereTypedFolderLeads (shown, "~Sub/Deep").folder, fileNamedIn (fileNamedIn (shown, "~Sub"), "Deep"));
     EXPECT_EQ (whereTypedFolderLeads (shown, "~Nope").why, "There is no folder " + root + "/~Nope.");
     EXPECT_EQ (whereTypedFolderLeads (shown, "../Mixes").why, dots);
+
+    // The path a sentence names, which the dialog may shorten where it shows the sentence.
+    EXPECT_EQ (whereTypedFolderLeads (shown, "~Nope").path, root + "/~Nope");
+    EXPECT_EQ (whereTypedTextLeads (shown, "~Sub/Nope.a6p", false).path, root + "/~Sub/Nope.a6p");
+    EXPECT_EQ (whereTypedTextLeads (shown, "../Pad", true).path, "");
+}
+
+TEST (LibraryFileNames, ANameTypedIntoTheOpenDialogWithoutItsExtensionOpensTheDocumentWithIt)
+{
+    const orvane::test::TemporaryAppData appData;
+    using Kind = TypedTarget::Kind;
+
+    const struct
+    {
+        const char* typed;    // "<ext>" the dialog's extension, "<EXT>" in capitals, "<root>" the folder shown
+        Kind kind;
+        const char* folder;   // under the folder shown; "" the folder shown itself
+        const char* name;     // of a file
+        const char* nothing;  // a refusal's path, under the folder shown
+    } cases[] {
+        { "~Dark Keys", Kind::file, "", "~Dark Keys<ext>", "" },
+        { "~Dark Keys<ext>", Kind::file, "", "~Dark Keys<ext>", "" },
+        { "~Dark Keys<EXT>", Kind::refused, "", "", "~Dark Keys<EXT>" },
+        { "~Sub/~Deep", Kind::file, "~Sub", "~Deep<ext>", "" },
+        { "<root>/~Sub/~Deep", Kind::file, "~Sub", "~Deep<ext>", "" },
+        { "~Sub/../~Dark Keys", Kind::file, "", "~Dark Keys<ext>", "" },
+        // A name there as typed wins, a file or a folder.
+        { "~Both", Kind::file, "", "~Both", "" },
+        { "~Only", Kind::folder, "~Only", "", "" },
+        // A folder named like a document is no document to open.
+        { "~Folder", Kind::refused, "", "", "~Folder" },
+        { "Nope", Kind::refused, "", "", "Nope" },
+        { "Nope.", Kind::refused, "", "", "Nope." },
+        { "~Sub/", Kind::folder, "~Sub", "", "" },
+        { ".", Kind::folder, "", "", "" },
+    };
+
+    for (const auto* extension : { ".a6p", ".a6m", ".a6b", ".a6x" })
+    {
+        const juce::String ext (extension);
+        const auto shown = appData.getHome().getChildFile ("Library " + ext.substring (1));
+        const auto under = [&shown] (const juce::String& path)
+        {
+            auto file = shown;
+
+            for (const auto& part : juce::StringArray::fromTokens (path, "/", {}))
+                file = fileNamedIn (file, part);
+
+            return file;
+        };
+
+        for (const auto* file : { "~Dark Keys<ext>", "~Both", "~Both<ext>", "~Sub/~Deep<ext>", "~Only<ext>" })
+        {
+            const auto named = under (juce::String (file).replace ("<ext>", ext));
+            ASSERT_TRUE (named.getParentDirectory().createDirectory().wasOk() && named.replaceWithText ("{}"));
+        }
+
+        for (const auto* folder : { "~Only", "~Folder<ext>" })
+            ASSERT_TRUE (under (juce::String (folder).replace ("<ext>", ext)).createDirectory().wasOk());
+
+        const auto filled = [&] (const char* text)
+        {
+            return juce::String (text).replace ("<ext>", ext).replace ("<EXT>", ext.toUpperCase()).replace ("<root>", shown.getFullPathName());
+        };
+
+        for (const auto& c : cases)
+        {
+            const auto typed = filled (c.typed);
+            SCOPED_TRACE (typed);
+            const auto target = whereTypedTextOpens (shown, typed, ext);
+            EXPECT_EQ (target.kind, c.kind);
+            EXPECT_EQ (target.name, filled (c.name));
+
+            if (c.kind == Kind::refused)
+            {
+                const auto path = under (filled (c.nothing)).getFullPathName();
+                EXPECT_EQ (target.why, "There is no file or folder " + path + (path.endsWithChar ('.') ? "" : "."));
+                EXPECT_EQ (target.path, path);
+            }
+            else
+            {
+                EXPECT_EQ (target.folder.getFullPathName(), under (c.folder).getFullPathName());
+            }
+        }
+
+        // A dialog of several kinds of file has no extension to add.
+        EXPECT_EQ (whereTypedTextOpens (shown, "~Dark Keys", {}).kind, Kind::refused);
+    }
 }
 } // namespace
