@@ -289,8 +289,10 @@ void MainComponent::mouseUp (const juce::MouseEvent&)
 bool MainComponent::isSurfacePressUnderWay() const
 {
     // The widget under the mouse hears of a press before the surface does, and of the release
-    // after the mouse has let go: between the two, one or the other knows.
-    return surfacePressListener.pressed || juce::Desktop::getInstance().getNumDraggingMouseSources() > 0;
+    // after the mouse has let go: between the two, one or the other knows. No press lies on a
+    // surface that is not on screen, whatever the mouse's last state (a window closed under a
+    // held button never hears its release).
+    return isShowing() && (surfacePressListener.pressed || juce::Desktop::getInstance().getNumDraggingMouseSources() > 0);
 }
 
 void MainComponent::SurfacePressListener::mouseDown (const juce::MouseEvent&)

@@ -259,7 +259,10 @@ void MainComponent::endHostGesturesDueNow()
         return;
 
     // A release that never reached the surface (its widget went while the button was down, or
-    // the press was on another window) still ends what the press held.
+    // the window closed under the mouse) still ends what the press held: no button is down.
+    if (! isShowing() || juce::Desktop::getInstance().getNumDraggingMouseSources() == 0)
+        surfacePressListener.pressed = false;
+
     if (! isSurfacePressUnderWay())
         endHostGestures (hostEditGestures.pressEnded());
 

@@ -375,3 +375,28 @@ TEST_F (PluginEditorWindowGestures, WheelStepsEndTheirGestureAfterAPauseAndAHost
     EXPECT_EQ (sent.at ({ 1, 640 }), last);
 
 }
+
+TEST_F (PluginEditorWindowGestures, AGestureEndsWhenTheEditorClosesUnderTheHeldMouse)
+{
+    plugin->startAudio();
+    openEditor();
+    ASSERT_FALSE (HasFatalFailure());
+
+    const auto tempo = rowNamed ("P Tempo");
+    HostHearing host (*plugin);
+    hand.click (at (surfacePoints::performanceTab));
+    pumpFor (800);
+    host.clear();
+
+    // The host closes the editor while the user holds the knob; the release reaches no window
+    // of the plug-in.
+    hand.drag (at (surfacePoints::tempoKnob), { 0, -40 }, true);
+    ASSERT_TRUE (host.of (tempo).contains ("begin"));
+    window->clearContentComponent();
+    window.reset();
+    pumpFor (300);
+    hand.release();
+
+    EXPECT_TRUE (pumpUntil ([&] { return host.of (tempo).contains ("end"); }, 3000)) << host.of (tempo).joinIntoString (" ");
+    EXPECT_TRUE (isOneGesture (host.of (tempo), 5));
+}
