@@ -2625,6 +2625,9 @@ public:
     bool effectSelectorSyncInProgress = false;
     bool effectLayoutRefreshPending = false;
     int algorithmChangeGeneration = 0;
+    /** A pick (or a host change) has been recorded whose posted application, with its readback,
+        has not run yet. */
+    bool algorithmPickAwaitsReadback = false;
     int effectSelectorResyncGeneration = 0;
     /** The grid rectangle of the last EFFECTS page layout. */
     juce::Rectangle<int> storedEffectGridArea;
@@ -2704,6 +2707,9 @@ public:
     /** The readback whose answer the MIDI thread took last; the time-out leaves that one to
         the answer. */
     std::atomic<int> effectReadbackAnswered { 0 };
+    /** The readback that sent the edit-buffer request now pending: its answer ends that
+        readback, not a newer one that waits for the request to finish. */
+    std::atomic<int> effectReadbackRequested { 0 };
 
     static constexpr int effectReadbackStartDelayMs = 320;
     static constexpr int effectReadbackWaitMs = 500;

@@ -40,6 +40,13 @@ void MainComponent::showEffectReadbackProgress (int algorithm, int readback)
     const auto* name = algorithmName (algorithm);
     effectReadbackOverlay.setTitle ("Getting Effect Data");
     effectReadbackOverlay.setProgress (0.12, "Waiting for the A6 to load " + juce::String (name != nullptr ? name : "Digital Effect") + "...");
+
+    // A readback that takes over from another (the host steps through the algorithms) finds
+    // the overlay up already: it says what is awaited now, and the editor beneath is neither
+    // laid out nor painted again for it.
+    if (effectReadbackOverlay.isVisible())
+        return;
+
     effectReadbackOverlay.setBounds (getLocalBounds());
     effectReadbackOverlay.setVisible (true);
     effectReadbackOverlay.toFront (false);
@@ -54,20 +61,20 @@ void MainComponent::startDigitalEffectsReadback (int algorithm, int readback, in
         return;
 
     // The algorithm was replaced before the start (a Wedge preset, a value from the A6): the
-    // readback is dropped, and with no newer one its overlay must not stay over the editor.
+    // readback is dropped, and with no newer one its overlay must not stay over the editor. A
+    // newer pick on its way takes the overlay over as it stands.
     if (algorithm != currentAlgorithmOf (digitalEffectAlgorithm))
     {
-        abandonEffectReadbackProgress (readback);
+        if (! algorithmPickAwaitsReadback)
+            abandonEffectReadbackProgress (readback);
+
         return;
     }
 
     const auto showStep = [this, readback] (double fraction, const juce::String& text)
     {
         if (effectReadbackOverlay.isVisible() && readback == effectReadbackGeneration.load())
-        {
             effectReadbackOverlay.setProgress (fraction, text);
-            effectReadbackOverlay.toFront (false);
-        }
     };
 
     if (editBufferRequestPending.load())
@@ -96,6 +103,7 @@ void MainComponent::startDigitalEffectsReadback (int algorithm, int readback, in
     }
 
     showStep (0.52, "Requesting the current parameter values from the A6...");
+    effectReadbackRequested.store (readback);
     requestProgramEditBuffer ("to read the selected Digital Effects parameters", algorithm);
 
     runAfterDelay (effectReadbackTimeoutMs, [self = postedMessageTarget, algorithm, readback]
@@ -133,8 +141,11 @@ void MainComponent::finishEffectReadbackProgress (int readbackNumber, bool succe
     if (readbackNumber != effectReadbackGeneration.load() || ! effectReadbackOverlay.isVisible())
         return;
 
-    effectReadbackOverlay.setProgress (success ? 1.0 : 0.72, text);
-    effectReadbackOverlay.toFront (false);
+    // Without values nothing was loaded, not a part of them: the overlay says why, with no bar.
+    if (success)
+        effectReadbackOverlay.setProgress (1.0, text);
+    else
+        effectReadbackOverlay.setFailure (text);
 
     runAfterDelay (success ? successHideMs : failureHideMs, [self = postedMessageTarget, readbackNumber]
     {

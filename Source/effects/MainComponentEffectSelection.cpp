@@ -223,12 +223,14 @@ void MainComponent::digitalEffectAlgorithmChanged (int algorithm, bool userChang
 
     digitalEffectAlgorithm = c;
     const auto generation = ++algorithmChangeGeneration;
+    algorithmPickAwaitsReadback = userChange;
 
     juce::MessageManager::callAsync ([self = juce::Component::SafePointer<MainComponent> (this), c, userChange, adoptCategory, generation]
     {
         if (self == nullptr || self->algorithmChangeGeneration != generation)
             return;
 
+        self->algorithmPickAwaitsReadback = false;
         self->setDigitalEffectAlgorithm (c, userChange, adoptCategory);
 
         if (userChange)

@@ -69,7 +69,8 @@ EditBufferPurposes MainComponent::takeEditBufferPurposes (bool requestPending)
     if (requestPending)
     {
         purposes.readbackId = editBufferReadbackId.exchange (-1);
-        purposes.readbackNumber = purposes.readbackId >= 0 ? effectReadbackGeneration.load() : -1;
+        // The answer belongs to the readback that asked; a newer one waits for its own.
+        purposes.readbackNumber = purposes.readbackId >= 0 ? effectReadbackRequested.load() : -1;
 
         if (purposes.readbackId >= 0)
             effectReadbackAnswered.store (purposes.readbackNumber);

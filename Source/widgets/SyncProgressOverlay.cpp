@@ -20,20 +20,45 @@ SyncProgressOverlay::SyncProgressOverlay()
 
 void SyncProgressOverlay::setTitle (const juce::String& text)
 {
-    title = text.trim();
+    auto trimmed = text.trim();
 
-    if (title.isEmpty())
-        title = "A6 Progress";
+    if (trimmed.isEmpty())
+        trimmed = "A6 Progress";
 
-    repaint();
+    if (trimmed != title)
+    {
+        title = trimmed;
+        repaintPanel();
+    }
 }
 
 void SyncProgressOverlay::setProgress (double fraction, const juce::String& messageText)
 {
     // NaN fails both comparisons of jlimit's clamp; treat it as no progress.
-    progress = std::isnan (fraction) ? 0.0 : juce::jlimit (0.0, 1.0, fraction);
+    showState (std::isnan (fraction) ? 0.0 : juce::jlimit (0.0, 1.0, fraction), true, messageText);
+}
+
+void SyncProgressOverlay::setFailure (const juce::String& messageText)
+{
+    showState (0.0, false, messageText);
+}
+
+void SyncProgressOverlay::showState (double fraction, bool showProgress, const juce::String& messageText)
+{
+    if (fraction == progress && showProgress == progressShown && messageText == message)
+        return;
+
+    progress = fraction;
+    progressShown = showProgress;
     message = messageText;
-    repaint();
+    repaintPanel();
+}
+
+void SyncProgressOverlay::repaintPanel()
+{
+    // The surface behind the overlay is dimmed the same whatever the panel says: a job that
+    // reports its progress often must not have the whole editor painted again each time.
+    repaint (getPanelBounds());
 }
 
 void SyncProgressOverlay::setCancelEnabled (bool shouldBeEnabled)
@@ -105,12 +130,16 @@ void SyncProgressOverlay::paint (juce::Graphics& g)
     content.removeFromTop (12);
 
     const auto bar = content.removeFromTop (24).toFloat();
-    g.setColour (juce::Colour (0xff0f0f0f));
-    g.fillRoundedRectangle (bar, 4.0f);
-    g.setColour (juce::Colour (0xffc9d900));
-    g.fillRoundedRectangle (bar.withWidth (juce::jmax (0.0f, static_cast<float> (progress) * 382.0f)), 4.0f);
-    g.setColour (juce::Colours::white.withAlpha (static_cast<juce::uint8> (89)));
-    g.drawRoundedRectangle (bar.getX() + 0.5f, bar.getY() + 0.5f, bar.getWidth() - 1.0f, bar.getHeight() - 1.0f, 4.0f, 1.0f);
+
+    if (progressShown)
+    {
+        g.setColour (juce::Colour (0xff0f0f0f));
+        g.fillRoundedRectangle (bar, 4.0f);
+        g.setColour (juce::Colour (0xffc9d900));
+        g.fillRoundedRectangle (bar.withWidth (juce::jmax (0.0f, static_cast<float> (progress) * 382.0f)), 4.0f);
+        g.setColour (juce::Colours::white.withAlpha (static_cast<juce::uint8> (89)));
+        g.drawRoundedRectangle (bar.getX() + 0.5f, bar.getY() + 0.5f, bar.getWidth() - 1.0f, bar.getHeight() - 1.0f, 4.0f, 1.0f);
+    }
 
     content.removeFromTop (12);
 

@@ -15,10 +15,16 @@ public:
     void setTitle (const juce::String& text);
     const juce::String& getTitle() const noexcept { return title; }
 
-    /** The fraction is clamped to 0..1. */
+    /** The fraction is clamped to 0..1. Shows the progress bar. Only the panel repaints: the
+        dimmed surface around it stays as it is. */
     void setProgress (double fraction, const juce::String& messageText);
     double getProgress() const noexcept { return progress; }
     const juce::String& getMessage() const noexcept { return message; }
+
+    /** The job ended without what it was for: the message says why, and no bar is drawn, so
+        that nothing suggests a part was done. The next setProgress shows the bar again. */
+    void setFailure (const juce::String& messageText);
+    bool isProgressShown() const noexcept { return progressShown; }
 
     /** Shows and enables CANCEL, or hides and disables it. */
     void setCancelEnabled (bool shouldBeEnabled);
@@ -37,8 +43,12 @@ public:
     juce::TextButton cancelButton { "CANCEL" };
 
 private:
+    void showState (double fraction, bool showProgress, const juce::String& messageText);
+    void repaintPanel();
+
     juce::String title { "Syncing A6" };
     double progress = 0.0;
+    bool progressShown = true;
     juce::String message { "Starting sync..." };
     std::function<void()> onCancel;
 

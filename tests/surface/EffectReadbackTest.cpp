@@ -86,6 +86,16 @@ public:
 
     SyncProgressOverlay& overlay() { return editor->effectReadbackOverlay; }
 
+    /** What the overlay shows a little way into its progress bar: the bar's fill, its empty
+        track, or (without a bar) the panel. */
+    juce::Colour barPixel()
+    {
+        const auto bar = overlay().getPanelBounds().translated (24, 20 + 28 + 12);
+        return overlay().createComponentSnapshot (overlay().getLocalBounds()).getPixelAt (bar.getX() + 8, bar.getY() + 12);
+    }
+
+    static constexpr juce::uint32 barFill = 0xffc9d900, panelColour = 0xff202020;
+
     int fileCount() const { return documents.findChildFiles (juce::File::findFiles, true).size(); }
 };
 } // namespace
@@ -142,8 +152,16 @@ TEST_F (EffectReadback, EachWayItEnds)
         EXPECT_TRUE (c.runFor <= 400 || overlay().getMessage() != c.message) << "not before its time";
         advance (1);
 
+        // A readback that ends without values says why, beside no progress at all.
         EXPECT_EQ (overlay().getMessage(), c.message);
-        EXPECT_DOUBLE_EQ (overlay().getProgress(), c.success ? 1.0 : 0.72);
+        EXPECT_EQ (overlay().isProgressShown(), c.success);
+        EXPECT_EQ (barPixel(), juce::Colour (c.success ? barFill : panelColour));
+
+        if (c.success)
+        {
+            EXPECT_DOUBLE_EQ (overlay().getProgress(), 1.0);
+        }
+
         EXPECT_TRUE (takeLog().contains (c.logLine));
         EXPECT_EQ (fileCount(), c.files);
 
@@ -238,4 +256,76 @@ TEST_F (EffectReadback, AnAnswerAfterTheTimeoutIsNoReadback)
     EXPECT_EQ (overlay().getMessage(), "Timed out waiting for effect data from the A6.");
     EXPECT_FALSE (takeLog().contains ("visible Digital Effects controls"));
     EXPECT_EQ (fileCount(), 0);
+}
+
+TEST_F (EffectReadback, TheNextReadbackShowsItsProgressOnTheOverlayAFailedOneLeft)
+{
+    editor->sendMidiToHost = nullptr;
+    editor->scheduleDigitalEffectsReadback (largePlate);
+    advance (320);
+    ASSERT_FALSE (overlay().isProgressShown());
+
+    // Picked again before the failure has gone: the overlay stays up and counts again.
+    editor->sendMidiToHost = cable.callback();
+    editor->scheduleDigitalEffectsReadback (largePlate);
+    EXPECT_TRUE (overlay().isProgressShown());
+    EXPECT_DOUBLE_EQ (overlay().getProgress(), 0.12);
+    EXPECT_NE (barPixel(), juce::Colour (panelColour));
+
+    advance (400);
+    EXPECT_EQ (overlay().getMessage(), "Effect parameters loaded from the A6.");
+    EXPECT_EQ (barPixel(), juce::Colour (barFill));
+}
+
+TEST_F (EffectReadback, AnAnswerToAnEarlierEffectsRequestLeavesTheNewerReadbackWaitingForItsOwn)
+{
+    // The A6 is asked for Large Plate's values; before it answers, the effect moves on to
+    // Room Reverb, whose readback waits for that request to finish rather than send another.
+    constexpr int roomReverb = 3;
+    a6.holdAnswers = true;
+    editor->scheduleDigitalEffectsReadback (largePlate);
+    advance (320);
+    ASSERT_EQ (cable.take().size(), 1u);
+
+    editor->setDigitalEffectAlgorithm (roomReverb, false, true);
+    editor->scheduleDigitalEffectsReadback (roomReverb);
+    advance (320);
+    EXPECT_EQ (overlay().getMessage(), "Waiting for another A6 data request to finish...");
+    EXPECT_TRUE (cable.take().empty()) << "one request waits at a time";
+
+    // Large Plate's answer ends nothing of Room Reverb's readback.
+    takeLog();
+    a6.releaseHeldAnswers();
+    pumpFor (50);
+    EXPECT_TRUE (takeLog().contains ("Ignored an older Digital Effects readback after the effect selection changed.\n"));
+    EXPECT_EQ (overlay().getMessage(), "Waiting for another A6 data request to finish...");
+    EXPECT_TRUE (overlay().isProgressShown());
+
+    // Room Reverb's own request follows, and its answer is shown.
+    a6.editBuffer[1908] = static_cast<juce::uint8> (roomReverb);
+    advance (500);
+    EXPECT_EQ (cable.take().size(), 1u);
+    a6.releaseHeldAnswers();
+    advance (10);
+    EXPECT_EQ (overlay().getMessage(), "Effect parameters loaded from the A6.");
+    EXPECT_TRUE (takeLog().contains ("visible Digital Effects controls from the A6 for Room Reverb.\n"));
+}
+
+TEST_F (EffectReadback, APickOnItsWayTakesTheOverlayOverWithoutTheOverlayGoingAndComing)
+{
+    // Large Plate's readback comes to its start just after the host moved the effect on, and
+    // before that pick has been applied: the overlay stays up for the pick's own readback.
+    constexpr int roomReverb = 3;
+    editor->scheduleDigitalEffectsReadback (largePlate);
+    editor->digitalEffectAlgorithmChanged (roomReverb, true, false);
+    scheduler.advance (320);
+    EXPECT_TRUE (overlay().isVisible());
+
+    pumpFor (30);
+    EXPECT_TRUE (overlay().isVisible());
+    EXPECT_EQ (overlay().getMessage(), "Waiting for the A6 to load Room Reverb...");
+
+    a6.editBuffer[1908] = static_cast<juce::uint8> (roomReverb);
+    advance (400);
+    EXPECT_EQ (overlay().getMessage(), "Effect parameters loaded from the A6.");
 }

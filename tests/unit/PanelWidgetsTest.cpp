@@ -179,6 +179,19 @@ TEST (SyncProgressOverlay, TitleFallbackAndProgressClamps)
 
     overlay.setProgress (std::numeric_limits<double>::quiet_NaN(), "?");
     EXPECT_EQ (overlay.getProgress(), 0.0);
+
+    // A job that ended without what it was for draws no bar, neither fill nor track; the
+    // next progress shows it again.
+    overlay.setProgress (0.72, "Program 92 of 128");
+    overlay.setFailure ("No A6 MIDI output is open.");
+    EXPECT_FALSE (overlay.isProgressShown());
+    EXPECT_EQ (overlay.getMessage(), "No A6 MIDI output is open.");
+    const auto failed = paintToImage (overlay);
+    EXPECT_TRUE (coloursNear (failed.getPixelAt (bar.getX() + 10, bar.getY() + 12), juce::Colour (0xff202020), 2));
+    EXPECT_TRUE (coloursNear (failed.getPixelAt (bar.getX() + 370, bar.getY() + 12), juce::Colour (0xff202020), 2));
+
+    EXPECT_TRUE (coloursNear (barFill (0.5).getPixelAt (bar.getX() + 180, bar.getY() + 12), juce::Colour (0xffc9d900), 2));
+    EXPECT_TRUE (overlay.isProgressShown());
 }
 
 TEST (SyncProgressOverlay, PanelAndCancelGeometry)
