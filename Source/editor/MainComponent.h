@@ -336,6 +336,23 @@ public:
     void requestPageDisplayRefresh();
     /** Shows the controls of the selected page and hands the page rectangle on. */
     void layoutSelectedPage (juce::Rectangle<int> pageArea);
+    /** Sizes the page content and lays the selected page out in it. */
+    void layoutPageContent();
+    /** Lays out again only the page shown, with its layout targets and overrides, where
+        nothing else on the surface has changed (the effect of the EFFECTS page does). */
+    void layoutShownPageAgain();
+    /** After the layout overrides: the page's preset buttons and content height follow. */
+    void applyLayoutOverridesToSurface();
+    /** Brings the visible progress overlays in front again, then the overlays the editor owns. */
+    void raiseOverlaysAgain();
+    /** Layout passes so far, of the whole surface and of the selected page (also within the
+        whole surface's): what a change costs, for tests and the MONITOR. */
+    struct LayoutPasses
+    {
+        int surface = 0;
+        int page = 0;
+    };
+    LayoutPasses layoutPasses;
     /** Brings the bottom bar's controls in front of the page. */
     void raiseBottomBarControls();
     /** The highlight rule of the LFO and envelope tabs: the selected tab in the light colour,

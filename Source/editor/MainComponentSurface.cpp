@@ -213,6 +213,7 @@ void MainComponent::placeProgramSelectionPanel (const SurfaceLayout& layout)
 
 void MainComponent::resized()
 {
+    ++layoutPasses.surface;
     const auto layout = currentSurfaceLayout();
 
     // Before anything is placed: a part whose override has gone returns to where its row or
@@ -246,10 +247,7 @@ void MainComponent::resized()
     layoutGenerationPage();
 
     layoutPageBody (layout);
-    applyPageContentHeight();
-    updatePageScrollBar();
-    const auto content = pageAreaComponent.getLocalBounds();
-    layoutSelectedPage ({ 0, 2, juce::jmax (0, content.getWidth()), juce::jmax (0, content.getHeight() - 4) });
+    layoutPageContent();
 
     syncEffectSelectors();
     layoutAllSidebarPanes (layout);
@@ -268,15 +266,7 @@ void MainComponent::resized()
     // over the general one, after the grid labels that an override collapsed are put back.
     applyDigitalEffectLayoutOverrides();
     fixLastNrpnLayout();
-    layoutOverrideStore.applyLayoutOverrides();
-    applyDigitalEffectsGridBounds();
-    applyDigitalEffectLayout();
-    applyButtonStyleOverrides();
-
-    // Layout overrides may have moved the headers: the preset buttons follow them, and the
-    // page content takes the height of what is visible on it.
-    layoutSectionPresetButtons();
-    settlePageContentHeight();
+    applyLayoutOverridesToSurface();
 
     updatePageTabButtons();
     refreshLfoTabButtons();
@@ -294,14 +284,60 @@ void MainComponent::resized()
 
     refreshLayoutEditLists();
     updateLayoutEditOverlay();
+    raiseOverlaysAgain();
 
+    if (monitorShown.load())
+        noteWindowSizeForLog (getWidth(), getHeight());
+}
+
+void MainComponent::layoutPageContent()
+{
+    applyPageContentHeight();
+    updatePageScrollBar();
+    const auto content = pageAreaComponent.getLocalBounds();
+    layoutSelectedPage ({ 0, 2, juce::jmax (0, content.getWidth()), juce::jmax (0, content.getHeight() - 4) });
+}
+
+void MainComponent::applyLayoutOverridesToSurface()
+{
+    layoutOverrideStore.applyLayoutOverrides();
+    applyDigitalEffectsGridBounds();
+    applyDigitalEffectLayout();
+    applyButtonStyleOverrides();
+
+    // Layout overrides may have moved the headers: the preset buttons follow them, and the
+    // page content takes the height of what is visible on it.
+    layoutSectionPresetButtons();
+    settlePageContentHeight();
+}
+
+void MainComponent::raiseOverlaysAgain()
+{
     for (auto* overlay : { &syncOverlay, &bankTransferOverlay, &wedgeTransferOverlay, &effectReadbackOverlay })
         if (overlay->isVisible())
             overlay->toFront (false);
 
     // Last, so that what the pass placed or raised never lies above an open overlay.
     layoutOwnedOverlays();
+}
 
-    if (monitorShown.load())
-        noteWindowSizeForLog (getWidth(), getHeight());
+void MainComponent::layoutShownPageAgain()
+{
+    // The page's part of resized, in its order: the bars, panes and panels around the page
+    // keep their places, and their layout overrides are applied again as they were.
+    layoutPageContent();
+    syncEffectSelectors();
+    registerLayoutTargets();
+    applyDigitalEffectLayoutOverrides();
+    applyLayoutOverridesToSurface();
+
+    // The layout editor names targets by their place in the last registration; a pane that
+    // is not shown takes them when the pass that shows it registers them again.
+    if (isLayoutEditPaneShown())
+    {
+        refreshLayoutEditLists();
+        updateLayoutEditOverlay();
+    }
+
+    raiseOverlaysAgain();
 }

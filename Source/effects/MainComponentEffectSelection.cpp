@@ -210,8 +210,11 @@ void MainComponent::onDigitalEffectAlgorithmApplied (juce::Component::SafePointe
     self->syncEffectSelectors();
     self->selectDigitalFxLayoutEffect();
     self->refreshDigitalEffectGrid();
-    self->resized();
-    self->applyDigitalEffectLayout();
+
+    // Only the EFFECTS page shows the algorithm's grid; nothing else on the surface moves with
+    // it. Any other page leaves it to the layout that shows the EFFECTS page next.
+    if (self->currentPageGroup == pageEffects)
+        self->layoutShownPageAgain();
 }
 
 void MainComponent::digitalEffectAlgorithmChanged (int algorithm, bool userChange, bool adoptCategory)

@@ -818,6 +818,13 @@ void A6LayoutOverrideStore::applyStyleOverride (const LayoutTarget& target)
     const auto style = styleOverrideFor (target.id).value_or (StyleOverride {});
     const auto& info = target.info;
 
+    // Labels and buttons repaint themselves for a new font or text; what the looks read from
+    // the properties repaints here, and only when it changed. Every layout pass applies every
+    // style, and an unchanged one must not have the whole surface painted again.
+    const auto propertiesBefore = component->getProperties();
+    auto* editor = dynamic_cast<juce::TextEditor*> (component);
+    const auto editorFontBefore = editor != nullptr ? editor->getFont() : juce::Font();
+
     if (info.allowsFontSize)
     {
         if (style.fontSize.has_value())
@@ -873,7 +880,8 @@ void A6LayoutOverrideStore::applyStyleOverride (const LayoutTarget& target)
     if (info.allowsLedColour)
         setOrRemoveProperty (*component, PropertyKeys::layoutEditorLedColor, asVar (style.ledColor));
 
-    component->repaint();
+    if (component->getProperties() != propertiesBefore || (editor != nullptr && editor->getFont() != editorFontBefore))
+        component->repaint();
 }
 
 void A6LayoutOverrideStore::applyLayerOrder()

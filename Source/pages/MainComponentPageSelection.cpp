@@ -141,6 +141,8 @@ void MainComponent::runDeferredSurfaceRefresh()
 
 void MainComponent::layoutSelectedPage (juce::Rectangle<int> pageArea)
 {
+    ++layoutPasses.page;
+
     for (auto& header : sectionHeaders)
         header->setVisible (false);
 

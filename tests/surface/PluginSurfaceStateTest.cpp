@@ -7,6 +7,7 @@
 #include "effects/DigitalEffectValues.h"
 #include "effects/EffectPresets.h"
 #include "support/ProgramImageBuilder.h"
+#include "support/SimulatedA6.h"
 #include "support/TestEnvironment.h"
 #include "support/StatusLogReading.h"
 #include "support/AlertProbe.h"
@@ -403,5 +404,155 @@ TEST_F (PluginSurfaceState, AHostChangeMovesTheProjectRevisionOnlyForWhatItChang
         const auto restoredBefore = host->projectStateRevision();
         EXPECT_TRUE (host->restoreHostTargetValue (target, c.value / 2));
         EXPECT_NE (host->projectStateRevision(), restoredBefore);
+    }
+}
+
+namespace
+{
+/** Where every component of the page content lies and whether it shows, with the layout
+    targets registered: what a layout pass of the page decides. */
+juce::StringArray pageLayoutOf (MainComponent& editor)
+{
+    juce::StringArray layout;
+
+    std::function<void (juce::Component&, const juce::String&)> walk = [&] (juce::Component& parent, const juce::String& path)
+    {
+        for (int i = 0; i < parent.getNumChildComponents(); ++i)
+        {
+            auto& child = *parent.getChildComponent (i);
+            const auto place = path + "/" + juce::String (i) + " " + child.getName();
+            layout.add (place + " " + child.getBounds().toString() + (child.isVisible() ? " shown" : " hidden"));
+            walk (child, place);
+        }
+    };
+
+    walk (editor.pageAreaComponent, {});
+    layout.add ("page " + editor.pageAreaComponent.getBounds().toString());
+
+    for (const auto& target : editor.layoutOverrideStore.registeredTargets())
+        layout.add ("target " + target.id);
+
+    return layout;
+}
+
+/** The messages of the editor to the A6 that are NRPN 3603, by value, and the Program
+    edit-buffer requests (F0 00 00 0E 1D 03 10 F7). */
+struct EffectTraffic
+{
+    std::vector<int> algorithmValues;
+    int editBufferRequests = 0;
+};
+
+EffectTraffic effectTrafficOf (const std::vector<juce::MidiMessage>& messages)
+{
+    EffectTraffic traffic;
+
+    for (size_t i = 0; i < messages.size(); ++i)
+    {
+        const auto& m = messages[i];
+
+        if (m.isSysEx() && m.getSysExDataSize() >= 6 && m.getSysExData()[4] == 0x03 && m.getSysExData()[5] == 0x10)
+            ++traffic.editBufferRequests;
+
+        if (i + 3 < messages.size() && m.isControllerOfType (99) && m.getControllerValue() == 3603 / 128
+            && messages[i + 1].isControllerOfType (98) && messages[i + 1].getControllerValue() == 3603 % 128)
+            traffic.algorithmValues.push_back (messages[i + 2].getControllerValue() * 128 + messages[i + 3].getControllerValue());
+    }
+
+    return traffic;
+}
+} // namespace
+
+TEST_F (PluginSurfaceState, ARunOfHostAlgorithmChangesInOneTickLaysOutOnlyTheEffectsPageShownAndReadsTheLastBack)
+{
+    // The host moves FX Effect several times between two of its ticks, as a lane does when the
+    // plug-in's timer comes late. Each change is taken as a pick on the effects page: the Wedge
+    // preset goes, the last algorithm reaches the A6 and is read back. What it costs: the
+    // effects page is laid out once when it is shown, nothing when another page is, and the
+    // whole surface never.
+    const std::array<int, 4> run { 4, 17, 9, 22 };
+    const auto last = run.back();
+
+    const struct
+    {
+        const char* page;
+        int tab;
+        int pageLayouts;
+    } cases[] {
+        { "the EFFECTS page shown", 5, 1 },
+        { "the PERFORMANCE page shown", 0, 0 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.page);
+        std::unique_ptr<OrvaneScaledHost> host;
+        SimulatedA6 a6 ([&host] (const juce::MidiMessage& answer) { host->handleHostMidiMessage (answer); });
+        a6.holdAnswers = true;
+        host = std::make_unique<OrvaneScaledHost> (true, [&a6] (const juce::MidiMessage& m) { a6.receive (m); }, false,
+                                                   [] (const juce::String&, int) {});
+        auto& editor = host->getMainComponent();
+        editor.setVisible (true);
+        pumpFor (50);
+        clickOn (editor, editor.pageTabButtons[static_cast<size_t> (c.tab)]);
+        ASSERT_EQ (editor.selectedPageTabIndex, c.tab);
+
+        // The project's slot holds a Wedge preset of the effect shown.
+        ASSERT_TRUE (host->restoreEditorState (json (R"({"wedgePreset": {"program": 12}})")));
+        pumpFor (100);
+        ASSERT_EQ (editor.wedgePresetShown(), 12);
+        const auto sentBefore = a6.receivedMessages().size();
+
+        const auto target = host->resolveHostTarget ("__interface:3603");
+        const auto passes = editor.layoutPasses;
+        const auto readbacks = editor.effectReadbackGeneration.load();
+        host->beginHostTargetChanges();
+
+        for (const auto algorithm : run)
+            host->applyHostTargetChange (target, algorithmIndexToRaw (algorithm));
+
+        host->endHostTargetChanges();
+        pumpFor (150);
+
+        EXPECT_EQ (editor.layoutPasses.surface, passes.surface) << "the whole surface";
+        EXPECT_EQ (editor.layoutPasses.page - passes.page, c.pageLayouts) << "the page shown";
+        EXPECT_EQ (editor.digitalEffectAlgorithm, last);
+        EXPECT_EQ (editor.effectSelector.getText(), juce::String (algorithmName (last)).toUpperCase());
+        EXPECT_EQ (editor.wedgePresetShown(), -1) << "a pick clears the Wedge preset";
+
+        // One readback waits for its start, the last algorithm's, under the overlay.
+        EXPECT_EQ (editor.effectReadbackGeneration.load() - readbacks, 1);
+        EXPECT_TRUE (editor.effectReadbackOverlay.isVisible());
+        EXPECT_EQ (editor.effectReadbackOverlay.getMessage(), "Waiting for the A6 to load " + juce::String (algorithmName (last)) + "...");
+
+        // The page laid out as a layout of the whole surface lays it out.
+        if (c.pageLayouts > 0)
+        {
+            const auto afterRun = pageLayoutOf (editor);
+            editor.resized();
+            EXPECT_EQ (afterRun.joinIntoString ("\n"), pageLayoutOf (editor).joinIntoString ("\n"));
+        }
+
+        // The A6 hears of the last algorithm once, and is asked once for its values.
+        pumpUntil ([&] { return a6.heldAnswerCount() > 0; }, 2000);
+        pumpFor (100);
+        auto traffic = a6.receivedMessages();
+        traffic.erase (traffic.begin(), traffic.begin() + static_cast<std::ptrdiff_t> (sentBefore));
+        const auto effect = effectTrafficOf (traffic);
+        EXPECT_EQ (effect.algorithmValues, std::vector<int> { algorithmIndexToRaw (last) });
+        EXPECT_EQ (effect.editBufferRequests, 1);
+        EXPECT_EQ (editor.editBufferReadbackId.load(), last);
+
+        // The A6 loaded it: its values are shown, the overlay goes, and the EFFECTS page shows
+        // the last algorithm's grid as a layout of the whole surface does.
+        a6.editBuffer[1908] = static_cast<juce::uint8> (last);
+        a6.releaseHeldAnswers();
+        ASSERT_TRUE (pumpUntil ([&] { return ! editor.effectReadbackOverlay.isVisible(); }, 3000));
+        clickOn (editor, editor.pageTabButtons[5]);
+        pumpFor (50);
+        const auto shown = pageLayoutOf (editor);
+        editor.resized();
+        EXPECT_EQ (shown.joinIntoString ("\n"), pageLayoutOf (editor).joinIntoString ("\n"));
+        host.reset();
     }
 }
