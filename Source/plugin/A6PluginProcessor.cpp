@@ -35,6 +35,12 @@ constexpr std::uint32_t reportsBeforeRestoreMilliseconds = 100;
     thread, which must get its turn whatever the host sends: what does not fit waits for the
     next tick, and is then delivered with the latest value it has. */
 constexpr double hostChangeMillisecondsPerTick = 4.0;
+
+/** A row of a digital-effects cell, which the surface holds only while the algorithm shows it. */
+bool isEffectCellRow (size_t row)
+{
+    return juce::String (hostParameterTable[row].targetId).startsWith ("__effect:");
+}
 } // namespace
 
 //==============================================================================
@@ -539,12 +545,22 @@ void A6PluginProcessor::takeSurfaceChanges (HostTake take, const std::vector<std
         if (queues.isParameterChangeWaiting (static_cast<int> (row)))
             continue;
 
-        const auto value = surfaceValueOf (row);
+        auto value = surfaceValueOf (row);
 
         // Only what the surface changed itself: a value the host is moving at this moment is
         // not pushed back over it.
         if (value == surfaceValuesSeen[row])
             continue;
+
+        // An effect cell the algorithm shows again held no value while it was away, and its
+        // knob may still hold whatever an earlier project or effect left there: the cell
+        // takes what the host kept for it, the project's value.
+        if (value.has_value() && ! surfaceValuesSeen[row].has_value() && isEffectCellRow (row)
+            && ! isSameHostValue (hostParameterTable[row], *value, hostValueOf (row)))
+        {
+            surfaceValues()->restoreHostTargetValue (surfaceTargets[row], hostValueOf (row));
+            value = surfaceValueOf (row);
+        }
 
         if (value.has_value())
         {

@@ -6,6 +6,7 @@
 #include "PluginProject.h"
 #include "Vst3Instance.h"
 #include "plugin/HostParameterTable.h"
+#include "support/A6DumpBytes.h"
 #include "support/TestEnvironment.h"
 
 #include <array>
@@ -888,6 +889,148 @@ TEST_F (PluginHost, EveryHostDefaultIsWhatAFreshSurfaceShows)
         EXPECT_EQ (a6ValueToNormalised (hostParameterTable[row], shown.at (hostParameterTable[row].targetId)),
                    a6ValueToNormalised (hostParameterTable[row], expected[row]))
             << hostParameterTable[row].shortName;
+}
+
+namespace
+{
+/** The A6 value NRPN 3603 carries for an algorithm. */
+int algorithmValue (int algorithm)
+{
+    return algorithm == 0 ? 0 : (algorithm * 4095 + 28) / 29;
+}
+
+/** Runs the plug-in until its MIDI has been quiet for a while. An A6 that answers sends, for
+    each Program edit-buffer request the plug-in makes, a dump of the algorithm given with the
+    same stored effect bytes (the A6's own settings of every effect); -1 answers nothing. */
+void settleAnswering (HostedPlugin& plugin, int algorithm)
+{
+    const auto answer = [algorithm]
+    {
+        auto image = neutralProgramImage ("Read Back");
+        image[1908] = static_cast<juce::uint8> (algorithm);
+
+        for (size_t slot = 0; slot < 30; ++slot)
+            image[1909 + slot] = static_cast<juce::uint8> (20 + 7 * slot);
+
+        const auto dump = editBufferDump (image);
+        return juce::MidiMessage (dump.data(), static_cast<int> (dump.size()));
+    };
+
+    constexpr double quietMilliseconds = 1500.0;
+    auto lastSent = juce::Time::getMillisecondCounterHiRes();
+
+    EXPECT_TRUE (pumpUntil ([&]
+    {
+        for (const auto& sent : plugin.takeMidiFromPlugin())
+        {
+            lastSent = juce::Time::getMillisecondCounterHiRes();
+            const auto& m = sent.message;
+
+            if (algorithm >= 0 && m.isSysEx() && m.getSysExDataSize() == 6 && m.getSysExData()[4] == 0x03 && m.getSysExData()[5] == 0x10)
+                plugin.sendToPlugin ({ answer() });
+        }
+
+        return juce::Time::getMillisecondCounterHiRes() - lastSent > quietMilliseconds;
+    }, 60000));
+}
+} // namespace
+
+TEST_F (PluginHost, AnEffectTheHostMovesAwayAndBackShowsTheLastProjectsCellsOrWhatTheA6ReadBack)
+{
+    // Two projects restored one after the other into one instance, a Large Plate and then a
+    // Room + Hall, each with its own values in all 36 effect cells. The host moves the
+    // algorithm to Large Hall, which shows cells that Room + Hall does not, and back. An
+    // instance that only ever held the last project ends the same way: no cell holds the
+    // earlier project's values, in the host or in the next save.
+    constexpr int largePlate = 6, roomAndHall = 8, largeHall = 0;
+    const auto effectRow = rowOfHostId ("a6_fx_digital_effect");
+    const auto firstCell = rowOfHostId ("a6_fx_config_1");
+    const auto lastCell = rowOfHostId ("a6_fx_grid_r5_c6");
+
+    juce::MemoryBlock fresh;
+
+    {
+        HostedPlugin plugin;
+        plugin.startAudio();
+        ASSERT_TRUE (moveAndSettle (plugin, "P Detune", 0.4f));
+        fresh = plugin.saveState();
+    }
+
+    const auto cellValue = [&] (int from, size_t row) { return from + 10 * static_cast<int> (row - firstCell); };
+    const auto project = [&] (int algorithm, int from)
+    {
+        auto state = withSavedHostValue (fresh, "a6_fx_digital_effect", algorithmValue (algorithm));
+
+        for (auto row = firstCell; row <= lastCell; ++row)
+            state = withSavedHostValue (state, hostParameterTable[row].hostId, cellValue (from, row));
+
+        return state;
+    };
+
+    const auto earlier = project (largePlate, 3300);
+    const auto last = project (roomAndHall, 500);
+
+    const struct
+    {
+        const char* what;
+        bool a6Answers;
+    } cases[] {
+        { "the A6 does not answer", false },
+        { "the A6 reads each effect back", true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+
+        // The effect's row and its cells as the host holds them and as the next save keeps them.
+        const auto endOf = [&] (std::initializer_list<const juce::MemoryBlock*> projects)
+        {
+            HostedPlugin plugin;
+            plugin.startAudio();
+            EXPECT_TRUE (moveAndSettle (plugin, "P Detune", 0.4f));
+
+            for (const auto* state : projects)
+            {
+                plugin.restoreState (*state);
+                settleAnswering (plugin, -1);
+            }
+
+            for (const auto algorithm : { largeHall, roomAndHall })
+            {
+                automate (*plugin.parameterNamed ("FX Effect"), static_cast<float> (algorithm) / 28.0f);
+                settleAnswering (plugin, c.a6Answers ? algorithm : -1);
+            }
+
+            const auto host = hostValues (plugin);
+            const auto saved = savedHostValues (plugin.saveState());
+            return std::vector<std::vector<int>> { { host.begin() + static_cast<std::ptrdiff_t> (effectRow), host.begin() + static_cast<std::ptrdiff_t> (lastCell + 1) },
+                                                   { saved.begin() + static_cast<std::ptrdiff_t> (effectRow), saved.begin() + static_cast<std::ptrdiff_t> (lastCell + 1) } };
+        };
+
+        const auto afterBoth = endOf ({ &earlier, &last });
+        const auto afterLast = endOf ({ &last });
+
+        for (size_t where = 0; where < 2; ++where)
+        {
+            SCOPED_TRACE (where == 0 ? "the host" : "the next save");
+            const auto& values = afterBoth[where];
+            EXPECT_EQ (values[0], algorithmValue (roomAndHall));
+
+            for (size_t i = 1; i < values.size(); ++i)
+            {
+                const auto row = effectRow + i;
+                EXPECT_EQ (values[i], afterLast[where][i]) << hostParameterTable[row].shortName << ": as after the last project alone";
+
+                // Without an answer every cell holds the last project's value, where the
+                // surface showed it on the grid of its knob.
+                if (! c.a6Answers)
+                {
+                    EXPECT_LE (std::abs (values[i] - cellValue (500, row)), 48) << hostParameterTable[row].shortName;
+                }
+            }
+        }
+    }
 }
 
 TEST_F (PluginHost, OneHostChangeSendsItsNrpnOnce)

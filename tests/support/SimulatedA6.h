@@ -10,27 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "support/A6DumpBytes.h"
+
 namespace orvane::test
 {
-using Bytes = std::vector<juce::uint8>;
-
-/** The A6's SysEx frame around an opcode and its data bytes. */
-Bytes a6Frame (juce::uint8 opcode, const Bytes& data);
-
-/** The A6's 7-in-8 packing, written as a plain bit stream (least significant bit first),
-    independently of the product's codec so that each checks the other. */
-Bytes a6Pack (const Bytes& image);
-Bytes a6Unpack (const Bytes& packed);
-
-/** A 2048-byte Program image: A6 0A, the name in bytes 2-17 (space padded), zeros after. */
-Bytes neutralProgramImage (const juce::String& name);
-
-/** A 1024-byte Mix image: B6 0A, then zeros. */
-Bytes neutralMixImage();
-
-/** A stored Program dump (opcode 00) and an edit-buffer dump (opcode 02) of an image. */
-Bytes storedProgramDump (const Bytes& image, int bank, int program);
-Bytes editBufferDump (const Bytes& image);
 
 /** Where the A6 keeps what the editor reads from its Global data. */
 namespace GlobalData
