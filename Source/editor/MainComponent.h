@@ -341,6 +341,15 @@ public:
     /** Lays out again only the page shown, with its layout targets and overrides, where
         nothing else on the surface has changed (the effect of the EFFECTS page does). */
     void layoutShownPageAgain();
+    /** Whether the surface is in a window a person sees: always in the standalone program; in
+        the plug-in only while its editor window is open. A page that changes while the surface
+        is away is laid out when it comes back. */
+    void setSurfaceOnScreen (bool onScreen);
+    bool surfaceOnScreen = true;
+    /** The EFFECTS page shows another effect than it was laid out for. */
+    bool effectsPageLayoutDue = false;
+    /** Lays the EFFECTS page out for the current effect now when it is shown, else once it is. */
+    void layoutEffectsPageWhenShown();
     /** After the layout overrides: the page's preset buttons and content height follow. */
     void applyLayoutOverridesToSurface();
     /** Brings the visible progress overlays in front again, then the overlays the editor owns. */
@@ -2073,6 +2082,9 @@ public:
     /** On the EFFECTS page, outside a LAYOUT EDIT pane's shared view, the id under the current
         algorithm's prefix; otherwise the id itself. */
     juce::String digitalEffectScopedLayoutId (const juce::String& id);
+    /** Whether a stored layout override names a target whose id or component changes with the
+        effect shown: a cell of the grid, an effect's own layout, a positional id of the page. */
+    bool layoutOverridesFollowTheEffect() const;
     void registerPerformanceTarget (const juce::String& idSuffix, const juce::String& nameSuffix, juce::Component* component,
                                     const LayoutTargetInfo& info);
     void registerPerformanceSectionHeader (const juce::String& id, const juce::String& name, juce::Component* header);
@@ -2562,8 +2574,11 @@ public:
         output row, else the SEND row or the first output row; -1 for none. */
     int configSliderRow (bool outputSlider) const;
     std::optional<EffectCellDescription> describeDigitalEffectCell (int column, int row);
-    /** The cell as the current algorithm shows it, where it shows a cell with this NRPN there. */
-    std::optional<EffectCellDescription> describeLiveEffectCell (const EffectCellRef& cell);
+    /** The cell's NRPN, label and raw value without its texts: what reading it needs. */
+    std::optional<EffectCellDescription> describeDigitalEffectCellValue (int column, int row);
+    /** The cell as the current algorithm shows it, where it shows a cell with this NRPN there;
+        without the texts unless asked for (a host reads every cell at every comparison). */
+    std::optional<EffectCellDescription> describeLiveEffectCell (const EffectCellRef& cell, bool withTexts = true);
     std::optional<EffectCellDescription> resolveEffectTargetId (const juce::String& id);
 
     // Algorithm and category selection
@@ -2641,6 +2656,8 @@ public:
         handlers ignore changes meanwhile. */
     bool effectSelectorSyncInProgress = false;
     bool effectLayoutRefreshPending = false;
+    /** The EFFECT CATEGORY filter the EFFECT selector's items were made for; 0 before any. */
+    int effectMenuCategory = 0;
     int algorithmChangeGeneration = 0;
     /** A pick (or a host change) has been recorded whose posted application, with its readback,
         has not run yet. */

@@ -214,6 +214,7 @@ void MainComponent::placeProgramSelectionPanel (const SurfaceLayout& layout)
 void MainComponent::resized()
 {
     ++layoutPasses.surface;
+    effectsPageLayoutDue = false;
     const auto layout = currentSurfaceLayout();
 
     // Before anything is placed: a part whose override has gone returns to where its row or
@@ -327,7 +328,13 @@ void MainComponent::layoutShownPageAgain()
     // keep their places, and their layout overrides are applied again as they were.
     layoutPageContent();
     syncEffectSelectors();
-    registerLayoutTargets();
+
+    // The targets are registered again for the overrides that follow the effect and for the
+    // layout editor's lists. Without either, the last pass's registration holds the same
+    // components, and the page's other overrides reach the widgets the page placed again.
+    if (isLayoutEditPaneShown() || layoutOverridesFollowTheEffect())
+        registerLayoutTargets();
+
     applyDigitalEffectLayoutOverrides();
     applyLayoutOverridesToSurface();
 

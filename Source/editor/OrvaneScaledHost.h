@@ -40,6 +40,10 @@ public:
 
     MainComponent& getMainComponent() noexcept { return mainComponent; }
 
+    /** Whether the surface is in a window a person sees (see MainComponent::setSurfaceOnScreen):
+        a plug-in's surface is only while its editor window is open. */
+    void setOnScreen (bool onScreen) { mainComponent.setSurfaceOnScreen (onScreen); }
+
 private:
     void updateScaleTransform();
     void applyHostChange (const HostTarget& target, int value);

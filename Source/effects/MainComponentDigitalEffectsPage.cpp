@@ -462,6 +462,20 @@ void MainComponent::onDigitalEffectConfigSliderMoved (bool outputSlider)
 //==============================================================================================
 std::optional<EffectCellDescription> MainComponent::describeDigitalEffectCell (int column, int row)
 {
+    auto description = describeDigitalEffectCellValue (column, row);
+
+    if (description.has_value())
+    {
+        const auto value = digitalEffectCellValue (column, row);
+        description->valueText = digitalEffectValueText (description->label, value, description->nrpn);
+        description->title = digitalEffectParameterTitle (description->label, digitalEffectColumnTitle (column), description->nrpn);
+    }
+
+    return description;
+}
+
+std::optional<EffectCellDescription> MainComponent::describeDigitalEffectCellValue (int column, int row)
+{
     if (! isGridCell (column, row))
         return std::nullopt;
 
@@ -484,8 +498,6 @@ std::optional<EffectCellDescription> MainComponent::describeDigitalEffectCell (i
     description.label = label;
     description.panDisplay = isPanLabel (label);
     description.currentRaw = digitalEffectValueToRaw (column, label, value, description.panDisplay);
-    description.valueText = digitalEffectValueText (label, value, nrpn);
-    description.title = digitalEffectParameterTitle (label, digitalEffectColumnTitle (column), nrpn);
     return description;
 }
 
@@ -495,9 +507,9 @@ void MainComponent::reportDigitalEffectCellToHost (int column, int row, int raw)
         reportTargetToHost (makeEffectTargetId (column, row, cell->nrpn), juce::jlimit (0, 4095, raw), 0, 4095);
 }
 
-std::optional<EffectCellDescription> MainComponent::describeLiveEffectCell (const EffectCellRef& cell)
+std::optional<EffectCellDescription> MainComponent::describeLiveEffectCell (const EffectCellRef& cell, bool withTexts)
 {
-    auto description = describeDigitalEffectCell (cell.column, cell.row);
+    auto description = withTexts ? describeDigitalEffectCell (cell.column, cell.row) : describeDigitalEffectCellValue (cell.column, cell.row);
 
     if (! description.has_value() || description->nrpn != cell.nrpn)
         return std::nullopt;

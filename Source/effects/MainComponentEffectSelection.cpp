@@ -56,22 +56,29 @@ void MainComponent::fillEffectMenuForCategory (bool adoptFirst)
     const auto name = juce::String (effectCategoryNames[static_cast<size_t> (category - 1)]).trim();
     const auto target = digitalEffectAlgorithm < 0 ? 1 : clampedAlgorithm (digitalEffectAlgorithm) + 1;
 
-    effectSelector.clear (juce::dontSendNotification);
-
-    for (int j = 0; j < digitalEffectAlgorithmCount; ++j)
+    // The items depend on the category alone: a host stepping through the algorithms of one
+    // category does not have them made again at every step.
+    if (category != effectMenuCategory || effectSelector.getNumItems() == 0)
     {
-        const juce::String algorithm (algorithmName (j));
+        effectSelector.clear (juce::dontSendNotification);
 
-        if (algorithm.isEmpty())
-            continue;
-
-        if (name.isEmpty() || name.equalsIgnoreCase ("All") || name.equalsIgnoreCase (algorithmRoutingConfiguration (j)))
-            effectSelector.addItem (algorithm.toUpperCase(), j + 1);
-    }
-
-    if (effectSelector.getNumItems() == 0)
         for (int j = 0; j < digitalEffectAlgorithmCount; ++j)
-            effectSelector.addItem (juce::String (algorithmName (j)).toUpperCase(), j + 1);
+        {
+            const juce::String algorithm (algorithmName (j));
+
+            if (algorithm.isEmpty())
+                continue;
+
+            if (name.isEmpty() || name.equalsIgnoreCase ("All") || name.equalsIgnoreCase (algorithmRoutingConfiguration (j)))
+                effectSelector.addItem (algorithm.toUpperCase(), j + 1);
+        }
+
+        if (effectSelector.getNumItems() == 0)
+            for (int j = 0; j < digitalEffectAlgorithmCount; ++j)
+                effectSelector.addItem (juce::String (algorithmName (j)).toUpperCase(), j + 1);
+
+        effectMenuCategory = category;
+    }
 
     if (! selectComboBoxItemById (effectSelector, target) && adoptFirst && effectSelector.getNumItems() > 0)
     {
@@ -166,12 +173,12 @@ void MainComponent::setDigitalEffectAlgorithm (int algorithm, bool send, bool ad
             selectCategoryForEffect (d);
         }
 
+        // Filling the menu refreshes the grid for the algorithm.
         fillEffectMenuForCategory (false);
         selectComboBoxItemById (effectSelector, d + 1);
         digitalEffectAlgorithm = d;
         syncEffectSelectors();
         selectDigitalFxLayoutEffect();
-        refreshDigitalEffectGrid();
 
         if (send)
             sendDigitalEffectSelection();
@@ -209,12 +216,31 @@ void MainComponent::onDigitalEffectAlgorithmApplied (juce::Component::SafePointe
     self->effectLayoutRefreshPending = false;
     self->syncEffectSelectors();
     self->selectDigitalFxLayoutEffect();
-    self->refreshDigitalEffectGrid();
 
+    // Each application refreshed the grid already; the layout of the page refreshes it again.
+    self->layoutEffectsPageWhenShown();
+}
+
+void MainComponent::layoutEffectsPageWhenShown()
+{
     // Only the EFFECTS page shows the algorithm's grid; nothing else on the surface moves with
-    // it. Any other page leaves it to the layout that shows the EFFECTS page next.
-    if (self->currentPageGroup == pageEffects)
-        self->layoutShownPageAgain();
+    // it. Any other page leaves it to the layout that shows the EFFECTS page next, and a
+    // surface out of sight to the moment it is back.
+    effectsPageLayoutDue = currentPageGroup == pageEffects;
+
+    if (effectsPageLayoutDue && surfaceOnScreen)
+    {
+        effectsPageLayoutDue = false;
+        layoutShownPageAgain();
+    }
+}
+
+void MainComponent::setSurfaceOnScreen (bool onScreen)
+{
+    surfaceOnScreen = onScreen;
+
+    if (onScreen && effectsPageLayoutDue)
+        layoutEffectsPageWhenShown();
 }
 
 void MainComponent::digitalEffectAlgorithmChanged (int algorithm, bool userChange, bool adoptCategory)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace
 {
@@ -19,14 +20,16 @@ bool containsId (const std::vector<juce::String>& ids, const juce::String& id)
     return std::find (ids.begin(), ids.end(), id) != ids.end();
 }
 
-/** The trimmed ids, without blank ones and repeats, in their first order. */
+/** The trimmed ids, without blank ones and repeats, in their first order. A group of the
+    effects grid has a hundred members and is registered at every layout pass. */
 std::vector<juce::String> trimmedDistinct (const std::vector<juce::String>& ids)
 {
     std::vector<juce::String> result;
+    std::set<juce::String> seen;
 
     for (const auto& id : ids)
-        if (const auto trimmed = id.trim(); trimmed.isNotEmpty() && ! containsId (result, trimmed))
-            result.push_back (trimmed);
+        if (auto trimmed = id.trim(); trimmed.isNotEmpty() && seen.insert (trimmed).second)
+            result.push_back (std::move (trimmed));
 
     return result;
 }

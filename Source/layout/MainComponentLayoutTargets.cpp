@@ -7,6 +7,8 @@
 #include "pages/PerformanceWidgets.h"
 #include "layout/LayoutTargetRegistration.h"
 
+#include <algorithm>
+
 namespace
 {
 namespace Presets = LayoutTargetPresets;
@@ -103,6 +105,29 @@ juce::String MainComponent::digitalEffectScopedLayoutId (const juce::String& id)
         return digitalEffectLayoutPrefix() + id;
 
     return id;
+}
+
+bool MainComponent::layoutOverridesFollowTheEffect() const
+{
+    // The grid's own ids, those an effect's layout puts them under, and the positional ids of
+    // the page's other widgets, which move with the cells shown.
+    const auto page = juce::String (selectedPageTabIndex);
+    const auto followsTheEffect = [&page] (const juce::String& id)
+    {
+        return id.contains ("editor.effects.digital.row.") || id.contains ("editor.effects.digital.config.")
+            || id.startsWith ("effects.digital.effect.") || id.startsWith ("editor.auto.page" + page + ".")
+            || id.startsWith ("editor.page" + page + ".");
+    };
+
+    for (const auto& entry : layoutOverrideStore.getBoundsOverrides())
+        if (followsTheEffect (entry.first))
+            return true;
+
+    for (const auto& entry : layoutOverrideStore.getStyleOverrides())
+        if (followsTheEffect (entry.first))
+            return true;
+
+    return std::any_of (layoutOverrideStore.getLayerOrder().begin(), layoutOverrideStore.getLayerOrder().end(), followsTheEffect);
 }
 
 //==================================================================================================

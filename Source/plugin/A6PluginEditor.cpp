@@ -1,5 +1,7 @@
 #include "plugin/A6PluginEditor.h"
 
+#include "editor/OrvaneScaledHost.h"
+
 namespace
 {
 constexpr int sizeWatchIntervalMilliseconds = 100;
@@ -10,6 +12,9 @@ A6PluginEditor::A6PluginEditor (A6PluginProcessor& processorToUse)
     : juce::AudioProcessorEditor (processorToUse), pluginProcessor (processorToUse)
 {
     editorHost = &pluginProcessor.getOrCreateEditorHost();
+
+    if (auto* surface = dynamic_cast<OrvaneScaledHost*> (editorHost))
+        surface->setOnScreen (true);
 
     // An earlier window may still hold the surface.
     if (auto* parent = editorHost->getParentComponent())
@@ -52,7 +57,12 @@ A6PluginEditor::~A6PluginEditor()
 
     // The surface belongs to the processor and outlives this window.
     if (editorHost != nullptr && editorHost->getParentComponent() == this)
+    {
         removeChildComponent (editorHost);
+
+        if (auto* surface = dynamic_cast<OrvaneScaledHost*> (editorHost))
+            surface->setOnScreen (false);
+    }
 }
 
 void A6PluginEditor::visibilityChanged()

@@ -772,6 +772,9 @@ juce::Component& A6PluginProcessor::getOrCreateEditorHost()
                 keptLink->withProcessor ([&targetId, starting] (A6PluginProcessor& owner) { owner.setHostGestureFromEditor (targetId, starting); });
             });
 
+        // Out of sight until an editor window shows it.
+        host->setOnScreen (false);
+
         for (const auto& row : hostParameterTable)
             surfaceTargets.push_back (host->resolveHostTarget (row.targetId));
 

@@ -162,7 +162,7 @@ int MainComponent::parameterControlIndex (const juce::String& parameterId) const
 
 bool MainComponent::isLiveEffectCell (const EffectCellRef& cell)
 {
-    return describeLiveEffectCell (cell).has_value();
+    return describeLiveEffectCell (cell, false).has_value();
 }
 
 std::optional<int> MainComponent::readTargetValue (const HostTarget& target)
@@ -175,7 +175,7 @@ std::optional<int> MainComponent::readTargetValue (const HostTarget& target)
             break;
 
         case HostTarget::Kind::effectCell:
-            if (const auto shown = describeLiveEffectCell (target.cell))
+            if (const auto shown = describeLiveEffectCell (target.cell, false))
                 return shown->currentRaw;
             break;
 

@@ -409,8 +409,8 @@ TEST_F (PluginSurfaceState, AHostChangeMovesTheProjectRevisionOnlyForWhatItChang
 
 namespace
 {
-/** Where every component of the page content lies and whether it shows, with the layout
-    targets registered: what a layout pass of the page decides. */
+/** Where every component of the page content lies and whether it shows: what a layout pass
+    of the page decides. */
 juce::StringArray pageLayoutOf (MainComponent& editor)
 {
     juce::StringArray layout;
@@ -428,10 +428,6 @@ juce::StringArray pageLayoutOf (MainComponent& editor)
 
     walk (editor.pageAreaComponent, {});
     layout.add ("page " + editor.pageAreaComponent.getBounds().toString());
-
-    for (const auto& target : editor.layoutOverrideStore.registeredTargets())
-        layout.add ("target " + target.id);
-
     return layout;
 }
 
@@ -473,14 +469,22 @@ TEST_F (PluginSurfaceState, ARunOfHostAlgorithmChangesInOneTickLaysOutOnlyTheEff
     const std::array<int, 4> run { 4, 17, 9, 22 };
     const auto last = run.back();
 
+    // A layout the user made for that effect moves its second row's caption.
+    const auto ownLayoutId = "effects.digital.effect." + juce::String (last) + ".editor.effects.digital.row.2.label";
+    const juce::Rectangle<int> ownCaption { 40, 600, 150, 18 };
+
     const struct
     {
         const char* page;
         int tab;
+        bool ownLayout, windowClosed;
         int pageLayouts;
     } cases[] {
-        { "the EFFECTS page shown", 5, 1 },
-        { "the PERFORMANCE page shown", 0, 0 },
+        { "the EFFECTS page shown", 5, false, false, 1 },
+        { "the EFFECTS page shown, with a layout of its own for the last effect", 5, true, false, 1 },
+        { "the PERFORMANCE page shown", 0, false, false, 0 },
+        // As a plug-in's surface is while its window is closed: laid out when it opens again.
+        { "the EFFECTS page of a surface whose window is closed", 5, false, true, 0 },
     };
 
     for (const auto& c : cases)
@@ -501,6 +505,12 @@ TEST_F (PluginSurfaceState, ARunOfHostAlgorithmChangesInOneTickLaysOutOnlyTheEff
         ASSERT_TRUE (host->restoreEditorState (json (R"({"wedgePreset": {"program": 12}})")));
         pumpFor (100);
         ASSERT_EQ (editor.wedgePresetShown(), 12);
+
+        if (c.ownLayout)
+            editor.layoutOverrideStore.setTargetBounds (ownLayoutId, ownCaption, false);
+
+        if (c.windowClosed)
+            host->setOnScreen (false);
         const auto sentBefore = a6.receivedMessages().size();
 
         const auto target = host->resolveHostTarget ("__interface:3603");
@@ -526,7 +536,19 @@ TEST_F (PluginSurfaceState, ARunOfHostAlgorithmChangesInOneTickLaysOutOnlyTheEff
         EXPECT_EQ (editor.effectReadbackOverlay.getMessage(), "Waiting for the A6 to load " + juce::String (algorithmName (last)) + "...");
 
         // The page laid out as a layout of the whole surface lays it out.
-        if (c.pageLayouts > 0)
+        if (c.ownLayout)
+        {
+            EXPECT_EQ (editor.digitalEffectColumnTitles[1].getBounds(), ownCaption);
+        }
+
+        if (c.windowClosed)
+        {
+            host->setOnScreen (true);
+            EXPECT_EQ (editor.layoutPasses.page - passes.page, 1) << "once the window is open again";
+            EXPECT_EQ (editor.layoutPasses.surface, passes.surface);
+        }
+
+        if (c.tab == 5)
         {
             const auto afterRun = pageLayoutOf (editor);
             editor.resized();
