@@ -129,19 +129,18 @@ void SyncProgressOverlay::paint (juce::Graphics& g)
 
     content.removeFromTop (12);
 
-    const auto bar = content.removeFromTop (24).toFloat();
-
+    // Without a bar the message takes its place under the title.
     if (progressShown)
     {
+        const auto bar = content.removeFromTop (24).toFloat();
         g.setColour (juce::Colour (0xff0f0f0f));
         g.fillRoundedRectangle (bar, 4.0f);
         g.setColour (juce::Colour (0xffc9d900));
         g.fillRoundedRectangle (bar.withWidth (juce::jmax (0.0f, static_cast<float> (progress) * 382.0f)), 4.0f);
         g.setColour (juce::Colours::white.withAlpha (static_cast<juce::uint8> (89)));
         g.drawRoundedRectangle (bar.getX() + 0.5f, bar.getY() + 0.5f, bar.getWidth() - 1.0f, bar.getHeight() - 1.0f, 4.0f, 1.0f);
+        content.removeFromTop (12);
     }
-
-    content.removeFromTop (12);
 
     g.setColour (juce::Colour (0xffd3d3d3));
     g.setFont (LookDrawing::makeFont (14.0f, false));

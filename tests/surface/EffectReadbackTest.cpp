@@ -1,6 +1,7 @@
 // The digital-effects readback against the simulated A6 on a virtual clock: each way it can
-// end, the two ways it could be left without an end, an answer racing the time-out, and the
-// check files it leaves in a temporary documents folder.
+// end and what its overlay shows then, the two ways it could be left without an end, answers
+// racing the time-out or a newer readback, and the check files it leaves in a temporary
+// documents folder.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -9,6 +10,7 @@
 #include "effects/DigitalEffectTable.h"
 #include "support/ArrivalRecorder.h"
 #include "support/SimulatedA6.h"
+#include "support/SnapshotFiles.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualDelayScheduler.h"
 #include "support/StatusLogReading.h"
@@ -86,15 +88,28 @@ public:
 
     SyncProgressOverlay& overlay() { return editor->effectReadbackOverlay; }
 
-    /** What the overlay shows a little way into its progress bar: the bar's fill, its empty
-        track, or (without a bar) the panel. */
-    juce::Colour barPixel()
+    /** How many pixels of the overlay's panel show its progress bar, filled and empty. */
+    struct BarPixels
     {
-        const auto bar = overlay().getPanelBounds().translated (24, 20 + 28 + 12);
-        return overlay().createComponentSnapshot (overlay().getLocalBounds()).getPixelAt (bar.getX() + 8, bar.getY() + 12);
-    }
+        int filled = 0, empty = 0;
+    };
 
-    static constexpr juce::uint32 barFill = 0xffc9d900, panelColour = 0xff202020;
+    BarPixels barPixels()
+    {
+        const auto panel = overlay().getPanelBounds();
+        const auto image = overlay().createComponentSnapshot (overlay().getLocalBounds());
+        BarPixels pixels;
+
+        for (int y = panel.getY(); y < panel.getBottom(); ++y)
+            for (int x = panel.getX(); x < panel.getRight(); ++x)
+            {
+                const auto colour = image.getPixelAt (x, y);
+                pixels.filled += colour == juce::Colour (0xffc9d900) ? 1 : 0;
+                pixels.empty += colour == juce::Colour (0xff0f0f0f) ? 1 : 0;
+            }
+
+        return pixels;
+    }
 
     int fileCount() const { return documents.findChildFiles (juce::File::findFiles, true).size(); }
 };
@@ -155,7 +170,9 @@ TEST_F (EffectReadback, EachWayItEnds)
         // A readback that ends without values says why, beside no progress at all.
         EXPECT_EQ (overlay().getMessage(), c.message);
         EXPECT_EQ (overlay().isProgressShown(), c.success);
-        EXPECT_EQ (barPixel(), juce::Colour (c.success ? barFill : panelColour));
+        const auto bar = barPixels();
+        EXPECT_EQ (bar.filled > 0, c.success);
+        EXPECT_EQ (bar.empty, 0) << "a bar neither full nor empty, nor a track without a bar";
 
         if (c.success)
         {
@@ -270,11 +287,12 @@ TEST_F (EffectReadback, TheNextReadbackShowsItsProgressOnTheOverlayAFailedOneLef
     editor->scheduleDigitalEffectsReadback (largePlate);
     EXPECT_TRUE (overlay().isProgressShown());
     EXPECT_DOUBLE_EQ (overlay().getProgress(), 0.12);
-    EXPECT_NE (barPixel(), juce::Colour (panelColour));
+    EXPECT_GT (barPixels().filled, 0);
+    EXPECT_GT (barPixels().empty, 0);
 
     advance (400);
     EXPECT_EQ (overlay().getMessage(), "Effect parameters loaded from the A6.");
-    EXPECT_EQ (barPixel(), juce::Colour (barFill));
+    EXPECT_EQ (barPixels().empty, 0) << "full";
 }
 
 TEST_F (EffectReadback, AnAnswerToAnEarlierEffectsRequestLeavesTheNewerReadbackWaitingForItsOwn)
@@ -328,4 +346,29 @@ TEST_F (EffectReadback, APickOnItsWayTakesTheOverlayOverWithoutTheOverlayGoingAn
     a6.editBuffer[1908] = static_cast<juce::uint8> (roomReverb);
     advance (400);
     EXPECT_EQ (overlay().getMessage(), "Effect parameters loaded from the A6.");
+}
+
+TEST_F (EffectReadback, SnapshotsOfTheOverlayWhileItReadsAndOnceAReadbackEndedWithoutValues)
+{
+    // For a person to look at: the overlay over the EFFECTS page while the readback waits and
+    // asks, and after it ended without values, once timed out and once without an output.
+    a6.silent = true;
+    editor->scheduleDigitalEffectsReadback (largePlate);
+    advance (100);
+    EXPECT_GT (writeSnapshot (*editor, "effects-readback-waiting-for-the-a6.png").getSize(), 10000);
+
+    advance (220);
+    EXPECT_EQ (overlay().getMessage(), "Requesting the current parameter values from the A6...");
+    EXPECT_GT (writeSnapshot (*editor, "effects-readback-requesting.png").getSize(), 10000);
+
+    advance (6000);
+    EXPECT_EQ (overlay().getMessage(), "Timed out waiting for effect data from the A6.");
+    EXPECT_GT (writeSnapshot (*editor, "effects-readback-timed-out.png").getSize(), 10000);
+
+    advance (1500);
+    editor->sendMidiToHost = nullptr;
+    editor->scheduleDigitalEffectsReadback (largePlate);
+    advance (320);
+    EXPECT_EQ (overlay().getMessage(), "No A6 MIDI output is open. Effect values were not loaded.");
+    EXPECT_GT (writeSnapshot (*editor, "effects-readback-no-output.png").getSize(), 10000);
 }

@@ -187,8 +187,15 @@ TEST (SyncProgressOverlay, TitleFallbackAndProgressClamps)
     EXPECT_FALSE (overlay.isProgressShown());
     EXPECT_EQ (overlay.getMessage(), "No A6 MIDI output is open.");
     const auto failed = paintToImage (overlay);
-    EXPECT_TRUE (coloursNear (failed.getPixelAt (bar.getX() + 10, bar.getY() + 12), juce::Colour (0xff202020), 2));
-    EXPECT_TRUE (coloursNear (failed.getPixelAt (bar.getX() + 370, bar.getY() + 12), juce::Colour (0xff202020), 2));
+    const auto panel = overlay.getPanelBounds();
+    auto barPixels = 0;
+
+    for (int y = panel.getY(); y < panel.getBottom(); ++y)
+        for (int x = panel.getX(); x < panel.getRight(); ++x)
+            if (const auto c = failed.getPixelAt (x, y); coloursNear (c, juce::Colour (0xffc9d900), 2) || coloursNear (c, juce::Colour (0xff0f0f0f), 2))
+                ++barPixels;
+
+    EXPECT_EQ (barPixels, 0);
 
     EXPECT_TRUE (coloursNear (barFill (0.5).getPixelAt (bar.getX() + 180, bar.getY() + 12), juce::Colour (0xffc9d900), 2));
     EXPECT_TRUE (overlay.isProgressShown());
