@@ -481,13 +481,16 @@ void pluginIdleCost (benchmark::State& state)
     plays a project: an audio thread runs blocks of 512 samples at the pace of 48 kHz, and
     before each block the host moves this many lanes of A6 parameters, each along its own
     slow curve, the way JUCE's VST 3 wrapper hands a block's automation to the parameters.
-    The figure is the process's CPU time per second above the same instance at rest (the
-    same blocks, nothing moving). */
+    A second argument adds one lane beyond the A6 parameters: 1 the digital effect's
+    algorithm (FX Effect), which gives the effect cells a new meaning at every step, 2 a cell
+    of the effect shown (FX R1C1), for comparison. The figure is the process's CPU time per
+    second above the same instance at rest (the same blocks, nothing moving). */
 void pluginAutomationCost (benchmark::State& state)
 {
     constexpr int blockSize = 512;
     constexpr double sampleRate = 48000.0;
     const auto lanes = static_cast<size_t> (state.range (0));
+    const auto extraLane = state.range (1);
     const auto seconds = isSmokeRun() ? 0.2 : 4.0;
 
     sharedEditor.reset();
@@ -504,6 +507,9 @@ void pluginAutomationCost (benchmark::State& state)
     for (size_t row = 0; row < a6ParameterRows && moving.size() < lanes; ++row)
         if (const auto& spec = hostParameterTable[row]; ! hasHostChoices (spec) && spec.maximum - spec.minimum >= 127)
             moving.push_back (plugin.getParameters()[static_cast<int> (row)]);
+
+    if (extraLane != 0)
+        moving.push_back (plugin.getParameters()[findHostParameterIndex (extraLane == 1 ? "__interface:3603" : "__effect:3609:1:0")]);
 
     std::atomic<bool> automating { false };
     double phase = 0.0;
@@ -535,7 +541,8 @@ void pluginAutomationCost (benchmark::State& state)
         const auto automated = cpuSecondsOfMessagesFor (seconds);
         automating = false;
         state.SetIterationTime (juce::jmax (0.0, automated - atRest) / seconds);
-        state.SetLabel (std::to_string (moving.size()) + " lanes; " + std::to_string (atRest / seconds * 1000.0) + " ms at rest, "
+        state.SetLabel (std::to_string (moving.size()) + " lanes" + (extraLane == 1 ? " with FX Effect" : extraLane == 2 ? " with FX R1C1" : "")
+                        + "; " + std::to_string (atRest / seconds * 1000.0) + " ms at rest, "
                         + std::to_string (automated / seconds * 1000.0) + " ms automated, per second");
     }
 
@@ -930,8 +937,13 @@ void registerAll()
     // what the instances cost before they existed.
     addBenchmark ("PluginIdleCostRatio", 1.3, pluginIdleCost)->UseManualTime()->Unit (benchmark::kSecond)->Iterations (1);
     // CPU seconds per second above the instance at rest, for 8 and for 64 lanes moving.
-    addBenchmark ("PluginAutomationCost8Lanes", 0.1, pluginAutomationCost)->Arg (8)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
-    addBenchmark ("PluginAutomationCost64Lanes", 0.5, pluginAutomationCost)->Arg (64)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
+    addBenchmark ("PluginAutomationCost8Lanes", 0.1, pluginAutomationCost)->Args ({ 8, 0 })->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
+    addBenchmark ("PluginAutomationCost64Lanes", 0.5, pluginAutomationCost)->Args ({ 64, 0 })->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
+    // The same with a lane on the effect's algorithm, and for comparison with one on an effect
+    // cell: the algorithm costs what any lane costs.
+    addBenchmark ("PluginAutomationCost8LanesWithFxEffect", 0.1, pluginAutomationCost)->Args ({ 8, 1 })->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
+    addBenchmark ("PluginAutomationCost8LanesWithFxCell", 0.1, pluginAutomationCost)->Args ({ 8, 2 })->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
+    addBenchmark ("PluginAutomationCost64LanesWithFxEffect", 0.5, pluginAutomationCost)->Args ({ 64, 1 })->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
     addBenchmark ("LibraryFolderLoad", 2.0, libraryFolderLoad)->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
     addBenchmark ("ProgramBrowserOpen", 2.0, programBrowserOpen)->Unit (benchmark::kMillisecond)->Iterations (iterations (3));
     // A click's answer that a person takes as immediate: a tenth of a second.

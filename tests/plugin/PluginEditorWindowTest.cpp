@@ -506,8 +506,8 @@ TEST_F (PluginEditorWindow, AutomationOfEveryRowEveryBlockLeavesTheHostsLoopFree
 {
     // With the editor open, the plug-in's timer runs inside this thread's message loop: a tick
     // that outlasts its period would keep the loop in the plug-in for good. A turn may still
-    // hold one repaint of the whole surface (each new effect algorithm lays the surface out
-    // again), which a debug build under load takes a few hundred milliseconds to paint.
+    // hold one repaint of the whole surface (the readback's overlay dims it when the first new
+    // effect comes), which a debug build under load takes a few hundred milliseconds to paint.
     constexpr int automatedMilliseconds = 3000;
     constexpr double longestTurnMilliseconds = 1000.0;
 
@@ -582,6 +582,76 @@ TEST_F (PluginEditorWindow, AutomationOfEveryRowEveryBlockLeavesTheHostsLoopFree
     RecordProperty ("longestTurnMilliseconds", juce::String (longestTurn, 1).toStdString());
 
     expectEndedAsACalmInstance (automatedMidi, lastValues, "automated");
+}
+
+TEST_F (PluginEditorWindow, TheLongestTurnOfTheHostsLoopWithTheEffectMovedEveryBlockBesideOneWithAnEffectCellMoved)
+{
+    // The editor open on the page a new instance shows, the EFFECTS page, and the host moves
+    // one lane before every block for a few seconds. Every new algorithm is a pick: the A6
+    // (which does not answer here) is asked for its values, the overlay says so, and the grid
+    // shows the new effect, but what the host's loop gives for it each turn is about what an
+    // effect cell's lane costs. The first second, in which the overlay comes up over the whole
+    // editor once, is not counted.
+    constexpr int settleMilliseconds = 1000, measuredMilliseconds = 3000;
+
+    const auto longestTurnMoving = [&] (const char* shortName)
+    {
+        HostedPlugin plugin;
+        auto window = open (plugin);
+        EXPECT_NE (window, nullptr);
+        pumpFor (800);
+
+        auto* lane = plugin.parameterNamed (shortName);
+        EXPECT_NE (lane, nullptr);
+        std::atomic<bool> running { true };
+        std::thread audio ([&]
+        {
+            juce::Random random (7);
+            auto next = std::chrono::steady_clock::now();
+            const auto blockTime = std::chrono::microseconds (static_cast<int> (1.0e6 * HostedPlugin::blockSize / HostedPlugin::sampleRate));
+
+            while (running)
+            {
+                if (lane != nullptr)
+                    lane->setValue (random.nextFloat());
+
+                plugin.runBlock (HostedPlugin::blockSize);
+                next += blockTime;
+                std::this_thread::sleep_until (next);
+            }
+        });
+
+        auto longest = 0.0;
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+
+        while (juce::Time::getMillisecondCounterHiRes() < start + settleMilliseconds + measuredMilliseconds)
+        {
+            const auto started = juce::Time::getMillisecondCounterHiRes();
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+
+            if (started > start + settleMilliseconds)
+                longest = juce::jmax (longest, juce::Time::getMillisecondCounterHiRes() - started);
+        }
+
+        running = false;
+        audio.join();
+        close (window);
+        return longest;
+    };
+
+    const auto cell = longestTurnMoving ("FX R1C1");
+    const auto effect = longestTurnMoving ("FX Effect");
+    RecordProperty ("longestTurnMillisecondsEffectCell", juce::String (cell, 1).toStdString());
+    RecordProperty ("longestTurnMillisecondsEffect", juce::String (effect, 1).toStdString());
+    std::cout << "longest turn of the host's loop: FX R1C1 " << juce::String (cell, 1) << " ms, FX Effect "
+              << juce::String (effect, 1) << " ms" << std::endl;
+
+    // A turn of either holds one repaint of what changed, and the grid of a new effect is
+    // larger than one cell: how much longer a debug build under load takes to paint it is no
+    // figure to hold a test to. What must never come back is a layout and repaint of the
+    // whole surface at every step, which held the loop for most of a second in such a build.
+    EXPECT_LT (effect, 750.0);
+    EXPECT_LT (cell, 750.0);
 }
 
 namespace

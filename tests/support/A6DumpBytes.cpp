@@ -1,12 +1,16 @@
 #include "support/A6DumpBytes.h"
 
+#include <algorithm>
+
 namespace orvane::test
 {
 Bytes a6Frame (juce::uint8 opcode, const Bytes& data)
 {
-    Bytes message { 0xF0, 0x00, 0x00, 0x0E, 0x1D, opcode };
-    message.insert (message.end(), data.begin(), data.end());
-    message.push_back (0xF7);
+    const Bytes header { 0xF0, 0x00, 0x00, 0x0E, 0x1D, opcode };
+    Bytes message (header.size() + data.size() + 1);
+    std::copy (header.begin(), header.end(), message.begin());
+    std::copy (data.begin(), data.end(), message.begin() + static_cast<std::ptrdiff_t> (header.size()));
+    message.back() = 0xF7;
     return message;
 }
 
