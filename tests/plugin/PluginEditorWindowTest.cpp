@@ -602,25 +602,15 @@ TEST_F (PluginEditorWindow, TheLongestTurnOfTheHostsLoopWithTheEffectMovedEveryB
         pumpFor (800);
 
         auto* lane = plugin.parameterNamed (shortName);
-        EXPECT_NE (lane, nullptr);
-        std::atomic<bool> running { true };
-        std::thread audio ([&]
+
+        if (lane == nullptr)
         {
-            juce::Random random (7);
-            auto next = std::chrono::steady_clock::now();
-            const auto blockTime = std::chrono::microseconds (static_cast<int> (1.0e6 * HostedPlugin::blockSize / HostedPlugin::sampleRate));
+            ADD_FAILURE() << shortName;
+            close (window);
+            return 0.0;
+        }
 
-            while (running)
-            {
-                if (lane != nullptr)
-                    lane->setValue (random.nextFloat());
-
-                plugin.runBlock (HostedPlugin::blockSize);
-                next += blockTime;
-                std::this_thread::sleep_until (next);
-            }
-        });
-
+        AutomationEveryBlock automation (plugin, { lane }, 7);
         auto longest = 0.0;
         const auto start = juce::Time::getMillisecondCounterHiRes();
 
@@ -633,8 +623,7 @@ TEST_F (PluginEditorWindow, TheLongestTurnOfTheHostsLoopWithTheEffectMovedEveryB
                 longest = juce::jmax (longest, juce::Time::getMillisecondCounterHiRes() - started);
         }
 
-        running = false;
-        audio.join();
+        automation.stop();
         close (window);
         return longest;
     };
