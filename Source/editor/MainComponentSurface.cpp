@@ -329,14 +329,28 @@ void MainComponent::layoutShownPageAgain()
     layoutPageContent();
     syncEffectSelectors();
 
-    // The targets are registered again for the overrides that follow the effect and for the
-    // layout editor's lists. Without either, the last pass's registration holds the same
-    // components, and the page's other overrides reach the widgets the page placed again.
+    // The targets are registered again, with the looks they have now as their defaults, for
+    // the overrides that follow the effect and for the layout editor's lists. Without either,
+    // the last pass's registration holds the same components: the page's widgets, placed
+    // again, take their bounds overrides, and keep the looks the effect gave them.
     if (isLayoutEditPaneShown() || layoutOverridesFollowTheEffect())
+    {
         registerLayoutTargets();
+        applyDigitalEffectLayoutOverrides();
+        applyLayoutOverridesToSurface();
+    }
+    else
+    {
+        std::vector<juce::String> pageTargets;
 
-    applyDigitalEffectLayoutOverrides();
-    applyLayoutOverridesToSurface();
+        for (const auto& target : layoutOverrideStore.registeredTargets())
+            if (pageAreaComponent.isParentOf (target.component.getComponent()))
+                pageTargets.push_back (target.id);
+
+        layoutOverrideStore.applyBoundsForIds (pageTargets);
+        layoutSectionPresetButtons();
+        settlePageContentHeight();
+    }
 
     // The layout editor names targets by their place in the last registration; a pane that
     // is not shown takes them when the pass that shows it registers them again.

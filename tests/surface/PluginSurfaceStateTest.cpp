@@ -409,8 +409,8 @@ TEST_F (PluginSurfaceState, AHostChangeMovesTheProjectRevisionOnlyForWhatItChang
 
 namespace
 {
-/** Where every component of the page content lies and whether it shows: what a layout pass
-    of the page decides. */
+/** Where every component of the page content lies, whether it shows, and what a label says
+    in which font: what a layout pass of the page decides. */
 juce::StringArray pageLayoutOf (MainComponent& editor)
 {
     juce::StringArray layout;
@@ -421,7 +421,12 @@ juce::StringArray pageLayoutOf (MainComponent& editor)
         {
             auto& child = *parent.getChildComponent (i);
             const auto place = path + "/" + juce::String (i) + " " + child.getName();
-            layout.add (place + " " + child.getBounds().toString() + (child.isVisible() ? " shown" : " hidden"));
+            auto line = place + " " + child.getBounds().toString() + (child.isVisible() ? " shown" : " hidden");
+
+            if (const auto* label = dynamic_cast<juce::Label*> (&child))
+                line << " '" << label->getText() << "' " << label->getFont().getHeight();
+
+            layout.add (line);
             walk (child, place);
         }
     };
