@@ -169,6 +169,19 @@ protected:
         pumpFor (1500);
     }
 
+    /** The playing instance's editor open, with the page of this tab shown. */
+    void openOnPage (surfacePoints::Point tab)
+    {
+        plugin->startAudio();
+        openEditor();
+
+        if (HasFatalFailure())
+            return;
+
+        hand.click (at (tab));
+        pumpFor (800);
+    }
+
     juce::Point<int> at (surfacePoints::Point point) const
     {
         return editor->getScreenPosition() + juce::Point<int> (point.x, point.y);
@@ -303,20 +316,14 @@ TEST_F (PluginEditorWindowGestures, EachActionOfTheUserIsOneGesturePerRowFromGra
 
         EXPECT_EQ (others.joinIntoString (", "), "");
     }
-
 }
 
 TEST_F (PluginEditorWindowGestures, WheelStepsEndTheirGestureAfterAPauseAndAHostWriteDuringADragLeavesTheUsersValues)
 {
-    plugin->startAudio();
-
-    openEditor();
+    openOnPage (surfacePoints::performanceTab);
     ASSERT_FALSE (HasFatalFailure());
-
     const auto tempo = rowNamed ("P Tempo");
     HostHearing host (*plugin);
-    hand.click (at (surfacePoints::performanceTab));
-    pumpFor (800);
 
     // Wheel steps a little apart stay one gesture; it ends once they have paused.
     host.clear();
@@ -373,20 +380,14 @@ TEST_F (PluginEditorWindowGestures, WheelStepsEndTheirGestureAfterAPauseAndAHost
     const auto sent = lastNrpnValues (midi, "after the drag");
     ASSERT_EQ (sent.count ({ 1, 640 }), 1u);
     EXPECT_EQ (sent.at ({ 1, 640 }), last);
-
 }
 
 TEST_F (PluginEditorWindowGestures, AGestureEndsWhenTheEditorClosesUnderTheHeldMouse)
 {
-    plugin->startAudio();
-    openEditor();
+    openOnPage (surfacePoints::performanceTab);
     ASSERT_FALSE (HasFatalFailure());
-
     const auto tempo = rowNamed ("P Tempo");
     HostHearing host (*plugin);
-    hand.click (at (surfacePoints::performanceTab));
-    pumpFor (800);
-    host.clear();
 
     // The host closes the editor while the user holds the knob; the release reaches no window
     // of the plug-in.
