@@ -14,7 +14,6 @@
 #include <cmath>
 #include <utility>
 
-
 namespace
 {
 constexpr int timerPeriodMilliseconds = 33;
@@ -39,7 +38,17 @@ constexpr double hostChangeMillisecondsPerTick = 4.0;
 /** A row of a digital-effects cell, which the surface holds only while the algorithm shows it. */
 bool isEffectCellRow (size_t row)
 {
-    return juce::String (hostParameterTable[row].targetId).startsWith ("__effect:");
+    static const auto cellRows = []
+    {
+        std::vector<bool> cells;
+
+        for (const auto& spec : hostParameterTable)
+            cells.push_back (parseEffectTargetId (spec.targetId).has_value());
+
+        return cells;
+    }();
+
+    return cellRows[row];
 }
 } // namespace
 
@@ -477,16 +486,7 @@ void A6PluginProcessor::deliverHostParameterChanges()
     // any of theirs, so that the cells the host sets with it land in its grid. It keeps its
     // place otherwise, so that a costly algorithm cannot hold the other rows back.
     static const auto algorithmRow = findHostParameterIndex (makeInterfaceTargetId (NrpnMessages::digitalEffectAlgorithmNrpn));
-    static const auto effectCellRows = []
-    {
-        std::vector<bool> cells;
-
-        for (const auto& spec : hostParameterTable)
-            cells.push_back (parseEffectTargetId (spec.targetId).has_value());
-
-        return cells;
-    }();
-    const auto isEffectCell = [] (int row) { return effectCellRows[static_cast<size_t> (row)]; };
+    const auto isEffectCell = [] (int row) { return isEffectCellRow (static_cast<size_t> (row)); };
 
     if (const auto algorithm = std::find (changedRows.begin(), changedRows.end(), algorithmRow); algorithm != changedRows.end())
         if (const auto firstCell = std::find_if (changedRows.begin(), algorithm, isEffectCell); firstCell != algorithm)
