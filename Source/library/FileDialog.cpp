@@ -77,13 +77,39 @@ bool isSeparator (juce::juce_wchar c)
     separator: each piece goes on the line before unless its width beside the line's (a space
     at its end not counted) would pass the width. A piece wider than the width stands alone on
     its line. The lines keep every character, so that together they are the text. */
+/** The text cut after each character that ends a piece, each piece with that character at its
+    end; the last piece is what follows the last such character, where anything does. */
+template <typename EndsAPiece>
+juce::StringArray piecesOf (const juce::String& text, EndsAPiece&& endsAPiece)
+{
+    juce::StringArray pieces;
+    juce::String piece;
+
+    for (auto p = text.getCharPointer(); ! p.isEmpty();)
+    {
+        const auto c = p.getAndAdvance();
+        piece += juce::String::charToString (c);
+
+        if (endsAPiece (c))
+        {
+            pieces.add (piece);
+            piece.clear();
+        }
+    }
+
+    if (piece.isNotEmpty())
+        pieces.add (piece);
+
+    return pieces;
+}
+
 juce::StringArray breakIntoLines (const juce::String& text, TextWidths& widths, float width)
 {
     juce::StringArray lines;
-    juce::String line, piece;
+    juce::String line;
     auto lineWidth = 0.0f;
 
-    const auto place = [&]
+    for (const auto& piece : piecesOf (text, [] (juce::juce_wchar c) { return c == ' ' || isSeparator (c); }))
     {
         if (line.isNotEmpty() && lineWidth + widths.of (piece.trimEnd()) > width)
         {
@@ -94,19 +120,7 @@ juce::StringArray breakIntoLines (const juce::String& text, TextWidths& widths, 
 
         line += piece;
         lineWidth += widths.of (piece);
-        piece.clear();
-    };
-
-    for (auto p = text.getCharPointer(); ! p.isEmpty();)
-    {
-        const auto c = p.getAndAdvance();
-        piece += juce::String::charToString (c);
-
-        if (c == ' ' || isSeparator (c))
-            place();
     }
-
-    place();
 
     if (line.isNotEmpty())
         lines.add (line);
@@ -117,25 +131,7 @@ juce::StringArray breakIntoLines (const juce::String& text, TextWidths& widths, 
 /** A path's parts, each with the separator after it ("/", "home/", "Pad"). */
 juce::StringArray partsOfPath (const juce::String& path)
 {
-    juce::StringArray parts;
-    juce::String part;
-
-    for (auto p = path.getCharPointer(); ! p.isEmpty();)
-    {
-        const auto c = p.getAndAdvance();
-        part += juce::String::charToString (c);
-
-        if (isSeparator (c))
-        {
-            parts.add (part);
-            part.clear();
-        }
-    }
-
-    if (part.isNotEmpty())
-        parts.add (part);
-
-    return parts;
+    return piecesOf (path, isSeparator);
 }
 
 /** The lines of a refusal at a width: the sentence as it stands on two lines where it fits
