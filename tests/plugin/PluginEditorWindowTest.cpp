@@ -2,6 +2,7 @@
 // (see CMakeLists.txt) and are skipped elsewhere.
 #include <gtest/gtest.h>
 
+#include "HostWindow.h"
 #include "HostedPlugin.h"
 #include "PluginProject.h"
 #include "Vst3Instance.h"
@@ -21,30 +22,6 @@ using namespace orvane::test;
 
 namespace
 {
-/** The host's window around the plug-in's editor, as a DAW shows it. */
-class HostWindow final : public juce::DocumentWindow
-{
-public:
-    explicit HostWindow (juce::AudioProcessorEditor* editorToShow)
-        : juce::DocumentWindow ("Orvane", juce::Colours::black, 0, true), editor (editorToShow)
-    {
-        setUsingNativeTitleBar (false);
-        setTitleBarHeight (0);
-        setContentNonOwned (editor.get(), true);
-        setVisible (true);
-    }
-
-    ~HostWindow() override
-    {
-        clearContentComponent();
-    }
-
-    juce::AudioProcessorEditor& getEditor() { return *editor; }
-
-private:
-    std::unique_ptr<juce::AudioProcessorEditor> editor;
-};
-
 juce::String sizeText (juce::Component& component)
 {
     return juce::String (component.getWidth()) + "x" + juce::String (component.getHeight());
@@ -94,6 +71,45 @@ void endRunUnlessSetWithin (const std::atomic<bool>& flag, int milliseconds, con
         std::_Exit (1);
     }
 }
+/** Runs the host's message loop one turn at a time for the uncounted time and then the counted
+    time: the longest turn of those that began in the counted time. A turn that never ends ends
+    the test run. */
+double longestLoopTurn (int uncountedMilliseconds, int countedMilliseconds)
+{
+    std::atomic<double> turnStarted { juce::Time::getMillisecondCounterHiRes() };
+    std::atomic<bool> watching { true };
+    std::thread watchdog ([&]
+    {
+        while (watching)
+        {
+            if (juce::Time::getMillisecondCounterHiRes() - turnStarted.load() > 20000.0)
+            {
+                std::cerr << "the host's message loop stayed in one turn for 20 s" << std::endl;
+                std::_Exit (1);
+            }
+
+            std::this_thread::sleep_for (std::chrono::milliseconds (50));
+        }
+    });
+
+    const auto counted = juce::Time::getMillisecondCounterHiRes() + uncountedMilliseconds;
+    const auto end = counted + countedMilliseconds;
+    auto longest = 0.0;
+
+    while (juce::Time::getMillisecondCounterHiRes() < end)
+    {
+        const auto started = juce::Time::getMillisecondCounterHiRes();
+        turnStarted = started;
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+
+        if (started >= counted)
+            longest = juce::jmax (longest, juce::Time::getMillisecondCounterHiRes() - started);
+    }
+
+    watching = false;
+    watchdog.join();
+    return longest;
+}
 } // namespace
 
 class PluginEditorWindow : public ::testing::Test
@@ -107,23 +123,8 @@ protected:
         internWindowManagerAtoms();
     }
 
-    std::unique_ptr<HostWindow> open (HostedPlugin& plugin)
-    {
-        auto* editor = plugin.get().createEditorIfNeeded();
-        EXPECT_NE (editor, nullptr);
-        return editor != nullptr ? std::make_unique<HostWindow> (editor) : nullptr;
-    }
-
-    /** Closes the host's window once the plug-in's own size re-applications have run and the
-        window system has delivered their events. JUCE 7's X11 embedding posts a call for a
-        configure event that still points at the embedding component, so a window closed
-        with such a call pending crashes the host a moment later. */
-    static void close (std::unique_ptr<HostWindow>& window)
-    {
-        pumpFor (800);
-        window.reset();
-        pumpFor (100);
-    }
+    static std::unique_ptr<HostWindow> open (HostedPlugin& plugin) { return openHostWindow (plugin); }
+    static void close (std::unique_ptr<HostWindow>& window) { closeHostWindow (window); }
 
     TemporaryAppData appData;
 };
@@ -527,36 +528,9 @@ TEST_F (PluginEditorWindow, AutomationOfEveryRowEveryBlockLeavesTheHostsLoopFree
         // The host's audio thread moves every row before each block, at the pace of real time.
         AutomationEveryBlock automation (plugin, ours, 3);
 
-        // A turn that never ends ends the test run.
-        std::atomic<double> turnStarted { juce::Time::getMillisecondCounterHiRes() };
-        std::atomic<bool> watching { true };
-        std::thread watchdog ([&]
-        {
-            while (watching)
-            {
-                if (juce::Time::getMillisecondCounterHiRes() - turnStarted.load() > 20000.0)
-                {
-                    std::cerr << "the host's message loop stayed in one turn for 20 s" << std::endl;
-                    std::_Exit (1);
-                }
-
-                std::this_thread::sleep_for (std::chrono::milliseconds (50));
-            }
-        });
-
-        const auto end = juce::Time::getMillisecondCounterHiRes() + automatedMilliseconds;
-
-        while (juce::Time::getMillisecondCounterHiRes() < end)
-        {
-            const auto started = juce::Time::getMillisecondCounterHiRes();
-            turnStarted = started;
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
-            longestTurn = juce::jmax (longestTurn, juce::Time::getMillisecondCounterHiRes() - started);
-        }
+        longestTurn = longestLoopTurn (0, automatedMilliseconds);
 
         // What follows runs the loop for many turns at a time, at the pace of the MIDI out.
-        watching = false;
-        watchdog.join();
         automation.stop();
 
         // The last values stand; the blocks go on, as the transport of a DAW runs on.
@@ -611,18 +585,7 @@ TEST_F (PluginEditorWindow, TheLongestTurnOfTheHostsLoopWithTheEffectMovedEveryB
         }
 
         AutomationEveryBlock automation (plugin, { lane }, 7);
-        auto longest = 0.0;
-        const auto start = juce::Time::getMillisecondCounterHiRes();
-
-        while (juce::Time::getMillisecondCounterHiRes() < start + settleMilliseconds + measuredMilliseconds)
-        {
-            const auto started = juce::Time::getMillisecondCounterHiRes();
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
-
-            if (started > start + settleMilliseconds)
-                longest = juce::jmax (longest, juce::Time::getMillisecondCounterHiRes() - started);
-        }
-
+        const auto longest = longestLoopTurn (settleMilliseconds, measuredMilliseconds);
         automation.stop();
         close (window);
         return longest;

@@ -4,6 +4,7 @@
 // CMakeLists.txt) and are skipped elsewhere.
 #include <gtest/gtest.h>
 
+#include "HostWindow.h"
 #include "HostedPlugin.h"
 #include "PluginProject.h"
 #include "PointerOnScreen.h"
@@ -125,16 +126,12 @@ private:
 /** The project the instance opens: its morph knob moves P Tempo and VOICE MIX LEVEL. */
 juce::MemoryBlock projectWithAMorphOfTwoRows()
 {
-    juce::XmlElement project ("OrvanePluginState");
-    project.createNewChildElement ("EditorStateJson")->addTextElement (R"({"schema": "orvane.plugin-state.v1",
+    return stateBlob ({}, R"({"schema": "orvane.plugin-state.v1",
         "version": 1, "selectedPageTabIndex": 0, "selectedBankIndex": 0, "selectedProgramIndex": 0,
         "controlPages": {"version": 1, "morph": {"value": 50, "slots": [
             {"index": 0, "source": "parameter", "parameterId": "performance.tempo", "lowRaw": 500, "highRaw": 3500, "currentRaw": 2000},
             {"index": 1, "source": "interfaceNrpn", "interfaceName": "VOICE MIX LEVEL", "interfaceNrpn": 3072,
              "interfaceUsesPanDisplay": false, "lowRaw": 1000, "highRaw": 4000, "currentRaw": 2500}]}}})");
-    juce::MemoryBlock state;
-    juce::AudioProcessor::copyXmlToBinary (project, state);
-    return state;
 }
 } // namespace
 
@@ -157,14 +154,10 @@ protected:
         that a design point of the surface is a point of the editor. */
     void openEditor()
     {
-        editor = plugin->get().createEditorIfNeeded();
-        ASSERT_NE (editor, nullptr);
-        window = std::make_unique<juce::DocumentWindow> ("Orvane", juce::Colours::black, 0, true);
-        window->setUsingNativeTitleBar (false);
-        window->setTitleBarHeight (0);
-        window->setContentOwned (editor, true);
+        window = openHostWindow (*plugin);
+        ASSERT_NE (window, nullptr);
+        editor = &window->getEditor();
         window->setTopLeftPosition (40, 40);
-        window->setVisible (true);
         ASSERT_TRUE (pumpUntil ([this] { return editor->getWidth() == 1280 && editor->isShowing(); }, surfaceTimeoutMilliseconds));
         pumpFor (1500);
     }
@@ -191,10 +184,8 @@ protected:
     {
         // The editor goes before its plug-in.
         if (window != nullptr)
-            window->clearContentComponent();
+            closeHostWindow (window);
 
-        pumpFor (300);
-        window.reset();
         plugin.reset();
     }
 
@@ -202,7 +193,7 @@ protected:
     PointerOnScreen hand;
     std::unique_ptr<HostedPlugin> plugin;
     juce::AudioProcessorEditor* editor = nullptr;
-    std::unique_ptr<juce::DocumentWindow> window;
+    std::unique_ptr<HostWindow> window;
 };
 
 TEST_F (PluginEditorWindowGestures, EachActionOfTheUserIsOneGesturePerRowFromGrabToRelease)
@@ -393,7 +384,6 @@ TEST_F (PluginEditorWindowGestures, AGestureEndsWhenTheEditorClosesUnderTheHeldM
     // of the plug-in.
     hand.drag (at (surfacePoints::tempoKnob), { 0, -40 }, true);
     ASSERT_TRUE (host.of (tempo).contains ("begin"));
-    window->clearContentComponent();
     window.reset();
     pumpFor (300);
     hand.release();

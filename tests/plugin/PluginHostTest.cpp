@@ -22,20 +22,6 @@ namespace
 constexpr int ourParameterCount = 495;
 constexpr int emulatedControllerCount = 16 * 130;   // JUCE's MIDI CC parameters, see below
 
-/** A saved state as the plug-in writes one: JUCE binary XML of "OrvanePluginState". */
-juce::MemoryBlock stateBlob (const juce::String& attributes, const juce::String& editorStateJson = {})
-{
-    auto xml = juce::parseXML ("<OrvanePluginState " + attributes + "/>");
-    jassert (xml != nullptr);
-
-    if (editorStateJson.isNotEmpty())
-        xml->createNewChildElement ("EditorStateJson")->addTextElement (editorStateJson);
-
-    juce::MemoryBlock block;
-    juce::AudioProcessor::copyXmlToBinary (*xml, block);
-    return block;
-}
-
 juce::String sizeOf (const juce::MemoryBlock& state)
 {
     const auto xml = stateXml (state);
@@ -916,21 +902,13 @@ void settleAnswering (HostedPlugin& plugin, int algorithm)
         return juce::MidiMessage (dump.data(), static_cast<int> (dump.size()));
     };
 
-    constexpr double quietMilliseconds = 1500.0;
-    auto lastSent = juce::Time::getMillisecondCounterHiRes();
+    const auto request = hexBytes (a6EditBufferRequest());
+    std::vector<BlockMidi> midi;
 
-    EXPECT_TRUE (pumpUntil ([&]
+    EXPECT_TRUE (collectUntilQuiet (plugin, midi, [&] (const BlockMidi& sent)
     {
-        for (const auto& sent : plugin.takeMidiFromPlugin())
-        {
-            lastSent = juce::Time::getMillisecondCounterHiRes();
-            const auto& m = sent.message;
-
-            if (algorithm >= 0 && m.isSysEx() && m.getSysExDataSize() == 6 && m.getSysExData()[4] == 0x03 && m.getSysExData()[5] == 0x10)
-                plugin.sendToPlugin ({ answer() });
-        }
-
-        return juce::Time::getMillisecondCounterHiRes() - lastSent > quietMilliseconds;
+        if (algorithm >= 0 && hexBytes (sent.message) == request)
+            plugin.sendToPlugin ({ answer() });
     }, 60000));
 }
 } // namespace

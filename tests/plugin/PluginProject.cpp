@@ -8,6 +8,19 @@
 
 namespace orvane::test
 {
+juce::MemoryBlock stateBlob (const juce::String& attributes, const juce::String& editorStateJson)
+{
+    auto xml = juce::parseXML ("<OrvanePluginState " + attributes + "/>");
+    jassert (xml != nullptr);
+
+    if (editorStateJson.isNotEmpty())
+        xml->createNewChildElement ("EditorStateJson")->addTextElement (editorStateJson);
+
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary (*xml, block);
+    return block;
+}
+
 std::unique_ptr<juce::XmlElement> stateXml (const juce::MemoryBlock& state)
 {
     return juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
@@ -213,7 +226,8 @@ bool waitForEditorSurface (HostedPlugin& plugin)
     return pumpUntil ([&] { return editorStateOf (plugin.saveState()) != "(none)"; }, surfaceTimeoutMilliseconds);
 }
 
-bool collectUntilQuiet (HostedPlugin& plugin, std::vector<BlockMidi>& midi)
+bool collectUntilQuiet (HostedPlugin& plugin, std::vector<BlockMidi>& midi,
+                        const std::function<void (const BlockMidi&)>& eachMessage, int timeoutMilliseconds)
 {
     constexpr double quietMilliseconds = 1500.0;
     auto lastSent = juce::Time::getMillisecondCounterHiRes();
@@ -225,9 +239,16 @@ bool collectUntilQuiet (HostedPlugin& plugin, std::vector<BlockMidi>& midi)
         if (! taken.empty())
             lastSent = juce::Time::getMillisecondCounterHiRes();
 
-        midi.insert (midi.end(), taken.begin(), taken.end());
+        for (const auto& sent : taken)
+        {
+            midi.push_back (sent);
+
+            if (eachMessage != nullptr)
+                eachMessage (sent);
+        }
+
         return juce::Time::getMillisecondCounterHiRes() - lastSent > quietMilliseconds;
-    }, 120000);
+    }, timeoutMilliseconds);
 }
 
 ::testing::AssertionResult moveAndSettle (HostedPlugin& plugin, const char* shortName, float normalised)

@@ -19,6 +19,10 @@ namespace orvane::test
     the waits end as soon as what they wait for has happened. */
 constexpr int surfaceTimeoutMilliseconds = 30000;
 
+/** A saved state as the plug-in writes one: JUCE binary XML of "OrvanePluginState" with these
+    attributes, and the editor state document when one is given. */
+juce::MemoryBlock stateBlob (const juce::String& attributes, const juce::String& editorStateJson = {});
+
 /** The plug-in's saved state read as the XML document it holds. */
 std::unique_ptr<juce::XmlElement> stateXml (const juce::MemoryBlock& state);
 
@@ -75,8 +79,10 @@ private:
 bool waitForEditorSurface (HostedPlugin& plugin);
 
 /** Runs the message loop, collecting the plug-in's MIDI, until it has sent nothing for a
-    while (longer than the editor's delayed second sends). */
-bool collectUntilQuiet (HostedPlugin& plugin, std::vector<BlockMidi>& midi);
+    while (longer than the editor's delayed second sends), or until the time is out. Each
+    message is handed to eachMessage as it is taken, for an A6 that answers. */
+bool collectUntilQuiet (HostedPlugin& plugin, std::vector<BlockMidi>& midi,
+                        const std::function<void (const BlockMidi&)>& eachMessage = {}, int timeoutMilliseconds = 120000);
 
 /** The host moves one parameter; waits until the plug-in has passed it on to the A6 and has
     gone quiet, so that the surface and its comparisons with the host are done. */

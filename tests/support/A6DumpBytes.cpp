@@ -14,6 +14,11 @@ Bytes a6Frame (juce::uint8 opcode, const Bytes& data)
     return message;
 }
 
+Bytes a6EditBufferRequest()
+{
+    return a6Frame (0x03, { 0x10 });
+}
+
 Bytes a6Pack (const Bytes& image)
 {
     const auto bitCount = image.size() * 8;

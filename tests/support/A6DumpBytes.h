@@ -24,6 +24,9 @@ Bytes neutralProgramImage (const juce::String& name);
 /** A 1024-byte Mix image: B6 0A, then zeros. */
 Bytes neutralMixImage();
 
+/** The request for the Program in the edit buffer: F0 00 00 0E 1D 03 10 F7. */
+Bytes a6EditBufferRequest();
+
 /** A stored Program dump (opcode 00) and an edit-buffer dump (opcode 02) of an image. */
 Bytes storedProgramDump (const Bytes& image, int bank, int program);
 Bytes editBufferDump (const Bytes& image);

@@ -27,16 +27,15 @@ inline bool squeezesInto (const juce::Font& font, const juce::String& line, floa
     return lineWidthIn (font, line) * 0.7f < width;
 }
 
-/** A text button of the hardware-key look: every line of its legend in the font height it is
-    set in fits the legend's area, the lines stack within its height, and together they are
-    the button's text. */
-inline juce::String legendShortfall (const juce::TextButton& button)
+/** A text as TextFitting set it for its box, measured here: every line in the font height it
+    is set in squeezes into the box's width, the lines stack within its height, and together
+    they are the text. */
+inline juce::String fittedTextShortfall (const juce::String& text, const TextFitting::FittedText& fitted, const juce::Font& ownFont,
+                                         juce::Rectangle<int> area)
 {
-    const auto fitted = A6PanelButtonLookAndFeel::fitLegend (button);
-    const auto area = A6PanelButtonLookAndFeel::legendArea (button);
-    const auto font = A6PanelButtonLookAndFeel::legendFont (button).withHeight (fitted.fontHeight);
+    const auto font = ownFont.withHeight (fitted.fontHeight);
 
-    if (fitted.lines.joinIntoString (" ") != button.getButtonText().trim())
+    if (fitted.lines.joinIntoString (" ") != text.trim())
         return "set as \"" + fitted.lines.joinIntoString (" / ") + "\"";
 
     if (fitted.lines.size() > 1 && fitted.fontHeight * static_cast<float> (fitted.lines.size()) > static_cast<float> (area.getHeight()) + 0.01f)
@@ -49,6 +48,13 @@ inline juce::String legendShortfall (const juce::TextButton& button)
                    + " px in " + juce::String (area.getWidth()) + " px";
 
     return {};
+}
+
+/** A text button of the hardware-key look: its legend shows whole in the legend's area. */
+inline juce::String legendShortfall (const juce::TextButton& button)
+{
+    return fittedTextShortfall (button.getButtonText(), A6PanelButtonLookAndFeel::fitLegend (button),
+                                A6PanelButtonLookAndFeel::legendFont (button), A6PanelButtonLookAndFeel::legendArea (button));
 }
 
 /** The value lines a sectioned LCD screen draws for a name, in LCD dots: together they are the

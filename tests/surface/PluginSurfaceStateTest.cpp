@@ -7,6 +7,7 @@
 #include "effects/DigitalEffectValues.h"
 #include "effects/EffectPresets.h"
 #include "support/ProgramImageBuilder.h"
+#include "support/MidiStreams.h"
 #include "support/SimulatedA6.h"
 #include "support/TestEnvironment.h"
 #include "support/StatusLogReading.h"
@@ -447,18 +448,15 @@ struct EffectTraffic
 EffectTraffic effectTrafficOf (const std::vector<juce::MidiMessage>& messages)
 {
     EffectTraffic traffic;
+    const auto request = hexBytes (a6EditBufferRequest());
 
-    for (size_t i = 0; i < messages.size(); ++i)
-    {
-        const auto& m = messages[i];
-
-        if (m.isSysEx() && m.getSysExDataSize() >= 6 && m.getSysExData()[4] == 0x03 && m.getSysExData()[5] == 0x10)
+    for (const auto& m : messages)
+        if (hexBytes (m) == request)
             ++traffic.editBufferRequests;
 
-        if (i + 3 < messages.size() && m.isControllerOfType (99) && m.getControllerValue() == 3603 / 128
-            && messages[i + 1].isControllerOfType (98) && messages[i + 1].getControllerValue() == 3603 % 128)
-            traffic.algorithmValues.push_back (messages[i + 2].getControllerValue() * 128 + messages[i + 3].getControllerValue());
-    }
+    for (const auto& nrpn : nrpnsIn (messages))
+        if (nrpn.startsWith ("3603="))
+            traffic.algorithmValues.push_back (nrpn.fromFirstOccurrenceOf ("=", false, false).getIntValue());
 
     return traffic;
 }

@@ -739,6 +739,12 @@ TEST_F (WindowFileDialog, ARefusalShowsItsWholeReasonInOneFontAndShortensALongPa
     const juce::String start ("There is no file or folder ");
     const auto ellipsis = juce::String (juce::CharPointer_UTF8 ("\xe2\x80\xa6"));
 
+    const auto expectBrokenOnlyAfterSpacesOrSeparators = [] (const juce::StringArray& lines)
+    {
+        for (int i = 0; i + 1 < lines.size(); ++i)
+            EXPECT_TRUE (lines[i].endsWithChar (' ') || lines[i].endsWithChar ('/')) << "breaks after \"" << lines[i] << "\"";
+    };
+
     // A name typed that ends with a full stop: the sentence ends with it, once.
     const auto refuse = [&] (const juce::String& typed, const juce::File& nothing)
     {
@@ -777,9 +783,7 @@ TEST_F (WindowFileDialog, ARefusalShowsItsWholeReasonInOneFontAndShortensALongPa
                                            << " pixels on two lines, " << shortLine.right - shortLine.left << " by "
                                            << shortLine.bottom - shortLine.top << " on one";
 
-        // Broken only after a space or a separator.
-        for (int i = 0; i + 1 < lines.size(); ++i)
-            EXPECT_TRUE (lines[i].endsWithChar (' ') || lines[i].endsWithChar ('/')) << "breaks after \"" << lines[i] << "\"";
+        expectBrokenOnlyAfterSpacesOrSeparators (lines);
 
         // The whole reason, the path shortened in its middle: its beginning and its end as they
         // are, the folders between them left out.
@@ -803,8 +807,7 @@ TEST_F (WindowFileDialog, ARefusalShowsItsWholeReasonInOneFontAndShortensALongPa
     EXPECT_EQ (narrow.lines, lines.size()) << "lines drawn";
     EXPECT_TRUE (lines.joinIntoString ({}).startsWith (start) && lines.joinIntoString ({}).endsWith ("/Nope.")) << lines.joinIntoString ("|");
 
-    for (int i = 0; i + 1 < lines.size(); ++i)
-        EXPECT_TRUE (lines[i].endsWithChar (' ') || lines[i].endsWithChar ('/')) << "breaks after \"" << lines[i] << "\"";
+    expectBrokenOnlyAfterSpacesOrSeparators (lines);
 
     clickInWindow (dialog->getCancelButton());
     awaitDialogClosed();

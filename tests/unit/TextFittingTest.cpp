@@ -1,26 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "support/CaptionMeasures.h"
 #include "widgets/LookDrawingHelpers.h"
 #include "widgets/TextFitting.h"
 
 namespace
 {
 using Box = juce::Rectangle<int>;
-
-/** Every line squeezes into the box's width in the font height the text was set in, and the
-    lines stack within its height. */
-void expectFitsBox (const TextFitting::FittedText& fitted, const juce::Font& font, Box box)
-{
-    const auto setIn = font.withHeight (fitted.fontHeight);
-
-    for (const auto& line : fitted.lines)
-        EXPECT_TRUE (TextFitting::fitsOnOneLine (setIn, line, static_cast<float> (box.getWidth()))) << line;
-
-    if (fitted.lines.size() > 1)
-    {
-        EXPECT_LE (fitted.fontHeight * static_cast<float> (fitted.lines.size()), static_cast<float> (box.getHeight()));
-    }
-}
 } // namespace
 
 TEST (TextFitting, ATextIsSetAsLargeAsItsBoxShowsItWhole)
@@ -58,6 +44,8 @@ TEST (TextFitting, ATextIsSetAsLargeAsItsBoxShowsItWhole)
         EXPECT_EQ (fitted.lines.joinIntoString (" "), juce::String (c.text));
 
         if (c.whole)
-            expectFitsBox (fitted, bold16, c.box);
+        {
+            EXPECT_EQ (orvane::test::fittedTextShortfall (c.text, fitted, bold16, c.box), "");
+        }
     }
 }
